@@ -1,0 +1,14 @@
+# quillon_add_test(<name> SOURCES ... LIBS ...): one GoogleTest executable under CTest.
+# GUI tests set QT_QPA_PLATFORM=offscreen in their own main; the environment here covers the rest.
+function(quillon_add_test name)
+    cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+    if(NOT T_SOURCES MATCHES "test_main")
+        target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    endif()
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,24 @@
+// Number-to-text forms used wherever a number becomes text: captions, text boxes, file lines, grids.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace platform {
+
+enum class NumberForm {
+    Standard,    // " .5", "-.5", " 1.234568E+07": one blank when not negative, no zero before the point
+    Plain,       // the standard form without the leading blank
+    Pane,        // the standard form plus one trailing blank
+    LeadingZero, // "0.05", "-0.5", "1.5E+07": text boxes and Pennick's grids
+};
+
+// Integers: all their digits, never an exponent.
+QString numText(int value, NumberForm form = NumberForm::Standard);
+QString numText(qint64 value, NumberForm form = NumberForm::Standard);
+// Single precision: at most 7 significant digits; exponent form from 1E+07 on and below 0.001.
+QString numText(float value, NumberForm form = NumberForm::Standard);
+// Double precision: at most 15 significant digits, same rules otherwise.
+QString numText(double value, NumberForm form = NumberForm::Standard);
+
+} // namespace platform

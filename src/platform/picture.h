@@ -1,0 +1,134 @@
+// The drawing surface of every pane, preview, tool window and number chart.
+// All drawing routines draw through this interface: a user scale, a persistent image and a transient layer,
+// a pen, and primitives in user units. RasterPicture draws into images; RecordingPicture keeps what was drawn.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <cmath>
+
+namespace platform {
+
+// 24-bit colour: red + 256 * green + 65536 * blue.
+using Color = qint32;
+constexpr Color rgbColor(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr int colorRed(Color c) { return c & 0xff; }
+constexpr int colorGreen(Color c) { return (c >> 8) & 0xff; }
+constexpr int colorBlue(Color c) { return (c >> 16) & 0xff; }
+
+enum DrawStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4 };
+
+class Picture {
+public:
+    virtual ~Picture() = default;
+
+    // ---- Size in pixels of the surface.
+    virtual int pixelWidth() const = 0;
+    virtual int pixelHeight() const = 0;
+
+    // ---- User scale. Height is negative when y grows upward. A zero width or height is refused (false)
+    // and the old scale kept. The default scale is pixels: 0, 0, pixelWidth, pixelHeight.
+    bool setScale(double left, double top, double width, double height);
+    // Upright price pane: x from 0 to width, `top` at the top edge, `bottom` at the bottom edge.
+    bool setScaleTopBottom(double width, double top, double bottom) { return setScale(0, top, width, bottom - top); }
+    double ScaleLeft() const { return scaleLeft_; }
+    double ScaleTop() const { return scaleTop_; }
+    double ScaleWidth() const { return scaleWidth_; }
+    double ScaleHeight() const { return scaleHeight_; }
+
+    // ---- Conversions between user units and pixels.
+    double toPixelX(double x) const;
+    double toPixelY(double y) const;
+    double fromPixelX(double px) const;
+    double fromPixelY(double py) const;
+    double pixelsToUnitsX(double pixels) const; // a width in pixels as user units (signed like the scale)
+    double pixelsToUnitsY(double pixels) const;
+
+    // ---- State.
+    bool AutoRedraw() const { return autoRedraw_; }
+    void setAutoRedraw(bool on) { autoRedraw_ = on; }
+    Color ForeColor() const { return foreColor_; }
+    void setForeColor(Color c) { foreColor_ = c; }
+    Color BackColor() const { return backColor_; }
+    // Setting a different back colour clears both layers (as the window system does); the same colour clears
+    // nothing.
+    void setBackColor(Color c);
+    int DrawStyle() const { return drawStyle_; }
+    void setDrawStyle(int style) { drawStyle_ = style; }
+    int DrawWidth() const { return drawWidth_; }
+    void setDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
+    QString FontName() const { return fontName_; }
+    void setFontName(const QString& name) { fontName_ = name; }
+    double FontSize() const { return fontSize_; }
+    void setFontSize(double points) { fontSize_ = points; }
+    double CurrentX() const { return currentX_; }
+    double CurrentY() const { return currentY_; }
+    void setCurrentX(double x) { currentX_ = x; }
+    void setCurrentY(double y) { currentY_ = y; }
+
+    // ---- Layers. Cls with AutoRedraw on clears both layers; off, only the transient layer. Both reset
+    // CurrentX/CurrentY to the scale's top-left. Refresh shows the persistent image again without the
+    // transient layer.
+    void Cls();
+    void Refresh();
+
+    // ---- Primitives in user units, drawn on the persistent image when AutoRedraw is on, else on the
+    // transient layer. Non-finite coordinates draw nothing. A line moves the current position to its end.
+    void Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, foreColor_); }
+    void Line(double x1, double y1, double x2, double y2, Color color);
+    void Box(double x1, double y1, double x2, double y2, Color color);       // outline
+    void FilledBox(double x1, double y1, double x2, double y2, Color color); // filled and outlined in color
+    // Circle, arc or ellipse. Angles in radians counter-clockwise from the positive x axis; both NaN for a
+    // whole circle. Aspect = vertical radius / horizontal radius; the radius is in horizontal units when the
+    // aspect is at most 1, else in vertical units (as the window system draws it).
+    void Circle(double x, double y, double radius, Color color, double startAngle = NAN, double endAngle = NAN,
+                double aspect = 1.0);
+    void PSet(double x, double y, Color color);
+    // Text with its top-left corner at CurrentX/CurrentY in the fore colour, transparent background.
+    // Without a line break CurrentX advances by the text's width; with one, x returns to ScaleLeft and y
+    // moves one line down.
+    void Print(const QString& text, bool lineBreak = true);
+    // Text rotated counter-clockwise by angleDegrees around its top-left corner at CurrentX/CurrentY.
+    void PrintRotated(const QString& text, double angleDegrees);
+    double TextWidth(const QString& text) const;  // user units
+    double TextHeight(const QString& text) const; // user units, carries the sign of the vertical scale
+
+protected:
+    // Implementations receive user coordinates and the pen; `persistent` says which layer.
+    struct Pen {
+        Color color;
+        int style;
+        int width;
+    };
+    virtual void drawLine(double x1, double y1, double x2, double y2, const Pen& pen, bool persistent) = 0;
+    virtual void drawBox(double x1, double y1, double x2, double y2, const Pen& pen, bool filled,
+                         bool persistent) = 0;
+    virtual void drawCircle(double x, double y, double radius, const Pen& pen, double startAngle,
+                            double endAngle, double aspect, bool persistent) = 0;
+    virtual void drawPoint(double x, double y, const Pen& pen, bool persistent) = 0;
+    virtual void drawText(double x, double y, const QString& text, double angleDegrees, Color color,
+                          bool persistent) = 0;
+    virtual void clearLayers(bool persistentToo) = 0;
+    virtual void showPersistentOnly() = 0;
+    // Font metrics in pixels for the current font name and size.
+    virtual double textWidthPixels(const QString& text) const = 0;
+    virtual double textHeightPixels() const = 0;
+
+    Pen pen(Color color) const { return Pen{color, drawStyle_, drawWidth_}; }
+
+private:
+    double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 1, scaleHeight_ = 1;
+    bool scaleIsPixels_ = true;
+    bool autoRedraw_ = false;
+    Color foreColor_ = 0;
+    Color backColor_ = 0xffffff;
+    int drawStyle_ = Solid;
+    int drawWidth_ = 1;
+    QString fontName_ = QStringLiteral("宋体");
+    double fontSize_ = 9;
+    double currentX_ = 0, currentY_ = 0;
+
+    friend class PictureScaleAccess;
+};
+
+} // namespace platform

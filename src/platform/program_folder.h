@@ -1,0 +1,12 @@
+// The program folder: where settings files, name tables, the diary and tool-window files live.
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The folder of the executables when it is writable, otherwise GenericDataLocation + "/quillon".
+// The folder is created when missing.
+QString defaultProgramFolder();
+
+} // namespace platform

@@ -1,0 +1,50 @@
+// A picture drawn into two images: the persistent image and the transient layer over it.
+#pragma once
+
+#include "picture.h"
+
+#include <QImage>
+#include <memory>
+
+class QPainter;
+
+namespace platform {
+
+class RasterPicture : public Picture {
+public:
+    RasterPicture(int pixelWidth, int pixelHeight);
+    ~RasterPicture() override;
+
+    int pixelWidth() const override;
+    int pixelHeight() const override;
+    // Keeps the user scale; the persistent image keeps what fits, the new area takes the back colour.
+    void resize(int pixelWidth, int pixelHeight);
+
+    // Ends pending painting; the images are then complete.
+    void flush() const;
+    const QImage& persistentImage() const;
+    const QImage& transientImage() const; // transparent where nothing transient was drawn
+    bool hasTransient() const;
+    // The persistent image with the transient layer over it, as the screen shows it.
+    QImage composed() const;
+
+protected:
+    void drawLine(double x1, double y1, double x2, double y2, const Pen& pen, bool persistent) override;
+    void drawBox(double x1, double y1, double x2, double y2, const Pen& pen, bool filled,
+                 bool persistent) override;
+    void drawCircle(double x, double y, double radius, const Pen& pen, double startAngle, double endAngle,
+                    double aspect, bool persistent) override;
+    void drawPoint(double x, double y, const Pen& pen, bool persistent) override;
+    void drawText(double x, double y, const QString& text, double angleDegrees, Color color,
+                  bool persistent) override;
+    void clearLayers(bool persistentToo) override;
+    void showPersistentOnly() override;
+    double textWidthPixels(const QString& text) const override;
+    double textHeightPixels() const override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace platform

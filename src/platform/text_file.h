@@ -1,0 +1,41 @@
+// Code page 936 text: encoding, whole-file line reading and writing, and the settings files' item reader.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform {
+
+QString decodeGbk(const QByteArray& bytes);
+QByteArray encodeGbk(const QString& text);
+
+// Reads every line of a code page 936 file; CR LF and LF both end a line. Empty optional when the file
+// cannot be opened (a missing file, a folder).
+std::optional<QStringList> readGbkLines(const QString& path);
+// Writes the lines whole (QSaveFile), each followed by CR LF. False when nothing could be written;
+// the old file is then kept.
+bool writeGbkLines(const QString& path, const QStringList& lines);
+// Writes raw bytes whole through QSaveFile.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// One value after another, as the settings files keep them: leading blanks skipped, a value ends at a comma
+// or at the end of its line, a value that starts with a double quote runs to the closing quote.
+class ItemReader {
+public:
+    explicit ItemReader(QString text);
+    static std::optional<ItemReader> fromFile(const QString& path); // code page 936
+
+    bool atEnd() const;
+    // The next value; empty optional once everything has been read.
+    std::optional<QString> next();
+    // The next value read as a number through Val; fallback when nothing is left.
+    double nextNumber(double fallback = 0);
+
+private:
+    QString text_;
+    qsizetype pos_ = 0;
+};
+
+} // namespace platform
