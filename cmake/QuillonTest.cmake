@@ -4,7 +4,7 @@ function(quillon_add_test name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
-    if(NOT T_SOURCES MATCHES "test_main")
+    if(NOT T_SOURCES MATCHES "gui_test_main")
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
     gtest_discover_tests(${name}
