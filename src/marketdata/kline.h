@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <utility>
 #include <vector>
 
 struct KLineRec {
@@ -41,11 +42,23 @@ public:
     }
     // Appends at BarCount + 1; false when the series is full.
     bool append(const KLineRec& bar) { return set(BarCount() + 1, bar); }
+    // Replaces the series by `bars` (slot 1 first); anything past MaxBars is dropped.
+    void assign(std::vector<KLineRec> bars) {
+        if (bars.size() > static_cast<size_t>(MaxBars))
+            bars.resize(static_cast<size_t>(MaxBars));
+        bars_ = std::move(bars);
+    }
+    // Hands the storage out (its capacity reused by a reader), leaving the series empty.
+    std::vector<KLineRec> release() { return std::exchange(bars_, {}); }
     // Clears every slot and the count (callers do this before each load).
     void clear() { bars_.clear(); }
     // Cuts or extends (with empty bars) to `count`, bounded to 0..MaxBars.
-    void resize(int count) { bars_.resize(static_cast<size_t>(count < 0 ? 0 : (count > MaxBars ? MaxBars : count))); }
-    void reserve(int count) { bars_.reserve(static_cast<size_t>(count < 0 ? 0 : (count > MaxBars ? MaxBars : count))); }
+    void resize(int count) {
+        bars_.resize(static_cast<size_t>(count < 0 ? 0 : (count > MaxBars ? MaxBars : count)));
+    }
+    void reserve(int count) {
+        bars_.reserve(static_cast<size_t>(count < 0 ? 0 : (count > MaxBars ? MaxBars : count)));
+    }
 
     // Contiguous storage of slots 1..BarCount (index 0 is slot 1), for the hot loops of a redraw.
     const KLineRec* data() const { return bars_.data(); }

@@ -1,6 +1,7 @@
 // The drawing surface of every pane, preview, tool window and number chart.
 // All drawing routines draw through this interface: a user scale, a persistent image and a transient layer,
-// a pen, and primitives in user units. RasterPicture draws into images; RecordingPicture keeps what was drawn.
+// a pen, and primitives in user units. RasterPicture draws into images; RecordingPicture keeps what was
+// drawn.
 #pragma once
 
 #include <QString>
@@ -11,12 +12,29 @@ namespace platform {
 
 // 24-bit colour: red + 256 * green + 65536 * blue.
 using Color = qint32;
-constexpr Color rgbColor(int r, int g, int b) { return r + 256 * g + 65536 * b; }
-constexpr int colorRed(Color c) { return c & 0xff; }
-constexpr int colorGreen(Color c) { return (c >> 8) & 0xff; }
-constexpr int colorBlue(Color c) { return (c >> 16) & 0xff; }
+constexpr Color rgbColor(int r, int g, int b) {
+    return r + 256 * g + 65536 * b;
+}
+constexpr int colorRed(Color c) {
+    return c & 0xff;
+}
+constexpr int colorGreen(Color c) {
+    return (c >> 8) & 0xff;
+}
+constexpr int colorBlue(Color c) {
+    return (c >> 16) & 0xff;
+}
 
-enum DrawStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4 };
+// Styles apply to one-pixel pens; wider pens draw solid. Transparent draws nothing, InsideSolid is solid.
+enum DrawStyle {
+    Solid = 0,
+    Dash = 1,
+    Dot = 2,
+    DashDot = 3,
+    DashDotDot = 4,
+    Transparent = 5,
+    InsideSolid = 6
+};
 
 class Picture {
 public:
@@ -30,11 +48,15 @@ public:
     // and the old scale kept. The default scale is pixels: 0, 0, pixelWidth, pixelHeight.
     bool setScale(double left, double top, double width, double height);
     // Upright price pane: x from 0 to width, `top` at the top edge, `bottom` at the bottom edge.
-    bool setScaleTopBottom(double width, double top, double bottom) { return setScale(0, top, width, bottom - top); }
-    double ScaleLeft() const { return scaleLeft_; }
-    double ScaleTop() const { return scaleTop_; }
-    double ScaleWidth() const { return scaleWidth_; }
-    double ScaleHeight() const { return scaleHeight_; }
+    bool setScaleTopBottom(double width, double top, double bottom) {
+        return setScale(0, top, width, bottom - top);
+    }
+    double ScaleLeft() const { return scaleIsPixels_ ? 0.0 : scaleLeft_; }
+    double ScaleTop() const { return scaleIsPixels_ ? 0.0 : scaleTop_; }
+    double ScaleWidth() const { return scaleIsPixels_ ? double(pixelWidth()) : scaleWidth_; }
+    double ScaleHeight() const { return scaleIsPixels_ ? double(pixelHeight()) : scaleHeight_; }
+    // Back to the pixel scale, which follows the size.
+    void setPixelScale() { scaleIsPixels_ = true; }
 
     // ---- Conversions between user units and pixels.
     double toPixelX(double x) const;
@@ -73,16 +95,19 @@ public:
     void Refresh();
 
     // ---- Primitives in user units, drawn on the persistent image when AutoRedraw is on, else on the
-    // transient layer. Non-finite coordinates draw nothing. A line moves the current position to its end.
+    // transient layer. Non-finite coordinates draw nothing. A line or box moves the current position to its
+    // (second) end, a circle or point to its centre, as the window system does.
     void Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, foreColor_); }
     void Line(double x1, double y1, double x2, double y2, Color color);
     void Box(double x1, double y1, double x2, double y2, Color color);       // outline
     void FilledBox(double x1, double y1, double x2, double y2, Color color); // filled and outlined in color
     // Circle, arc or ellipse. Angles in radians counter-clockwise from the positive x axis; both NaN for a
-    // whole circle. Aspect = vertical radius / horizontal radius; the radius is in horizontal units when the
-    // aspect is at most 1, else in vertical units (as the window system draws it).
-    void Circle(double x, double y, double radius, Color color, double startAngle = NAN, double endAngle = NAN,
-                double aspect = 1.0);
+    // whole circle (one NaN angle counts as both). A negative angle draws the arc from its magnitude and a
+    // radius to that end. Aspect = vertical radius / horizontal radius on screen; the radius is in horizontal
+    // units when the aspect is at most 1, else in vertical units (as the window system draws it). A negative
+    // radius draws nothing.
+    void Circle(double x, double y, double radius, Color color, double startAngle = NAN,
+                double endAngle = NAN, double aspect = 1.0);
     void PSet(double x, double y, Color color);
     // Text with its top-left corner at CurrentX/CurrentY in the fore colour, transparent background.
     // Without a line break CurrentX advances by the text's width; with one, x returns to ScaleLeft and y

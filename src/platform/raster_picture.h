@@ -4,6 +4,7 @@
 #include "picture.h"
 
 #include <QImage>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -27,6 +28,8 @@ public:
     bool hasTransient() const;
     // The persistent image with the transient layer over it, as the screen shows it.
     QImage composed() const;
+    // Called once after the first change since the last flush (a widget schedules its repaint there).
+    void setChangeListener(std::function<void()> listener);
 
 protected:
     void drawLine(double x1, double y1, double x2, double y2, const Pen& pen, bool persistent) override;

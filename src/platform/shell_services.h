@@ -1,7 +1,7 @@
-// Shell services: open an address or mail link, start another program, print a window image.
+// Shell services: open an address or mail link, start another program. Printing a window image is in
+// ui/print_image.h (it needs the print support module).
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +12,5 @@ bool openAddress(const QString& url);
 bool startProgram(const QString& path, const QStringList& arguments = {});
 // The folder that holds the running executable (where the other programs are looked for).
 QString executableFolder();
-// Prints an image on the default printer, fitted to the page; with pdfPath set, into that PDF file instead.
-// False when there is no printer or the file cannot be written.
-bool printImage(const QImage& image, const QString& pdfPath = {});
 
 } // namespace platform

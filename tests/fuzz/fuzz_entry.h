@@ -6,13 +6,15 @@
 #include <cstdint>
 
 #ifdef QUILLON_FUZZ_MAIN
-#define QUILLON_FUZZ_FORWARD(name)                                                                        \
-    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return name(data, size); }
+#define QUILLON_FUZZ_FORWARD(name)                                                                           \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {                                \
+        return name(data, size);                                                                             \
+    }
 #else
 #define QUILLON_FUZZ_FORWARD(name)
 #endif
 
-#define QUILLON_FUZZ_ENTRY(name)                                                                          \
-    int name(const uint8_t* data, size_t size);                                                           \
-    QUILLON_FUZZ_FORWARD(name)                                                                            \
+#define QUILLON_FUZZ_ENTRY(name)                                                                             \
+    int name(const uint8_t* data, size_t size);                                                              \
+    QUILLON_FUZZ_FORWARD(name)                                                                               \
     int name(const uint8_t* data, size_t size)

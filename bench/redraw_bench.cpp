@@ -1,0 +1,229 @@
+// The full chart redraw (layout, candles, volume sub chart with its averages, moving-average overlay, grids
+// on both panes) into 1600x900 raster panes with 180, 2,000 and 20,000 bars in view, beside the styles alone
+// and the floor of drawing every bar one by one.
+#include "chart/chart_mapping.h"
+#include "chart/kline_styles.h"
+#include "chart/pane_layout.h"
+#include "chart/redraw/do_resize.h"
+#include "platform/raster_picture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <chrono>
+#include <random>
+#include <type_traits>
+
+using namespace chart;
+
+namespace {
+
+constexpr int Width = 1600;
+constexpr int Height = 900;
+
+// A random walk of whole-cent prices around 50 with daily volumes.
+BarSeries walk(int count) {
+    std::mt19937 rng(42);
+    std::uniform_real_distribution<float> step(-0.5f, 0.5f), wick(0.f, 0.6f), vol(1e5f, 5e6f);
+    BarSeries s;
+    s.reserve(count);
+    float price = 50;
+    for (int i = 0; i < count; ++i) {
+        const float o = price, c = std::max(1.f, price + step(rng));
+        KLineRec b;
+        b.DateNum = 19900101 + (i / 28) * 100 + i % 28; // month changes for the separators
+        b.OpenPrice = o, b.ClosePrice = c;
+        b.HighPrice = std::max(o, c) + wick(rng), b.LowPrice = std::max(0.5f, std::min(o, c) - wick(rng));
+        b.Volume = vol(rng);
+        s.append(b);
+        price = c;
+    }
+    return s;
+}
+
+// The window's panes as raster pictures, laid out by LayoutPanes in 1600x900 plus the strips.
+struct Window {
+    PaneRects rects = InitialPaneRects();
+    platform::RasterPicture pPic1{1, 1}, pScale{1, 1}, pPic2{1, 1}, pScale2{1, 1}, tScale{1, 1};
+    ChartPictures pictures{pPic1, pScale, pPic2, pScale2, tScale, [this](int mode) { layout(mode); },
+                           {},    nullptr};
+
+    void layout(int mode) {
+        rects = LayoutPanes(QSize(Width + ScaleStripWidth, Height + TimeStripHeight), mode, rects);
+        pPic1.resize(rects.pPic1.width(), rects.pPic1.height());
+        pScale.resize(rects.pScale.width(), rects.pScale.height());
+        pPic2.resize(rects.pPic2.width(), rects.pPic2.height());
+        pScale2.resize(rects.pScale2.width(), rects.pScale2.height());
+        tScale.resize(rects.tScale.width(), rects.tScale.height());
+    }
+};
+
+ChartState stateFor(const BarSeries& bars, int shown) {
+    ChartState s;
+    s.Bars = bars;
+    s.BarsShown = qint16(shown);
+    s.BarsMargin = 2;
+    s.ScrollPos = 0;
+    float top = 0, bottom = 1e30f, vol = 0;
+    for (int i = bars.BarCount() - shown; i <= bars.BarCount(); ++i) {
+        top = std::max(top, bars.at(i).HighPrice);
+        if (bars.at(i).LowPrice > 0)
+            bottom = std::min(bottom, bars.at(i).LowPrice);
+        vol = std::max(vol, bars.at(i).Volume);
+    }
+    s.PriceTop = top, s.PriceBottom = bottom, s.VolMax = vol;
+    s.TextRatio1 = 0.02f;
+    s.TwoPanes = 1;
+    s.KLineSel = "蜡烛线";
+    s.SubSel = "Vol--量线";
+    s.MainSel = "Ma--平均价线";
+    s.AxisMode = 2;
+    return s;
+}
+
+ColorTable colours() {
+    ColorTable c{};
+    for (int i = 1; i < ColorSlots; ++i)
+        c[i] = defaultColor(i);
+    return c;
+}
+
+void ensureApp() {
+    static int argc = 1;
+    static char arg0[] = "redraw_bench";
+    static char* argv[] = {arg0, nullptr};
+    static QGuiApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+// The whole redraw; the picture is flushed so that pending painting is counted.
+void BM_FullRedraw(benchmark::State& st) {
+    ensureApp();
+    const int shown = int(st.range(0));
+    const BarSeries bars = walk(20000);
+    ChartState s = stateFor(bars, shown);
+    Window w;
+    const SysSet settings;
+    const ColorTable c = colours();
+    DoResize(s, settings, c, w.pictures); // the window's first redraw allocates its images
+    for (auto _ : st) {
+        DoResize(s, settings, c, w.pictures);
+        w.pPic1.flush();
+        w.pPic2.flush();
+    }
+    st.counters["bars"] = shown;
+}
+BENCHMARK(BM_FullRedraw)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The same redraw at 20,000 bars with each procedure timed, reported as counters (ms per redraw).
+template <class Fn> Fn timed(const Fn& fn, double& total) {
+    return [fn, &total](auto&&... args) {
+        const auto start = std::chrono::steady_clock::now();
+        if constexpr (std::is_void_v<decltype(fn(std::forward<decltype(args)>(args)...))>) {
+            fn(std::forward<decltype(args)>(args)...);
+            total +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        } else {
+            auto result = fn(std::forward<decltype(args)>(args)...);
+            total +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            return result;
+        }
+    };
+}
+
+void BM_FullRedrawParts(benchmark::State& st) {
+    ensureApp();
+    const int shown = int(st.range(0));
+    const BarSeries bars = walk(20000);
+    ChartState s = stateFor(bars, shown);
+    Window w;
+    const SysSet settings;
+    const ColorTable c = colours();
+    double layout = 0, candles = 0, volume = 0, volMa = 0, ma = 0, grid = 0, flush = 0;
+    RedrawProcedures p = RedrawProcedures::standard();
+    p.DrawCandles = timed(p.DrawCandles, candles);
+    p.DrawVolumeBars = timed(p.DrawVolumeBars, volume);
+    p.DrawVolMa = timed(p.DrawVolMa, volMa);
+    p.DrawMa = timed(p.DrawMa, ma);
+    p.DrawPercentGrid = timed(p.DrawPercentGrid, grid);
+    w.pictures.layoutPanes = timed(w.pictures.layoutPanes, layout);
+    DoResize(s, settings, c, w.pictures);
+    layout = candles = volume = volMa = ma = grid = 0;
+    for (auto _ : st) {
+        DoResize(s, settings, c, w.pictures, p);
+        const auto start = std::chrono::steady_clock::now();
+        w.pPic1.flush();
+        w.pPic2.flush();
+        flush += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double n = double(st.iterations());
+    st.counters["layout"] = layout / n;
+    st.counters["candles"] = candles / n;
+    st.counters["volume"] = volume / n;
+    st.counters["volMa2"] = volMa / n;
+    st.counters["ma5"] = ma / n;
+    st.counters["grids"] = grid / n;
+    st.counters["flush"] = flush / n;
+}
+BENCHMARK(BM_FullRedrawParts)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// One style alone into the 1600x675 price pane, per pixel column where bars are narrower than a pixel
+// (Auto) and bar by bar (EveryBar, the floor of drawing each bar's primitives).
+void styleBench(benchmark::State& st, KLineKind kind, BarDetail detail) {
+    ensureApp();
+    const int shown = int(st.range(0));
+    const BarSeries bars = walk(20000);
+    const ChartState s = stateFor(bars, shown);
+    platform::RasterPicture pic(Width, 675);
+    pic.Cls();
+    for (auto _ : st) {
+        DrawKLine(kind, bars, PaddedTop(s.PriceTop, s.PriceBottom, 0.02f),
+                  PaddedBottom(s.PriceTop, s.PriceBottom, 0.02f), KLineView{shown, 0, 2}, pic,
+                  platform::rgbColor(255, 0, 0), platform::rgbColor(0, 255, 255), detail);
+        pic.flush();
+    }
+}
+void BM_CandlesColumns(benchmark::State& st) {
+    styleBench(st, KLineKind::Candles, BarDetail::Auto);
+}
+void BM_CandlesEveryBar(benchmark::State& st) {
+    styleBench(st, KLineKind::Candles, BarDetail::EveryBar);
+}
+void BM_GannCandlesColumns(benchmark::State& st) {
+    styleBench(st, KLineKind::GannCandles, BarDetail::Auto);
+}
+void BM_CloseLineColumns(benchmark::State& st) {
+    styleBench(st, KLineKind::CloseLine, BarDetail::Auto);
+}
+void BM_VolumeColumns(benchmark::State& st) {
+    styleBench(st, KLineKind::VolumeBars, BarDetail::Auto);
+}
+BENCHMARK(BM_CandlesColumns)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CandlesEveryBar)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GannCandlesColumns)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseLineColumns)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VolumeColumns)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The raster floor: 20,000 candle-sized boxes and lines straight into a 1600x900 picture.
+void BM_RasterFloor(benchmark::State& st) {
+    ensureApp();
+    platform::RasterPicture pic(Width, Height);
+    pic.setAutoRedraw(true);
+    pic.setScale(0, 100, 20000, -100);
+    for (auto _ : st) {
+        pic.Cls();
+        for (int i = 0; i < 20000; ++i) {
+            const double y = 20 + (i % 60);
+            pic.Box(i + 0.2, y, i + 0.8, y + 5, 255);
+            pic.Line(i + 0.5, y - 3, i + 0.5, y + 8, 255);
+        }
+        pic.flush();
+    }
+}
+BENCHMARK(BM_RasterFloor)->Unit(benchmark::kMillisecond);
+
+} // namespace

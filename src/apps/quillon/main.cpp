@@ -1,0 +1,15 @@
+// Quillon's entry: the application object and the font substitution, then the shell's start.
+#include "platform/fonts.h"
+#include "platform/web_sandbox.h"
+#include "shell/ui/program_start.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    platform::disableWebSandboxWhenRoot();
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Quillon"));
+    QApplication::setApplicationName(QStringLiteral("Quillon"));
+    platform::installFontSubstitutes();
+    return shell::runQuillon();
+}

@@ -1,0 +1,143 @@
+// The public commands of a chart window that the main window, the tool dialogs and the chart's own keys
+// drive (style and indicator by name, inversion, view keys, grids, panes, switches, tool-option setters,
+// values sent to the Gann tools, the diary, the automatic fans, the clear commands), and SyncMainMenus,
+// which shows the window's state in the main window. Logic on ChartState through small interfaces.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+namespace platform {
+class Picture;
+}
+
+namespace chart {
+
+struct ChartState;
+struct ChartShared;
+
+// The menu arrays of the main window whose marks a chart window sets (items from 1).
+enum class MenuArray {
+    mnuZuoBiao1,
+    mnuDrawLouXuan1,
+    mnuDrawAngle1,
+    mnuDrawGannZ1,
+    mnuDrawEight1,
+    mnuDrawPs1,
+    mnugannset1,
+    mnuinputstr1,
+    mnuTimeCoor1,
+    mnuCrossCur, // a single item: item 1
+};
+// Number of items of an array.
+int menuItemCount(MenuArray menu);
+
+// Toolbar positions a chart window reads or sets.
+constexpr int ButtonDay = 5;
+constexpr int ButtonWeek = 6;
+constexpr int ButtonMonth = 7;
+constexpr int ButtonInvert = 10; // "K线倒置"
+
+// The base-price and start-date boxes of the Gann number-chart window.
+class GannChartBoxes {
+public:
+    virtual ~GannChartBoxes() = default;
+    virtual void setText2(const QString& text) = 0; // base price
+    virtual void setText5(const QString& text) = 0; // start date YYYYMMDD
+};
+
+// The five start-date boxes of the spiral date projection, items 1 to 5.
+class HelixBoxes {
+public:
+    virtual ~HelixBoxes() = default;
+    virtual void setText1(int index, const QString& text) = 0;
+};
+
+// The main window as a chart window reaches it. The shell implements it.
+class ChartMainWindow {
+public:
+    virtual ~ChartMainWindow() = default;
+    virtual bool isChecked(MenuArray menu, int item) const = 0;
+    virtual void setChecked(MenuArray menu, int item, bool on) = 0;
+    virtual bool isButtonDown(int position) const = 0; // toolbar button by its 1-based position
+    virtual void setButtonDown(int position, bool down) = 0;
+    // The Gann chart window and the spiral projection, created hidden when they are not open; nullptr
+    // while the program has no such window.
+    virtual GannChartBoxes* ganpic() = 0;
+    virtual HelixBoxes* FrmHelix() = 0;
+    // A new trading diary with this caption, filled from the rich-text file `file` unless it is empty.
+    virtual void openDiary(const QString& caption, const QString& file) = 0;
+};
+
+// What the commands need of the chart window around the state. Empty entries are passed over.
+struct ChartWindowHooks {
+    std::function<void()> Form_Resize; // fan states to -2, DoResize, rDrawLine
+    std::function<void()> DoResize;
+    std::function<void()> rDrawLine;
+    std::function<void(int PaneMode)> LayoutPanes;
+    std::function<void()> LowFan; // the automatic fans
+    std::function<void()> HighFan;
+    platform::Picture* pPic1 = nullptr;
+    platform::Picture* pPic2 = nullptr;
+};
+
+// The sub-chart indicator names and the main-chart overlay names ZhiBiaoSelect knows.
+bool isSubChartName(const QString& name);
+bool isMainChartName(const QString& name);
+// The K-line style names the redraw knows.
+bool isKLineStyleName(const QString& name);
+
+// The rich-text diary file of a code in the program folder's txt folder; empty when the code cannot be
+// part of a path or no such file exists.
+QString diaryFile(const QString& programFolder, const QString& code);
+
+// The commands of one chart window. Holds references only; cheap to make for each call.
+class ChartCommands {
+public:
+    ChartCommands(ChartState& state, ChartShared& shared, ChartWindowHooks hooks, ChartMainWindow* main);
+
+    void KLineConvert(const QString& Index);
+    void KLineSelect(const QString& KlineStr);
+    void ZhiBiaoSelect(const QString& ZhiBiaoStr);
+    void KeyBoardDown(int AscCode);
+    void ZuoBiao1S(qint16 Index);
+    void rCfmChk(qint16 Num);
+
+    void SetBoDongLv(float bDong);
+    void SetGannBoAndCyc(float bDong, qint16 cDong);
+    void SetLouXuan(qint16 Index);
+    void SetUpOrDown(qint16 Index);
+    void SetDrawAngle(qint16 Index);
+    void SetDraw8_3(qint16 Index);
+    void SetDrawPs(qint16 Index);
+    void SetInputCyc(qint16 Index);
+    void SetInputStr(qint16 Index);
+    void SetInputStr1(const QString& IndexStr);
+    void SetGannSet(qint16 Index);
+
+    void SetQCri(qint16 Index);
+    void SetGannTuBiao(qint16 Index);
+    void LoadTxtForm();
+    void ClearOneDraw();
+    void ClearAllDraw();
+    void Draw10(qint16 Index);
+    void DrawSetLine1();
+    void DrawSetLine2();
+    void AutoReturn(const QString& sWhat);
+
+    // Shows the window's period, inversion and options in the main window's toolbar and menus.
+    void SyncMainMenus();
+
+private:
+    void redraw();
+    void doResizeAndReplay();
+    bool checked(MenuArray menu, int item) const;
+
+    ChartState& s_;
+    ChartShared& shared_;
+    ChartWindowHooks hooks_;
+    ChartMainWindow* main_;
+};
+
+} // namespace chart

@@ -1,0 +1,301 @@
+// The chart window: controls at their design places, the load sequence, the redraw path and the unload.
+#include "chart/ui/chart_window.h"
+
+#include "chart/redraw/do_resize.h"
+#include "platform/number_text.h"
+#include "platform/ui/picture_box.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace chart {
+
+namespace {
+
+// 15 twips to a pixel.
+constexpr QSize WindowSize{577, 361};
+constexpr QSize Frame1Size{129, 89};
+
+platform::PictureBox* makePicture(QWidget* parent, const char* name, const QRect& place) {
+    auto* box = new platform::PictureBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    // The picture has its size before the window is first shown: the load measures text in it.
+    box->picture().resize(place.width(), place.height());
+    return box;
+}
+
+} // namespace
+
+frmDrawPic::frmDrawPic(ChartShared& shared, ChartMainWindow* main, QAbstractItemModel* stockListModel,
+                       QWidget* parent)
+    : QWidget(parent), shared_(shared), main_(main), rects_(InitialPaneRects()) {
+    setObjectName(QStringLiteral("frmDrawPic"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(WindowSize);
+    buildControls(stockListModel);
+
+    // The first initialisation reads the settings, the last code and its list entry.
+    state_.InitialiseFromFiles(shared_);
+    ResetView(1);
+    measureTextRatio();
+    LoadStock();
+    showState();
+    SyncMainMenus();
+}
+
+frmDrawPic::~frmDrawPic() {
+    Form_Unload();
+}
+
+QSize frmDrawPic::sizeHint() const {
+    return WindowSize;
+}
+
+void frmDrawPic::buildControls(QAbstractItemModel* stockListModel) {
+    pScale = makePicture(this, "pScale", rects_.pScale);
+    pPic1 = makePicture(this, "pPic1", rects_.pPic1);
+    pScale2 = makePicture(this, "pScale2", rects_.pScale2);
+    pPic2 = makePicture(this, "pPic2", rects_.pPic2);
+    tScale = makePicture(this, "tScale", rects_.tScale);
+    pPic1->setFocusPolicy(Qt::StrongFocus);
+    pPic1->picture().setAutoRedraw(false);
+    for (platform::PictureBox* box : {pScale, pPic2, pScale2})
+        box->picture().setAutoRedraw(true);
+    pScale2->picture().setFontName(QStringLiteral("宋体"));
+    pScale2->picture().setFontSize(7.5);
+    pPic2->hide();
+    pScale2->hide();
+
+    Command1 = new QPushButton(QStringLiteral("开始"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(rects_.Command1);
+    Command1->setFont(QFont(QStringLiteral("宋体"), 10));
+    Command1->setFocusPolicy(Qt::NoFocus);
+    connect(Command1, &QPushButton::clicked, this, &frmDrawPic::Command1_Click);
+
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(rects_.Picture1);
+    Label1 = new QLabel(QStringLiteral("波动率"), Picture1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(2, 0, 40, rects_.Picture1.height());
+    Text2 = new QLineEdit(Picture1);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(42, 0, 50, rects_.Picture1.height());
+    UpDown1 = new QWidget(Picture1);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    UpDown1->setGeometry(93, 0, 18, rects_.Picture1.height());
+    const int half = rects_.Picture1.height() / 2;
+    UpDown1Up = new QToolButton(UpDown1);
+    UpDown1Up->setArrowType(Qt::UpArrow);
+    UpDown1Up->setGeometry(0, 0, 18, half);
+    UpDown1Down = new QToolButton(UpDown1);
+    UpDown1Down->setArrowType(Qt::DownArrow);
+    UpDown1Down->setGeometry(0, half, 18, rects_.Picture1.height() - half);
+    Picture1->hide();
+
+    Picture3 = new QWidget(this);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3->setGeometry(rects_.Picture3);
+    Toolbar1 = new QToolBar(Picture3);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setOrientation(Qt::Vertical);
+    Toolbar1->setGeometry(QRect(QPoint(0, 0), rects_.Picture3.size()));
+    Picture3->hide();
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::Box);
+    Frame1->resize(Frame1Size);
+    Text1 = new QLineEdit(Frame1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(2, 2, Frame1Size.width() - 4, 20);
+    List1 = new QListView(Frame1);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(2, 24, Frame1Size.width() - 4, Frame1Size.height() - 26);
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List1->setUniformItemSizes(true); // the shared list holds up to 20,001 entries
+    if (stockListModel)
+        List1->setModel(stockListModel);
+    Frame1->hide();
+    // The code box is the one every load reads.
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) { state_.Text1 = text; });
+}
+
+LoadHooks frmDrawPic::loadHooks() {
+    LoadHooks hooks;
+    hooks.afterDrawCls = [this] { DoResize(); };
+    hooks.releaseInvertButton = [this] {
+        if (main_)
+            main_->setButtonDown(ButtonInvert, false);
+    };
+    return hooks;
+}
+
+void frmDrawPic::measureTextRatio() {
+    state_.MeasureTextRatio(pPic1->picture());
+}
+
+void frmDrawPic::showState() {
+    setWindowTitle(state_.Caption);
+    if (Text1->text() != state_.Text1)
+        Text1->setText(state_.Text1);
+    if (Text2->text() != state_.Text2)
+        Text2->setText(state_.Text2);
+    Frame1->setVisible(state_.Frame1Visible);
+}
+
+void frmDrawPic::iniAllVal() {
+    ReadSysSet(shared_.programFolder, shared_.settings);
+    state_.ApplySettings(shared_.settings);
+}
+
+void frmDrawPic::ResetView(qint16 Period) {
+    state_.ResetView(Period, shared_.settings, loadHooks().releaseInvertButton);
+}
+
+void frmDrawPic::DefaultBoDong() {
+    state_.DefaultBoDong();
+    showState();
+}
+
+void frmDrawPic::DrawCls() {
+    state_.DrawList.clear();
+    DoResize();
+}
+
+void frmDrawPic::LoadStock() {
+    state_.LoadStock(shared_, loadHooks());
+    showState();
+}
+
+void frmDrawPic::GetMain(qint16 Zq) {
+    state_.GetMain(shared_, Zq, loadHooks());
+    measureTextRatio();
+    showState();
+    Form_Resize();
+}
+
+void frmDrawPic::applyLayout(int PaneMode) {
+    rects_.Picture3 = Picture3->geometry();
+    rects_.Picture3Visible = !Picture3->isHidden();
+    rects_ = LayoutPanes(size(), PaneMode, rects_);
+    // A widget that is not shown yet gets its resize event later; its picture takes the size now, so that
+    // the redraw that follows the layout draws at the size the pane will show.
+    auto place = [](platform::PictureBox* box, const QRect& r) {
+        box->setGeometry(r);
+        box->picture().resize(std::max(1, r.width()), std::max(1, r.height()));
+    };
+    place(pScale, rects_.pScale);
+    place(pPic1, rects_.pPic1);
+    place(pScale2, rects_.pScale2);
+    place(pPic2, rects_.pPic2);
+    place(tScale, rects_.tScale);
+    Command1->setGeometry(rects_.Command1);
+    Picture1->setGeometry(rects_.Picture1);
+    Picture3->setGeometry(rects_.Picture3);
+    pPic2->setVisible(rects_.pPic2Visible);
+    pScale2->setVisible(rects_.pPic2Visible);
+}
+
+void frmDrawPic::DoResize() {
+    ChartPictures pictures{pPic1->picture(),
+                           pScale->picture(),
+                           pPic2->picture(),
+                           pScale2->picture(),
+                           tScale->picture(),
+                           [this](int PaneMode) { applyLayout(PaneMode); },
+                           [this](const QString& caption) { Command1->setText(caption); },
+                           nullptr};
+    chart::DoResize(state_, shared_.settings, shared_.ColorSet, pictures);
+}
+
+void frmDrawPic::rDrawLine() {
+    chart::rDrawLine(state_, pPic1->picture(), drawMyLine_);
+}
+
+void frmDrawPic::SyncMainMenus() {
+    if (main_)
+        commands().SyncMainMenus();
+}
+
+ChartWindowHooks frmDrawPic::hooks() {
+    ChartWindowHooks h;
+    h.Form_Resize = [this] { Form_Resize(); };
+    h.DoResize = [this] { DoResize(); };
+    h.rDrawLine = [this] { rDrawLine(); };
+    h.LayoutPanes = [this](int PaneMode) { applyLayout(PaneMode); };
+    h.pPic1 = &pPic1->picture();
+    h.pPic2 = &pPic2->picture();
+    return h;
+}
+
+ChartCommands frmDrawPic::commands() {
+    return ChartCommands(state_, shared_, hooks(), main_);
+}
+
+void frmDrawPic::Form_Resize() {
+    state_.LowFanState = -2;
+    state_.HighFanState = -2;
+    DoResize();
+    rDrawLine();
+}
+
+void frmDrawPic::Form_Activate() {
+    SyncMainMenus();
+}
+
+bool frmDrawPic::SaveLastCode() {
+    return state_.SaveLastCode(shared_.programFolder);
+}
+
+void frmDrawPic::Form_Unload() {
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    // A program folder that cannot be written keeps the old file; the window still closes.
+    SaveLastCode();
+}
+
+void frmDrawPic::Command1_Click() {
+    pPic1->setFocus();
+    const QRect button = Command1->geometry();
+    Picture1->move(button.left() + button.width(), button.top());
+    Picture3->move(pScale->geometry().left(), button.top() - Picture3->height());
+    Picture1->setVisible(Picture1->isHidden());
+    Picture3->setVisible(Picture3->isHidden());
+    if (!Picture1->isHidden()) {
+        state_.Text2 = platform::numText(state_.BoDong, platform::NumberForm::LeadingZero);
+        showState();
+    }
+}
+
+void frmDrawPic::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmDrawPic::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        pPic1->setFocus();
+    }
+}
+
+void frmDrawPic::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+} // namespace chart

@@ -1,0 +1,112 @@
+// The K-line chart window frmDrawPic: its controls, the state it owns, its lifecycle (load, resize,
+// activate, unload) and the two loads. Logic lives in ChartState; the window shows it and forwards.
+#pragma once
+
+#include "chart/chart_commands.h"
+#include "chart/chart_state.h"
+#include "chart/pane_layout.h"
+#include "chart/stored_drawings.h"
+
+#include <QWidget>
+
+class QAbstractItemModel;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+
+namespace platform {
+class PictureBox;
+}
+
+namespace chart {
+
+class frmDrawPic : public QWidget {
+    Q_OBJECT
+public:
+    // Loads the window: settings, last code, view reset, text measure, the stock, the main window's marks.
+    // `main` and `stockListModel` may be null (a window without a main window, in tests).
+    frmDrawPic(ChartShared& shared, ChartMainWindow* main, QAbstractItemModel* stockListModel,
+               QWidget* parent = nullptr);
+    ~frmDrawPic() override;
+
+    ChartState& state() { return state_; }
+    const ChartState& state() const { return state_; }
+    ChartShared& shared() { return shared_; }
+    ChartMainWindow* mainWindow() const { return main_; }
+
+    // ---- Controls, by the names the window declares.
+    platform::PictureBox* pPic1 = nullptr;   // price pane
+    platform::PictureBox* pScale = nullptr;  // its scale strip
+    platform::PictureBox* pPic2 = nullptr;   // sub-chart pane, hidden with one pane
+    platform::PictureBox* pScale2 = nullptr; // its scale strip
+    platform::PictureBox* tScale = nullptr;  // time strip
+    QPushButton* Command1 = nullptr;         // "开始": shows the rate box and the cycle toolbar
+    QWidget* Picture1 = nullptr;             // rate box: Label1, Text2, UpDown1
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QWidget* UpDown1 = nullptr;
+    QToolButton* UpDown1Up = nullptr;
+    QToolButton* UpDown1Down = nullptr;
+    QWidget* Picture3 = nullptr; // panel of the cycle toolbar
+    QToolBar* Toolbar1 = nullptr;
+    QFrame* Frame1 = nullptr; // quick search: Text1 and List1
+    QLineEdit* Text1 = nullptr;
+    QListView* List1 = nullptr;
+
+    // ---- Public members.
+    // Reloads the settings file into this window's copies; the code box and the loaded series stay.
+    void iniAllVal();
+    void GetMain(qint16 Zq);
+    void LoadStock();
+    void ResetView(qint16 Period);
+    void DefaultBoDong();
+    void DrawCls();
+    void DoResize();
+    void rDrawLine();
+    void SyncMainMenus();
+    bool SaveLastCode();
+
+    // ---- Window events.
+    void Form_Resize();
+    void Form_Activate();
+    void Form_Unload();
+    void Command1_Click();
+
+    // What the commands need of this window, and the commands on it.
+    ChartWindowHooks hooks();
+    ChartCommands commands();
+    // The drawing tools' final drawing, which the replay hands every stored figure.
+    void setDrawMyLine(DrawMyLineFn drawMyLine) { drawMyLine_ = std::move(drawMyLine); }
+    // Places the pictures for PaneMode 1 (two panes) or any other (one) in the window's inner size.
+    void applyLayout(int PaneMode);
+    const PaneRects& paneRects() const { return rects_; }
+
+    // Shows the state's texts in the controls: caption, code box, rate box, search frame.
+    void showState();
+
+    QSize sizeHint() const override; // the size the window is created with
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls(QAbstractItemModel* stockListModel);
+    LoadHooks loadHooks();
+    void measureTextRatio();
+
+    ChartShared& shared_;
+    ChartMainWindow* main_;
+    ChartState state_;
+    PaneRects rects_;
+    DrawMyLineFn drawMyLine_;
+    bool unloaded_ = false;
+    bool shownOnce_ = false;
+};
+
+} // namespace chart

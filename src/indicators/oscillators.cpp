@@ -1,0 +1,104 @@
+// The oscillators of the sub-chart pane: KDJ, RSI and MACD, each scaled to its own range and cleared first.
+#include "indicators/drawing.h"
+#include "indicators/indicator_values.h"
+#include "indicators/indicators.h"
+
+#include <algorithm>
+
+namespace indicators {
+
+void DrawKdj(Picture& Pic, const IndicatorView& view, int N, const IndicatorColours& colours) {
+    if (N < 1)
+        return; // the pane keeps what it showed
+    const ViewSpan s = viewSpan(view, Pic.ScaleWidth());
+    const KdjValues kdj = computeKdj(view, s.L, N);
+    if (view.DrawFlag != 1)
+        return;
+    Pic.Cls();
+    Pic.setScaleTopBottom(Pic.ScaleWidth(), 100, 0);
+    Pic.setDrawStyle(platform::Dot);
+    segment(Pic, 0, 50, Pic.ScaleWidth(), 50, fixed::Grey);
+    segment(Pic, 0, 80, Pic.ScaleWidth(), 80, fixed::LightCyan);
+    segment(Pic, 0, 20, Pic.ScaleWidth(), 20, fixed::LightRed);
+    Pic.setDrawStyle(platform::Solid);
+    if (!s.hasW)
+        return;
+    const int F = s.floor2();
+    // Entry v belongs to bar v + N, placed at W x (N + v - F + 1).
+    for (int v = F; v <= std::min(s.L - N, MaxBars); ++v) {
+        if (v <= 1 || qint64(v) + N > view.BarCount)
+            break;
+        const double b = double(N) + (v - F);
+        const double x1 = s.W * b, x2 = s.W * (b + 1);
+        segment(Pic, x1, kdj.K[size_t(v - 1)], x2, kdj.K[size_t(v)], colours.Colour1);
+        segment(Pic, x1, kdj.D[size_t(v - 1)], x2, kdj.D[size_t(v)], colours.Colour2);
+        segment(Pic, x1, kdj.J[size_t(v - 1)], x2, kdj.J[size_t(v)], colours.Colour3);
+    }
+}
+
+void DrawRsi(Picture& Pic, const IndicatorView& view, const RsiPeriods& periods,
+             const IndicatorColours& colours) {
+    const ViewSpan s = viewSpan(view, Pic.ScaleWidth());
+    const int F = s.floor2();
+    const Values R1 = computeRsi(view, F, s.L, periods.N1);
+    const Values R2 = computeRsi(view, F, s.L, periods.N2);
+    if (view.DrawFlag != 1)
+        return;
+    Pic.setScaleTopBottom(Pic.ScaleWidth(), 100, 0);
+    Pic.setAutoRedraw(true);
+    Pic.Cls();
+    Pic.setDrawStyle(platform::Dot);
+    segment(Pic, 0, 80, Pic.ScaleWidth(), 80, fixed::LightRed);
+    segment(Pic, 0, 50, Pic.ScaleWidth(), 50, fixed::Green);
+    segment(Pic, 0, 20, Pic.ScaleWidth(), 20, fixed::LightCyan);
+    Pic.setDrawStyle(platform::Solid);
+    if (!s.hasW)
+        return;
+    // Entry i belongs to bar i + 1, placed at W x (i - F + 2); the last segment ends at bar BarCount.
+    for (int i = F; i <= std::min(s.L - 1, MaxBars); ++i) {
+        if (i > view.BarCount - 2)
+            break;
+        const double k = i - F + 1;
+        if (periods.N1 > 0)
+            segment(Pic, s.W * (k + 1), R1[size_t(i)], s.W * (k + 2), R1[size_t(i + 1)], colours.Colour1);
+        if (periods.N2 > 0)
+            segment(Pic, s.W * (k + 1), R2[size_t(i)], s.W * (k + 2), R2[size_t(i + 1)], colours.Colour2);
+    }
+}
+
+MacdRange DrawMacd(Picture& Pic, const IndicatorView& view, const MacdPeriods& periods,
+                   const IndicatorColours& colours) {
+    const ViewSpan s = viewSpan(view, Pic.ScaleWidth());
+    const std::optional<MacdValues> m = computeMacd(view, s.L, periods);
+    if (!m)
+        return MacdRange{};
+    const int F = s.floor2();
+    MacdRange range = macdRange(*m, F, s.L, view.BarCount);
+    if (view.DrawFlag != 1)
+        return range;
+    range.scaled = Pic.setScaleTopBottom(Pic.ScaleWidth(), range.max, range.min);
+    Pic.setAutoRedraw(true);
+    Pic.Cls();
+    const double spread = double(range.max) - range.min;
+    Pic.setDrawStyle(platform::Dot);
+    segment(Pic, 0, 0, Pic.ScaleWidth(), 0, fixed::Grey);
+    segment(Pic, 0, 0.3 * spread, Pic.ScaleWidth(), 0.3 * spread, fixed::LightCyan);
+    segment(Pic, 0, -0.3 * spread, Pic.ScaleWidth(), -0.3 * spread, fixed::LightRed);
+    Pic.setDrawStyle(platform::Solid);
+    if (!s.hasW)
+        return range;
+    // Bar i one slot right of its candle, at W x (i - F + 2); the last bar drawn is BarCount - 1.
+    for (int i = F; i <= std::min(s.L, MaxBars); ++i) {
+        if (i >= view.BarCount || i <= 1)
+            break;
+        const double k = i - F + 1;
+        const double x1 = s.W * k, x2 = s.W * (k + 1);
+        segment(Pic, x1, m->DIF[size_t(i - 1)], x2, m->DIF[size_t(i)], colours.Colour2);
+        segment(Pic, x1, m->DEA[size_t(i - 1)], x2, m->DEA[size_t(i)], Pic.ForeColor());
+        const float bar = m->BAR[size_t(i)];
+        segment(Pic, x2, 0, x2, bar, bar >= 0 ? fixed::LightRed : fixed::LightCyan);
+    }
+    return range;
+}
+
+} // namespace indicators

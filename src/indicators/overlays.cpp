@@ -1,0 +1,151 @@
+// The price-pane overlays and the volume averages: drawn over what the pane shows, in the range they are
+// handed, never clearing it.
+#include "indicators/drawing.h"
+#include "indicators/indicator_values.h"
+#include "indicators/indicators.h"
+
+#include <algorithm>
+
+namespace indicators {
+
+namespace {
+
+ViewSpan scaleToRange(Picture& Pic, const IndicatorView& view, const ValueRange& range) {
+    const ViewSpan s = viewSpan(view, Pic.ScaleWidth());
+    // A flat range is refused by the picture; the old scale stays, as it always has.
+    Pic.setScaleTopBottom(Pic.ScaleWidth(), range.TopValue, range.BottomValue);
+    return s;
+}
+
+void drawAverage(Picture& Pic, const IndicatorView& view, const ValueRange& range, int N, Color Colour1,
+                 BarField field) {
+    if (N <= 0)
+        return;
+    const ViewSpan s0 = viewSpan(view, Pic.ScaleWidth());
+    const int F = s0.floor1();
+    const Values ma = computeMovingAverage(view, F, s0.L, N, field);
+    if (view.DrawFlag != 1)
+        return;
+    const ViewSpan s = scaleToRange(Pic, view, range);
+    if (!s.hasW)
+        return;
+    // At the candle's slot; a zero average interrupts the line.
+    for (int i = F; i <= std::min(s.L - 1, MaxBars); ++i) {
+        if (i >= view.BarCount)
+            break;
+        if (ma[size_t(i)] == 0)
+            continue;
+        const double k = i - F + 1;
+        segment(Pic, s.W * k, ma[size_t(i)], s.W * (k + 1), ma[size_t(i + 1)], Colour1);
+    }
+}
+
+} // namespace
+
+void DrawExpma(Picture& Pic, const IndicatorView& view, const ValueRange& range, const ExpmaPeriods& periods,
+               const IndicatorColours& colours) {
+    const ViewSpan s0 = viewSpan(view, Pic.ScaleWidth());
+    const Values E1 = computeExpma(view, s0.L, periods.ShortN);
+    const Values E2 = computeExpma(view, s0.L, periods.LongN);
+    if (view.DrawFlag != 1)
+        return;
+    const ViewSpan s = scaleToRange(Pic, view, range);
+    if (!s.hasW)
+        return;
+    const int F = s.floor2();
+    // Bar i one slot right of its candle; the last value drawn is bar BarCount - 1.
+    for (int i = F; i <= std::min(s.L, MaxBars); ++i) {
+        const double k = i - F + 1;
+        if (k > view.BarCount - F)
+            break;
+        if (periods.ShortN > 0)
+            segment(Pic, s.W * k, E1[size_t(i - 1)], s.W * (k + 1), E1[size_t(i)], colours.Colour1);
+        if (periods.LongN > 0)
+            segment(Pic, s.W * k, E2[size_t(i - 1)], s.W * (k + 1), E2[size_t(i)], colours.Colour2);
+    }
+}
+
+void DrawMa(Picture& Pic, const IndicatorView& view, const ValueRange& range, int N, Color Colour1) {
+    drawAverage(Pic, view, range, N, Colour1, BarField::Open);
+}
+
+void DrawVolMa(Picture& Pic, const IndicatorView& view, const ValueRange& range, int N, Color Colour1) {
+    drawAverage(Pic, view, range, N, Colour1, BarField::Volume);
+}
+
+void DrawHighLowChannel(Picture& Pic, const IndicatorView& view, const ValueRange& range, int N,
+                        const IndicatorColours& colours) {
+    if (N < 1)
+        return;
+    const ViewSpan s0 = viewSpan(view, Pic.ScaleWidth());
+    const int F = s0.floor1();
+    const ChannelValues c = computeHighLowChannel(view, F, s0.L, N);
+    if (view.DrawFlag != 1)
+        return;
+    const ViewSpan s = scaleToRange(Pic, view, range);
+    if (!s.hasW)
+        return;
+    // One slot right of the candles; the last value drawn is bar BarCount - 1.
+    for (int i = F; i <= std::min(s.L - 1, MaxBars); ++i) {
+        const double k = i - F + 2;
+        if (k > view.BarCount - F)
+            break;
+        if (c.UP[size_t(i)] == 0 || c.DN[size_t(i)] == 0)
+            continue;
+        segment(Pic, s.W * k, c.UP[size_t(i)], s.W * (k + 1), c.UP[size_t(i + 1)], colours.Colour1);
+        segment(Pic, s.W * k, c.DN[size_t(i)], s.W * (k + 1), c.DN[size_t(i + 1)], colours.Colour2);
+    }
+}
+
+void DrawMidBands(Picture& Pic, const IndicatorView& view, const ValueRange& range, int N,
+                  const IndicatorColours& colours) {
+    if (N < 1)
+        return;
+    const ViewSpan s0 = viewSpan(view, Pic.ScaleWidth());
+    const int F = s0.floor1();
+    const BandValues b = computeMidBands(view, F, s0.L, N);
+    if (view.DrawFlag != 1)
+        return;
+    const ViewSpan s = scaleToRange(Pic, view, range);
+    if (!s.hasW)
+        return;
+    const Color lineColour[9] = {colours.Colour1, colours.Colour2, colours.Colour2,
+                                 colours.Colour3, colours.Colour3, colours.Colour4,
+                                 colours.Colour4, colours.Colour5, colours.Colour5};
+    // Each bar's nine levels serve as the end of one segment and the start of the next.
+    int levelsFor = -1;
+    std::array<double, 9> M1{}, M2{};
+    for (int i = F; i <= std::min(s.L - 1, MaxBars); ++i) {
+        if (b.AH[size_t(i)] == 0 || b.AL[size_t(i)] == 0)
+            continue;
+        const double k = i - F + 2;
+        if (k > view.BarCount - F)
+            break;
+        M1 = levelsFor == i ? M2 : midBandLevels(b.AH[size_t(i)], b.AL[size_t(i)]);
+        M2 = midBandLevels(b.AH[size_t(i + 1)], b.AL[size_t(i + 1)]);
+        levelsFor = i + 1;
+        for (int n = 0; n < 9; ++n)
+            segment(Pic, s.W * k, M1[size_t(n)], s.W * (k + 1), M2[size_t(n)], lineColour[n]);
+    }
+}
+
+void DrawTrendFit(Picture& Pic, const IndicatorView& view, const ValueRange& range, int N, Color Colour1) {
+    if (N <= 0)
+        return;
+    // Scaled whatever DrawFlag says, which this overlay does not read.
+    const ViewSpan s = scaleToRange(Pic, view, range);
+    const int F = s.floor1();
+    const Values V = computeTrendFit(view, F, std::min(s.L, view.BarCount - 1), N);
+    if (!s.hasW)
+        return;
+    double P = viewBar(view, F).ClosePrice;
+    for (int i = F; i <= std::min(s.L, MaxBars); ++i) {
+        const double k = i - F + 1;
+        if (k > view.BarCount - F)
+            break;
+        segment(Pic, s.W * k, P, s.W * (k + 1), V[size_t(i)], Colour1);
+        P = V[size_t(i)];
+    }
+}
+
+} // namespace indicators

@@ -1,0 +1,127 @@
+// The Fenxijia store reader (source 2): one daily store per market with an index of stocks and 8 KB blocks
+// of 32-byte records; weeks and months are built from the days.
+#include "marketdata/period_bars.h"
+#include "marketdata/quote_paths.h"
+#include "marketdata/quote_readers.h"
+#include "marketdata/record_file.h"
+#include "platform/rounding.h"
+
+#include <QFile>
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace marketdata {
+
+namespace {
+
+constexpr int HeaderSize = 24;
+constexpr int EntrySize = 64;
+constexpr int RecordSize = 32;
+constexpr int BlockSize = 8192;
+constexpr int BlocksPerEntry = 25;
+
+float toCent(float value) {
+    return static_cast<float>(platform::roundHalfEven(value * 100.0) / 100.0);
+}
+
+// The seconds in whole days, to the nearest with halves to the even day, in integers (seconds >= 2 here).
+qint32 dateOfSeconds(qint32 seconds) {
+    qint64 days = seconds / 86400;
+    const qint64 twiceRest = 2 * (seconds % 86400);
+    if (twiceRest > 86400 || (twiceRest == 86400 && days % 2 == 1))
+        ++days;
+    return dateNumFromDays(days);
+}
+
+struct Entry {
+    qint16 count = 0;
+    std::array<qint16, BlocksPerEntry> blocks{};
+    bool found = false;
+};
+
+// The first index entry whose code field begins with `code`; the search is bounded by the entries the
+// file really holds, whatever the header claims.
+Entry findEntry(QFile& f, const QByteArray& code, qint32 lastEntry) {
+    Entry entry;
+    if (lastEntry < 0 || code.size() > 10)
+        return entry;
+    const qint64 held = (f.size() - HeaderSize) / EntrySize;
+    const qint64 entries = std::min<qint64>(static_cast<qint64>(lastEntry) + 1, held);
+    RecordWalker walker(f, EntrySize, entries, HeaderSize);
+    while (const char* e = walker.next()) {
+        if (std::memcmp(e, code.constData(), static_cast<size_t>(code.size())) != 0)
+            continue;
+        entry.found = true;
+        entry.count = int16At(e, 10);
+        for (int i = 0; i < BlocksPerEntry; ++i)
+            entry.blocks[static_cast<size_t>(i)] = int16At(e, 14 + 2 * i);
+        break;
+    }
+    return entry;
+}
+
+} // namespace
+
+ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 DateFrom,
+                              qint32 DateTo, BarSeries& Bars) {
+    if (DateFrom == 0)
+        DateFrom = 1;
+    if (DateTo == 0)
+        DateTo = 60000000;
+    const QString store = fenxijiaStore(Path, Code);
+    if (store.isEmpty())
+        return ReadStatus::NoFile;
+    QFile f(store);
+    if (!f.open(QIODevice::ReadOnly))
+        return ReadStatus::NoFile;
+
+    // A store too short for its header reads as empty, as the missing bytes would be zeros.
+    char header[HeaderSize] = {};
+    readExactly(f, 0, header, HeaderSize);
+    const qint64 dataStart = (static_cast<qint64>(int32At(header, 4)) - 8) * 512;
+    const Entry entry = findEntry(f, Code.toLatin1(), int32At(header, 12));
+
+    const bool daily = Period != PeriodWeek && Period != PeriodMonth;
+    std::vector<KLineRec> days = daily ? Bars.release() : std::vector<KLineRec>();
+    days.clear();
+    const qint64 wanted = entry.found ? std::max<qint16>(entry.count, 0) : 0;
+    days.reserve(static_cast<size_t>(std::min<qint64>(wanted, BlocksPerEntry * 256)));
+    std::vector<char> block(BlockSize);
+    for (int b = 0; b < BlocksPerEntry && static_cast<qint64>(days.size()) < wanted; ++b) {
+        const qint16 number = entry.blocks[static_cast<size_t>(b)];
+        if (number == -1)
+            break;
+        const qint64 offset = dataStart + static_cast<qint64>(number) * BlockSize;
+        if (offset < 0 || offset >= f.size())
+            continue; // a block outside the store holds nothing
+        const qint64 bytes = std::min<qint64>(BlockSize, f.size() - offset);
+        if (!readExactly(f, offset, block.data(), bytes))
+            continue;
+        for (qint64 k = 0; k + RecordSize <= bytes && static_cast<qint64>(days.size()) < wanted;
+             k += RecordSize) {
+            const char* r = block.data() + k;
+            const qint32 seconds = int32At(r, 0);
+            if (seconds < 2)
+                break;
+            KLineRec bar;
+            bar.DateNum = dateOfSeconds(seconds);
+            if (bar.DateNum < DateFrom || bar.DateNum > DateTo)
+                continue;
+            bar.OpenPrice = toCent(floatAt(r, 4));
+            bar.HighPrice = toCent(floatAt(r, 8));
+            bar.LowPrice = toCent(floatAt(r, 12));
+            bar.ClosePrice = toCent(floatAt(r, 16));
+            bar.Volume = floatAt(r, 20);
+            bar.Amount = static_cast<float>(floatAt(r, 24) / 1000.0);
+            days.push_back(bar);
+        }
+    }
+    f.close();
+
+    // The count is the bars stored, not the entry's claim: empty records would reach the charts dated 0.
+    Bars.assign(daily ? std::move(days) : buildPeriodBars(days, Period));
+    return ReadStatus::Read;
+}
+
+} // namespace marketdata

@@ -1,0 +1,91 @@
+// Calendar keys of bar dates and the week and month building shared by the Fenxijia and text readers.
+#include "marketdata/period_bars.h"
+
+namespace marketdata {
+
+namespace {
+
+bool leapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+int daysInMonth(int y, int m) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && leapYear(y) ? 29 : days[m - 1];
+}
+
+// Days since 1 January 1970 of a valid date (the civil-calendar algorithm of H. Hinnant).
+qint64 daysFromCivil(qint64 y, int m, int d) {
+    y -= m <= 2;
+    const qint64 era = (y >= 0 ? y : y - 399) / 400;
+    const qint64 yoe = y - era * 400;
+    const qint64 doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const qint64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+} // namespace
+
+qint32 dateNumFromDays(qint64 days) {
+    const qint64 z = days + 719468;
+    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const qint64 doe = z - era * 146097;
+    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const qint64 mp = (5 * doy + 2) / 153;
+    const qint64 d = doy - (153 * mp + 2) / 5 + 1;
+    const qint64 m = mp < 10 ? mp + 3 : mp - 9;
+    const qint64 y = yoe + era * 400 + (m <= 2);
+    return static_cast<qint32>(y * 10000 + m * 100 + d);
+}
+
+bool periodKey(qint32 dateNum, int period, int& year, int& number) {
+    if (dateNum <= 0)
+        return false;
+    const int y = dateNum / 10000;
+    const int m = (dateNum / 100) % 100;
+    const int d = dateNum % 100;
+    if (y < 1 || m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m))
+        return false;
+    year = y;
+    if (period == 2) {
+        const qint64 jan1 = daysFromCivil(y, 1, 1);
+        const int jan1Weekday =
+            static_cast<int>(((jan1 + 4) % 7 + 7) % 7); // 1 Jan 1970 was a Thursday; Sunday 0
+        const qint64 dayOfYear = daysFromCivil(y, m, d) - jan1;
+        number = static_cast<int>((dayOfYear + jan1Weekday) / 7 + 1);
+    } else {
+        number = m;
+    }
+    return true;
+}
+
+std::vector<KLineRec> buildPeriodBars(const std::vector<KLineRec>& daily, int period) {
+    std::vector<KLineRec> out;
+    int refYear = 0;
+    int refNumber = 0;
+    for (const KLineRec& day : daily) {
+        int year = 0;
+        int number = 0;
+        if (!periodKey(day.DateNum, period, year, number))
+            continue;
+        if (!out.empty() && year == refYear && number == refNumber) {
+            KLineRec& bar = out.back();
+            if (day.LowPrice < bar.LowPrice)
+                bar.LowPrice = day.LowPrice;
+            if (day.HighPrice > bar.HighPrice)
+                bar.HighPrice = day.HighPrice;
+            bar.Volume += day.Volume;
+            bar.Amount += day.Amount;
+            bar.ClosePrice = day.ClosePrice;
+            bar.DateNum = day.DateNum;
+        } else {
+            out.push_back(day);
+            refYear = year;
+            refNumber = number;
+        }
+    }
+    return out;
+}
+
+} // namespace marketdata

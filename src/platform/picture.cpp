@@ -1,0 +1,160 @@
+// The picture rules shared by every implementation: scale, conversions, layers, current position and text.
+#include "picture.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+bool finite(double v) {
+    return std::isfinite(v);
+}
+
+// A zero-sized surface still maps: one pixel stands in for it so that no conversion divides by zero.
+double atLeastOne(int pixels) {
+    return pixels < 1 ? 1.0 : double(pixels);
+}
+
+QStringList textLines(const QString& text) {
+    QString t = text;
+    t.remove(QLatin1Char('\r'));
+    return t.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+bool Picture::setScale(double left, double top, double width, double height) {
+    if (!finite(left) || !finite(top) || !finite(width) || !finite(height) || width == 0 || height == 0)
+        return false;
+    scaleLeft_ = left;
+    scaleTop_ = top;
+    scaleWidth_ = width;
+    scaleHeight_ = height;
+    scaleIsPixels_ = false;
+    return true;
+}
+
+// The pixel scale maps one to one, also on a surface of zero size.
+double Picture::toPixelX(double x) const {
+    return scaleIsPixels_ ? x : (x - scaleLeft_) * pixelWidth() / scaleWidth_;
+}
+double Picture::toPixelY(double y) const {
+    return scaleIsPixels_ ? y : (y - scaleTop_) * pixelHeight() / scaleHeight_;
+}
+double Picture::fromPixelX(double px) const {
+    return ScaleLeft() + pixelsToUnitsX(px);
+}
+double Picture::fromPixelY(double py) const {
+    return ScaleTop() + pixelsToUnitsY(py);
+}
+double Picture::pixelsToUnitsX(double pixels) const {
+    return scaleIsPixels_ ? pixels : pixels * scaleWidth_ / atLeastOne(pixelWidth());
+}
+double Picture::pixelsToUnitsY(double pixels) const {
+    return scaleIsPixels_ ? pixels : pixels * scaleHeight_ / atLeastOne(pixelHeight());
+}
+
+void Picture::setBackColor(Color c) {
+    if (c == backColor_)
+        return;
+    backColor_ = c;
+    clearLayers(true);
+}
+
+void Picture::Cls() {
+    clearLayers(autoRedraw_);
+    currentX_ = ScaleLeft();
+    currentY_ = ScaleTop();
+}
+
+void Picture::Refresh() {
+    showPersistentOnly();
+}
+
+void Picture::Line(double x1, double y1, double x2, double y2, Color color) {
+    if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2))
+        return;
+    drawLine(x1, y1, x2, y2, pen(color), autoRedraw_);
+    currentX_ = x2;
+    currentY_ = y2;
+}
+
+void Picture::Box(double x1, double y1, double x2, double y2, Color color) {
+    if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2))
+        return;
+    drawBox(x1, y1, x2, y2, pen(color), false, autoRedraw_);
+    currentX_ = x2;
+    currentY_ = y2;
+}
+
+void Picture::FilledBox(double x1, double y1, double x2, double y2, Color color) {
+    if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2))
+        return;
+    drawBox(x1, y1, x2, y2, pen(color), true, autoRedraw_);
+    currentX_ = x2;
+    currentY_ = y2;
+}
+
+void Picture::Circle(double x, double y, double radius, Color color, double startAngle, double endAngle,
+                     double aspect) {
+    if (!finite(x) || !finite(y) || !finite(radius) || radius < 0 || !finite(aspect))
+        return;
+    // An arc needs both angles; one missing angle draws the whole curve.
+    if (!finite(startAngle) || !finite(endAngle))
+        startAngle = endAngle = NAN;
+    drawCircle(x, y, radius, pen(color), startAngle, endAngle, aspect, autoRedraw_);
+    currentX_ = x;
+    currentY_ = y;
+}
+
+void Picture::PSet(double x, double y, Color color) {
+    if (!finite(x) || !finite(y))
+        return;
+    drawPoint(x, y, pen(color), autoRedraw_);
+    currentX_ = x;
+    currentY_ = y;
+}
+
+void Picture::Print(const QString& text, bool lineBreak) {
+    if (!finite(currentX_) || !finite(currentY_))
+        return;
+    const QStringList lines = textLines(text);
+    const double lineStep = pixelsToUnitsY(textHeightPixels());
+    double x = currentX_;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            // An embedded line break starts the next line at the left edge.
+            x = ScaleLeft();
+            currentY_ += lineStep;
+        }
+        if (!lines[i].isEmpty())
+            drawText(x, currentY_, lines[i], 0, foreColor_, autoRedraw_);
+    }
+    if (lineBreak) {
+        currentX_ = ScaleLeft();
+        currentY_ += lineStep;
+    } else {
+        currentX_ = x + pixelsToUnitsX(textWidthPixels(lines.last()));
+    }
+}
+
+void Picture::PrintRotated(const QString& text, double angleDegrees) {
+    if (!finite(currentX_) || !finite(currentY_) || !finite(angleDegrees) || text.isEmpty())
+        return;
+    drawText(currentX_, currentY_, text, angleDegrees, foreColor_, autoRedraw_);
+}
+
+double Picture::TextWidth(const QString& text) const {
+    double widest = 0;
+    for (const QString& line : textLines(text))
+        widest = std::max(widest, textWidthPixels(line));
+    return pixelsToUnitsX(widest);
+}
+
+double Picture::TextHeight(const QString& text) const {
+    return pixelsToUnitsY(textHeightPixels() * double(textLines(text).size()));
+}
+
+} // namespace platform

@@ -1,0 +1,134 @@
+// Code page 936 text files: encoding, line files written whole with CR LF, and the item reader.
+#include "text_file.h"
+#include "val.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace platform {
+
+QString decodeGbk(const QByteArray& bytes) {
+    QStringDecoder decoder("GBK");
+    return decoder.decode(bytes);
+}
+
+QByteArray encodeGbk(const QString& text) {
+    QStringEncoder encoder("GBK");
+    return encoder.encode(text);
+}
+
+namespace {
+std::optional<QByteArray> readWhole(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+} // namespace
+
+std::optional<QStringList> readGbkLines(const QString& path) {
+    const auto bytes = readWhole(path);
+    if (!bytes)
+        return std::nullopt;
+    QStringList lines = decodeGbk(*bytes).split(QLatin1Char('\n'));
+    // The line end after the last line does not start another one.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
+bool writeGbkLines(const QString& path, const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += encodeGbk(line);
+        bytes += "\r\n";
+    }
+    return writeFileAtomically(path, bytes);
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+ItemReader::ItemReader(QString text) : text_(std::move(text)) {}
+
+std::optional<ItemReader> ItemReader::fromFile(const QString& path) {
+    const auto bytes = readWhole(path);
+    if (!bytes)
+        return std::nullopt;
+    return ItemReader(decodeGbk(*bytes));
+}
+
+bool ItemReader::atEnd() const {
+    return pos_ >= text_.size();
+}
+
+namespace {
+bool isLineEnd(QChar c) {
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+} // namespace
+
+std::optional<QString> ItemReader::next() {
+    if (atEnd())
+        return std::nullopt;
+    const qsizetype n = text_.size();
+    while (pos_ < n && isBlank(text_.at(pos_)))
+        ++pos_;
+
+    QString value;
+    if (pos_ < n && text_.at(pos_) == QLatin1Char('"')) {
+        const qsizetype close = text_.indexOf(QLatin1Char('"'), pos_ + 1);
+        const qsizetype end = close < 0 ? n : close;
+        value = text_.mid(pos_ + 1, end - pos_ - 1);
+        pos_ = close < 0 ? n : close + 1;
+        // Whatever follows the closing quote up to the delimiter is not part of the value.
+        while (pos_ < n && text_.at(pos_) != QLatin1Char(',') && !isLineEnd(text_.at(pos_)))
+            ++pos_;
+    } else {
+        const qsizetype start = pos_;
+        while (pos_ < n && text_.at(pos_) != QLatin1Char(',') && !isLineEnd(text_.at(pos_)))
+            ++pos_;
+        value = text_.mid(start, pos_ - start);
+        while (!value.isEmpty() && isBlank(value.back()))
+            value.chop(1);
+    }
+
+    // Consume the delimiter: a comma, or one line end (CR LF, LF or CR).
+    if (pos_ < n && text_.at(pos_) == QLatin1Char(',')) {
+        ++pos_;
+    } else if (pos_ < n && text_.at(pos_) == QLatin1Char('\r')) {
+        ++pos_;
+        if (pos_ < n && text_.at(pos_) == QLatin1Char('\n'))
+            ++pos_;
+    } else if (pos_ < n && text_.at(pos_) == QLatin1Char('\n')) {
+        ++pos_;
+    }
+    return value;
+}
+
+double ItemReader::nextNumber(double fallback) {
+    const auto v = next();
+    return v ? Val(*v) : fallback;
+}
+
+} // namespace platform

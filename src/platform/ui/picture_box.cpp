@@ -1,0 +1,73 @@
+// The picture widget: composes the two layers in paintEvent and converts mouse positions to user units.
+#include "picture_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), picture_(1, 1) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    picture_.setChangeListener([this] { update(); });
+}
+
+PictureBox::~PictureBox() {
+    picture_.setChangeListener({});
+}
+
+int PictureBox::buttonCode(Qt::MouseButtons buttons) {
+    int code = 0;
+    if (buttons & Qt::LeftButton)
+        code |= 1;
+    if (buttons & Qt::RightButton)
+        code |= 2;
+    if (buttons & Qt::MiddleButton)
+        code |= 4;
+    return code;
+}
+
+int PictureBox::shiftCode(Qt::KeyboardModifiers modifiers) {
+    int code = 0;
+    if (modifiers & Qt::ShiftModifier)
+        code |= 1;
+    if (modifiers & Qt::ControlModifier)
+        code |= 2;
+    if (modifiers & Qt::AltModifier)
+        code |= 4;
+    return code;
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    const QImage& persistent = picture_.persistentImage();
+    p.drawImage(event->rect(), persistent, event->rect());
+    if (picture_.hasTransient())
+        p.drawImage(event->rect(), picture_.transientImage(), event->rect());
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    picture_.resize(std::max(1, width()), std::max(1, height()));
+    emit resized();
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    const QPointF pos = event->position();
+    emit mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), picture_.fromPixelX(pos.x()),
+                   picture_.fromPixelY(pos.y()));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF pos = event->position();
+    emit mouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), picture_.fromPixelX(pos.x()),
+                   picture_.fromPixelY(pos.y()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF pos = event->position();
+    emit mouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), picture_.fromPixelX(pos.x()),
+                 picture_.fromPixelY(pos.y()));
+}
+
+} // namespace platform

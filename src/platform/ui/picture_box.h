@@ -1,0 +1,44 @@
+// The widget that shows a raster picture: the persistent image with the transient layer over it, and the
+// mouse reported in the picture's user units.
+#pragma once
+
+#include "platform/raster_picture.h"
+
+#include <QWidget>
+
+namespace platform {
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
+
+    RasterPicture& picture() { return picture_; }
+    const RasterPicture& picture() const { return picture_; }
+
+    // Mouse buttons as the programs number them: 1 left, 2 right, 4 middle.
+    static int buttonCode(Qt::MouseButtons buttons);
+    // Shift state: 1 shift, 2 control, 4 alt.
+    static int shiftCode(Qt::KeyboardModifiers modifiers);
+
+signals:
+    // Down and up carry the button that changed; a move carries every button held.
+    void mouseDown(int button, int shift, double x, double y);
+    void mouseMove(int button, int shift, double x, double y);
+    void mouseUp(int button, int shift, double x, double y);
+    // The picture now has the widget's size; its user scale is kept.
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    RasterPicture picture_;
+};
+
+} // namespace platform

@@ -1,0 +1,107 @@
+// Val: the leading number of a text, white space skipped anywhere, stopping at the first other character.
+#include "val.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+bool isBlank(QChar c) {
+    const char16_t u = c.unicode();
+    return u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == '\v' || u == '\f';
+}
+
+bool isDigit(QChar c) {
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// Text without blanks, read one character at a time.
+class Reader {
+public:
+    explicit Reader(const QString& t) : text(t) { skip(); }
+    bool atEnd() const { return pos >= text.size(); }
+    QChar peek() const { return atEnd() ? QChar() : text.at(pos); }
+    void take() {
+        ++pos;
+        skip();
+    }
+
+private:
+    void skip() {
+        while (pos < text.size() && isBlank(text.at(pos)))
+            ++pos;
+    }
+    const QString& text;
+    qsizetype pos = 0;
+};
+
+} // namespace
+
+double Val(const QString& text) {
+    Reader r(text);
+    bool negative = false;
+    if (r.peek() == QLatin1Char('-') || r.peek() == QLatin1Char('+')) {
+        negative = r.peek() == QLatin1Char('-');
+        r.take();
+    }
+    std::string mantissa;
+    bool anyDigit = false;
+    bool point = false;
+    // Position of the first significant digit relative to the point, to tell overflow from underflow.
+    long long magnitude = 0;
+    bool significant = false;
+    while (!r.atEnd()) {
+        const QChar c = r.peek();
+        if (isDigit(c)) {
+            anyDigit = true;
+            if (c != QLatin1Char('0'))
+                significant = true;
+            if (!point && significant)
+                ++magnitude;
+            if (point && !significant)
+                --magnitude;
+            mantissa.push_back(char(c.unicode()));
+        } else if (c == QLatin1Char('.') && !point) {
+            point = true;
+            mantissa.push_back('.');
+        } else {
+            break;
+        }
+        r.take();
+    }
+    if (!anyDigit)
+        return 0;
+
+    long long exponent = 0;
+    const QChar e = r.peek().toUpper();
+    if (e == QLatin1Char('E') || e == QLatin1Char('D')) {
+        r.take();
+        bool expNegative = false;
+        if (r.peek() == QLatin1Char('-') || r.peek() == QLatin1Char('+')) {
+            expNegative = r.peek() == QLatin1Char('-');
+            r.take();
+        }
+        while (!r.atEnd() && isDigit(r.peek())) {
+            // Far beyond any double's range; keep the count bounded.
+            if (exponent < 100000)
+                exponent = exponent * 10 + (r.peek().unicode() - '0');
+            r.take();
+        }
+        if (expNegative)
+            exponent = -exponent;
+    }
+
+    if (!significant)
+        return 0.0;
+    const std::string number = mantissa + "e" + std::to_string(exponent);
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        value = magnitude + exponent > 0 ? HUGE_VAL : 0.0;
+    return negative ? -value : value;
+}
+
+} // namespace platform

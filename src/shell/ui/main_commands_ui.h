@@ -1,0 +1,103 @@
+// The command layer of the main window: every menu item, right-click menu item, toolbar button and toolbar
+// list entry connected to its command; chart commands sent to the active child only when it is a chart
+// window; the window toggles; the programs started beside Quillon; printing; arranging the children.
+#pragma once
+
+#include "shell/main_commands.h"
+#include "shell/window_toggles.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QWidget;
+
+namespace chart {
+class ChartCommands;
+class frmDrawPic;
+} // namespace chart
+
+namespace shell {
+
+class frmMain;
+
+// A window plugged in as a ToolWindow. open() shows it (inside its child-window frame when it has one) and
+// brings it to the front; close() closes it, or hides it with Hide. When it closes or hides by other means
+// (its close box) or is deleted, the closed notice goes out.
+class WidgetToolWindow : public QObject, public ToolWindow {
+public:
+    enum class CloseKind { Close, Hide };
+    explicit WidgetToolWindow(QWidget* window, CloseKind kind = CloseKind::Close, QObject* parent = nullptr);
+    void open() override;
+    void close() override;
+    bool isOpen() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* frame() const; // the child-window frame around the window, or the window itself
+    QPointer<QWidget> window_;
+    CloseKind kind_;
+};
+
+class MainCommands : public QObject {
+    Q_OBJECT
+public:
+    // Connects the commands to `main`'s actions; a child of `main`.
+    explicit MainCommands(frmMain& main);
+    ~MainCommands() override;
+
+    // The one command layer of a main window; nullptr when none was made.
+    static MainCommands* of(const frmMain& main);
+
+    // The openers other parts plug in.
+    LaterWindows& windows() { return windows_; }
+    // Plugs a window with a check mark in (nullptr unplugs); not owned.
+    void plugWindow(ToggledWindow which, ToolWindow* window);
+    WindowToggle& toggle(ToggledWindow which);
+
+    // The item of the cycle-calculator menu last chosen: 1 spiral focus, 3 number count, 0 none.
+    qint16 CycleCalcKind = 0;
+
+    // Where the other programs are looked for (the executable's folder unless set).
+    void setProgramFolder(const QString& folder) { programFolder_ = folder; }
+    // How a program is started and how Quillon ends at once (tests replace both).
+    void setProgramStarter(std::function<bool(const QString& path)> starter) { start_ = std::move(starter); }
+    void setImmediateEnd(std::function<void()> end) { end_ = std::move(end); }
+    // With a file set, printing goes into that PDF file instead of the default printer.
+    void setPrintFile(const QString& pdfPath) { printFile_ = pdfPath; }
+
+    // ---- Commands, as the menus and buttons run them.
+    // Runs `command` on the active child when it is a chart window; false (nothing sent) otherwise.
+    bool sendToChart(const std::function<void(chart::ChartCommands&)>& command);
+    bool sendToChartWindow(const std::function<void(chart::frmDrawPic&)>& command);
+    void styleOrIndicator(const QString& name);
+    void startPennick();
+    void startNuvrel();
+    void printActiveChild();
+    void tileChildren(bool oneAboveTheOther);
+    void arrangeIcons();
+
+private:
+    void connectMenus();
+    void connectToolbar();
+    void onToolbarButton(int position, const QString& key);
+    void connectItem(const QString& name, int index, std::function<void(QAction*)> command);
+    void connectArray(const QString& name, std::function<void(int index, QAction*)> command);
+
+    frmMain& main_;
+    LaterWindows windows_;
+    struct ToggleParts;
+    std::array<std::unique_ptr<ToggleParts>, 7> toggles_;
+    QString programFolder_;
+    std::function<bool(const QString&)> start_;
+    std::function<void()> end_;
+    QString printFile_;
+};
+
+} // namespace shell

@@ -1,0 +1,432 @@
+// The main window: menus and toolbar built from their tables, the status bar clock, the load sequence,
+// the palette's hiding while minimised, and the unload that stores the placement.
+#include "shell/ui/main_window.h"
+
+#include "chart/chart_settings.h"
+#include "chart/ui/chart_window.h"
+#include "marketdata/stock_list.h"
+#include "platform/settings_store.h"
+#include "shell/main_placement.h"
+#include "shell/menu_table.h"
+#include "shell/program_files.h"
+#include "shell/toolbar_table.h"
+#include "shell/ui/main_commands_ui.h"
+#include "shell/ui/pictures.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace shell {
+
+namespace {
+
+QString actionKey(const QString& name, int index) {
+    return name + QLatin1Char('#') + QString::number(index);
+}
+
+} // namespace
+
+frmMain::frmMain(chart::ChartShared& shared, platform::SettingsStore& store, QWidget* parent)
+    : QMainWindow(parent), shared_(shared), store_(store) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(MainCaption());
+    setWindowIcon(programIcon());
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("MDIClient"));
+    setCentralWidget(mdi_);
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+        if (sub) {
+            if (auto* chartWindow = qobject_cast<chart::frmDrawPic*>(sub->widget()))
+                chartWindow->Form_Activate();
+        }
+    });
+    // The command layer: menus, toolbar and lists connected to their commands (a child of this window).
+    new MainCommands(*this);
+}
+
+frmMain::~frmMain() = default;
+
+// ---------------------------------------------------------------------------------------------- menus
+
+void frmMain::buildMenus() {
+    std::function<void(QMenu*, const std::vector<MenuNode>&)> addNodes =
+        [&](QMenu* parent, const std::vector<MenuNode>& nodes) {
+            for (const MenuNode& n : nodes) {
+                switch (n.kind) {
+                case MenuNode::Separator:
+                    parent->addSeparator();
+                    break;
+                case MenuNode::Submenu: {
+                    QMenu* sub = parent->addMenu(n.caption);
+                    sub->setObjectName(n.name);
+                    menus_.insert(n.name, sub);
+                    addNodes(sub, n.children);
+                    break;
+                }
+                case MenuNode::Item: {
+                    QAction* a = parent->addAction(n.caption);
+                    a->setObjectName(n.name);
+                    a->setProperty("index", n.index);
+                    if (!n.shortcut.isEmpty())
+                        a->setShortcut(QKeySequence(n.shortcut));
+                    if (n.check != CheckKind::None) {
+                        a->setCheckable(true);
+                        a->setChecked(n.checkedAtStart);
+                    }
+                    if (n.check == CheckKind::Radio || n.check == CheckKind::FlipOther) {
+                        QActionGroup*& group = groups_[n.name];
+                        if (!group) {
+                            group = new QActionGroup(this);
+                            group->setObjectName(n.name);
+                            group->setExclusionPolicy(n.check == CheckKind::Radio
+                                                          ? QActionGroup::ExclusionPolicy::Exclusive
+                                                          : QActionGroup::ExclusionPolicy::ExclusiveOptional);
+                        }
+                        group->addAction(a);
+                    }
+                    actions_.insert(actionKey(n.name, n.index), a);
+                    break;
+                }
+                }
+            }
+        };
+
+    for (const MenuNode& top : MenuBar()) {
+        QMenu* m = menuBar()->addMenu(top.caption);
+        m->setObjectName(top.name);
+        menus_.insert(top.name, m);
+        addNodes(m, top.children);
+    }
+    for (const MenuNode& popup : PopupMenus()) {
+        auto* m = new QMenu(popup.caption, this);
+        m->setObjectName(popup.name);
+        menus_.insert(popup.name, m);
+        addNodes(m, popup.children);
+    }
+    if (QMenu* windows = menu(QStringLiteral("mnuWindow")))
+        connect(windows, &QMenu::aboutToShow, this, &frmMain::fillWindowList);
+}
+
+QAction* frmMain::action(const QString& name, int index) const {
+    return actions_.value(actionKey(name, index), nullptr);
+}
+
+QMenu* frmMain::menu(const QString& name) const {
+    return menus_.value(name, nullptr);
+}
+
+QActionGroup* frmMain::actionGroup(const QString& arrayName) const {
+    return groups_.value(arrayName, nullptr);
+}
+
+void frmMain::fillWindowList() {
+    QMenu* windows = menu(QStringLiteral("mnuWindow"));
+    for (QAction* a : windowListActions_) {
+        windows->removeAction(a);
+        a->deleteLater();
+    }
+    windowListActions_.clear();
+    const QList<QMdiSubWindow*> subs = mdi_->subWindowList();
+    if (subs.isEmpty())
+        return;
+    windowListActions_ << windows->addSeparator();
+    int n = 1;
+    for (QMdiSubWindow* sub : subs) {
+        QAction* a = windows->addAction(QStringLiteral("&%1 %2").arg(n++).arg(sub->windowTitle()));
+        a->setCheckable(true);
+        a->setChecked(sub == mdi_->currentSubWindow());
+        connect(a, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
+            if (sub)
+                mdi_->setActiveSubWindow(sub);
+        });
+        windowListActions_ << a;
+    }
+}
+
+// -------------------------------------------------------------------------------------------- toolbar
+
+void frmMain::buildToolbar() {
+    toolbar_ = addToolBar(QStringLiteral("tbToolBar"));
+    toolbar_->setObjectName(QStringLiteral("tbToolBar"));
+    toolbar_->setIconSize(QSize(ToolbarIconSize, ToolbarIconSize));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolbar_->setMovable(false);
+    auto* periods = new QActionGroup(this);
+    periods->setObjectName(QStringLiteral("tbPeriods"));
+    periods->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+
+    for (const ToolbarButton& b : ToolbarButtons()) {
+        if (b.kind == ButtonKind::Separator) {
+            buttons_.insert(b.position, toolbar_->addSeparator());
+            continue;
+        }
+        QAction* a = toolbar_->addAction(toolbarIcon(b.position), b.toolTip);
+        a->setObjectName(b.key);
+        a->setToolTip(b.toolTip);
+        a->setProperty("key", b.key);
+        a->setProperty("position", b.position);
+        if (b.kind == ButtonKind::Toggle || b.kind == ButtonKind::Group)
+            a->setCheckable(true);
+        if (b.kind == ButtonKind::Group)
+            periods->addAction(a);
+        if (b.kind == ButtonKind::DropDown) {
+            auto* list = new QMenu(b.key, this);
+            list->setObjectName(b.key);
+            a->setMenu(list);
+            lists_.insert(b.position, list);
+            if (auto* button = qobject_cast<QToolButton*>(toolbar_->widgetForAction(a)))
+                button->setPopupMode(QToolButton::MenuButtonPopup);
+            const int position = b.position;
+            connect(list, &QMenu::triggered, this, [this, position](QAction* entry) {
+                emit toolbarListChosen(position, entry->data().toString());
+            });
+        }
+        connect(a, &QAction::triggered, this,
+                [this, position = b.position, key = b.key] { emit toolbarButtonClicked(position, key); });
+        buttons_.insert(b.position, a);
+    }
+}
+
+QAction* frmMain::toolbarAction(int position) const {
+    return buttons_.value(position, nullptr);
+}
+
+QToolButton* frmMain::toolbarButtonWidget(int position) const {
+    QAction* a = toolbarAction(position);
+    return a ? qobject_cast<QToolButton*>(toolbar_->widgetForAction(a)) : nullptr;
+}
+
+int frmMain::buttonValue(int position) const {
+    const QAction* a = toolbarAction(position);
+    return a && a->isChecked() ? 1 : 0;
+}
+
+void frmMain::setButtonValue(int position, int value) {
+    if (QAction* a = toolbarAction(position); a && a->isCheckable())
+        a->setChecked(value != 0);
+}
+
+QMenu* frmMain::toolbarList(int position) const {
+    return lists_.value(position, nullptr);
+}
+
+void frmMain::FillToolbarMenus() {
+    auto fill = [](QMenu* list, const std::vector<ListEntry>& entries) {
+        if (!list)
+            return;
+        for (const ListEntry& e : entries) {
+            QAction* a = list->addAction(e.text);
+            a->setData(e.key);
+            a->setObjectName(e.key);
+        }
+    };
+    fill(toolbarList(9), KLineTypeEntries());
+    fill(toolbarList(8), IndicatorEntries());
+}
+
+// ----------------------------------------------------------------------------------------- status bar
+
+void frmMain::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("sbStatusBar"));
+    for (int i = 0; i < 3; ++i) {
+        panels_[i] = new QLabel(this);
+        panels_[i]->setObjectName(QStringLiteral("sbPanel%1").arg(i + 1));
+        panels_[i]->setFrameShape(QFrame::StyledPanel);
+        panels_[i]->setFrameShadow(QFrame::Sunken);
+    }
+    panels_[0]->setText(QStringLiteral("状态"));
+    bar->addWidget(panels_[0], 1);
+    bar->addPermanentWidget(panels_[1]);
+    bar->addPermanentWidget(panels_[2]);
+    refreshClock();
+    clock_ = new QTimer(this);
+    clock_->setInterval(1000);
+    connect(clock_, &QTimer::timeout, this, &frmMain::refreshClock);
+    clock_->start();
+}
+
+QLabel* frmMain::statusPanel(int panel) const {
+    return panel >= 1 && panel <= 3 ? panels_[panel - 1] : nullptr;
+}
+
+void frmMain::setStatusText(const QString& text) {
+    panels_[0]->setText(text);
+}
+
+void frmMain::refreshClock() {
+    const QDateTime now = QDateTime::currentDateTime();
+    panels_[1]->setText(now.date().toString(QStringLiteral("yyyy-M-d")));
+    panels_[2]->setText(now.time().toString(QStringLiteral("H:mm:ss")));
+}
+
+// -------------------------------------------------------------------------------------- child windows
+
+QWidget* frmMain::ActiveForm() const {
+    QMdiSubWindow* sub = mdi_->currentSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+chart::frmDrawPic* frmMain::activeChart() const {
+    return qobject_cast<chart::frmDrawPic*>(ActiveForm());
+}
+
+chart::frmDrawPic* frmMain::NewChartWindow() {
+    auto* chartWindow = new chart::frmDrawPic(shared_, this, &stockListModel_);
+    QMdiSubWindow* sub = mdi_->addSubWindow(chartWindow);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(programIcon());
+    sub->resize(sub->sizeHint());
+    sub->show();
+    mdi_->setActiveSubWindow(sub);
+    return chartWindow;
+}
+
+void frmMain::reloadStockList() {
+    marketdata::LoadStockList(shared_.source, shared_.programFolder, shared_.stockList);
+    stockListModel_.setStringList(shared_.stockList.entries());
+}
+
+// ------------------------------------------------------------------------------ load, resize, unload
+
+void frmMain::MDIForm_Load() {
+    QList<QRect> screens;
+    for (QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    const QRect placed = toPixels(ReadPlacement(store_, screens));
+    move(placed.topLeft());
+    resize(placed.size());
+
+    shared_.source = marketdata::GetDateSet(shared_.programFolder);
+    reloadStockList();
+    chart::ReadColorSet(shared_.programFolder, shared_.ColorSet);
+    NewChartWindow();
+    FillToolbarMenus();
+    for (const char* name : {"mnuDrawAngle1", "mnuDrawGannZ1", "mnuDrawLouXuan1", "mnuDrawEight1"}) {
+        if (QAction* a = action(QString::fromLatin1(name), 1))
+            a->setChecked(true);
+    }
+    // Neither a missing diary folder nor an unwritable version file stops the program.
+    EnsureDiaryFolder(shared_.programFolder);
+    SaveVer();
+}
+
+void frmMain::SaveVer() {
+    shell::SaveVer(shared_.programFolder);
+}
+
+void frmMain::MDIForm_Resize() {
+    const QAction* tools = action(QStringLiteral("mnuDrawTools"));
+    if (!tools || !tools->isChecked() || !palette_)
+        return;
+    palette_->setVisible(!isMinimized());
+}
+
+void frmMain::MDIForm_Unload() {
+    if (!isMinimized())
+        StorePlacement(store_, fromPixels(QRect(pos(), size())));
+    unloaded_ = true;
+    emit programEnd();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (unloaded_) {
+        event->accept();
+        return;
+    }
+    // Children first: each chart window writes its last code as it closes.
+    mdi_->closeAllSubWindows();
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        if (!sub->isHidden()) {
+            event->ignore();
+            return;
+        }
+    }
+    MDIForm_Unload();
+    event->accept();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        MDIForm_Resize();
+}
+
+// -------------------------------------------------------------------- the main window for the charts
+
+QString frmMain::arrayName(chart::MenuArray menu) {
+    using M = chart::MenuArray;
+    switch (menu) {
+    case M::mnuZuoBiao1:
+        return QStringLiteral("mnuZuoBiao1");
+    case M::mnuDrawLouXuan1:
+        return QStringLiteral("mnuDrawLouXuan1");
+    case M::mnuDrawAngle1:
+        return QStringLiteral("mnuDrawAngle1");
+    case M::mnuDrawGannZ1:
+        return QStringLiteral("mnuDrawGannZ1");
+    case M::mnuDrawEight1:
+        return QStringLiteral("mnuDrawEight1");
+    case M::mnuDrawPs1:
+        return QStringLiteral("mnuDrawPs1");
+    case M::mnugannset1:
+        return QStringLiteral("mnugannset1");
+    case M::mnuinputstr1:
+        return QStringLiteral("mnuinputstr1");
+    case M::mnuTimeCoor1:
+        return QStringLiteral("mnuTimeCoor1");
+    case M::mnuCrossCur:
+        return QStringLiteral("mnuCrossCur");
+    }
+    return {};
+}
+
+bool frmMain::isChecked(chart::MenuArray menu, int item) const {
+    const QAction* a =
+        menu == chart::MenuArray::mnuCrossCur ? action(arrayName(menu)) : action(arrayName(menu), item);
+    return a && a->isChecked();
+}
+
+void frmMain::setChecked(chart::MenuArray menu, int item, bool on) {
+    QAction* a =
+        menu == chart::MenuArray::mnuCrossCur ? action(arrayName(menu)) : action(arrayName(menu), item);
+    if (a)
+        a->setChecked(on);
+}
+
+bool frmMain::isButtonDown(int position) const {
+    return buttonValue(position) == 1;
+}
+
+void frmMain::setButtonDown(int position, bool down) {
+    setButtonValue(position, down ? 1 : 0);
+}
+
+chart::GannChartBoxes* frmMain::ganpic() {
+    return ganpic_ ? ganpic_() : nullptr;
+}
+
+chart::HelixBoxes* frmMain::FrmHelix() {
+    return helix_ ? helix_() : nullptr;
+}
+
+void frmMain::openDiary(const QString& caption, const QString& file) {
+    if (diary_)
+        diary_(caption, file);
+}
+
+} // namespace shell

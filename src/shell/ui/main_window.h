@@ -1,0 +1,146 @@
+// The main window frmMain: the multiple-document frame with its menu bar, right-click menus, the 22-button
+// toolbar and the three-panel status bar; its load, resize and unload; and the chart windows inside it.
+// Menu items are named actions found by name (and item number for arrays); commands connect to them.
+#pragma once
+
+#include "chart/chart_commands.h"
+#include "chart/chart_state.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringListModel>
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace platform {
+class SettingsStore;
+}
+
+namespace chart {
+class frmDrawPic;
+}
+
+namespace shell {
+
+class frmMain : public QMainWindow, public chart::ChartMainWindow {
+    Q_OBJECT
+public:
+    // `shared` holds the program folder and receives the data source, stock list and colours at load;
+    // `store` keeps the placement.
+    frmMain(chart::ChartShared& shared, platform::SettingsStore& store, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // ---- Menus. Items of an item array share the array's name and differ by item number; a single item
+    // has the number -1. Actions are checkable where the item shows a check mark; Qt then flips the mark
+    // on a click before `triggered` (radio arrays are exclusive groups; "移动成本" and "时间坐标" are groups
+    // in which the clicked item flips and clears the other).
+    QAction* action(const QString& name, int index = -1) const;
+    // A menu of the menu bar, a submenu or a right-click menu, by name (mnuAnalyse, mnuDrawAngle, ...).
+    QMenu* menu(const QString& name) const;
+    // The group of a checkable item array; nullptr for other arrays.
+    QActionGroup* actionGroup(const QString& arrayName) const;
+
+    // ---- Toolbar tbToolBar: buttons by position 1 to 22 (separators included), their value 1 down, 0 up.
+    QToolBar* tbToolBar() const { return toolbar_; }
+    QAction* toolbarAction(int position) const;
+    QToolButton* toolbarButtonWidget(int position) const;
+    int buttonValue(int position) const;
+    void setButtonValue(int position, int value); // moves the button only; runs no command
+    // The drop-down lists of buttons 8 and 9; each entry's data is its key.
+    QMenu* toolbarList(int position) const;
+
+    // ---- Status bar sbStatusBar: panel 1 free text, 2 the date, 3 the time.
+    QLabel* statusPanel(int panel) const;
+    void setStatusText(const QString& text);
+    // Writes the current date and time into panels 2 and 3.
+    void refreshClock();
+
+    // ---- Child windows.
+    QMdiArea* mdiArea() const { return mdi_; }
+    QWidget* ActiveForm() const;            // the child window with the focus, or null
+    chart::frmDrawPic* activeChart() const; // the active child when it is a chart window
+    chart::frmDrawPic* NewChartWindow();
+    QStringListModel* stockListModel() { return &stockListModel_; }
+    // Rebuilds the stock list of the current data source and the model the quick searches show.
+    void reloadStockList();
+
+    // ---- Load, resize, unload.
+    void MDIForm_Load();
+    void MDIForm_Resize();
+    void MDIForm_Unload();
+    void SaveVer();
+    void FillToolbarMenus();
+
+    // The drawing-tool palette, shown and hidden with the window's state while mnuDrawTools is checked.
+    void setPaletteWindow(QWidget* palette) { palette_ = palette; }
+    QWidget* paletteWindow() const { return palette_; }
+
+    // ---- The main window as a chart window reaches it.
+    bool isChecked(chart::MenuArray menu, int item) const override;
+    void setChecked(chart::MenuArray menu, int item, bool on) override;
+    bool isButtonDown(int position) const override;
+    void setButtonDown(int position, bool down) override;
+    chart::GannChartBoxes* ganpic() override;
+    chart::HelixBoxes* FrmHelix() override;
+    void openDiary(const QString& caption, const QString& file) override;
+    // The windows behind ganpic, FrmHelix and openDiary, plugged in by the parts that build them.
+    void setGanpicProvider(std::function<chart::GannChartBoxes*()> provider) {
+        ganpic_ = std::move(provider);
+    }
+    void setHelixProvider(std::function<chart::HelixBoxes*()> provider) { helix_ = std::move(provider); }
+    void setDiaryOpener(std::function<void(const QString&, const QString&)> opener) {
+        diary_ = std::move(opener);
+    }
+
+    chart::ChartShared& shared() { return shared_; }
+
+signals:
+    // An entry of a toolbar drop-down list was chosen: button 8 or 9 and the entry's key.
+    void toolbarListChosen(int position, const QString& key);
+    // A toolbar button other than a separator was clicked (after a toggle or group button has moved).
+    void toolbarButtonClicked(int position, const QString& key);
+    // The unload has finished: the program ends.
+    void programEnd();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildStatusBar();
+    void fillWindowList();
+    static QString arrayName(chart::MenuArray menu);
+
+    chart::ChartShared& shared_;
+    platform::SettingsStore& store_;
+    QMdiArea* mdi_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QHash<QString, QAction*> actions_; // "name#index"
+    QHash<QString, QMenu*> menus_;
+    QHash<QString, QActionGroup*> groups_;
+    QList<QAction*> windowListActions_;
+    QHash<int, QAction*> buttons_; // by position
+    QHash<int, QMenu*> lists_;
+    QLabel* panels_[3] = {nullptr, nullptr, nullptr};
+    QTimer* clock_ = nullptr;
+    QStringListModel stockListModel_;
+    QPointer<QWidget> palette_;
+    std::function<chart::GannChartBoxes*()> ganpic_;
+    std::function<chart::HelixBoxes*()> helix_;
+    std::function<void(const QString&, const QString&)> diary_;
+    bool unloaded_ = false;
+};
+
+} // namespace shell

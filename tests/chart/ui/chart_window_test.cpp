@@ -1,0 +1,209 @@
+// The chart window offscreen: controls, first load, captions, the rate box, the main window's marks,
+// and the last code written on close.
+#include "chart/ui/chart_window.h"
+
+#include "chart/quote_files_fixture.h"
+
+#include "platform/ui/picture_box.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+using namespace chart;
+
+namespace {
+
+// Records what the window asks of the main window.
+struct FakeMain : ChartMainWindow {
+    QList<QPair<int, bool>> buttonCalls;
+    QHash<int, bool> buttons;
+    QHash<QPair<int, int>, bool> marks;
+    bool isChecked(MenuArray menu, int item) const override { return marks.value({int(menu), item}); }
+    void setChecked(MenuArray menu, int item, bool on) override { marks[{int(menu), item}] = on; }
+    bool isButtonDown(int position) const override { return buttons.value(position); }
+    void setButtonDown(int position, bool down) override {
+        buttons[position] = down;
+        buttonCalls.append({position, down});
+    }
+    GannChartBoxes* ganpic() override { return nullptr; }
+    HelixBoxes* FrmHelix() override { return nullptr; }
+    void openDiary(const QString&, const QString&) override {}
+};
+
+struct ChartWindowTest : ::testing::Test {
+    QTemporaryDir dir;
+    ChartShared shared;
+    QStringListModel model;
+
+    void SetUp() override {
+        shared.programFolder = dir.path() + QStringLiteral("/program");
+        QDir().mkpath(shared.programFolder);
+        ReadColorSet(shared.programFolder, shared.ColorSet);
+    }
+    void useTextSource() {
+        shared.source.DataKind = 12; // GET text
+        shared.source.DataPath = dir.path() + QStringLiteral("/quotes");
+        QDir().mkpath(shared.source.DataPath);
+        marketdata::LoadStockList(shared.source, shared.programFolder, shared.stockList);
+        model.setStringList(shared.stockList.entries());
+    }
+    QByteArray gpDat() {
+        QFile f(lastCodePath(shared.programFolder));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+TEST_F(ChartWindowTest, ControlsByNameAtTheirPlaces) {
+    frmDrawPic w(shared, nullptr, &model);
+    for (const char* name :
+         {"pPic1", "pScale", "pPic2", "pScale2", "tScale", "Command1", "Picture1", "Label1", "Text2",
+          "UpDown1", "Picture3", "Toolbar1", "Frame1", "Text1", "List1"})
+        EXPECT_NE(w.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(w.size(), QSize(577, 361)) << "8655 x 5415 twips";
+    EXPECT_EQ(w.Command1->text(), QStringLiteral("开始"));
+    EXPECT_TRUE(w.pPic2->isHidden());
+    EXPECT_TRUE(w.pScale2->isHidden());
+    EXPECT_TRUE(w.Picture1->isHidden());
+    EXPECT_TRUE(w.Picture3->isHidden());
+    EXPECT_TRUE(w.Frame1->isHidden());
+    EXPECT_EQ(w.pScale2->picture().FontSize(), 7.5);
+    EXPECT_EQ(w.List1->model(), &model) << "every window shows the one shared list";
+}
+
+TEST_F(ChartWindowTest, NoGpDatNoDataFolderOpensTheIndexOnTheSampleSeries) {
+    chart_test::writeGetFile(shared.programFolder + QStringLiteral("/data"), QStringLiteral("000001"),
+                             chart_test::risingBars(240));
+    frmDrawPic w(shared, nullptr, &model);
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("1a0001"));
+    EXPECT_EQ(w.state().Period, 1);
+    EXPECT_EQ(w.state().KLineSel, QStringLiteral("蜡烛线"));
+    EXPECT_EQ(w.state().BarCount(), 240);
+    EXPECT_EQ(w.state().BarsShown, 180);
+    EXPECT_EQ(w.windowTitle(), NoDataPathMessage + QStringLiteral(" 180 日"));
+    // One text line of the price pane at its created height, not of an unsized picture.
+    EXPECT_GT(w.state().TextRatio1, 0.02f);
+    EXPECT_LT(w.state().TextRatio1, 0.2f);
+}
+
+TEST_F(ChartWindowTest, RateBoxShowsTheDefaultRateWithAZeroBeforeThePoint) {
+    useTextSource();
+    // Highs up to 7.5: rate 0.05.
+    chart_test::writeGetFile(shared.source.DataPath, QStringLiteral("600000"),
+                             chart_test::risingBars(20, 2, 0.25f));
+    chart_test::writeLines(lastCodePath(shared.programFolder), {QStringLiteral("600000")});
+    frmDrawPic w(shared, nullptr, &model);
+    EXPECT_FLOAT_EQ(w.state().PriceTop, 2 + 19 * 0.25f + 1);
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("0.05"));
+
+    w.Command1_Click();
+    EXPECT_FALSE(w.Picture1->isHidden());
+    EXPECT_FALSE(w.Picture3->isHidden());
+    EXPECT_EQ(w.Picture1->pos(), QPoint(w.Command1->x() + w.Command1->width(), w.Command1->y()));
+    EXPECT_EQ(w.Picture3->geometry().bottom() + 1, w.Command1->y());
+    w.state().BoDong = 0.5f;
+    w.Command1_Click();
+    EXPECT_TRUE(w.Picture1->isHidden());
+    w.Command1_Click();
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("0.5"));
+}
+
+TEST_F(ChartWindowTest, GetMainCaptionAndTheMainWindowsButtons) {
+    useTextSource();
+    chart_test::writeGetFile(shared.source.DataPath, QStringLiteral("600000"), chart_test::risingBars(50));
+    chart_test::writeLines(lastCodePath(shared.programFolder), {QStringLiteral("600000")});
+    FakeMain main;
+    frmDrawPic w(shared, &main, &model);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("600000 180 日")) << "the load shows ScreenDays";
+    EXPECT_TRUE(main.buttonCalls.contains(qMakePair(ButtonInvert, false))) << "the view reset releases it";
+    EXPECT_TRUE(main.buttons.value(ButtonDay)) << "the window shows its period when it loads";
+
+    main.buttonCalls.clear();
+    w.GetMain(2);
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" 周")));
+    EXPECT_TRUE(main.buttonCalls.contains(qMakePair(ButtonInvert, false)));
+    w.GetMain(1);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("600000 50 日")) << "GetMain shows the series' length";
+
+    main.buttons.clear();
+    w.Form_Activate();
+    EXPECT_TRUE(main.buttons.value(ButtonDay));
+    EXPECT_FALSE(main.buttons.value(ButtonWeek));
+}
+
+TEST_F(ChartWindowTest, ResizeRunsTheRedrawPath) {
+    useTextSource();
+    chart_test::writeGetFile(shared.source.DataPath, QStringLiteral("600000"), chart_test::risingBars(50));
+    chart_test::writeLines(lastCodePath(shared.programFolder), {QStringLiteral("600000")});
+    frmDrawPic w(shared, nullptr, &model);
+    w.show();
+    w.resize(700, 420);
+    EXPECT_EQ(w.state().LowFanState, -2);
+    EXPECT_EQ(w.state().HighFanState, -2);
+    EXPECT_EQ(w.tScale->geometry().bottom() + 1, 420) << "the time strip runs along the bottom";
+    EXPECT_EQ(w.pPic1->geometry().right() + 1, 700);
+    EXPECT_NE(w.state().GannUnit, 0.0f);
+}
+
+TEST_F(ChartWindowTest, ClosingWritesTheLastCodeOnlyWithBars) {
+    useTextSource();
+    chart_test::writeGetFile(shared.source.DataPath, QStringLiteral("600000"), chart_test::risingBars(30));
+    chart_test::writeLines(lastCodePath(shared.programFolder), {QStringLiteral("600000")});
+    {
+        auto* w = new frmDrawPic(shared, nullptr, &model);
+        w->Text1->setText(QStringLiteral("000777")); // typed, not loaded: the box is what is kept
+        w->close();
+        delete w;
+    }
+    EXPECT_EQ(gpDat(), QByteArray("000777\r\n"));
+
+    {
+        frmDrawPic empty(shared, nullptr, &model); // 000777 has no quotes
+        EXPECT_EQ(empty.state().BarCount(), 0);
+        empty.Text1->setText(QStringLiteral("123456"));
+        empty.close();
+    }
+    EXPECT_EQ(gpDat(), QByteArray("000777\r\n")) << "a window without bars keeps the file";
+}
+
+TEST_F(ChartWindowTest, SettingsReloadLeavesTheCodeBoxAndTheSeries) {
+    useTextSource();
+    chart_test::writeGetFile(shared.source.DataPath, QStringLiteral("600000"), chart_test::risingBars(30));
+    chart_test::writeLines(lastCodePath(shared.programFolder), {QStringLiteral("600000")});
+    frmDrawPic w(shared, nullptr, &model);
+    chart_test::writeLines(lastCodePath(shared.programFolder), {QStringLiteral("000002")});
+    SysSet changed;
+    changed.KLineType = QStringLiteral("美国线");
+    changed.ReservedDays = 8;
+    ASSERT_TRUE(SaveSysSet(shared.programFolder, changed));
+
+    w.iniAllVal();
+    EXPECT_EQ(w.state().KLineSel, QStringLiteral("美国线"));
+    EXPECT_EQ(w.state().BarsMargin, 10);
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("600000"));
+    EXPECT_EQ(w.state().BarCount(), 30);
+    EXPECT_EQ(model.rowCount(), shared.stockList.count()) << "nothing appended to the list";
+}
+
+TEST_F(ChartWindowTest, FirstShowDrawsAtTheSizeThePanesShow) {
+    useTextSource();
+    chart_test::writeGetFile(shared.source.DataPath, QStringLiteral("600000"), chart_test::risingBars(50));
+    chart_test::writeLines(lastCodePath(shared.programFolder), {QStringLiteral("600000")});
+    frmDrawPic w(shared, nullptr, &model);
+    w.resize(640, 400);
+    w.show();
+    for (platform::PictureBox* box : {w.pPic1, w.pScale, w.tScale}) {
+        EXPECT_EQ(box->picture().pixelWidth(), box->width()) << box->objectName().toStdString();
+        EXPECT_EQ(box->picture().pixelHeight(), box->height()) << box->objectName().toStdString();
+    }
+    EXPECT_EQ(w.pPic1->size(), QSize(640 - 49, 400 - 25));
+}

@@ -1,0 +1,163 @@
+// EXPMA, the averages, the channel, the bands and the trend fit: values and placement over the candles.
+#include "indicators/indicator_values.h"
+#include "indicators/indicators.h"
+#include "series_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace indicators;
+using namespace indicators::testing;
+
+namespace {
+// Opens 1..n, closes ten times higher, so an average of the open is told from one of the close.
+BarSeries openCloseBars(int n) {
+    std::vector<BarSpec> s;
+    for (int i = 1; i <= n; ++i)
+        s.push_back(BarSpec{float(i), float(10 * i), float(10 * i + 1), float(i - 1), float(100 * i), 0});
+    return barsOf(s);
+}
+} // namespace
+
+TEST(Ma, FirstAverageOfTheOpenAtBarNPlusOne) {
+    const BarSeries bars = openCloseBars(10);
+    const Values ma = computeMovingAverage(wholeView(bars, 20, 4), 1, 10, 5, BarField::Open);
+    EXPECT_EQ(ma[5], 0);
+    EXPECT_FLOAT_EQ(ma[6], 4); // opens 2..6
+    EXPECT_FLOAT_EQ(ma[10], 8);
+
+    Pane p(240, 20, 0); // W = 10
+    DrawMa(p.pic, wholeView(bars, 20, 4), ValueRange{30, -10}, 5, C1);
+    EXPECT_EQ(p.pic.clsCount(), 0);
+    EXPECT_DOUBLE_EQ(p.pic.ScaleTop(), 30);
+    EXPECT_DOUBLE_EQ(p.pic.ScaleHeight(), -40);
+    const auto lines = linesOf(p.pic, C1);
+    ASSERT_EQ(lines.size(), 4u);       // bars 6..9 to their next bar
+    EXPECT_DOUBLE_EQ(lines[0].x1, 60); // at the candle's slot
+    EXPECT_DOUBLE_EQ(lines[0].y1, 4);
+    EXPECT_DOUBLE_EQ(lines[0].x2, 70);
+    EXPECT_DOUBLE_EQ(lines.back().x2, 100); // ends at the last bar
+}
+
+TEST(Ma, ZeroAverageInterruptsTheLine) {
+    std::vector<BarSpec> s;
+    for (float o : {1.f, 1.f, 1.f, -1.f, -1.f, 2.f, 2.f, 2.f})
+        s.push_back(BarSpec{o, o, o, o, 1, 0});
+    const BarSeries bars = barsOf(s);
+    // MA(2): bar 5 averages 1 and -1 to 0... bar 5 is (-1 + -1) / 2; bar 4 is (1 - 1) / 2 = 0.
+    Pane p(240);
+    DrawMa(p.pic, wholeView(bars, 20, 4), ValueRange{5, -5}, 2, C1);
+    for (const auto& l : linesOf(p.pic, C1))
+        EXPECT_NE(l.x1, 40); // bar 4's average is 0: no segment starts there
+}
+
+TEST(VolMa, AveragesVolumeAndDrawsNothingForEmptySeries) {
+    const BarSeries bars = openCloseBars(6);
+    const Values ma = computeMovingAverage(wholeView(bars, 20, 4), 1, 6, 5, BarField::Volume);
+    EXPECT_FLOAT_EQ(ma[6], 400);
+    BarSeries none;
+    Pane p;
+    DrawVolMa(p.pic, wholeView(none, 20, 4), ValueRange{1000, 0}, 5, C1);
+    EXPECT_TRUE(p.pic.ops().empty());
+}
+
+TEST(Expma, StartsFromTheFirstClose) {
+    const BarSeries bars = flatBars({10, 13, 13});
+    const Values e = computeExpma(wholeView(bars, 20, 4), 3, 2); // a = 2/3
+    EXPECT_FLOAT_EQ(e[1], 10);
+    EXPECT_FLOAT_EQ(e[2], 12);
+    EXPECT_FLOAT_EQ(e[3], float(12 + 1.0 * 2 / 3));
+
+    Pane p(240);
+    DrawExpma(p.pic, wholeView(bars, 20, 4), ValueRange{20, 0}, ExpmaPeriods{2, 0}, colours());
+    const auto lines = linesOf(p.pic, C1);
+    ASSERT_EQ(lines.size(), 1u); // bar 2 only: the last value drawn is bar BarCount - 1
+    EXPECT_DOUBLE_EQ(lines[0].x1, 10);
+    EXPECT_DOUBLE_EQ(lines[0].y1, 10);
+    EXPECT_DOUBLE_EQ(lines[0].x2, 20); // bar 2 one slot right of its candle (at 10)
+    EXPECT_DOUBLE_EQ(lines[0].y2, 12);
+    EXPECT_TRUE(linesOf(p.pic, C2).empty());
+}
+
+TEST(Channel, OneSlotRightEndingWithThePreviousBar) {
+    const BarSeries bars = openCloseBars(8);
+    const ChannelValues c = computeHighLowChannel(wholeView(bars, 20, 4), 1, 8, 2);
+    EXPECT_FLOAT_EQ(c.UP[3], float(1.2 * 26));  // highs 21 and 31
+    EXPECT_FLOAT_EQ(c.DN[3], float(0.9 * 1.5)); // lows 1 and 2
+    Pane p(240, 100, 0);
+    DrawHighLowChannel(p.pic, wholeView(bars, 20, 4), ValueRange{100, 0}, 2, colours());
+    const auto up = linesOf(p.pic, C1);
+    ASSERT_EQ(up.size(), 4u);       // bars 3..6 to their next; the last value drawn is bar 7
+    EXPECT_DOUBLE_EQ(up[0].x1, 40); // bar 3 at W x (3 - 1 + 2)
+    EXPECT_DOUBLE_EQ(up.back().x2, 80);
+    EXPECT_FLOAT_EQ(float(up.back().y2), float(1.2 * 66)); // highs 61 and 71
+    EXPECT_EQ(linesOf(p.pic, C2).size(), 4u);
+}
+
+TEST(MidBands, NineLinesPerBarAroundTheMiddle) {
+    const auto levels = midBandLevels(12, 8);
+    EXPECT_DOUBLE_EQ(levels[0], 10);
+    EXPECT_DOUBLE_EQ(levels[1], 8.75);
+    EXPECT_DOUBLE_EQ(levels[2], 11.25);
+    EXPECT_DOUBLE_EQ(levels[5], 10 * (1 - 0.33));
+    EXPECT_DOUBLE_EQ(levels[8], 13.75);
+
+    const BarSeries bars = openCloseBars(6);
+    Pane p(240);
+    DrawMidBands(p.pic, wholeView(bars, 20, 4), ValueRange{100, 0}, 2, colours());
+    EXPECT_EQ(linesOf(p.pic, C1).size(), 2u); // bars 3, 4 (to bar 5 = BarCount - 1)
+    EXPECT_EQ(linesOf(p.pic, C2).size(), 4u);
+    EXPECT_EQ(linesOf(p.pic, C5).size(), 4u);
+    EXPECT_DOUBLE_EQ(linesOf(p.pic, C1)[0].x1, 40);
+}
+
+TEST(TrendFit, ExactParabolaAndLineNearBar19000) {
+    const int n = 19100;
+    const BarSeries parabola = barsFrom(n, [](int i) {
+        const double d = i - 19000;
+        return 100 + 0.5 * d + 0.01 * d * d;
+    });
+    const Values v = computeTrendFit(wholeView(parabola, 200, 4), 18900, n, 20);
+    for (int i : {18950, 19000, 19037, 19099})
+        EXPECT_NEAR(v[size_t(i)], parabola.at(i).ClosePrice, 2e-3) << i;
+
+    const BarSeries line = barsFrom(n, [](int i) { return 3 + 0.25 * (i - 18000); });
+    const Values w = computeTrendFit(wholeView(line, 200, 4), 18900, n, 7);
+    for (int i : {18900, 19000, 19100})
+        EXPECT_NEAR(w[size_t(i)], line.at(i).ClosePrice, 1e-3) << i;
+}
+
+TEST(TrendFit, LeastSquaresOverNPlusOnePoints) {
+    // Closes 0, 0, 0, 1 at x = -3..0: the parabola through them gives 19/20 at x = 0.
+    const BarSeries bars = flatBars({0, 0, 0, 1});
+    EXPECT_FLOAT_EQ(computeTrendFit(wholeView(bars, 20, 4), 1, 4, 3)[4], 0.95f);
+    const BarSeries five = flatBars({1, 2, 0, 2, 1});
+    EXPECT_FLOAT_EQ(computeTrendFit(wholeView(five, 20, 4), 1, 5, 4)[5], 1.2f);
+}
+
+TEST(TrendFit, CloseWhereNoParabolaExists) {
+    const BarSeries bars = flatBars({5, 7, 6, 9, 8});
+    const IndicatorView view = wholeView(bars, 20, 4);
+    const Values one = computeTrendFit(view, 1, 5, 1); // two points: no parabola
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(one[size_t(i)], bars.at(i).ClosePrice);
+    const Values three = computeTrendFit(view, 1, 5, 3); // bars up to N: the close
+    EXPECT_EQ(three[3], 6);
+
+    // N = 1 draws the closes shifted one slot right, starting with the close of bar F in slot 1.
+    Pane p(240);
+    DrawTrendFit(p.pic, wholeView(bars, 20, 4, 0, 0), ValueRange{10, 0}, 1, C1); // DrawFlag is not read
+    const auto lines = linesOf(p.pic, C1);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_DOUBLE_EQ(lines[0].x1, 10);
+    EXPECT_DOUBLE_EQ(lines[0].y1, 5);
+    EXPECT_DOUBLE_EQ(lines[0].x2, 20);
+    EXPECT_DOUBLE_EQ(lines[0].y2, 5);
+    EXPECT_DOUBLE_EQ(lines.back().y2, 9); // ends with bar BarCount - 1
+}
+
+TEST(TrendFit, FittedZeroTakesTheClose) {
+    // Weights of the closes at x = -3..0 in the value at 0 are 1, -3, 3 and 19 twentieths: -19, 0, 0, 1
+    // fits exactly 0, which the close replaces.
+    const BarSeries bars = flatBars({-19, 0, 0, 1});
+    EXPECT_EQ(computeTrendFit(wholeView(bars, 20, 4), 1, 4, 3)[4], 1);
+}

@@ -1,0 +1,62 @@
+// The lunar date text and day arithmetic on date texts.
+#include "marketdata/date_helpers.h"
+
+#include <gtest/gtest.h>
+
+using marketdata::AddDays;
+using marketdata::SolarToLunarText;
+
+TEST(SolarToLunarText, WritesYearMonthAndDayEachAfterABlank) {
+    EXPECT_EQ(SolarToLunarText(20030621), " 2003 5 22");
+    // A leap month is written by its plain number.
+    EXPECT_EQ(SolarToLunarText(20230322), " 2023 2 1");
+    EXPECT_EQ(SolarToLunarText(20230321), " 2023 2 30");
+    EXPECT_EQ(SolarToLunarText(20240210), " 2024 1 1");
+    EXPECT_EQ(SolarToLunarText(20031225), " 2003 12 3");
+    // Characters 7 and 8 hold the month: the month lines compare exactly these.
+    EXPECT_EQ(SolarToLunarText(20031225).mid(6, 2), "12");
+    EXPECT_EQ(SolarToLunarText(20030621).mid(6, 2), "5 ");
+}
+
+TEST(SolarToLunarText, ImpossibleOrUncoveredDatesGiveTheEmptyText) {
+    for (qint32 date : {20030231, 0, 200306, 20031301, -20030621, 18991231, 21020101})
+        EXPECT_EQ(SolarToLunarText(date), QString()) << date;
+}
+
+TEST(AddDays, ReadsTheThreeDateFormsAndWritesYearMonthDay) {
+    const struct {
+        const char* text;
+        qint32 days;
+        const char* expected;
+    } cases[] = {
+        {"2003-6-25", 10, "2003-7-5"},       {"2003-06-25", 0, "2003-6-25"},  {"2003/6/25", -25, "2003-5-31"},
+        {"2004-2-28", 1, "2004-2-29"},       {"2003-2-28", 1, "2003-3-1"},    {"1999-12-31", 1, "2000-1-1"},
+        {" 2003-6-25 ", 365, "2004-6-24"},   {"9999-12-30", 1, "9999-12-31"}, {"0100-1-2", -1, "0100-1-1"},
+        {"2000-1-1", 2000000, "7475-10-25"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AddDays(c.text, c.days), QString(c.expected)) << c.text << " + " << c.days;
+}
+
+TEST(AddDays, FailsOnTextsThatAreNoDateAndOutsideTheYears100To9999) {
+    const struct {
+        const char* text;
+        qint32 days;
+    } cases[] = {
+        {"", 1},
+        {"abc", 1},
+        {"2003-2-30", 0},
+        {"2003-13-1", 0},
+        {"2003-6/25", 0},
+        {"2003.6.25", 0},
+        {"20030625", 0},
+        {"2003-6-25x", 0},
+        {"9999-12-31", 1},
+        {"0100-1-1", -1},
+        {"99-1-1", 0},
+        {"2003-6-25", 2147483647},
+        {"2003-6-25", -2147483647 - 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(AddDays(c.text, c.days)) << c.text << " + " << c.days;
+}

@@ -1,0 +1,156 @@
+// The Fenxijia store reader: index search, block walk, date and cent rounding, the stored count, weeks
+// and months, and stores whose header or index lie.
+#include "marketdata/quote_fixture.h"
+#include "marketdata/quote_readers.h"
+
+#include <gtest/gtest.h>
+#include <tuple>
+
+using namespace marketdata;
+using namespace quotefixture;
+
+namespace {
+FxRecord fx(qint32 seconds, float price = 10, float volume = 100, float amount = 5000) {
+    return FxRecord{seconds, price, price + 1, price - 1, price + 0.5f, volume, amount};
+}
+std::vector<FxRecord> days(int n, qint32 firstSeconds) {
+    std::vector<FxRecord> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back(fx(firstSeconds + i * 86400, 10 + i * 0.01f));
+    return out;
+}
+} // namespace
+
+TEST(FenxijiaReader, GathersRecordsAcrossBlocks) {
+    DataFolder folder;
+    FxStore store;
+    store.entries = {{"600001", 5, {3}}, {"600000", 300, {7, 12}}};
+    const qint32 start = secondsOf(1990, 1, 1);
+    std::vector<FxRecord> all = days(300, start);
+    store.blocks = {{3, days(5, start)},
+                    {7, std::vector<FxRecord>(all.begin(), all.begin() + 256)},
+                    {12, std::vector<FxRecord>(all.begin() + 256, all.end())}};
+    folder.write("DATA/SH/day.dat", fenxijiaBytes(store));
+    BarSeries bars;
+    ASSERT_EQ(ReadFenxijiaQuotes(folder.path(), "600000", 1, 0, 0, bars), ReadStatus::Read);
+    ASSERT_EQ(bars.BarCount(), 300);
+    EXPECT_EQ(bars.at(1).DateNum, 19900101);
+    EXPECT_EQ(bars.at(257).DateNum, 19900914); // day 256 after 1 Jan 1990
+    EXPECT_EQ(bars.at(300).DateNum, 19901027);
+}
+
+TEST(FenxijiaReader, ConvertsDatesAndRoundsPricesToTheCent) {
+    DataFolder folder;
+    FxStore store;
+    store.entries = {{"000001", 3, {0}}};
+    store.blocks = {{0,
+                     {FxRecord{12222 * 86400, 10.125f, 11.0f, 9.0f, 10.375f, 777.5f, 123456.0f},
+                      FxRecord{12222 * 86400 + 16 * 3600, 1, 1, 1, 1, 1, 1},
+                      FxRecord{12223 * 86400 + 12 * 3600, 1, 1, 1, 1, 1, 1}}}};
+    folder.write("DATA/SZ/day.dat", fenxijiaBytes(store));
+    BarSeries bars;
+    ASSERT_EQ(ReadFenxijiaQuotes(folder.path(), "000001", 1, 0, 0, bars), ReadStatus::Read);
+    ASSERT_EQ(bars.BarCount(), 3);
+    EXPECT_EQ(bars.at(1).DateNum, 20030619);
+    EXPECT_FLOAT_EQ(bars.at(1).OpenPrice, 10.12f);
+    EXPECT_FLOAT_EQ(bars.at(1).ClosePrice, 10.38f);
+    EXPECT_FLOAT_EQ(bars.at(1).Volume, 777.5f);
+    EXPECT_FLOAT_EQ(bars.at(1).Amount, 123.456f);
+    EXPECT_EQ(bars.at(2).DateNum, 20030620); // 12222.67 days rounds up
+    EXPECT_EQ(bars.at(3).DateNum, 20030621); // 12223.5 days: the half goes to the even 12224
+}
+
+TEST(FenxijiaReader, CodeMatchesTheStartOfTheIndexCode) {
+    DataFolder folder;
+    FxStore store;
+    store.entries = {{"000010", 1, {0}}, {"000100", 1, {1}}};
+    store.blocks = {{0, {fx(secondsOf(2003, 6, 16))}}, {1, {fx(secondsOf(2003, 6, 17))}}};
+    folder.write("DATA/SZ/day.dat", fenxijiaBytes(store));
+    BarSeries bars;
+    ASSERT_EQ(ReadFenxijiaQuotes(folder.path(), "0001", 1, 0, 0, bars), ReadStatus::Read);
+    ASSERT_EQ(bars.BarCount(), 1);
+    EXPECT_EQ(bars.at(1).DateNum, 20030617);
+}
+
+TEST(FenxijiaReader, CountIsTheRecordsStoredNotTheEntrysClaim) {
+    DataFolder folder;
+    FxStore store;
+    const qint32 start = secondsOf(2003, 6, 2);
+    std::vector<FxRecord> block = days(10, start);
+    block[6].seconds = 0; // an empty record ends the block
+    store.entries = {{"600000", 300, {4, 9, -1, 5}}, {"600002", 3, {5}}};
+    store.blocks = {{4, block}, {5, days(3, start)}};
+    folder.write("DATA/SH/day.dat", fenxijiaBytes(store));
+    for (qint16 period : {1, 2, 3}) {
+        BarSeries bars;
+        ASSERT_EQ(ReadFenxijiaQuotes(folder.path(), "600000", period, 0, 0, bars), ReadStatus::Read);
+        EXPECT_GE(bars.BarCount(), 1);
+        for (int i = 1; i <= bars.BarCount(); ++i)
+            EXPECT_NE(bars.at(i).DateNum, 0) << period;
+        if (period == 1) {
+            EXPECT_EQ(bars.BarCount(), 6); // block 9 lies past the store; -1 ends the list before block 5
+        }
+    }
+}
+
+TEST(FenxijiaReader, MissingCodeAndMissingStore) {
+    DataFolder folder;
+    FxStore store;
+    store.entries = {{"600000", 1, {0}}};
+    store.blocks = {{0, {fx(secondsOf(2003, 6, 16))}}};
+    folder.write("DATA/SH/day.dat", fenxijiaBytes(store));
+    for (qint16 period : {1, 2, 3}) {
+        BarSeries bars;
+        bars.append(KLineRec{5});
+        ASSERT_EQ(ReadFenxijiaQuotes(folder.path(), "600009", period, 0, 0, bars), ReadStatus::Read);
+        EXPECT_EQ(bars.BarCount(), 0);
+    }
+    const char* noStore[] = {"000001", "00001", "700000", "1A001", ""};
+    for (const char* code : noStore) {
+        BarSeries bars;
+        bars.append(KLineRec{5});
+        EXPECT_EQ(ReadFenxijiaQuotes(folder.path(), code, 1, 0, 0, bars), ReadStatus::NoFile) << code;
+        EXPECT_EQ(bars.BarCount(), 1);
+    }
+}
+
+TEST(FenxijiaReader, LyingHeaderIsBoundedByTheFile) {
+    DataFolder folder;
+    FxStore store;
+    store.lastEntry = 2000000000; // far more entries than the file holds
+    store.b = -100000;            // data area before the file's start
+    store.entries = {{"600000", 32767, {0, 1, 2}}};
+    folder.write("DATA/SH/day.dat", fenxijiaBytes(store));
+    BarSeries bars;
+    ASSERT_EQ(ReadFenxijiaQuotes(folder.path(), "600000", 1, 0, 0, bars), ReadStatus::Read);
+    EXPECT_EQ(bars.BarCount(), 0);
+
+    folder.write("DATA/SH/day.dat", QByteArray("\x01\x02\x03", 3)); // shorter than a header
+    ASSERT_EQ(ReadFenxijiaQuotes(folder.path(), "600000", 2, 0, 0, bars), ReadStatus::Read);
+    EXPECT_EQ(bars.BarCount(), 0);
+}
+
+TEST(FenxijiaReader, WeeksAndMonthsFromTheDays) {
+    DataFolder folder;
+    FxStore store;
+    // 30 Dec 2002 .. 3 Jan 2003 (Mon..Fri), then 2 June 2003.
+    std::vector<FxRecord> recs;
+    for (const auto& [y, m, d] : std::vector<std::tuple<int, int, int>>{
+             {2002, 12, 30}, {2002, 12, 31}, {2003, 1, 2}, {2003, 1, 3}, {2003, 6, 2}})
+        recs.push_back(fx(secondsOf(y, m, d), float(d), 10, 1000));
+    store.entries = {{"000002", qint16(recs.size()), {0}}};
+    store.blocks = {{0, recs}};
+    folder.write("DATA/SZ/day.dat", fenxijiaBytes(store));
+    BarSeries weeks;
+    ASSERT_EQ(ReadFenxijiaQuotes(folder.path(), "000002", 2, 0, 0, weeks), ReadStatus::Read);
+    ASSERT_EQ(weeks.BarCount(), 3);
+    EXPECT_EQ(weeks.at(1).DateNum, 20021231);
+    EXPECT_FLOAT_EQ(weeks.at(1).OpenPrice, 30);
+    EXPECT_FLOAT_EQ(weeks.at(1).Volume, 20);
+    EXPECT_EQ(weeks.at(2).DateNum, 20030103);
+    BarSeries months;
+    ASSERT_EQ(ReadFenxijiaQuotes(folder.path(), "000002", 3, 0, 0, months), ReadStatus::Read);
+    ASSERT_EQ(months.BarCount(), 3);
+    EXPECT_EQ(months.at(2).DateNum, 20030103);
+    EXPECT_FLOAT_EQ(months.at(2).Amount, 2.0f); // two days of 1000 / 1000
+}

@@ -1,0 +1,237 @@
+// The text quote reader: the four date layouts, field splitting, malformed dates and numbers, the
+// 20,000-line window, Pennick's variant, weeks and months, and the file-name checks.
+#include "marketdata/quote_fixture.h"
+#include "marketdata/quote_readers.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace marketdata;
+using namespace quotefixture;
+
+namespace {
+
+ReadStatus readText(const DataFolder& folder, const QByteArray& content, const QString& format,
+                    BarSeries& bars, qint16 period = 1, ProgramVariant v = ProgramVariant::Quillon) {
+    folder.write("600000.txt", content);
+    return ReadTextQuotes(folder.path(), "600000", period, 0, 0, format, 1, bars, v);
+}
+
+void expectJuneBar(const KLineRec& b) {
+    EXPECT_EQ(b.DateNum, 20030616);
+    EXPECT_FLOAT_EQ(b.OpenPrice, 10.0f);
+    EXPECT_FLOAT_EQ(b.HighPrice, 10.5f);
+    EXPECT_FLOAT_EQ(b.LowPrice, 9.8f);
+    EXPECT_FLOAT_EQ(b.ClosePrice, 10.2f);
+    EXPECT_FLOAT_EQ(b.Volume, 123456.0f);
+    EXPECT_FLOAT_EQ(b.Amount, 0.0f);
+}
+
+} // namespace
+
+TEST(TextReader, EachLayoutReadsTheSameBar) {
+    const struct {
+        const char* format;
+        const char* line;
+    } cases[] = {
+        {"CSV", "2003/06/16,10.00,10.50,9.80,10.20,123456,0\r\n"},
+        {"csv", "2003-06-16, 10.00, 10.50, 9.80, 10.20, 123456, 0\r\n"},
+        {"GET", "06/16/2003 10.00 10.50 9.80 10.20 123456 0\r\n"},
+        {"get", "06/16/2003  10.00  10.50 9.80 10.20 123456 0\n"},
+        {"METATEXT", "20030616,10,10.5,9.8,10.2,123456,0\r\n"},
+        {"metatext", "20030616 10 10.5 9.8 10.2 1.23456E5 0"},
+        {"TT2", "06/16/2003,10.00,10.50,9.80,10.20,123456,0\r\n"},
+        {"tt2", "06.16.2003,+10,10.5e0,.98e1,10.2,123456,-0"},
+    };
+    for (const auto& c : cases) {
+        DataFolder folder;
+        BarSeries bars;
+        ASSERT_EQ(readText(folder, c.line, c.format, bars), ReadStatus::Read) << c.format;
+        ASSERT_EQ(bars.BarCount(), 1) << c.format;
+        expectJuneBar(bars.at(1));
+    }
+}
+
+TEST(TextReader, LinesThatAreNoBars) {
+    DataFolder folder;
+    BarSeries bars;
+    ASSERT_EQ(readText(folder,
+                       "Date,Open,High,Low,Close,Volume,OpenInt\r\n"
+                       "2003/06/16,10.00,10.50,9.80,10.20,123456,0\r\n"
+                       "\r\n"
+                       "   \r\n"
+                       "2003/06/17,11\r\n",
+                       "CSV", bars),
+              ReadStatus::Read);
+    ASSERT_EQ(bars.BarCount(), 2);
+    expectJuneBar(bars.at(1));
+    const KLineRec& b = bars.at(2); // only a date and an open
+    EXPECT_EQ(b.DateNum, 20030617);
+    EXPECT_FLOAT_EQ(b.OpenPrice, 11.0f);
+    EXPECT_FLOAT_EQ(b.HighPrice, 0.0f);
+    EXPECT_FLOAT_EQ(b.Volume, 0.0f);
+}
+
+TEST(TextReader, MalformedDatesAndNumbers) {
+    const struct {
+        const char* format;
+        const char* line;
+        qint32 date; // 0: no bar
+        float open;
+    } cases[] = {
+        {"CSV", "2003/6/16,10", 20036, 10}, // one-digit month: not 16 June 2003
+        {"CSV", "2003/06/1,10", 2003061, 10},
+        {"CSV", "x003/06/16,10", 0, 0},
+        {"GET", "6/16/2003,10", 36, 10}, // "003" + "6/" + "6/" reads as 36: a bar, no real date
+        {"METATEXT", "20030616abc,12abc", 20030616, 12},
+        {"METATEXT", "abc,1", 0, 0},
+        {"METATEXT", "99999999999,1", 0, 0}, // beyond 32 bits: no bar
+        {"METATEXT", "-5,1", -5, 1},
+        {"METATEXT", "20030616,1e999", 20030616, std::numeric_limits<float>::infinity()},
+        {"METATEXT", "20030616,--1", 20030616, 0},
+        {"METATEXT", "20030616,.", 20030616, 0},
+        {"METATEXT", "20030616,1.5.5", 20030616, 1.5f},
+        {"METATEXT", "20030616,1e,", 20030616, 1},
+        {"METATEXT", "20030616,价格", 20030616, 0},
+        {"Csv", "2003/06/16,10", 0, 0}, // a mixed-case key reads no line
+        {"XYZ", "20030616,10", 0, 0},
+    };
+    for (const auto& c : cases) {
+        DataFolder folder;
+        BarSeries bars;
+        ASSERT_EQ(readText(folder, c.line, c.format, bars), ReadStatus::Read) << c.line;
+        if (c.date == 0) {
+            EXPECT_EQ(bars.BarCount(), 0) << c.line;
+            continue;
+        }
+        ASSERT_EQ(bars.BarCount(), 1) << c.line;
+        EXPECT_EQ(bars.at(1).DateNum, c.date) << c.line;
+        EXPECT_FLOAT_EQ(bars.at(1).OpenPrice, c.open) << c.line;
+    }
+}
+
+TEST(TextReader, FieldSplitting) {
+    DataFolder folder;
+    BarSeries bars;
+    // "a ,b": a blank then a comma leaves an empty field between them.
+    ASSERT_EQ(readText(folder, "20030616 ,10,11,9,10.5,100,1\r\n", "METATEXT", bars), ReadStatus::Read);
+    ASSERT_EQ(bars.BarCount(), 1);
+    EXPECT_FLOAT_EQ(bars.at(1).OpenPrice, 0.0f);
+    EXPECT_FLOAT_EQ(bars.at(1).HighPrice, 10.0f);
+    EXPECT_FLOAT_EQ(bars.at(1).Amount, 100.0f);
+    // Fields past the fifteenth are ignored; a trailing comma ends the last field.
+    ASSERT_EQ(readText(folder, "20030616,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,\r\n", "METATEXT", bars),
+              ReadStatus::Read);
+    ASSERT_EQ(bars.BarCount(), 1);
+    EXPECT_FLOAT_EQ(bars.at(1).Amount, 6.0f);
+}
+
+TEST(TextReader, QuillonKeepsTheLast20000LinesPennickKeepsTheLastBars) {
+    DataFolder folder;
+    QByteArray text = "Date,Open\r\n";
+    for (int i = 0; i < 25000; ++i)
+        text += QByteArray::number(10000000 + i) + "," + QByteArray::number(i) + "\r\n";
+    BarSeries bars;
+    ASSERT_EQ(readText(folder, text, "METATEXT", bars), ReadStatus::Read);
+    ASSERT_EQ(bars.BarCount(), 20000);
+    EXPECT_EQ(bars.at(1).DateNum, 10005000);
+    EXPECT_EQ(bars.at(20000).DateNum, 10024999);
+
+    // Headers inside the last 20,000 lines reduce Quillon's bars; Pennick reads from the first line.
+    QByteArray withHeaders = text;
+    for (int i = 0; i < 10; ++i)
+        withHeaders += "Date,Open\r\n";
+    ASSERT_EQ(readText(folder, withHeaders, "METATEXT", bars), ReadStatus::Read);
+    EXPECT_EQ(bars.BarCount(), 19990);
+    ASSERT_EQ(readText(folder, withHeaders, "METATEXT", bars, 1, ProgramVariant::Pennick), ReadStatus::Read);
+    ASSERT_EQ(bars.BarCount(), 20000);
+    EXPECT_EQ(bars.at(20000).DateNum, 10024999);
+}
+
+TEST(TextReader, WeeksAndMonths) {
+    DataFolder folder;
+    const QByteArray text = "12/30/2002 1 5 1 2 10 1\r\n"
+                            "12/31/2002 2 6 0.5 3 10 1\r\n"
+                            "01/02/2003 3 4 2 3.5 10 1\r\n"
+                            "02/30/2003 9 9 9 9 10 1\r\n" // no calendar date: passed over
+                            "01/03/2003 4 7 3 4 10 1\r\n"
+                            "06/13/2002 5 5 5 5 10 1\r\n"
+                            "06/13/2003 6 6 6 6 10 1\r\n";
+    BarSeries weeks;
+    ASSERT_EQ(readText(folder, text, "GET", weeks, 2), ReadStatus::Read);
+    ASSERT_EQ(weeks.BarCount(), 4);
+    EXPECT_EQ(weeks.at(1).DateNum, 20021231);
+    EXPECT_FLOAT_EQ(weeks.at(1).OpenPrice, 1);
+    EXPECT_FLOAT_EQ(weeks.at(1).ClosePrice, 3);
+    EXPECT_FLOAT_EQ(weeks.at(1).HighPrice, 6);
+    EXPECT_FLOAT_EQ(weeks.at(1).LowPrice, 0.5f);
+    EXPECT_FLOAT_EQ(weeks.at(1).Volume, 20);
+    EXPECT_EQ(weeks.at(2).DateNum, 20030103);
+    EXPECT_FLOAT_EQ(weeks.at(2).HighPrice, 7);
+    // June 2002 and June 2003 are apart, though both fall in week 24 and month 6.
+    EXPECT_EQ(weeks.at(3).DateNum, 20020613);
+    EXPECT_EQ(weeks.at(4).DateNum, 20030613);
+    BarSeries months;
+    ASSERT_EQ(readText(folder, text, "GET", months, 3), ReadStatus::Read);
+    ASSERT_EQ(months.BarCount(), 4);
+    EXPECT_EQ(months.at(1).DateNum, 20021231);
+    EXPECT_EQ(months.at(2).DateNum, 20030103);
+
+    BarSeries headerOnly;
+    ASSERT_EQ(readText(folder, "Date,Open,High\r\n", "GET", headerOnly, 2), ReadStatus::Read);
+    EXPECT_EQ(headerOnly.BarCount(), 0);
+}
+
+TEST(TextReader, FileNamesAndMissingFiles) {
+    DataFolder folder;
+    folder.write("600000.txt", "20030616,1\r\n");
+    folder.write("listed.csv", "20030617,1\r\n");
+    folder.write("sub/600001.txt", "20030618,1\r\n");
+    folder.mkdir("600002.txt");
+    const struct {
+        QString path;
+        const char* code;
+        qint16 addTxt;
+        ProgramVariant variant;
+        qint32 date; // 0: no file
+    } cases[] = {
+        {folder.path(), "600000", 1, ProgramVariant::Quillon, 20030616},
+        {folder.path(), "600000.txt", 0, ProgramVariant::Quillon, 20030616}, // a listed name as it stands
+        {folder.path(), "listed.csv", 0, ProgramVariant::Quillon, 20030617},
+        {folder.path(), "600000", 0, ProgramVariant::Quillon, 0},
+        {folder.path(), "600000", 0, ProgramVariant::Pennick, 20030616}, // Pennick always adds .txt
+        {folder.path(), "sub/600001.txt", 0, ProgramVariant::Quillon, 0},
+        {folder.path(), "sub\\600001.txt", 0, ProgramVariant::Quillon, 0},
+        {folder.path(), "..", 0, ProgramVariant::Quillon, 0},
+        {folder.path(), "../600000", 1, ProgramVariant::Quillon, 0},
+        {folder.path(), "600002", 1, ProgramVariant::Quillon, 0},
+        {folder.path(), "", 1, ProgramVariant::Quillon, 0},
+        {QString(), "600000", 1, ProgramVariant::Quillon, 0},
+    };
+    for (const auto& c : cases) {
+        BarSeries bars;
+        bars.append(KLineRec{1});
+        bars.append(KLineRec{2});
+        const ReadStatus st = ReadTextQuotes(c.path, c.code, 1, 0, 0, "METATEXT", c.addTxt, bars, c.variant);
+        if (c.date == 0) {
+            EXPECT_EQ(st, ReadStatus::NoFile) << c.code;
+            EXPECT_EQ(bars.BarCount(), 2) << c.code;
+        } else {
+            EXPECT_EQ(st, ReadStatus::Read) << c.code;
+            ASSERT_EQ(bars.BarCount(), 1) << c.code;
+            EXPECT_EQ(bars.at(1).DateNum, c.date) << c.code;
+        }
+    }
+}
+
+TEST(TextReader, LongLinesAndBinaryGarbageStayBounded) {
+    DataFolder folder;
+    QByteArray text = "20030616," + QByteArray(200000, '7') + "\r\n20030617,5";
+    text += QByteArray("\0\xff\x01,\r\r\n", 7);
+    BarSeries bars;
+    ASSERT_EQ(readText(folder, text, "METATEXT", bars), ReadStatus::Read);
+    ASSERT_EQ(bars.BarCount(), 2);
+    EXPECT_EQ(bars.at(1).DateNum, 20030616);
+    EXPECT_EQ(bars.at(2).DateNum, 20030617);
+    EXPECT_FLOAT_EQ(bars.at(2).OpenPrice, 5.0f);
+}

@@ -1,0 +1,114 @@
+// Code page 936 text files: encoding, line files and the item reader.
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(Gbk, EncodesAndDecodes) {
+    EXPECT_EQ(encodeGbk(QStringLiteral("宋体")), QByteArray("\xcb\xce\xcc\xe5"));
+    EXPECT_EQ(decodeGbk(QByteArray("\xc9\xcf\xba\xa3 600000")), QStringLiteral("上海 600000"));
+    EXPECT_EQ(decodeGbk(encodeGbk(QStringLiteral("浦发银行,ABC"))), QStringLiteral("浦发银行,ABC"));
+}
+
+TEST(GbkLines, WritesCrLfAndReadsBothLineEnds) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.txt");
+    ASSERT_TRUE(writeGbkLines(path, {QStringLiteral("宋体"), QString(), QStringLiteral("x")}));
+    EXPECT_EQ(readBytes(path), QByteArray("\xcb\xce\xcc\xe5\r\n\r\nx\r\n"));
+    EXPECT_EQ(readGbkLines(path), QStringList({QStringLiteral("宋体"), QString(), QStringLiteral("x")}));
+
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"a\nb\n", {"a", "b"}}, {"a\r\nb", {"a", "b"}}, {"a\n\nb\r\n\r\n", {"a", "", "b", ""}}, {"", {}},
+        {"\r\n", {""}},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path, c.bytes);
+        EXPECT_EQ(readGbkLines(path), c.lines) << c.bytes.toStdString();
+    }
+}
+
+TEST(GbkLines, MissingFileOrFolderIsEmptyOptional) {
+    QTemporaryDir dir;
+    EXPECT_EQ(readGbkLines(dir.filePath("none.txt")), std::nullopt);
+    EXPECT_EQ(readGbkLines(dir.path()), std::nullopt);
+}
+
+TEST(GbkLines, FailedWriteKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keep.txt");
+    ASSERT_TRUE(writeGbkLines(path, {"old"}));
+    EXPECT_FALSE(writeGbkLines(dir.filePath("no/such/folder/x.txt"), {"new"}));
+    // A folder in the way cannot be replaced by a file.
+    QDir(dir.path()).mkdir("sub");
+    EXPECT_FALSE(writeFileAtomically(dir.filePath("sub"), "x"));
+    EXPECT_EQ(readBytes(path), QByteArray("old\r\n"));
+}
+
+TEST(ItemReader, ReadsValuesAsTheSettingsFilesKeepThem) {
+    const struct {
+        const char* text;
+        QStringList values;
+    } cases[] = {
+        {" 1 \r\n 2\r\n", {"1", "2"}},
+        {"a,b\r\nc", {"a", "b", "c"}},
+        {"\"x, y\",z\n", {"x, y", "z"}},
+        {"  \"quoted\"  trailing,next", {"quoted", "next"}},
+        {"\"open to the end", {"open to the end"}},
+        {"a,\r\nb", {"a", "", "b"}},
+        {"\r\n\r\nlast", {"", "", "last"}},
+        {"\ta\tb\t\n", {"a\tb"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        ItemReader r{QString::fromLatin1(c.text)};
+        QStringList got;
+        for (int guard = 0; guard < 100; ++guard) {
+            const auto v = r.next();
+            if (!v)
+                break;
+            got << *v;
+        }
+        EXPECT_EQ(got, c.values) << '"' << c.text << '"';
+        EXPECT_TRUE(r.atEnd());
+    }
+}
+
+TEST(ItemReader, NumbersThroughValWithFallbackAtTheEnd) {
+    ItemReader r(QStringLiteral(" 12.5\r\n-3abc\r\n"));
+    EXPECT_EQ(r.nextNumber(), 12.5);
+    EXPECT_EQ(r.nextNumber(), -3);
+    EXPECT_EQ(r.nextNumber(99), 99);
+}
+
+TEST(ItemReader, FromFileDecodesGbk) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("set.dat");
+    writeBytes(path, QByteArray(" 3 \r\n\"\xcb\xce\xcc\xe5\"\r\n"));
+    auto r = ItemReader::fromFile(path);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->next(), QStringLiteral("3"));
+    EXPECT_EQ(r->next(), QStringLiteral("宋体"));
+    EXPECT_FALSE(ItemReader::fromFile(dir.filePath("none.dat")));
+}
+
+} // namespace

@@ -1,0 +1,209 @@
+// The raster picture: the layer rules as they show in pixels, pen widths and styles, and bad coordinates.
+#include "platform/raster_picture.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+constexpr Color Red = rgbColor(255, 0, 0);
+constexpr Color Blue = rgbColor(0, 0, 255);
+constexpr Color White = rgbColor(255, 255, 255);
+
+Color at(const QImage& image, int x, int y) {
+    const QColor c = image.pixelColor(x, y);
+    return rgbColor(c.red(), c.green(), c.blue());
+}
+
+int countColour(const QImage& image, Color colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += at(image, x, y) == colour;
+    return n;
+}
+
+TEST(RasterPicture, PersistentLineSurvivesATransientCls) {
+    RasterPicture pic(100, 50);
+    pic.setAutoRedraw(true);
+    pic.Line(0, 10, 99, 10, Red);
+    pic.setAutoRedraw(false);
+    pic.Line(0, 30, 99, 30, Blue);
+    EXPECT_EQ(at(pic.composed(), 50, 30), Blue);
+    pic.Cls();
+    const QImage shown = pic.composed();
+    EXPECT_EQ(at(shown, 50, 10), Red);
+    EXPECT_EQ(at(shown, 50, 30), White);
+}
+
+TEST(RasterPicture, ClsWithAutoRedrawOnClearsToTheBackColour) {
+    RasterPicture pic(40, 40);
+    pic.setBackColor(rgbColor(0, 0, 0));
+    pic.setAutoRedraw(true);
+    pic.Line(0, 5, 39, 5, Red);
+    pic.setAutoRedraw(false);
+    pic.Line(0, 7, 39, 7, Blue);
+    pic.setAutoRedraw(true);
+    pic.Cls();
+    EXPECT_EQ(countColour(pic.composed(), rgbColor(0, 0, 0)), 40 * 40);
+}
+
+TEST(RasterPicture, RefreshDropsTheTransientLayer) {
+    RasterPicture pic(60, 60);
+    pic.setAutoRedraw(true);
+    pic.FilledBox(10, 10, 20, 20, Red);
+    pic.setAutoRedraw(false);
+    pic.Line(0, 40, 59, 40, Blue);
+    ASSERT_TRUE(pic.hasTransient());
+    pic.Refresh();
+    EXPECT_FALSE(pic.hasTransient());
+    const QImage shown = pic.composed();
+    EXPECT_EQ(at(shown, 15, 15), Red);
+    EXPECT_EQ(at(shown, 30, 40), White);
+    EXPECT_EQ(pic.transientImage().pixelColor(30, 40).alpha(), 0);
+}
+
+TEST(RasterPicture, SameBackColourClearsNothing) {
+    RasterPicture pic(20, 20);
+    pic.setAutoRedraw(true);
+    pic.PSet(5, 5, Red);
+    pic.setBackColor(White);
+    EXPECT_EQ(at(pic.composed(), 5, 5), Red);
+    pic.setBackColor(Blue);
+    EXPECT_EQ(at(pic.composed(), 5, 5), Blue);
+}
+
+TEST(RasterPicture, UserScaleMapsToPixels) {
+    RasterPicture pic(200, 100);
+    ASSERT_TRUE(pic.setScaleTopBottom(20, 12, 8)); // 10 pixels a slot, 25 pixels a unit of price
+    pic.setAutoRedraw(true);
+    pic.Line(0, 10, 20, 10, Red); // price 10 is pixel row 50
+    const QImage img = pic.persistentImage();
+    EXPECT_EQ(at(img, 100, 50), Red);
+    EXPECT_EQ(at(img, 100, 49), White);
+    EXPECT_EQ(at(img, 100, 51), White);
+}
+
+TEST(RasterPicture, FilledBoxCoversBothCorners) {
+    RasterPicture pic(30, 30);
+    pic.setAutoRedraw(true);
+    pic.FilledBox(12, 8, 5, 3, Red); // corners in any order
+    const QImage img = pic.persistentImage();
+    EXPECT_EQ(countColour(img, Red), 8 * 6);
+    EXPECT_EQ(at(img, 5, 3), Red);
+    EXPECT_EQ(at(img, 12, 8), Red);
+    EXPECT_EQ(at(img, 13, 8), White);
+}
+
+TEST(RasterPicture, WidePenIsSolidAndDottedPenLeavesGaps) {
+    RasterPicture pic(200, 40);
+    pic.setAutoRedraw(true);
+    pic.setDrawStyle(Dot);
+    pic.Line(0, 10, 199, 10, Red);
+    pic.setDrawWidth(3);
+    pic.Line(0, 30, 199, 30, Blue);
+    const QImage img = pic.persistentImage();
+    int dotted = 0, wide = 0;
+    for (int x = 0; x < 200; ++x) {
+        dotted += at(img, x, 10) == Red;
+        wide += at(img, x, 29) == Blue && at(img, x, 30) == Blue && at(img, x, 31) == Blue;
+    }
+    EXPECT_GT(dotted, 50);
+    EXPECT_LT(dotted, 150);
+    EXPECT_GE(wide, 198);
+}
+
+TEST(RasterPicture, CircleStaysRoundOnADistortedScale) {
+    RasterPicture pic(200, 200);
+    ASSERT_TRUE(pic.setScale(0, 0, 20, -400)); // 10 pixels a unit across, half a pixel down
+    pic.setAutoRedraw(true);
+    pic.Circle(10, -200, 5, Red); // 50 pixels both ways
+    const QImage img = pic.persistentImage();
+    EXPECT_EQ(at(img, 150, 100), Red);
+    EXPECT_EQ(at(img, 100, 50), Red);
+    EXPECT_EQ(at(img, 100, 150), Red);
+    EXPECT_EQ(at(img, 100, 100), White);
+}
+
+TEST(RasterPicture, ArcDrawsOnlyItsPart) {
+    RasterPicture pic(200, 200);
+    pic.setAutoRedraw(true);
+    pic.Circle(100, 100, 50, Red, 0, M_PI / 2); // upper right quarter
+    const QImage img = pic.persistentImage();
+    EXPECT_EQ(at(img, 100, 50), Red);
+    EXPECT_EQ(at(img, 100, 150), White);
+    EXPECT_EQ(at(img, 50, 100), White);
+}
+
+TEST(RasterPicture, TextIsDrawnInTheForeColour) {
+    RasterPicture pic(100, 40);
+    pic.setAutoRedraw(true);
+    pic.setForeColor(Red);
+    pic.setCurrentX(2);
+    pic.setCurrentY(2);
+    pic.Print(QStringLiteral("涨88"));
+    // Glyph edges are smoothed: count the pixels that are clearly red.
+    const QImage img = pic.persistentImage();
+    int reddish = 0, other = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c == Qt::white)
+                continue;
+            (c.red() > 200 && c.green() == c.blue() ? reddish : other)++;
+        }
+    }
+    EXPECT_GT(reddish, 20);
+    EXPECT_EQ(other, 0);
+}
+
+TEST(RasterPicture, ExtremeCoordinatesDoNotHangOrCrash) {
+    RasterPicture pic(100, 100);
+    ASSERT_TRUE(pic.setScale(0, 1e-300, 1e-300, -1e-300));
+    pic.setAutoRedraw(true);
+    pic.Line(-1e300, -1e300, 1e300, 1e300, Red);
+    pic.Box(-1e300, 0, 1e300, 1e-301, Red);
+    pic.FilledBox(-1e300, -1e300, 1e300, 1e300, Blue);
+    pic.Circle(0, 0, 1e300, Red);
+    pic.PSet(1e300, 0, Red);
+    pic.setCurrentX(1e300);
+    pic.Print(QStringLiteral("x"));
+    EXPECT_EQ(pic.persistentImage().width(), 100);
+}
+
+TEST(RasterPicture, ResizeKeepsWhatFitsAndTheScale) {
+    RasterPicture pic(50, 50);
+    ASSERT_TRUE(pic.setScale(0, 0, 10, 10));
+    pic.setAutoRedraw(true);
+    pic.FilledBox(0, 0, 1, 1, Red);
+    pic.resize(100, 80);
+    EXPECT_EQ(pic.ScaleWidth(), 10);
+    const QImage img = pic.persistentImage();
+    EXPECT_EQ(img.size(), QSize(100, 80));
+    EXPECT_EQ(at(img, 2, 2), Red);
+    EXPECT_EQ(at(img, 90, 70), White);
+}
+
+TEST(RasterPicture, ZeroSizeDrawsNothingAndDoesNotCrash) {
+    RasterPicture pic(0, 0);
+    pic.Line(0, 0, 10, 10);
+    pic.Print(QStringLiteral("x"));
+    pic.Cls();
+    EXPECT_TRUE(pic.composed().isNull());
+    EXPECT_EQ(pic.ScaleWidth(), 0);
+}
+
+TEST(RasterPicture, ChangeListenerHearsOncePerFlush) {
+    RasterPicture pic(10, 10);
+    int calls = 0;
+    pic.setChangeListener([&] { ++calls; });
+    pic.Line(0, 0, 5, 5);
+    pic.Line(0, 5, 5, 0);
+    EXPECT_EQ(calls, 1);
+    pic.flush();
+    pic.PSet(1, 1, Red);
+    EXPECT_EQ(calls, 2);
+}
+
+} // namespace

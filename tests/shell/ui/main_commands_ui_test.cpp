@@ -1,0 +1,346 @@
+// The main window's commands offscreen: dispatch only to a chart window, window toggles against real and
+// fake windows, the programs beside Quillon, printing into a PDF file, the lists and the cycle menu.
+#include "chart/ui/chart_window.h"
+#include "platform/settings_store.h"
+#include "shell/ui/main_commands_ui.h"
+#include "shell/ui/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+using shell::MainCommands;
+using shell::ToggledWindow;
+
+struct FakeToolWindow : shell::ToolWindow {
+    bool shown = false;
+    void open() override { shown = true; }
+    void close() override {
+        shown = false;
+        notifyClosed();
+    }
+    bool isOpen() const override { return shown; }
+    void closeBox() {
+        shown = false;
+        notifyClosed();
+    }
+};
+
+struct MainFixture : ::testing::Test {
+    QTemporaryDir dir;
+    chart::ChartShared shared;
+    std::unique_ptr<platform::SettingsStore> store;
+    std::unique_ptr<shell::frmMain> main;
+    MainCommands* commands = nullptr;
+    std::vector<QString> diaries;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        shared.programFolder = dir.path();
+        store = std::make_unique<platform::SettingsStore>(dir.filePath("placement.ini"));
+        main = std::make_unique<shell::frmMain>(shared, *store);
+        main->FillToolbarMenus();
+        main->setDiaryOpener([this](const QString& caption, const QString&) { diaries.push_back(caption); });
+        commands = MainCommands::of(*main);
+        ASSERT_NE(commands, nullptr);
+        main->show();
+    }
+    void TearDown() override {
+        // Closing would store the placement and end the program; the windows just go.
+        main.reset();
+    }
+
+    QAction* item(const char* name, int index = -1) { return main->action(QString::fromLatin1(name), index); }
+    void click(QAction* a) {
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+    }
+    void clickButton(int position) { click(main->toolbarAction(position)); }
+    QMdiSubWindow* addOtherChild(const QString& title) {
+        auto* w = new QWidget;
+        w->setWindowTitle(title);
+        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(w);
+        sub->show();
+        sub->resize(240, 160);
+        main->mdiArea()->setActiveSubWindow(sub);
+        return sub;
+    }
+    chart::frmDrawPic* chartWindow() {
+        chart::frmDrawPic* w = main->NewChartWindow();
+        w->state().DrawList.store(chart::DrawRecord{.DrawKind = 5, .MarkText = {}});
+        return w;
+    }
+    void activate(QWidget* w) {
+        main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    }
+};
+
+// Clicks every kind of chart command; the chart window `w` must not see any of them.
+void clickChartCommands(MainFixture& f) {
+    f.click(f.item("mnuCrossCur"));
+    f.click(f.item("mnuZuoBiao1", 3));
+    f.click(f.item("mnuShow1", 2));
+    f.click(f.item("mnuDrawAngle1", 7));
+    f.click(f.item("mnuFaSong1", 2));
+    f.click(f.item("mnuKline1", 4));
+    f.clickButton(10);
+    f.clickButton(16);
+    f.clickButton(21);
+    f.clickButton(22);
+}
+
+TEST_F(MainFixture, ChartCommandsReachOnlyAChartWindow) {
+    chart::frmDrawPic* chartWin = chartWindow();
+    const chart::ChartState before = chartWin->state();
+    ASSERT_EQ(main->activeChart(), chartWin);
+
+    for (const char* other : {"600000", "Web 浏览器"}) { // a diary, a web window
+        SCOPED_TRACE(other);
+        addOtherChild(QString::fromUtf8(other));
+        ASSERT_EQ(main->activeChart(), nullptr);
+        const bool crossMark = item("mnuCrossCur")->isChecked();
+        clickChartCommands(*this);
+        // The mark of "十字光标" moves although nothing is sent.
+        EXPECT_NE(item("mnuCrossCur")->isChecked(), crossMark);
+        EXPECT_EQ(chartWin->state().CrossCursor, before.CrossCursor);
+        EXPECT_EQ(chartWin->state().AxisMode, before.AxisMode);
+        EXPECT_EQ(chartWin->state().DrawAngleKind, before.DrawAngleKind);
+        EXPECT_EQ(chartWin->state().KLineSel, before.KLineSel);
+        EXPECT_EQ(chartWin->state().Inverted, before.Inverted);
+        EXPECT_EQ(chartWin->state().DrawList.at(1).DrawKind, 5);
+        EXPECT_TRUE(diaries.empty());
+    }
+    item("mnuCrossCur")->setChecked(true);
+    activate(chartWin); // its activation shows its own state again: the cross-hair is off
+    EXPECT_FALSE(item("mnuCrossCur")->isChecked());
+    click(item("mnuCrossCur"));
+    EXPECT_EQ(chartWin->state().CrossCursor, 1);
+    click(item("mnuCrossCur"));
+    EXPECT_EQ(chartWin->state().CrossCursor, 0);
+    click(item("mnuDrawAngle1", 7));
+    EXPECT_EQ(chartWin->state().DrawAngleKind, 7);
+    clickButton(16);
+    EXPECT_EQ(diaries.size(), 1u);
+    clickButton(22);
+    EXPECT_EQ(chartWin->state().DrawList.at(1).DrawKind, 0);
+}
+
+TEST_F(MainFixture, NoChildSendsNothing) {
+    ASSERT_EQ(main->ActiveForm(), nullptr);
+    clickChartCommands(*this);
+    EXPECT_TRUE(diaries.empty());
+}
+
+TEST_F(MainFixture, InvertButtonSendsItsNewValue) {
+    chart::frmDrawPic* chartWin = chartWindow();
+    clickButton(10);
+    EXPECT_EQ(main->buttonValue(10), 1);
+    EXPECT_EQ(chartWin->state().Inverted, 1);
+    clickButton(10);
+    EXPECT_EQ(chartWin->state().Inverted, 0);
+}
+
+TEST_F(MainFixture, ToolbarListsSendTheirKeys) {
+    chart::frmDrawPic* chartWin = chartWindow();
+    const auto choose = [this](int position, const char* key) {
+        for (QAction* entry : main->toolbarList(position)->actions()) {
+            if (entry->data().toString() == QString::fromUtf8(key)) {
+                entry->trigger();
+                return;
+            }
+        }
+        FAIL() << "no entry " << key;
+    };
+    choose(9, "江恩柱");
+    EXPECT_EQ(chartWin->state().KLineSel, "江恩柱");
+    choose(8, "Ma--平均价线");
+    EXPECT_EQ(chartWin->state().MainSel, "Ma--平均价线");
+    choose(8, "主图不叠加"); // the overlay row shown as "不显示"
+    EXPECT_EQ(chartWin->state().MainSel, "主图不叠加");
+    const QString sub = chartWin->state().SubSel;
+    choose(8, "--");
+    EXPECT_EQ(chartWin->state().SubSel, sub);
+    EXPECT_EQ(chartWin->state().MainSel, "主图不叠加");
+}
+
+TEST_F(MainFixture, CalculatorToggleStaysInStepWhenItClosesItself) {
+    QWidget calculator;
+    calculator.setWindowTitle("Calculator");
+    shell::WidgetToolWindow window(&calculator);
+    commands->plugWindow(ToggledWindow::Calculator, &window);
+
+    clickButton(12);
+    EXPECT_TRUE(calculator.isVisible());
+    EXPECT_TRUE(item("mnuGannCalc")->isChecked());
+
+    calculator.close(); // its own close box
+    EXPECT_EQ(main->buttonValue(12), 0);
+    EXPECT_FALSE(item("mnuGannCalc")->isChecked());
+
+    click(item("mnuGannCalc"));
+    EXPECT_TRUE(calculator.isVisible());
+    EXPECT_EQ(main->buttonValue(12), 1);
+    click(item("mnuGannCalc")); // checked: closes it
+    EXPECT_FALSE(calculator.isVisible());
+    EXPECT_EQ(main->buttonValue(12), 0);
+}
+
+TEST_F(MainFixture, ChildToolWindowClosingItselfClearsItsMark) {
+    auto* circle = new QWidget;
+    QMdiSubWindow* sub = main->mdiArea()->addSubWindow(circle);
+    sub->hide();
+    shell::WidgetToolWindow window(circle);
+    commands->plugWindow(ToggledWindow::TimeCircle, &window);
+    click(item("mnuTimeRound"));
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(main->buttonValue(13), 1);
+    sub->close();
+    EXPECT_FALSE(item("mnuTimeRound")->isChecked());
+    EXPECT_EQ(main->buttonValue(13), 0);
+}
+
+TEST_F(MainFixture, EveryToggleKeepsItsPair) {
+    struct Pair {
+        ToggledWindow which;
+        const char* menu;
+        int button;
+    };
+    for (const Pair& p : {Pair{ToggledWindow::Calculator, "mnuGannCalc", 12},
+                          Pair{ToggledWindow::TimeCircle, "mnuTimeRound", 13},
+                          Pair{ToggledWindow::PriceCircle, "mnuPriceRound", 14},
+                          Pair{ToggledWindow::Day2Day, "mnuTimeCalc", 15}, Pair{ToggledWindow::Tool, "mnuDrawTools", 0},
+                          Pair{ToggledWindow::ganpic, "mnuGannChart", 0},
+                          Pair{ToggledWindow::GannSet, "mnuDrawGannZ2", 0}}) {
+        SCOPED_TRACE(p.menu);
+        FakeToolWindow window;
+        commands->plugWindow(p.which, &window);
+        click(item(p.menu));
+        EXPECT_TRUE(window.shown);
+        if (p.button) {
+            EXPECT_EQ(main->buttonValue(p.button), 1);
+        }
+        window.closeBox();
+        EXPECT_FALSE(item(p.menu)->isChecked());
+        if (p.button) {
+            EXPECT_EQ(main->buttonValue(p.button), 0);
+        }
+        commands->plugWindow(p.which, nullptr);
+    }
+}
+
+TEST_F(MainFixture, UnpluggedToggleLeavesNoMark) {
+    clickButton(14);
+    EXPECT_EQ(main->buttonValue(14), 0);
+    EXPECT_FALSE(item("mnuPriceRound")->isChecked());
+}
+
+void writeExecutable(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\nexit 0\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(MainFixture, AccountButtonStartsPennickOnlyWhenPresent) {
+    QTemporaryDir programs;
+    QStringList started;
+    commands->setProgramFolder(programs.path());
+    commands->setProgramStarter([&started](const QString& path) {
+        started << path;
+        return true;
+    });
+    clickButton(17);
+    EXPECT_TRUE(started.isEmpty());
+    writeExecutable(programs.filePath("pennick"));
+    clickButton(17);
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0], programs.filePath("pennick"));
+    EXPECT_TRUE(main->isVisible()); // Quillon goes on
+}
+
+TEST_F(MainFixture, UpdateCommandEndsQuillonOnlyOnceTheUpdateRuns) {
+    QTemporaryDir programs;
+    int ends = 0;
+    bool startWorks = false;
+    QStringList started;
+    commands->setProgramFolder(programs.path());
+    commands->setImmediateEnd([&ends] { ++ends; });
+    commands->setProgramStarter([&](const QString& path) {
+        started << path;
+        return startWorks;
+    });
+    click(item("mnuNetNuvrel"));
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(ends, 0);
+    writeExecutable(programs.filePath("nuvrel"));
+    click(item("mnuNetNuvrel")); // cannot start: Quillon stays
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_EQ(ends, 0);
+    startWorks = true;
+    click(item("mnuNetNuvrel"));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MainFixture, PrintsTheActiveChildIntoAPdfFile) {
+    const QString pdf = dir.filePath("print.pdf");
+    commands->setPrintFile(pdf);
+    click(item("mnuFilePrint"));
+    EXPECT_FALSE(QFile::exists(pdf)); // no child: nothing
+
+    addOtherChild("600000"); // any kind of child prints
+    clickButton(3);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+}
+
+TEST_F(MainFixture, CycleCalculatorSetsItsKindAndShowsTheProjection) {
+    int shown = 0;
+    qint16 kindWhenShown = -1;
+    commands->windows().FrmHelix = [&] {
+        ++shown;
+        kindWhenShown = commands->CycleCalcKind;
+    };
+    click(item("mnuCycleCalc1", 3));
+    EXPECT_EQ(commands->CycleCalcKind, 3);
+    EXPECT_EQ(kindWhenShown, 3);
+    EXPECT_TRUE(item("mnuCycleCalc1", 3)->isChecked());
+    EXPECT_FALSE(item("mnuCycleCalc1", 1)->isChecked());
+    click(item("mnuCycleCalc1", 1));
+    EXPECT_EQ(commands->CycleCalcKind, 1);
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(MainFixture, WebWindowMenuOpensANewOneEachTime) {
+    QStringList addresses;
+    commands->windows().frmBrowser = [&](const QString& address) { addresses << address; };
+    click(item("mnuViewWebBrowser"));
+    click(item("mnuViewWebBrowser"));
+    ASSERT_EQ(addresses.size(), 2);
+    EXPECT_TRUE(addresses[0].startsWith("https://www.example.com"));
+}
+
+TEST_F(MainFixture, TilesTheChildrenOneAboveTheOther) {
+    chart::frmDrawPic* a = chartWindow();
+    chart::frmDrawPic* b = chartWindow();
+    click(item("mnuWindowTileHorizontal"));
+    const QRect ra = a->parentWidget()->geometry(), rb = b->parentWidget()->geometry();
+    EXPECT_EQ(ra.width(), main->mdiArea()->viewport()->width());
+    EXPECT_EQ(ra.width(), rb.width());
+    EXPECT_NE(ra.top(), rb.top());
+    click(item("mnuWindowTileVertical"));
+    EXPECT_EQ(a->parentWidget()->height(), main->mdiArea()->viewport()->height());
+    EXPECT_NE(a->parentWidget()->x(), b->parentWidget()->x());
+}
+
+} // namespace

@@ -1,0 +1,268 @@
+// The main window offscreen: the load sequence, menus and toolbar by name, status bar, placement at close
+// (normal, minimised, maximised), and the palette while minimised.
+#include "shell/ui/main_window.h"
+
+#include "chart/ui/chart_window.h"
+#include "platform/settings_store.h"
+#include "shell/main_placement.h"
+#include "shell/menu_table.h"
+#include "shell/program_files.h"
+#include "shell/toolbar_table.h"
+
+#include <QActionGroup>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+namespace {
+
+struct MainWindowTest : ::testing::Test {
+    QTemporaryDir dir;
+    QString settingsFile;
+    chart::ChartShared shared;
+
+    void SetUp() override {
+        shared.programFolder = dir.path() + QStringLiteral("/program");
+        QDir().mkpath(shared.programFolder);
+        settingsFile = dir.filePath(QStringLiteral("settings.ini"));
+    }
+    QByteArray file(const QString& relative) {
+        QFile f(shared.programFolder + relative);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, LoadOpensTheFirstChartFillsTheListsAndWritesTheFiles) {
+    platform::SettingsStore store(settingsFile);
+    frmMain w(shared, store);
+    w.MDIForm_Load();
+
+    EXPECT_EQ(w.pos(), QPoint(67, 67)) << "1000 twips";
+    EXPECT_EQ(w.size(), QSize(433, 433)) << "6500 twips";
+    EXPECT_EQ(w.windowTitle(), MainCaption());
+    ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
+    ASSERT_NE(w.activeChart(), nullptr);
+    EXPECT_EQ(w.activeChart()->Text1->text(), QStringLiteral("1a0001"));
+    EXPECT_EQ(w.stockListModel()->rowCount(), 10) << "no data source: the ten index entries";
+    EXPECT_EQ(shared.ColorSet[chart::ColorBack], 16777215);
+
+    ASSERT_EQ(w.toolbarList(8)->actions().size(), 16);
+    ASSERT_EQ(w.toolbarList(9)->actions().size(), 6);
+    QAction* row1 = w.toolbarList(8)->actions()[0];
+    QAction* row9 = w.toolbarList(8)->actions()[8];
+    EXPECT_EQ(row1->text(), row9->text());
+    EXPECT_EQ(row1->data().toString(), QStringLiteral("不显示"));
+    EXPECT_EQ(row9->data().toString(), QStringLiteral("主图不叠加"));
+    QSignalSpy chosen(&w, &frmMain::toolbarListChosen);
+    row9->trigger();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0][0].toInt(), 8);
+    EXPECT_EQ(chosen[0][1].toString(), QStringLiteral("主图不叠加"));
+
+    for (const char* name : {"mnuDrawAngle1", "mnuDrawGannZ1", "mnuDrawLouXuan1", "mnuDrawEight1"})
+        EXPECT_TRUE(w.action(QString::fromLatin1(name), 1)->isChecked()) << name;
+    EXPECT_TRUE(w.action(QStringLiteral("mnuViewToolbar"))->isChecked());
+    EXPECT_FALSE(w.action(QStringLiteral("mnuDrawTools"))->isChecked());
+    EXPECT_TRUE(QDir(diaryFolderPath(shared.programFolder)).exists());
+    EXPECT_EQ(file(QStringLiteral("/ver.txt")).count("\r\n"), 1);
+}
+
+TEST_F(MainWindowTest, EveryMenuItemIsANamedActionWithItsShortcut) {
+    platform::SettingsStore store(settingsFile);
+    frmMain w(shared, store);
+    int items = 0;
+    std::function<void(const std::vector<MenuNode>&)> walk = [&](const std::vector<MenuNode>& nodes) {
+        for (const MenuNode& n : nodes) {
+            if (n.kind == MenuNode::Submenu) {
+                ASSERT_NE(w.menu(n.name), nullptr) << n.name.toStdString();
+                EXPECT_EQ(w.menu(n.name)->title(), n.caption);
+                walk(n.children);
+            } else if (n.kind == MenuNode::Item) {
+                QAction* a = w.action(n.name, n.index);
+                ASSERT_NE(a, nullptr) << n.name.toStdString() << n.index;
+                EXPECT_EQ(a->objectName(), n.name);
+                EXPECT_EQ(a->text(), n.caption);
+                EXPECT_EQ(a->shortcut(), QKeySequence(n.shortcut)) << n.name.toStdString();
+                EXPECT_EQ(a->isCheckable(), n.check != CheckKind::None) << n.name.toStdString();
+                ++items;
+            }
+        }
+    };
+    walk(MenuBar());
+    walk(PopupMenus());
+    EXPECT_EQ(items, 57 + 42) << "menu bar and right-click menus";
+    EXPECT_EQ(w.action(QStringLiteral("mnuFileExit"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
+    EXPECT_EQ(w.menu(QStringLiteral("mnuDrawAngle"))->actions().size(), 13);
+}
+
+TEST_F(MainWindowTest, RadioArraysAndFlipArraysBehaveAsGroups) {
+    platform::SettingsStore store(settingsFile);
+    frmMain w(shared, store);
+    QAction* grid2 = w.action(QStringLiteral("mnuZuoBiao1"), 2);
+    QAction* grid3 = w.action(QStringLiteral("mnuZuoBiao1"), 3);
+    grid2->trigger();
+    grid3->trigger();
+    EXPECT_FALSE(grid2->isChecked());
+    EXPECT_TRUE(grid3->isChecked());
+    grid3->trigger();
+    EXPECT_TRUE(grid3->isChecked()) << "a radio item stays checked on a second click";
+
+    QAction* cost1 = w.action(QStringLiteral("mnuMaCost1"), 1);
+    QAction* cost2 = w.action(QStringLiteral("mnuMaCost1"), 2);
+    cost1->trigger();
+    EXPECT_TRUE(cost1->isChecked());
+    cost2->trigger();
+    EXPECT_FALSE(cost1->isChecked());
+    cost2->trigger();
+    EXPECT_FALSE(cost2->isChecked()) << "the second click clears it, leaving both clear";
+
+    // The chart window may clear every mark of an array.
+    w.setChecked(chart::MenuArray::mnuZuoBiao1, 3, false);
+    EXPECT_EQ(w.actionGroup(QStringLiteral("mnuZuoBiao1"))->checkedAction(), nullptr);
+    w.setChecked(chart::MenuArray::mnuCrossCur, 1, true);
+    EXPECT_TRUE(w.action(QStringLiteral("mnuCrossCur"))->isChecked());
+    EXPECT_TRUE(w.isChecked(chart::MenuArray::mnuCrossCur, 1));
+}
+
+TEST_F(MainWindowTest, ToolbarButtonsByPosition) {
+    platform::SettingsStore store(settingsFile);
+    frmMain w(shared, store);
+    for (const ToolbarButton& b : ToolbarButtons()) {
+        QAction* a = w.toolbarAction(b.position);
+        ASSERT_NE(a, nullptr) << b.position;
+        EXPECT_EQ(a->isSeparator(), b.kind == ButtonKind::Separator) << b.position;
+        if (b.kind == ButtonKind::Separator)
+            continue;
+        EXPECT_EQ(a->toolTip(), b.toolTip);
+        EXPECT_EQ(a->property("key").toString(), b.key);
+        EXPECT_FALSE(a->icon().isNull()) << b.position;
+        EXPECT_EQ(a->isCheckable(), b.kind == ButtonKind::Toggle || b.kind == ButtonKind::Group);
+    }
+    EXPECT_EQ(w.toolbarButtonWidget(8)->popupMode(), QToolButton::MenuButtonPopup);
+
+    w.setButtonDown(6, true);
+    w.toolbarAction(5)->trigger();
+    EXPECT_EQ(w.buttonValue(5), 1);
+    EXPECT_EQ(w.buttonValue(6), 0) << "one of the period buttons at a time";
+    w.setButtonDown(5, false);
+    EXPECT_EQ(w.buttonValue(5), 0) << "another period presses none";
+
+    QSignalSpy clicked(&w, &frmMain::toolbarButtonClicked);
+    w.toolbarAction(10)->trigger();
+    EXPECT_EQ(w.buttonValue(10), 1);
+    ASSERT_EQ(clicked.size(), 1);
+    EXPECT_EQ(clicked[0][0].toInt(), 10);
+    EXPECT_EQ(clicked[0][1].toString(), QStringLiteral("K线倒置"));
+    w.setButtonValue(12, 1);
+    EXPECT_TRUE(w.isButtonDown(12));
+    EXPECT_EQ(clicked.size(), 1) << "moving a button runs no command";
+}
+
+TEST_F(MainWindowTest, StatusBarPanels) {
+    platform::SettingsStore store(settingsFile);
+    frmMain w(shared, store);
+    EXPECT_EQ(w.statusPanel(1)->text(), QStringLiteral("状态"));
+    EXPECT_EQ(w.statusPanel(2)->text(), QDate::currentDate().toString(QStringLiteral("yyyy-M-d")));
+    EXPECT_FALSE(w.statusPanel(3)->text().isEmpty());
+    w.setStatusText(QStringLiteral("开 10.5"));
+    EXPECT_EQ(w.statusPanel(1)->text(), QStringLiteral("开 10.5"));
+    EXPECT_EQ(w.statusPanel(4), nullptr);
+}
+
+TEST_F(MainWindowTest, CloseStoresPlacementAfterTheChildrenUnlessMinimised) {
+    EnsureSampleSeries(shared.programFolder);
+    {
+        platform::SettingsStore store(settingsFile);
+        frmMain w(shared, store);
+        w.MDIForm_Load();
+        w.show();
+        w.move(90, 60);
+        w.resize(500, 400);
+        QSignalSpy ended(&w, &frmMain::programEnd);
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(ended.size(), 1);
+        EXPECT_EQ(file(QStringLiteral("/gp.dat")), QByteArray("1a0001\r\n"))
+            << "the chart window closed first";
+        EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty() || w.mdiArea()->subWindowList()[0]->isHidden());
+    }
+    platform::SettingsStore store(settingsFile);
+    EXPECT_EQ(ReadPlacement(store, {}), fromPixels(QRect(90, 60, 500, 400)));
+
+    {
+        frmMain w(shared, store);
+        w.MDIForm_Load();
+        w.show();
+        w.resize(300, 200);
+        w.setWindowState(Qt::WindowMinimized);
+        ASSERT_TRUE(w.isMinimized());
+        w.close();
+    }
+    EXPECT_EQ(ReadPlacement(store, {}), fromPixels(QRect(90, 60, 500, 400)))
+        << "a minimised close stores nothing";
+
+    QRect maximised;
+    {
+        frmMain w(shared, store);
+        w.MDIForm_Load();
+        w.showMaximized();
+        maximised = QRect(w.pos(), w.size());
+        w.close();
+    }
+    EXPECT_EQ(ReadPlacement(store, {}), fromPixels(maximised));
+    frmMain next(shared, store);
+    next.MDIForm_Load();
+    EXPECT_EQ(QRect(next.pos(), next.size()), maximised) << "the maximised bounds are used at the next start";
+}
+
+TEST_F(MainWindowTest, PaletteHidesWhileMinimisedOnlyWhenItsItemIsChecked) {
+    platform::SettingsStore store(settingsFile);
+    frmMain w(shared, store);
+    w.show();
+    QWidget palette;
+    w.setPaletteWindow(&palette);
+    w.action(QStringLiteral("mnuDrawTools"))->setChecked(true);
+    palette.show();
+    w.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(palette.isHidden());
+    w.setWindowState(Qt::WindowNoState);
+    EXPECT_FALSE(palette.isHidden());
+
+    w.action(QStringLiteral("mnuDrawTools"))->setChecked(false);
+    palette.hide();
+    w.setWindowState(Qt::WindowMinimized);
+    w.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(palette.isHidden()) << "with the item clear the palette stays closed";
+}
+
+TEST_F(MainWindowTest, ChartWindowsAreTheActiveChildAndListedInTheWindowMenu) {
+    platform::SettingsStore store(settingsFile);
+    frmMain w(shared, store);
+    w.MDIForm_Load();
+    chart::frmDrawPic* second = w.NewChartWindow();
+    EXPECT_EQ(w.activeChart(), second);
+    EXPECT_EQ(w.ActiveForm(), second);
+    QMenu* windows = w.menu(QStringLiteral("mnuWindow"));
+    emit windows->aboutToShow();
+    int listed = 0;
+    for (QAction* a : windows->actions())
+        listed += a->isCheckable() ? 1 : 0;
+    EXPECT_EQ(listed, 2);
+
+    auto* other = new QWidget;
+    w.mdiArea()->addSubWindow(other)->show();
+    w.mdiArea()->setActiveSubWindow(w.mdiArea()->subWindowList().last());
+    EXPECT_EQ(w.activeChart(), nullptr) << "a child that is no chart window receives no chart command";
+}

@@ -1,0 +1,90 @@
+// Program start: the splash's 38 ticks, the main window it hands over to, and a second copy refused in a
+// process of its own while the first keeps running.
+#include "shell/ui/program_start.h"
+
+#include "platform/settings_store.h"
+#include "platform/single_instance.h"
+#include "shell/program_files.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/splash_window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+TEST(Splash, ClosesAfter38TicksAndHandsOverOnce) {
+    int handedOver = 0;
+    aboutform splash([&] { ++handedOver; }, 1);
+    splash.show();
+    EXPECT_EQ(splash.size(), QSize(481, 302));
+    EXPECT_EQ(splash.Timer1->interval(), 1);
+    for (int i = 1; i < aboutform::LastTick; ++i)
+        splash.Timer1_Timer();
+    EXPECT_EQ(handedOver, 0);
+    EXPECT_EQ(splash.tickCount(), 37);
+    EXPECT_EQ(splash.cursor().shape(), Qt::WaitCursor);
+    splash.Timer1_Timer();
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_EQ(splash.tickCount(), 0);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(splash.Timer1->isActive());
+}
+
+TEST(Splash, TimerDrivesTheTicks) {
+    int handedOver = 0;
+    aboutform splash([&] { ++handedOver; }, 1);
+    splash.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handedOver == 1; }, 5000));
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST(ProgramStart, SplashThenTheMainWindowWithTheFirstChart) {
+    QTemporaryDir dir;
+    platform::SettingsStore store(dir.filePath(QStringLiteral("s.ini")));
+    QuillonProgram program(dir.path(), store, 1);
+    QSignalSpy shown(&program, &QuillonProgram::mainWindowShown);
+    ASSERT_TRUE(program.start());
+    ASSERT_NE(program.splash(), nullptr);
+    EXPECT_EQ(program.mainWindow(), nullptr) << "the main window comes after the splash";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == 1; }, 5000));
+    ASSERT_NE(program.mainWindow(), nullptr);
+    EXPECT_TRUE(program.mainWindow()->isVisible());
+    EXPECT_EQ(program.mainWindow()->mdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("data/000001.txt"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("ver.txt"))));
+
+    QSignalSpy ended(&program, &QuillonProgram::ended);
+    program.mainWindow()->close();
+    EXPECT_EQ(ended.size(), 1);
+}
+
+TEST(ProgramStart, SecondCopyShowsTheMessageAndEndsWhileTheFirstKeepsItsLock) {
+    QTemporaryDir dir;
+    auto first = std::make_unique<platform::SingleInstance>(ProductName, dir.path());
+    ASSERT_TRUE(first->tryLock());
+    const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/quillon_start_probe");
+
+    QProcess second;
+    second.start(probe, {dir.path()});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 3);
+    EXPECT_EQ(QString::fromUtf8(second.readAllStandardOutput()).trimmed(), QStringLiteral("已经运行！"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("ver.txt")))) << "nothing read or written";
+    EXPECT_TRUE(QFile::exists(first->lockPath())) << "the first copy's lock is untouched";
+
+    // Once the first copy has ended, the next one starts.
+    first.reset();
+    QProcess next;
+    next.start(probe, {dir.path()});
+    ASSERT_TRUE(next.waitForFinished(30000));
+    EXPECT_EQ(next.exitCode(), 0);
+    EXPECT_TRUE(next.readAllStandardOutput().trimmed().isEmpty());
+}
