@@ -59,7 +59,8 @@ std::vector<QRect> iconRects(QSize area, int n, QSize icon) {
     for (int i = 0; i < n; ++i) {
         const int column = i % perRow;
         const int row = i / perRow;
-        rects.push_back(QRect(QPoint(column * icon.width(), area.height() - (row + 1) * icon.height()), icon));
+        rects.push_back(
+            QRect(QPoint(column * icon.width(), area.height() - (row + 1) * icon.height()), icon));
     }
     return rects;
 }

@@ -40,15 +40,15 @@ std::vector<QRect> iconRects(QSize area, int n, QSize icon);
 // The Gann chart's and the spiral projection's boxes and the diary are reached through the main window
 // itself (its providers); the windows with check marks through the toggles below.
 struct LaterWindows {
-    std::function<void()> DataSet;   // data-source dialog, modal
-    std::function<void()> DataCon;   // conversion window
-    std::function<void()> SystemSet; // settings dialog, modal
-    std::function<void()> ReadTxt;   // base-information viewer
+    std::function<void()> DataSet;                                  // data-source dialog, modal
+    std::function<void()> DataCon;                                  // conversion window
+    std::function<void()> SystemSet;                                // settings dialog, modal
+    std::function<void()> ReadTxt;                                  // base-information viewer
     std::function<void(const QString& StartingAddress)> frmBrowser; // a new web window each time
-    std::function<void()> AbouMme;   // about box, modal
-    std::function<void()> BoDongLv;  // volatility-rate dialog, modal
-    std::function<void()> Inputcyc;  // ruler-step dialog, modal
-    std::function<void()> InputStr;  // mark-text dialog, modal
+    std::function<void()> AbouMme;                                  // about box, modal
+    std::function<void()> BoDongLv;                                 // volatility-rate dialog, modal
+    std::function<void()> Inputcyc;                                 // ruler-step dialog, modal
+    std::function<void()> InputStr;                                 // mark-text dialog, modal
     // The spiral projection, shown after the cycle-calculator menu has set CycleCalcKind (the window reads
     // the main window's value when it loads and each time it computes, and sets it back to 0).
     std::function<void()> FrmHelix;

@@ -5,7 +5,9 @@ namespace shell {
 
 WindowToggle::WindowToggle(Switch& menuItem, Switch* button) : menuItem_(menuItem), button_(button) {}
 
-WindowToggle::~WindowToggle() { release(); }
+WindowToggle::~WindowToggle() {
+    release();
+}
 
 void WindowToggle::release() {
     if (!window_)
@@ -47,7 +49,9 @@ void WindowToggle::switched(bool on) {
     }
 }
 
-void WindowToggle::windowClosed() { setSwitches(false); }
+void WindowToggle::windowClosed() {
+    setSwitches(false);
+}
 
 void WindowToggle::setSwitches(bool on) {
     menuItem_.setOn(on);

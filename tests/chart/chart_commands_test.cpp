@@ -56,7 +56,9 @@ struct FakeMain : ChartMainWindow {
     void setButtonDown(int p, bool down) override { buttons[p] = down; }
     GannChartBoxes* ganpic() override { return haveGannWindows ? &ganpicBoxes : nullptr; }
     HelixBoxes* FrmHelix() override { return haveGannWindows ? &helixBoxes : nullptr; }
-    void openDiary(const QString& caption, const QString& file) override { diaries.emplace_back(caption, file); }
+    void openDiary(const QString& caption, const QString& file) override {
+        diaries.emplace_back(caption, file);
+    }
 
     // The checked items of an array, as numbers.
     std::vector<int> checkedItems(MenuArray m) const {
@@ -92,9 +94,10 @@ struct Commands : ::testing::Test {
 };
 
 TEST_F(Commands, ZhiBiaoSelectSortsEachNameIntoItsList) {
-    const QStringList sub{"Vol--量线",    "Kdj--随机指标", "Rsi--相对强弱指标", "乖离率",
-                          "Macd--指数平滑均线", "VekADD--指示灯", "VekAD--信号灯", "Bns--买卖指示",
-                          "Pbns--短期波动", "Chadd--混沌加法震荡器", "Chad--混沌加减震荡器"};
+    const QStringList sub{
+        "Vol--量线",          "Kdj--随机指标",         "Rsi--相对强弱指标",   "乖离率",
+        "Macd--指数平滑均线", "VekADD--指示灯",        "VekAD--信号灯",       "Bns--买卖指示",
+        "Pbns--短期波动",     "Chadd--混沌加法震荡器", "Chad--混沌加减震荡器"};
     for (const QString& name : sub) {
         SCOPED_TRACE(name.toStdString());
         state.TwoPanes = 0;
@@ -111,9 +114,19 @@ TEST_F(Commands, ZhiBiaoSelectSortsEachNameIntoItsList) {
     EXPECT_EQ(state.TwoPanes, 0);
     EXPECT_EQ(shared.settings.StartPics, 0);
 
-    const QStringList overlays{"主图不叠加", "三合线",   "Vek--高低通道", "VekP--Vek氏通道", "Expma--指数平均线",
-                               "Drawp--趋势线", "Ma--平均价线", "买卖系统1", "买卖系统2", "买卖系统3",
-                               "Fpri--次日阻力支持预测", "zig", "zighl"};
+    const QStringList overlays{"主图不叠加",
+                               "三合线",
+                               "Vek--高低通道",
+                               "VekP--Vek氏通道",
+                               "Expma--指数平均线",
+                               "Drawp--趋势线",
+                               "Ma--平均价线",
+                               "买卖系统1",
+                               "买卖系统2",
+                               "买卖系统3",
+                               "Fpri--次日阻力支持预测",
+                               "zig",
+                               "zighl"};
     for (const QString& name : overlays) {
         SCOPED_TRACE(name.toStdString());
         state.TwoPanes = 1;
@@ -129,7 +142,8 @@ TEST_F(Commands, ZhiBiaoSelectWithAnUnknownNameOnlyRedraws) {
     state.SubSel = "Vol--量线";
     state.MainSel = "Ma--平均价线";
     state.TwoPanes = 1;
-    for (const QString& name : {QStringLiteral("--"), QStringLiteral("--2"), QStringLiteral("kdj--随机指标")}) {
+    for (const QString& name :
+         {QStringLiteral("--"), QStringLiteral("--2"), QStringLiteral("kdj--随机指标")}) {
         calls.clear();
         commands().ZhiBiaoSelect(name);
         EXPECT_EQ(state.SubSel, "Vol--量线");

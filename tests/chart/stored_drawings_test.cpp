@@ -38,8 +38,8 @@ struct ProjectionCase {
     const char* name;
     ReplayView view;
     float savedScroll;
-    double k;             // stored slot
-    double expectedSlot;  // slot in the new view
+    double k;            // stored slot
+    double expectedSlot; // slot in the new view
     double newWidth;
     float savedBars = 182;
 };

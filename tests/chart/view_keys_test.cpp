@@ -31,15 +31,12 @@ struct ZoomCase {
 
 TEST(ViewKeys, UpAndDownZoom) {
     const std::vector<ZoomCase> cases{
-        {KeyUp, 150, 150, 150}, // the whole series at once: nothing
-        {KeyUp, 300, 300, 150}, // above 200 bars it halves all the same
-        {KeyUp, 500, 181, 90},  // halves to even
-        {KeyUp, 500, 183, 92},
-        {KeyUp, 500, 1, 1},     // never below one slot
-        {KeyDown, 150, 100, 149}, // twice would pass the series
-        {KeyDown, 500, 100, 200},
-        {KeyDown, 150, 150, 150},
-        {KeyDown, 1, 1, 1},
+        {KeyUp, 150, 150, 150},                       // the whole series at once: nothing
+        {KeyUp, 300, 300, 150},                       // above 200 bars it halves all the same
+        {KeyUp, 500, 181, 90},                        // halves to even
+        {KeyUp, 500, 183, 92},    {KeyUp, 500, 1, 1}, // never below one slot
+        {KeyDown, 150, 100, 149},                     // twice would pass the series
+        {KeyDown, 500, 100, 200}, {KeyDown, 150, 150, 150}, {KeyDown, 1, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << c.key << " count " << c.count << " shown " << c.shown);

@@ -37,7 +37,9 @@ private:
     QPointer<QAction> action_;
 };
 
-int slotOf(ToggledWindow which) { return int(which); }
+int slotOf(ToggledWindow which) {
+    return int(which);
+}
 
 } // namespace
 
@@ -98,12 +100,12 @@ struct MainCommands::ToggleParts {
 
 MainCommands::MainCommands(frmMain& main)
     : QObject(&main), main_(main), programFolder_(platform::executableFolder()),
-      start_([](const QString& path) { return platform::startProgram(path); }),
-      end_([] { std::_Exit(0); }) {
+      start_([](const QString& path) { return platform::startProgram(path); }), end_([] { std::_Exit(0); }) {
     setObjectName(QStringLiteral("MainCommands"));
     for (const ToggleBinding& b : toggleBindings()) {
-        toggles_[size_t(slotOf(b.window))] = std::make_unique<ToggleParts>(
-            main_.action(QString::fromLatin1(b.menuItem)), b.button ? main_.toolbarAction(b.button) : nullptr);
+        toggles_[size_t(slotOf(b.window))] =
+            std::make_unique<ToggleParts>(main_.action(QString::fromLatin1(b.menuItem)),
+                                          b.button ? main_.toolbarAction(b.button) : nullptr);
     }
     connectMenus();
     connectToolbar();
@@ -115,9 +117,13 @@ MainCommands* MainCommands::of(const frmMain& main) {
     return main.findChild<MainCommands*>(QStringLiteral("MainCommands"), Qt::FindDirectChildrenOnly);
 }
 
-void MainCommands::plugWindow(ToggledWindow which, ToolWindow* window) { toggle(which).setWindow(window); }
+void MainCommands::plugWindow(ToggledWindow which, ToolWindow* window) {
+    toggle(which).setWindow(window);
+}
 
-WindowToggle& MainCommands::toggle(ToggledWindow which) { return toggles_[size_t(slotOf(which))]->toggle; }
+WindowToggle& MainCommands::toggle(ToggledWindow which) {
+    return toggles_[size_t(slotOf(which))]->toggle;
+}
 
 // ------------------------------------------------------------------------------------------- dispatch
 
@@ -256,7 +262,8 @@ void MainCommands::connectMenus() {
     for (const char* name : {"mnuKline1", "mnuZhu1", "mnuFzhibiao1", "mnuBs1"})
         array(name, [this](int, QAction* a) { styleOrIndicator(a->text()); });
     // "移动成本": the marks alone, which the chart window reads.
-    array("mnuShow1", [toChart](int index, QAction*) { toChart([index](C& c) { c.rCfmChk(qint16(index)); }); });
+    array("mnuShow1",
+          [toChart](int index, QAction*) { toChart([index](C& c) { c.rCfmChk(qint16(index)); }); });
     array("mnuTimeCoor1", [toChart](int index, QAction*) {
         toChart([index](C& c) { index == 1 ? c.DrawSetLine1() : c.DrawSetLine2(); });
     });
@@ -309,7 +316,8 @@ void MainCommands::connectMenus() {
     });
     array("mnugannset1",
           [toChart](int index, QAction*) { toChart([index](C& c) { c.SetGannSet(qint16(index)); }); });
-    array("mnuFaSong1", [toChart](int index, QAction*) { toChart([index](C& c) { c.SetQCri(qint16(index)); }); });
+    array("mnuFaSong1",
+          [toChart](int index, QAction*) { toChart([index](C& c) { c.SetQCri(qint16(index)); }); });
     array("mnuFaTuBiao1",
           [toChart](int index, QAction*) { toChart([index](C& c) { c.SetGannTuBiao(qint16(index)); }); });
 }

@@ -149,6 +149,17 @@ TEST_F(MainFixture, InvertButtonSendsItsNewValue) {
     EXPECT_EQ(chartWin->state().Inverted, 0);
 }
 
+TEST_F(MainFixture, PeriodButtonsLoadThePeriod) {
+    chart::frmDrawPic* chartWin = chartWindow();
+    clickButton(6);
+    EXPECT_EQ(chartWin->state().Period, 2);
+    EXPECT_EQ(chartWin->state().DrawList.at(1).DrawKind, 0); // a load drops the drawings
+    clickButton(7);
+    EXPECT_EQ(chartWin->state().Period, 3);
+    EXPECT_EQ(main->buttonValue(7), 1);
+    EXPECT_EQ(main->buttonValue(6), 0);
+}
+
 TEST_F(MainFixture, ToolbarListsSendTheirKeys) {
     chart::frmDrawPic* chartWin = chartWindow();
     const auto choose = [this](int position, const char* key) {
@@ -214,12 +225,12 @@ TEST_F(MainFixture, EveryToggleKeepsItsPair) {
         const char* menu;
         int button;
     };
-    for (const Pair& p : {Pair{ToggledWindow::Calculator, "mnuGannCalc", 12},
-                          Pair{ToggledWindow::TimeCircle, "mnuTimeRound", 13},
-                          Pair{ToggledWindow::PriceCircle, "mnuPriceRound", 14},
-                          Pair{ToggledWindow::Day2Day, "mnuTimeCalc", 15}, Pair{ToggledWindow::Tool, "mnuDrawTools", 0},
-                          Pair{ToggledWindow::ganpic, "mnuGannChart", 0},
-                          Pair{ToggledWindow::GannSet, "mnuDrawGannZ2", 0}}) {
+    for (const Pair& p :
+         {Pair{ToggledWindow::Calculator, "mnuGannCalc", 12},
+          Pair{ToggledWindow::TimeCircle, "mnuTimeRound", 13},
+          Pair{ToggledWindow::PriceCircle, "mnuPriceRound", 14},
+          Pair{ToggledWindow::Day2Day, "mnuTimeCalc", 15}, Pair{ToggledWindow::Tool, "mnuDrawTools", 0},
+          Pair{ToggledWindow::ganpic, "mnuGannChart", 0}, Pair{ToggledWindow::GannSet, "mnuDrawGannZ2", 0}}) {
         SCOPED_TRACE(p.menu);
         FakeToolWindow window;
         commands->plugWindow(p.which, &window);

@@ -22,10 +22,11 @@ using namespace shell;
 
 TEST(Splash, ClosesAfter38TicksAndHandsOverOnce) {
     int handedOver = 0;
-    aboutform splash([&] { ++handedOver; }, 1);
+    // A long interval: the ticks below are driven by hand, never by the timer.
+    aboutform splash([&] { ++handedOver; }, 3600 * 1000);
     splash.show();
     EXPECT_EQ(splash.size(), QSize(481, 302));
-    EXPECT_EQ(splash.Timer1->interval(), 1);
+    EXPECT_EQ(splash.Timer1->interval(), 3600 * 1000);
     for (int i = 1; i < aboutform::LastTick; ++i)
         splash.Timer1_Timer();
     EXPECT_EQ(handedOver, 0);
