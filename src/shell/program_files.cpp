@@ -5,10 +5,8 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
-#include <QDate>
 #include <QDir>
-#include <QStringList>
-#include <cmath>
+#include <QFile>
 
 namespace shell {
 
@@ -37,36 +35,6 @@ bool EnsureDiaryFolder(const QString& programFolder) {
     return platform::dirExists(path) || QDir().mkpath(path);
 }
 
-namespace {
-
-// Two years of weekday bars drawn from a fixed smooth wave, so that every start shows the same chart.
-QStringList sampleLines() {
-    QStringList lines{QStringLiteral("Date,Open,High,Low,Close,Volume,OpenInt")};
-    QDate day(2001, 6, 1);
-    const QDate last(2003, 6, 20);
-    double close = 1600;
-    for (int i = 0; day <= last; day = day.addDays(1)) {
-        if (day.dayOfWeek() > 5)
-            continue;
-        const double open = close;
-        close = 1600 + 220 * std::sin(i / 37.0) + 90 * std::sin(i / 9.0) + 25 * std::sin(i * 1.7);
-        const double high = std::max(open, close) + 6 + 5 * std::fabs(std::sin(i * 0.9));
-        const double low = std::min(open, close) - 6 - 5 * std::fabs(std::cos(i * 1.3));
-        const double volume = 800000 + 300000 * std::fabs(std::sin(i / 5.0));
-        lines << QStringLiteral("%1,%2,%3,%4,%5,%6,0")
-                     .arg(day.toString(QStringLiteral("MM/dd/yyyy")))
-                     .arg(open, 0, 'f', 2)
-                     .arg(high, 0, 'f', 2)
-                     .arg(low, 0, 'f', 2)
-                     .arg(close, 0, 'f', 2)
-                     .arg(volume, 0, 'f', 0);
-        ++i;
-    }
-    return lines;
-}
-
-} // namespace
-
 bool EnsureSampleSeries(const QString& programFolder) {
     if (programFolder.isEmpty())
         return false;
@@ -76,7 +44,12 @@ bool EnsureSampleSeries(const QString& programFolder) {
         return true;
     if (!platform::dirExists(folder) && !QDir().mkpath(folder))
         return false;
-    return platform::writeGbkLines(file, sampleLines());
+    // The series that ships with the programs, built into the program so that a per-user program folder
+    // gets it too.
+    QFile shipped(QStringLiteral(":/sample/000001.txt"));
+    if (!shipped.open(QIODevice::ReadOnly))
+        return false;
+    return platform::writeFileAtomically(file, shipped.readAll());
 }
 
 } // namespace shell

@@ -66,12 +66,12 @@ TEST(SampleSeries, WrittenOnceAndReadableAsTheGetLayout) {
     EXPECT_GT(bars.BarCount(), 400);
     for (int i = 1; i <= bars.BarCount(); ++i) {
         const KLineRec& b = bars.at(i);
-        ASSERT_GT(b.DateNum, 20010000) << i;
+        ASSERT_GT(b.DateNum, 20030000) << i;
         ASSERT_GE(b.HighPrice, std::max(b.OpenPrice, b.ClosePrice)) << i;
         ASSERT_LE(b.LowPrice, std::min(b.OpenPrice, b.ClosePrice)) << i;
         ASSERT_GT(b.LowPrice, 0) << i;
     }
-    EXPECT_EQ(bars.at(bars.BarCount()).DateNum, 20030620);
+    EXPECT_EQ(bars.at(bars.BarCount()).DateNum, 20090617) << "the series that ships";
 
     // A file the user replaced is kept.
     const QString file = marketdata::sampleDataFolder(dir.path()) + QStringLiteral("/000001.txt");
