@@ -161,6 +161,23 @@ void BM_Load_QianlongWeekWithPartial(benchmark::State& state) {
     }
     state.counters["bars"] = bars.BarCount();
 }
+void BM_Load_QianlongMixedCaseFolders(benchmark::State& state) {
+    // Folders copied from Windows in another case: each load matches them in the folder listings.
+    static const QTemporaryDir dir;
+    static const bool ready = [] {
+        writeFile(dir.path() + "/Data/SHASE/Day/600000.day", records40(StockBars, false));
+        writeFile(dir.path() + "/Data/SHASE/Week/600000.wek", records40(StockBars - 3, false));
+        return true;
+    }();
+    (void)ready;
+    BarSeries bars;
+    const qint16 period = static_cast<qint16>(state.range(0));
+    for (auto _ : state) {
+        ReadQianlongQuotes(dir.path(), "600000", period, 0, 0, bars);
+        benchmark::DoNotOptimize(bars.data());
+    }
+    state.counters["bars"] = bars.BarCount();
+}
 void BM_Load_Shenglong(benchmark::State& state) {
     BarSeries bars;
     for (auto _ : state) {
@@ -201,6 +218,7 @@ void BM_Load_TextGetWeekly(benchmark::State& state) {
 BENCHMARK(BM_RawRead_Qianlong);
 BENCHMARK(BM_Load_Qianlong);
 BENCHMARK(BM_Load_QianlongWeekWithPartial);
+BENCHMARK(BM_Load_QianlongMixedCaseFolders)->Arg(PeriodDay)->Arg(PeriodWeek);
 BENCHMARK(BM_Load_Shenglong);
 BENCHMARK(BM_RawRead_Fenxijia);
 BENCHMARK(BM_Load_Fenxijia);

@@ -22,17 +22,43 @@ constexpr int BlockSize = 8192;
 constexpr int BlocksPerEntry = 25;
 
 float toCent(float value) {
-    return static_cast<float>(platform::roundHalfEven(value * 100.0) / 100.0);
+    const double cents = platform::roundHalfEven(value * 100.0);
+    // Up to 2^24 the cents are exact as a float and one float division rounds as the double one followed
+    // by the cast (53 >= 2 * 24 + 2); the float division is the faster.
+    if (cents >= -16777216.0 && cents <= 16777216.0)
+        return static_cast<float>(cents) / 100.0f;
+    return static_cast<float>(cents / 100.0);
 }
 
 // The seconds in whole days, to the nearest with halves to the even day, in integers (seconds >= 2 here).
-qint32 dateOfSeconds(qint32 seconds) {
+qint64 daysOfSeconds(qint32 seconds) {
     qint64 days = seconds / 86400;
     const qint64 twiceRest = 2 * (seconds % 86400);
     if (twiceRest > 86400 || (twiceRest == 86400 && days % 2 == 1))
         ++days;
-    return dateNumFromDays(days);
+    return days;
 }
+
+// The date of the day those seconds round to. Records come in ascending days, and a day up to the 28th
+// plus a few days stays in its month: most records skip the calendar arithmetic.
+class DayDates {
+public:
+    qint32 dateOf(qint32 seconds) {
+        const qint64 days = daysOfSeconds(seconds);
+        const qint64 ahead = days - lastDays_;
+        if (lastDate_ > 0 && ahead >= 0 && lastDate_ % 100 + ahead <= 28) {
+            lastDate_ += static_cast<qint32>(ahead);
+        } else {
+            lastDate_ = dateNumFromDays(days);
+        }
+        lastDays_ = days;
+        return lastDate_;
+    }
+
+private:
+    qint64 lastDays_ = 0;
+    qint32 lastDate_ = 0;
+};
 
 struct Entry {
     qint16 count = 0;
@@ -73,8 +99,9 @@ ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 P
     if (store.isEmpty())
         return ReadStatus::NoFile;
     QFile f(store);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return ReadStatus::NoFile;
+    const qint64 size = f.size();
 
     // A store too short for its header reads as empty, as the missing bytes would be zeros.
     char header[HeaderSize] = {};
@@ -87,25 +114,18 @@ ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 P
     days.clear();
     const qint64 wanted = entry.found ? std::max<qint16>(entry.count, 0) : 0;
     days.reserve(static_cast<size_t>(std::min<qint64>(wanted, BlocksPerEntry * 256)));
-    std::vector<char> block(BlockSize);
-    for (int b = 0; b < BlocksPerEntry && static_cast<qint64>(days.size()) < wanted; ++b) {
-        const qint16 number = entry.blocks[static_cast<size_t>(b)];
-        if (number == -1)
-            break;
-        const qint64 offset = dataStart + static_cast<qint64>(number) * BlockSize;
-        if (offset < 0 || offset >= f.size())
-            continue; // a block outside the store holds nothing
-        const qint64 bytes = std::min<qint64>(BlockSize, f.size() - offset);
-        if (!readExactly(f, offset, block.data(), bytes))
-            continue;
-        for (qint64 k = 0; k + RecordSize <= bytes && static_cast<qint64>(days.size()) < wanted;
-             k += RecordSize) {
-            const char* r = block.data() + k;
+    DayDates dates;
+    // Records of one block; false once the entry's count is reached.
+    auto takeBlock = [&](const char* block, qint64 bytes) {
+        for (qint64 k = 0; k + RecordSize <= bytes; k += RecordSize) {
+            if (static_cast<qint64>(days.size()) >= wanted)
+                return false;
+            const char* r = block + k;
             const qint32 seconds = int32At(r, 0);
             if (seconds < 2)
                 break;
             KLineRec bar;
-            bar.DateNum = dateOfSeconds(seconds);
+            bar.DateNum = dates.dateOf(seconds);
             if (bar.DateNum < DateFrom || bar.DateNum > DateTo)
                 continue;
             bar.OpenPrice = toCent(floatAt(r, 4));
@@ -116,6 +136,37 @@ ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 P
             bar.Amount = static_cast<float>(floatAt(r, 24) / 1000.0);
             days.push_back(bar);
         }
+        return static_cast<qint64>(days.size()) < wanted;
+    };
+
+    // Blocks that follow each other in the store (the usual layout) are read at once.
+    std::vector<char> run;
+    for (int b = 0; b < BlocksPerEntry && static_cast<qint64>(days.size()) < wanted;) {
+        const qint16 number = entry.blocks[static_cast<size_t>(b)];
+        if (number == -1)
+            break;
+        const qint64 offset = dataStart + static_cast<qint64>(number) * BlockSize;
+        if (offset < 0 || offset >= size) {
+            ++b;
+            continue; // a block outside the store holds nothing
+        }
+        int blocks = 1;
+        while (b + blocks < BlocksPerEntry && number + blocks != -1 &&
+               entry.blocks[static_cast<size_t>(b + blocks)] == number + blocks &&
+               offset + static_cast<qint64>(blocks + 1) * BlockSize <= size)
+            ++blocks;
+        // Only a lone block may be cut short by the end of the store.
+        const qint64 bytes = std::min<qint64>(static_cast<qint64>(blocks) * BlockSize, size - offset);
+        run.resize(static_cast<size_t>(bytes));
+        if (!readExactly(f, offset, run.data(), bytes)) {
+            b += blocks;
+            continue;
+        }
+        bool more = true;
+        for (int i = 0; i < blocks && more; ++i)
+            more = takeBlock(run.data() + static_cast<qint64>(i) * BlockSize,
+                             std::min<qint64>(BlockSize, bytes - static_cast<qint64>(i) * BlockSize));
+        b += blocks;
     }
     f.close();
 

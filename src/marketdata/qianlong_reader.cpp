@@ -6,7 +6,9 @@
 #include "marketdata/record_file.h"
 
 #include <QFile>
+#include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace marketdata {
 
@@ -14,15 +16,21 @@ namespace {
 
 constexpr int RecordSize = 40;
 
-KLineRec qianlongBar(const char* r) {
-    KLineRec bar;
+// One 40-byte record: date, open, high, low, close in thousandths, amount, volume.
+inline void qianlongBar(const char* r, KLineRec& bar) {
+    float prices[4];
+    thousandths4(r + 4, prices, false);
     bar.DateNum = int32At(r, 0);
-    bar.OpenPrice = static_cast<float>(int32At(r, 4) / 1000.0);
-    bar.HighPrice = static_cast<float>(int32At(r, 8) / 1000.0);
-    bar.LowPrice = static_cast<float>(int32At(r, 12) / 1000.0);
-    bar.ClosePrice = static_cast<float>(int32At(r, 16) / 1000.0);
+    bar.OpenPrice = prices[0];
+    bar.HighPrice = prices[1];
+    bar.LowPrice = prices[2];
+    bar.ClosePrice = prices[3];
     bar.Amount = static_cast<float>(int32At(r, 20));
     bar.Volume = static_cast<float>(int32At(r, 24));
+}
+KLineRec qianlongBar(const char* r) {
+    KLineRec bar;
+    qianlongBar(r, bar);
     return bar;
 }
 
@@ -42,30 +50,40 @@ ReadStatus ReadQianlongQuotes(const QString& Path, const QString& Code, qint16 P
     if (file.isEmpty())
         return ReadStatus::NoFile;
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return ReadStatus::NoFile;
     const qint64 count = roundedRecordCount(f.size(), RecordSize);
     if (count < 1)
         return ReadStatus::NoFile;
 
-    // The caller's storage is refilled in place: a window reloading its series allocates nothing.
+    // The file is read whole (a longer one MaxBars records at a time) and converted straight into the
+    // caller's storage, refilled in place: a window reloading its series allocates nothing for the bars.
     std::vector<KLineRec> bars = Bars.release();
-    RecordWalker walker(f, RecordSize, count);
+    const qint64 chunk = std::min<qint64>(count, MaxBars);
+    const std::unique_ptr<char[]> bytes(new char[static_cast<size_t>(chunk * RecordSize)]);
     if (count <= MaxBars) {
+        readRecords(f, RecordSize, 0, count, bytes.get());
         bars.resize(static_cast<size_t>(count));
+        KLineRec* out = bars.data();
         size_t stored = 0;
-        while (const char* r = walker.next()) {
+        for (qint64 i = 0; i < count; ++i) {
+            const char* r = bytes.get() + i * RecordSize;
             const qint32 date = int32At(r, 0);
             if (date >= DateFrom && date <= DateTo)
-                bars[stored++] = qianlongBar(r);
+                qianlongBar(r, out[stored++]);
         }
         bars.resize(stored);
     } else {
         LastItems<KLineRec> kept(bars, MaxBars);
-        while (const char* r = walker.next()) {
-            const qint32 date = int32At(r, 0);
-            if (date >= DateFrom && date <= DateTo)
-                kept.push(qianlongBar(r));
+        for (qint64 first = 0; first < count; first += chunk) {
+            const qint64 n = std::min(chunk, count - first);
+            readRecords(f, RecordSize, first, n, bytes.get());
+            for (qint64 i = 0; i < n; ++i) {
+                const char* r = bytes.get() + i * RecordSize;
+                const qint32 date = int32At(r, 0);
+                if (date >= DateFrom && date <= DateTo)
+                    kept.push(qianlongBar(r));
+            }
         }
         kept.finish();
     }

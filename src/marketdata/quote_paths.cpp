@@ -35,8 +35,26 @@ bool hasPrefix(const QString& code, std::initializer_list<const char*> prefixes)
     return false;
 }
 
-// A file below the data folder; empty when it is not an ordinary file.
+// A file below the data folder; empty when it is not an ordinary file. When the name exists exactly as
+// written, the case-insensitive lookup would keep every component as it stands and give this same path:
+// one check then replaces a check (and perhaps a folder listing) per component.
 QString existing(const QString& path, const QString& relative) {
+    if (!path.isEmpty()) {
+        QString exact = path;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= relative.size(); ++i) {
+            if (i < relative.size() && relative[i] != u'\\' && relative[i] != u'/')
+                continue;
+            if (i > start) {
+                if (!exact.endsWith(QLatin1Char('/')))
+                    exact += QLatin1Char('/');
+                exact += QStringView(relative).sliced(start, i - start);
+            }
+            start = i + 1;
+        }
+        if (platform::fileExists(exact))
+            return exact;
+    }
     const QString resolved = platform::resolvePath(path, relative);
     return platform::fileExists(resolved) ? resolved : QString();
 }

@@ -11,20 +11,26 @@ constexpr qint64 ChunkBytes = 64 * 1024;
 // Fills `count` records from `first` into the buffer; what the file does not hold stays 0.
 void loadChunk(QFile& file, int recordSize, qint64 first, qint64 count, std::vector<char>& buffer,
                qint64 base = 0) {
+    buffer.resize(static_cast<size_t>(count * recordSize));
+    readRecords(file, recordSize, first, count, buffer.data(), base);
+}
+} // namespace
+
+void readRecords(QFile& file, int recordSize, qint64 first, qint64 count, char* out, qint64 base) {
     const qint64 bytes = count * recordSize;
-    buffer.resize(static_cast<size_t>(bytes));
     qint64 done = 0;
-    if (file.seek(base + first * recordSize)) {
+    // A reader that has just opened the file is already at its start: no seek needed.
+    const qint64 offset = base + first * recordSize;
+    if (file.pos() == offset || file.seek(offset)) {
         while (done < bytes) {
-            const qint64 got = file.read(buffer.data() + done, bytes - done);
+            const qint64 got = file.read(out + done, bytes - done);
             if (got <= 0)
                 break;
             done += got;
         }
     }
-    std::fill(buffer.begin() + done, buffer.end(), char(0));
+    std::fill(out + done, out + bytes, char(0));
 }
-} // namespace
 
 qint64 roundedRecordCount(qint64 fileSize, int recordSize) {
     if (fileSize <= 0 || recordSize <= 0)

@@ -6,7 +6,9 @@
 #include "marketdata/record_file.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace marketdata {
 
@@ -31,28 +33,37 @@ ReadStatus ReadShenglongQuotes(const QString& Path, const QString& Code, qint16 
     if (file.isEmpty())
         return ReadStatus::NoFile;
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return ReadStatus::NoFile;
     const qint64 count = roundedRecordCount(f.size(), RecordSize);
     if (count < 1)
         return ReadStatus::NoFile;
 
+    // Read whole (a longer file MaxBars records at a time), converted into the caller's storage.
     std::vector<KLineRec> bars = Bars.release();
     LastItems<KLineRec> kept(bars, static_cast<size_t>(count));
-    RecordWalker walker(f, RecordSize, count);
-    while (const char* r = walker.next()) {
-        const qint64 date = absAt(r, 0);
-        if (date < DateFrom || date > DateTo)
-            continue;
-        KLineRec bar;
-        bar.DateNum = static_cast<qint32>(date); // inside the window, so within 32 bits
-        bar.OpenPrice = static_cast<float>(absAt(r, 4) / 1000.0);
-        bar.ClosePrice = static_cast<float>(absAt(r, 8) / 1000.0);
-        bar.HighPrice = static_cast<float>(absAt(r, 12) / 1000.0);
-        bar.LowPrice = static_cast<float>(absAt(r, 16) / 1000.0);
-        bar.Amount = static_cast<float>(absAt(r, 20));
-        bar.Volume = static_cast<float>(absAt(r, 24));
-        kept.push(bar);
+    const qint64 chunk = std::min<qint64>(count, MaxBars);
+    const std::unique_ptr<char[]> bytes(new char[static_cast<size_t>(chunk * RecordSize)]);
+    for (qint64 first = 0; first < count; first += chunk) {
+        const qint64 n = std::min(chunk, count - first);
+        readRecords(f, RecordSize, first, n, bytes.get());
+        for (qint64 i = 0; i < n; ++i) {
+            const char* r = bytes.get() + i * RecordSize;
+            const qint64 date = absAt(r, 0);
+            if (date < DateFrom || date > DateTo)
+                continue;
+            float prices[4]; // open, close, high, low
+            thousandths4(r + 4, prices, true);
+            KLineRec bar;
+            bar.DateNum = static_cast<qint32>(date); // inside the window, so within 32 bits
+            bar.OpenPrice = prices[0];
+            bar.ClosePrice = prices[1];
+            bar.HighPrice = prices[2];
+            bar.LowPrice = prices[3];
+            bar.Amount = static_cast<float>(absAt(r, 20));
+            bar.Volume = static_cast<float>(absAt(r, 24));
+            kept.push(bar);
+        }
     }
     kept.finish();
     Bars.assign(std::move(bars));
