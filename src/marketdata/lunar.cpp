@@ -1,30 +1,9 @@
 // The lunar calendar service: a month index built once from the year table, looked up per date.
 #include "marketdata/lunar.h"
 
+#include "marketdata/civil_date.h"
+
 #include <algorithm>
-
-namespace {
-
-bool isLeapYear(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-int daysInMonth(int y, int m) {
-    static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && isLeapYear(y) ? 29 : days[m - 1];
-}
-
-// Days from 1970-01-01 in the proleptic Gregorian calendar (H. Hinnant's days_from_civil).
-qint64 civilDays(qint64 y, int m, int d) {
-    y -= m <= 2;
-    const qint64 era = (y >= 0 ? y : y - 399) / 400;
-    const qint64 yoe = y - era * 400;
-    const qint64 doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const qint64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-} // namespace
 
 LunarCalendar::LunarCalendar() {
     constexpr int years = LunarLastYear - LunarFirstYear + 1;
@@ -33,7 +12,7 @@ LunarCalendar::LunarCalendar() {
         const quint32 word = LunarYearWords[i];
         const int year = LunarFirstYear + i;
         const int leap = static_cast<int>((word >> 13) & 15);
-        qint64 start = civilDays(year, 1, 1) + static_cast<int>(word >> 17);
+        qint64 start = marketdata::daysFromCivil(year, 1, 1) + static_cast<int>(word >> 17);
         const int count = leap ? 13 : 12;
         for (int k = 0; k < count; ++k) {
             // The leap month takes the place after the ordinary month of its number.
@@ -54,9 +33,9 @@ const LunarCalendar& LunarCalendar::instance() {
 }
 
 std::optional<qint64> LunarCalendar::dayNumber(int year, int month, int day) {
-    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
+    if (month < 1 || month > 12 || day < 1 || day > marketdata::daysInMonth(year, month))
         return std::nullopt;
-    return civilDays(year, month, day);
+    return marketdata::daysFromCivil(year, month, day);
 }
 
 std::optional<LunarDate> LunarCalendar::fromSolar(int year, int month, int day) const {

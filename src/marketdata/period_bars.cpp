@@ -1,30 +1,9 @@
 // Calendar keys of bar dates and the week and month building shared by the Fenxijia and text readers.
 #include "marketdata/period_bars.h"
 
+#include "marketdata/civil_date.h"
+
 namespace marketdata {
-
-namespace {
-
-bool leapYear(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-int daysInMonth(int y, int m) {
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && leapYear(y) ? 29 : days[m - 1];
-}
-
-// Days since 1 January 1970 of a valid date (the civil-calendar algorithm of H. Hinnant).
-qint64 daysFromCivil(qint64 y, int m, int d) {
-    y -= m <= 2;
-    const qint64 era = (y >= 0 ? y : y - 399) / 400;
-    const qint64 yoe = y - era * 400;
-    const qint64 doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const qint64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-} // namespace
 
 qint32 dateNumFromDays(qint64 days) {
     const qint64 z = days + 719468;
