@@ -1,9 +1,11 @@
 // The raster picture drawing 20,000 candle-sized boxes and wicks into 1600x900: the floor a chart redraw
-// is compared with.
+// is compared with; a line through 20,000 points drawn segment by segment and as one polyline; clearing.
 #include "platform/raster_picture.h"
 
+#include <QPointF>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -31,5 +33,49 @@ void candles(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * bars);
 }
 BENCHMARK(candles)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// A wavy line through `points` points across a 1600x675 pane, as an average over the bars in view is.
+std::vector<QPointF> wave(int points) {
+    std::vector<QPointF> line;
+    for (int i = 1; i <= points; ++i)
+        line.emplace_back(i, 12 + 4 * std::sin(i * 0.01) + 0.5 * std::sin(i * 0.37));
+    return line;
+}
+
+void lineBySegments(benchmark::State& state) {
+    const std::vector<QPointF> line = wave(int(state.range(0)));
+    platform::RasterPicture pic(1600, 675);
+    pic.setAutoRedraw(true);
+    pic.setScaleTopBottom(double(line.size()) + 1, 20, 5);
+    for (auto _ : state) {
+        for (size_t i = 1; i < line.size(); ++i)
+            pic.Line(line[i - 1].x(), line[i - 1].y(), line[i].x(), line[i].y(), 255);
+        pic.flush();
+    }
+}
+void lineAsPolyline(benchmark::State& state) {
+    const std::vector<QPointF> line = wave(int(state.range(0)));
+    platform::RasterPicture pic(1600, 675);
+    pic.setAutoRedraw(true);
+    pic.setScaleTopBottom(double(line.size()) + 1, 20, 5);
+    for (auto _ : state) {
+        pic.Polyline(line, 255);
+        pic.flush();
+    }
+}
+BENCHMARK(lineBySegments)->Arg(180)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(lineAsPolyline)->Arg(180)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// Clearing a 1600x675 pane between redraws, with nothing on its transient layer.
+void clear(benchmark::State& state) {
+    platform::RasterPicture pic(1600, 675);
+    pic.setAutoRedraw(true);
+    for (auto _ : state) {
+        pic.Cls();
+        pic.PSet(10, 10, 255);
+        pic.flush();
+    }
+}
+BENCHMARK(clear)->Unit(benchmark::kMicrosecond);
 
 } // namespace

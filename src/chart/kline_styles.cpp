@@ -203,9 +203,15 @@ public:
             cover_.paint(s->lo, s->hi, [&](double a, double b) { pieces_.push_back({a, b, color, age}); });
         }
         mergeTouchingPieces();
-        // Oldest first, so that where two pieces meet in one pixel the newer one is on top.
-        std::stable_sort(pieces_.begin(), pieces_.end(),
-                         [](const Piece& a, const Piece& b) { return a.age > b.age; });
+        // Oldest first, so that where two pieces meet in one pixel the newer one is on top. A column holds a
+        // few pieces: a stable insertion sort, with no buffer to allocate as std::stable_sort's.
+        for (size_t i = 1; i < pieces_.size(); ++i) {
+            const Piece p = pieces_[i];
+            size_t j = i;
+            for (; j > 0 && pieces_[j - 1].age < p.age; --j)
+                pieces_[j] = pieces_[j - 1];
+            pieces_[j] = p;
+        }
         for (const Piece& p : pieces_) {
             if (p.lo == p.hi)
                 pic_.PSet(x, p.lo, p.color);
@@ -250,36 +256,26 @@ private:
     Cover cover_;
 };
 
-// A position a hair right of the pixel column's left edge, which every raster rule puts in that column.
-// Strokes are filled boxes of no width: one pixel wide, filled without changing the pen.
-constexpr double ColumnNudge = 1.0 / 64;
-
-// Pixel column of a horizontal pixel position (the nearest column edge), bounded so it fits an int.
-long long columnOf(double px) {
-    if (!std::isfinite(px))
-        return 0;
-    return static_cast<long long>(std::floor(std::clamp(px, -1.0e9, 1.0e9) + 0.5));
-}
-
 // Groups the bars in view by pixel column and hands each bar's spans (in drawing order) to the painter.
 template <class SpansOf>
 void drawColumns(Picture& pic, const Frame& f, const BarSeries& bars, SpansOf spansOf) {
     ColumnPainter painter(pic);
     const BarMapping& m = f.map;
+    const Picture::ColumnMap columnOf = pic.columnMap();
     long long current = 0;
     bool any = false;
     for (int i = m.FirstBar; i <= m.LastBar; ++i) {
-        const long long col = columnOf(pic.toPixelX(m.x(i)));
+        const long long col = columnOf(m.x(i));
         if (!any || col != current) {
             if (any)
-                painter.flush(pic.fromPixelX(double(current) + ColumnNudge));
+                painter.flush(pic.columnX(current));
             current = col;
             any = true;
         }
         spansOf(i, bars.at(i), painter.spans());
     }
     if (any)
-        painter.flush(pic.fromPixelX(double(current) + ColumnNudge));
+        painter.flush(pic.columnX(current));
 }
 
 void addSpan(std::vector<Span>& out, double a, double b, Color color) {
@@ -295,49 +291,22 @@ double highOf(const KLineRec& b) {
     return std::max({double(b.LowPrice), double(b.HighPrice), double(b.OpenPrice), double(b.ClosePrice)});
 }
 
-// The close line by columns: within a column its segments zigzag between the smallest and largest close;
-// between columns one segment joins the last close of a column to the first of the next.
+// The close line by columns: the picture draws the polyline through the closes one stroke per column,
+// from the smallest to the largest close in it, and one segment from each column to the next.
 void closeLineColumns(Picture& pic, const Frame& f, const BarSeries& bars, Color up) {
     const BarMapping& m = f.map;
     const int joined = std::min(m.LastBar, bars.BarCount()); // bars that have a segment to a neighbour
-    long long current = 0;
-    bool any = false;
-    double lo = 0, hi = 0, x = 0, lastClose = 0, prevX = 0, prevClose = 0;
-    bool havePrev = false;
-    auto flushColumn = [&] {
-        if (lo == hi)
-            pic.PSet(x, lo, up);
-        else
-            pic.FilledBox(x, lo, x, hi, up);
-    };
-    for (int i = m.FirstBar; i <= m.LastBar; ++i) {
-        const double close = bars.at(i).ClosePrice;
-        if (i > joined) {
-            // Blank slots after the newest bar: their dots, no segment.
-            pic.PSet(m.x(i), close, up);
-            continue;
-        }
-        const long long col = columnOf(pic.toPixelX(m.x(i)));
-        if (!any || col != current) {
-            if (any) {
-                flushColumn();
-                havePrev = true;
-                prevX = x;
-                prevClose = lastClose;
-            }
-            current = col;
-            any = true;
-            x = pic.fromPixelX(double(col) + ColumnNudge);
-            lo = hi = close;
-            if (havePrev)
-                pic.Line(prevX, prevClose, x, close, up);
-        }
-        lo = std::min(lo, close);
-        hi = std::max(hi, close);
-        lastClose = close;
-    }
-    if (any)
-        flushColumn();
+    std::vector<QPointF> line;
+    line.reserve(size_t(std::max(0, joined - m.FirstBar + 1)));
+    for (int i = m.FirstBar; i <= joined; ++i)
+        line.emplace_back(m.x(i), bars.at(i).ClosePrice);
+    if (line.size() == 1)
+        pic.PSet(line[0].x(), line[0].y(), up);
+    else
+        pic.Polyline(line, up);
+    // Blank slots after the newest bar: their dots, no segment.
+    for (int i = std::max(m.FirstBar, joined + 1); i <= m.LastBar; ++i)
+        pic.PSet(m.x(i), bars.at(i).ClosePrice, up);
 }
 
 } // namespace

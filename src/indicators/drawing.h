@@ -3,7 +3,9 @@
 
 #include "platform/picture.h"
 
+#include <QPointF>
 #include <cmath>
+#include <vector>
 
 namespace indicators {
 
@@ -15,6 +17,57 @@ inline void segment(platform::Picture& pic, double x1, double y1, double x2, dou
     if (finite4(x1, y1, x2, y2))
         pic.Line(x1, y1, x2, y2, c);
 }
+
+// One series of segments, each from a bar's value to the next bar's, drawn as polylines: a segment that
+// starts where the last one ended extends the line, any other starts a new one, and a segment with an end
+// that is not finite is skipped. The picture then draws a line with many bars per pixel column as one
+// stroke per column. Flush before the pen changes and in the order the series are to be stacked.
+class SeriesLine {
+public:
+    SeriesLine(platform::Picture& pic, platform::Color c) : pic_(pic), colour_(c) {}
+    SeriesLine(const SeriesLine&) = delete;
+    SeriesLine& operator=(const SeriesLine&) = delete;
+    ~SeriesLine() { flush(); }
+
+    void segment(double x1, double y1, double x2, double y2) {
+        // The common case, kept small: the line goes on from where it ended. Exact comparison (QPointF's own
+        // is fuzzy); a kept point is finite.
+        if (size_ > 0 && size_ < ChunkPoints && points_[size_ - 1].x() == x1 &&
+            points_[size_ - 1].y() == y1 && std::isfinite(x2) && std::isfinite(y2)) {
+            points_[size_++] = QPointF(x2, y2);
+            return;
+        }
+        restart(x1, y1, x2, y2);
+    }
+    void flush() {
+        if (size_ >= 2)
+            pic_.Polyline(points_.data(), qsizetype(size_), colour_);
+        size_ = 0;
+    }
+
+private:
+    // A new line, a break, or a full buffer: a long line goes out in pieces that share their end points, so
+    // that its buffer stays small.
+    void restart(double x1, double y1, double x2, double y2) {
+        const bool extends = size_ > 0 && points_[size_ - 1].x() == x1 && points_[size_ - 1].y() == y1;
+        if (!(extends ? std::isfinite(x2) && std::isfinite(y2) : finite4(x1, y1, x2, y2))) {
+            flush();
+            return;
+        }
+        if (points_.empty())
+            points_.resize(ChunkPoints);
+        const QPointF start = extends ? points_[size_ - 1] : QPointF(x1, y1);
+        flush();
+        points_[size_++] = start;
+        points_[size_++] = QPointF(x2, y2);
+    }
+
+    static constexpr size_t ChunkPoints = 2048;
+    platform::Picture& pic_;
+    platform::Color colour_;
+    std::vector<QPointF> points_; // ChunkPoints long once used; the line is its first size_
+    size_t size_ = 0;
+};
 
 // A dotted level line across the whole width of the pane; the pen goes back to solid afterwards.
 inline void dottedLevel(platform::Picture& pic, double y, platform::Color c) {

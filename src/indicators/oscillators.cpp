@@ -25,15 +25,19 @@ void DrawKdj(Picture& Pic, const IndicatorView& view, int N, const IndicatorColo
         return;
     const int F = s.floor2();
     // Entry v belongs to bar v + N, placed at W x (N + v - F + 1).
+    SeriesLine K(Pic, colours.Colour1), D(Pic, colours.Colour2), J(Pic, colours.Colour3);
     for (int v = F; v <= std::min(s.L - N, MaxBars); ++v) {
         if (v <= 1 || qint64(v) + N > view.BarCount)
             break;
         const double b = double(N) + (v - F);
         const double x1 = s.W * b, x2 = s.W * (b + 1);
-        segment(Pic, x1, kdj.K[size_t(v - 1)], x2, kdj.K[size_t(v)], colours.Colour1);
-        segment(Pic, x1, kdj.D[size_t(v - 1)], x2, kdj.D[size_t(v)], colours.Colour2);
-        segment(Pic, x1, kdj.J[size_t(v - 1)], x2, kdj.J[size_t(v)], colours.Colour3);
+        K.segment(x1, kdj.K[size_t(v - 1)], x2, kdj.K[size_t(v)]);
+        D.segment(x1, kdj.D[size_t(v - 1)], x2, kdj.D[size_t(v)]);
+        J.segment(x1, kdj.J[size_t(v - 1)], x2, kdj.J[size_t(v)]);
     }
+    K.flush();
+    D.flush();
+    J.flush();
 }
 
 void DrawRsi(Picture& Pic, const IndicatorView& view, const RsiPeriods& periods,
@@ -55,15 +59,18 @@ void DrawRsi(Picture& Pic, const IndicatorView& view, const RsiPeriods& periods,
     if (!s.hasW)
         return;
     // Entry i belongs to bar i + 1, placed at W x (i - F + 2); the last segment ends at bar BarCount.
+    SeriesLine first(Pic, colours.Colour1), second(Pic, colours.Colour2);
     for (int i = F; i <= std::min(s.L - 1, MaxBars); ++i) {
         if (i > view.BarCount - 2)
             break;
         const double k = i - F + 1;
         if (periods.N1 > 0)
-            segment(Pic, s.W * (k + 1), R1[size_t(i)], s.W * (k + 2), R1[size_t(i + 1)], colours.Colour1);
+            first.segment(s.W * (k + 1), R1[size_t(i)], s.W * (k + 2), R1[size_t(i + 1)]);
         if (periods.N2 > 0)
-            segment(Pic, s.W * (k + 1), R2[size_t(i)], s.W * (k + 2), R2[size_t(i + 1)], colours.Colour2);
+            second.segment(s.W * (k + 1), R2[size_t(i)], s.W * (k + 2), R2[size_t(i + 1)]);
     }
+    first.flush();
+    second.flush();
 }
 
 MacdRange DrawMacd(Picture& Pic, const IndicatorView& view, const MacdPeriods& periods,
@@ -87,17 +94,21 @@ MacdRange DrawMacd(Picture& Pic, const IndicatorView& view, const MacdPeriods& p
     Pic.setDrawStyle(platform::Solid);
     if (!s.hasW)
         return range;
-    // Bar i one slot right of its candle, at W x (i - F + 2); the last bar drawn is BarCount - 1.
+    // Bar i one slot right of its candle, at W x (i - F + 2); the last bar drawn is BarCount - 1. The two
+    // lines go over the histogram.
+    SeriesLine dif(Pic, colours.Colour2), dea(Pic, Pic.ForeColor());
     for (int i = F; i <= std::min(s.L, MaxBars); ++i) {
         if (i >= view.BarCount || i <= 1)
             break;
         const double k = i - F + 1;
         const double x1 = s.W * k, x2 = s.W * (k + 1);
-        segment(Pic, x1, m->DIF[size_t(i - 1)], x2, m->DIF[size_t(i)], colours.Colour2);
-        segment(Pic, x1, m->DEA[size_t(i - 1)], x2, m->DEA[size_t(i)], Pic.ForeColor());
+        dif.segment(x1, m->DIF[size_t(i - 1)], x2, m->DIF[size_t(i)]);
+        dea.segment(x1, m->DEA[size_t(i - 1)], x2, m->DEA[size_t(i)]);
         const float bar = m->BAR[size_t(i)];
         segment(Pic, x2, 0, x2, bar, bar >= 0 ? fixed::LightRed : fixed::LightCyan);
     }
+    dif.flush();
+    dea.flush();
     return range;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace indicators {
 
@@ -13,20 +14,20 @@ Values newValues() {
     return Values(MaxBars + 2, 0.0f);
 }
 
-double field(const KLineRec& b, BarField f) {
+const float KLineRec::*memberOf(BarField f) {
     switch (f) {
     case BarField::Open:
-        return b.OpenPrice;
+        return &KLineRec::OpenPrice;
     case BarField::Close:
-        return b.ClosePrice;
+        return &KLineRec::ClosePrice;
     case BarField::High:
-        return b.HighPrice;
+        return &KLineRec::HighPrice;
     case BarField::Low:
-        return b.LowPrice;
+        return &KLineRec::LowPrice;
     case BarField::Volume:
-        return b.Volume;
+        return &KLineRec::Volume;
     }
-    return 0;
+    return nullptr;
 }
 
 // Calls out(i, sum) with the sum of the field over bars i - N + 1 .. i for every i of F .. L with i > N.
@@ -39,14 +40,27 @@ template <typename Out> void windowSums(const IndicatorView& view, int F, int L,
     const int last = std::min(L, MaxBars);
     if (first > last)
         return;
+    // The field chosen once rather than per bar; a bar read as viewBar reads it (past the view's count, an
+    // empty bar), without a call per bar.
+    const float KLineRec::*member = memberOf(f);
+    if (!member)
+        return;
+    const int count = view.BarCount;
+    auto value = [&](int j) { return j <= count ? double(view.Bars.at(j).*member) : 0.0; };
+    // The sums first, then out over them in a loop of its own, where the divisions callers make do not wait
+    // on one another.
+    thread_local std::vector<double> sums;
+    sums.resize(size_t(last - first + 1));
     double sum = 0;
     for (int j = first - N + 1; j <= first; ++j)
-        sum += field(viewBar(view, j), f);
+        sum += value(j);
     for (int i = first; i <= last; ++i) {
         if (i > first)
-            sum += field(viewBar(view, i), f) - field(viewBar(view, i - N), f);
-        out(i, sum);
+            sum += value(i) - value(i - N);
+        sums[size_t(i - first)] = sum;
     }
+    for (int i = first; i <= last; ++i)
+        out(i, sums[size_t(i - first)]);
 }
 
 } // namespace

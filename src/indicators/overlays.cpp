@@ -5,6 +5,8 @@
 #include "indicators/indicators.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace indicators {
 
@@ -30,13 +32,14 @@ void drawAverage(Picture& Pic, const IndicatorView& view, const ValueRange& rang
     if (!s.hasW)
         return;
     // At the candle's slot; a zero average interrupts the line.
+    SeriesLine line(Pic, Colour1);
     for (int i = F; i <= std::min(s.L - 1, MaxBars); ++i) {
         if (i >= view.BarCount)
             break;
         if (ma[size_t(i)] == 0)
             continue;
         const double k = i - F + 1;
-        segment(Pic, s.W * k, ma[size_t(i)], s.W * (k + 1), ma[size_t(i + 1)], Colour1);
+        line.segment(s.W * k, ma[size_t(i)], s.W * (k + 1), ma[size_t(i + 1)]);
     }
 }
 
@@ -54,15 +57,18 @@ void DrawExpma(Picture& Pic, const IndicatorView& view, const ValueRange& range,
         return;
     const int F = s.floor2();
     // Bar i one slot right of its candle; the last value drawn is bar BarCount - 1.
+    SeriesLine shortLine(Pic, colours.Colour1), longLine(Pic, colours.Colour2);
     for (int i = F; i <= std::min(s.L, MaxBars); ++i) {
         const double k = i - F + 1;
         if (k > view.BarCount - F)
             break;
         if (periods.ShortN > 0)
-            segment(Pic, s.W * k, E1[size_t(i - 1)], s.W * (k + 1), E1[size_t(i)], colours.Colour1);
+            shortLine.segment(s.W * k, E1[size_t(i - 1)], s.W * (k + 1), E1[size_t(i)]);
         if (periods.LongN > 0)
-            segment(Pic, s.W * k, E2[size_t(i - 1)], s.W * (k + 1), E2[size_t(i)], colours.Colour2);
+            longLine.segment(s.W * k, E2[size_t(i - 1)], s.W * (k + 1), E2[size_t(i)]);
     }
+    shortLine.flush();
+    longLine.flush();
 }
 
 void DrawMa(Picture& Pic, const IndicatorView& view, const ValueRange& range, int N, Color Colour1) {
@@ -86,15 +92,18 @@ void DrawHighLowChannel(Picture& Pic, const IndicatorView& view, const ValueRang
     if (!s.hasW)
         return;
     // One slot right of the candles; the last value drawn is bar BarCount - 1.
+    SeriesLine upper(Pic, colours.Colour1), lower(Pic, colours.Colour2);
     for (int i = F; i <= std::min(s.L - 1, MaxBars); ++i) {
         const double k = i - F + 2;
         if (k > view.BarCount - F)
             break;
         if (c.UP[size_t(i)] == 0 || c.DN[size_t(i)] == 0)
             continue;
-        segment(Pic, s.W * k, c.UP[size_t(i)], s.W * (k + 1), c.UP[size_t(i + 1)], colours.Colour1);
-        segment(Pic, s.W * k, c.DN[size_t(i)], s.W * (k + 1), c.DN[size_t(i + 1)], colours.Colour2);
+        upper.segment(s.W * k, c.UP[size_t(i)], s.W * (k + 1), c.UP[size_t(i + 1)]);
+        lower.segment(s.W * k, c.DN[size_t(i)], s.W * (k + 1), c.DN[size_t(i + 1)]);
     }
+    upper.flush();
+    lower.flush();
 }
 
 void DrawMidBands(Picture& Pic, const IndicatorView& view, const ValueRange& range, int N,
@@ -113,6 +122,9 @@ void DrawMidBands(Picture& Pic, const IndicatorView& view, const ValueRange& ran
                                  colours.Colour3, colours.Colour3, colours.Colour4,
                                  colours.Colour4, colours.Colour5, colours.Colour5};
     // Each bar's nine levels serve as the end of one segment and the start of the next.
+    std::array<std::optional<SeriesLine>, 9> lines;
+    for (int n = 0; n < 9; ++n)
+        lines[size_t(n)].emplace(Pic, lineColour[n]);
     int levelsFor = -1;
     std::array<double, 9> M1{}, M2{};
     for (int i = F; i <= std::min(s.L - 1, MaxBars); ++i) {
@@ -125,8 +137,10 @@ void DrawMidBands(Picture& Pic, const IndicatorView& view, const ValueRange& ran
         M2 = midBandLevels(b.AH[size_t(i + 1)], b.AL[size_t(i + 1)]);
         levelsFor = i + 1;
         for (int n = 0; n < 9; ++n)
-            segment(Pic, s.W * k, M1[size_t(n)], s.W * (k + 1), M2[size_t(n)], lineColour[n]);
+            lines[size_t(n)]->segment(s.W * k, M1[size_t(n)], s.W * (k + 1), M2[size_t(n)]);
     }
+    for (auto& line : lines)
+        line->flush();
 }
 
 void DrawTrendFit(Picture& Pic, const IndicatorView& view, const ValueRange& range, int N, Color Colour1) {
@@ -139,11 +153,12 @@ void DrawTrendFit(Picture& Pic, const IndicatorView& view, const ValueRange& ran
     if (!s.hasW)
         return;
     double P = viewBar(view, F).ClosePrice;
+    SeriesLine line(Pic, Colour1);
     for (int i = F; i <= std::min(s.L, MaxBars); ++i) {
         const double k = i - F + 1;
         if (k > view.BarCount - F)
             break;
-        segment(Pic, s.W * k, P, s.W * (k + 1), V[size_t(i)], Colour1);
+        line.segment(s.W * k, P, s.W * (k + 1), V[size_t(i)]);
         P = V[size_t(i)];
     }
 }

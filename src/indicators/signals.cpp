@@ -36,13 +36,16 @@ void DrawPbns(Picture& Pic, const IndicatorView& view, int N, const IndicatorCol
     const PbnsValues p = computePbns(view, F, s.L, N);
     if (view.DrawFlag != 1)
         return;
+    SeriesLine P(Pic, colours.Colour1), S(Pic, colours.Colour2);
     for (int i = F; i <= std::min(s.L - 1, MaxBars); ++i) {
         const double k = i - F + 1;
         if (k > view.BarCount - F)
             break;
-        segment(Pic, s.W * k, p.P[size_t(i)], s.W * (k + 1), p.P[size_t(i + 1)], colours.Colour1);
-        segment(Pic, s.W * k, p.S[size_t(i)], s.W * (k + 1), p.S[size_t(i + 1)], colours.Colour2);
+        P.segment(s.W * k, p.P[size_t(i)], s.W * (k + 1), p.P[size_t(i + 1)]);
+        S.segment(s.W * k, p.S[size_t(i)], s.W * (k + 1), p.S[size_t(i + 1)]);
     }
+    P.flush();
+    S.flush();
 }
 
 void DrawBns(Picture& Pic, const IndicatorView& view, int N, const IndicatorColours& colours) {
@@ -84,12 +87,13 @@ void DrawChaosAdd(Picture& Pic, const IndicatorView& view) {
     if (!s.hasW)
         return;
     // Ends at bar BarCount - 1, or at L when the view is scrolled back.
+    SeriesLine line(Pic, Pic.ForeColor());
     for (int i = F; i <= std::min(s.L, MaxBars); ++i) {
         const double k = i - F + 1;
         if (k >= view.BarCount - F)
             break;
         if (i < s.L)
-            segment(Pic, s.W * k, V[size_t(i)], s.W * (k + 1), V[size_t(i + 1)], Pic.ForeColor());
+            line.segment(s.W * k, V[size_t(i)], s.W * (k + 1), V[size_t(i + 1)]);
     }
 }
 
@@ -102,12 +106,13 @@ void DrawChaosAddSub(Picture& Pic, const IndicatorView& view) {
     const ViewSpan s = codeFrame(Pic, view, 5, -2);
     if (!s.hasW)
         return;
+    SeriesLine line(Pic, fixed::LightYellow);
     for (int i = F; i <= std::min(s.L, MaxBars); ++i) {
         const double k = i - F + 1;
         if (k > view.BarCount - F)
             break;
         if (i < s.L)
-            segment(Pic, s.W * k, V[size_t(i)], s.W * (k + 1), V[size_t(i + 1)], fixed::LightYellow);
+            line.segment(s.W * k, V[size_t(i)], s.W * (k + 1), V[size_t(i + 1)]);
     }
 }
 
@@ -120,13 +125,14 @@ void DrawSignalLamps(Picture& Pic, const IndicatorView& view, const IndicatorCol
     const ViewSpan s = codeFrame(Pic, view, 11, 1);
     if (!s.hasW)
         return;
+    SeriesLine line(Pic, colours.Colour1);
     for (int i = F; i <= std::min(s.L, MaxBars); ++i) {
         const double k = i - F + 1;
         if (k > view.BarCount - F)
             break;
         const double x = s.W * k;
         if (i < s.L)
-            segment(Pic, x, c.S[size_t(i)], s.W * (k + 1), c.S[size_t(i + 1)], colours.Colour1);
+            line.segment(x, c.S[size_t(i)], s.W * (k + 1), c.S[size_t(i + 1)]);
         const int O = c.O[size_t(i)], C = c.C[size_t(i)];
         if (C == 1 && O != 5)
             Pic.Circle(x, 2, s.W / 2, colours.Colour2);
@@ -146,13 +152,14 @@ void DrawIndicatorLamps(Picture& Pic, const IndicatorView& view, const Indicator
     const ViewSpan s = codeFrame(Pic, view, 10, -5);
     if (!s.hasW)
         return;
+    SeriesLine line(Pic, colours.Colour1);
     for (int i = F; i <= std::min(s.L, MaxBars); ++i) {
         const double k = i - F + 1;
         if (k > view.BarCount - F)
             break;
         const double x = s.W * k;
         if (i < s.L)
-            segment(Pic, x, c.V[size_t(i)], s.W * (k + 1), c.V[size_t(i + 1)], colours.Colour1);
+            line.segment(x, c.V[size_t(i)], s.W * (k + 1), c.V[size_t(i + 1)]);
         const int SO = c.SO[size_t(i)], SC = c.SC[size_t(i)];
         if (SC == 2 && SO == 2)
             Pic.Circle(x, -4, s.W / 2, colours.Colour2);

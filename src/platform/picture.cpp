@@ -36,13 +36,6 @@ bool Picture::setScale(double left, double top, double width, double height) {
     return true;
 }
 
-// The pixel scale maps one to one, also on a surface of zero size.
-double Picture::toPixelX(double x) const {
-    return scaleIsPixels_ ? x : (x - scaleLeft_) * pixelWidth() / scaleWidth_;
-}
-double Picture::toPixelY(double y) const {
-    return scaleIsPixels_ ? y : (y - scaleTop_) * pixelHeight() / scaleHeight_;
-}
 double Picture::fromPixelX(double px) const {
     return ScaleLeft() + pixelsToUnitsX(px);
 }
@@ -54,6 +47,33 @@ double Picture::pixelsToUnitsX(double pixels) const {
 }
 double Picture::pixelsToUnitsY(double pixels) const {
     return scaleIsPixels_ ? pixels : pixels * scaleHeight_ / atLeastOne(pixelHeight());
+}
+
+namespace {
+// Where in its column a stroke is placed: a hair right of the left edge.
+constexpr double ColumnNudge = 1.0 / 64;
+} // namespace
+
+double Picture::columnX(long long column) const {
+    return fromPixelX(double(column) + ColumnNudge);
+}
+
+void Picture::drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent) {
+    struct Pieces {
+        void segment(double x1, double y1, double x2, double y2) {
+            pic.drawLine(x1, y1, x2, y2, pen, persistent);
+        }
+        void stroke(long long, double x, double lo, double hi) {
+            if (lo == hi)
+                pic.drawPoint(x, lo, pen, persistent);
+            else
+                pic.drawBox(x, lo, x, hi, pen, true, persistent);
+        }
+        Picture& pic;
+        const Pen& pen;
+        bool persistent;
+    } pieces{*this, pen, persistent};
+    splitPolyline(points, count, solidOnePixel(pen), pieces);
 }
 
 void Picture::setBackColor(Color c) {
@@ -115,6 +135,24 @@ void Picture::PSet(double x, double y, Color color) {
     drawPoint(x, y, pen(color), autoRedraw_);
     currentX_ = x;
     currentY_ = y;
+}
+
+void Picture::Polyline(const QPointF* points, qsizetype count, Color color) {
+    if (!points || count <= 0)
+        return;
+    const Pen p = pen(color);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= count; ++i) {
+        if (i < count && finite(points[i].x()) && finite(points[i].y()))
+            continue;
+        // Point i ends a run of finite points (or the polyline).
+        if (i - start >= 2) {
+            drawPolyline(points + start, i - start, p, autoRedraw_);
+            currentX_ = points[i - 1].x();
+            currentY_ = points[i - 1].y();
+        }
+        start = i + 1;
+    }
 }
 
 void Picture::Print(const QString& text, bool lineBreak) {

@@ -4,9 +4,11 @@
 // drawn.
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <QtGlobal>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -59,12 +61,40 @@ public:
     void setPixelScale() { scaleIsPixels_ = true; }
 
     // ---- Conversions between user units and pixels.
-    double toPixelX(double x) const;
-    double toPixelY(double y) const;
+    double toPixelX(double x) const {
+        return scaleIsPixels_ ? x : (x - scaleLeft_) * pixelWidth() / scaleWidth_;
+    }
+    double toPixelY(double y) const {
+        return scaleIsPixels_ ? y : (y - scaleTop_) * pixelHeight() / scaleHeight_;
+    }
     double fromPixelX(double px) const;
     double fromPixelY(double py) const;
     double pixelsToUnitsX(double pixels) const; // a width in pixels as user units (signed like the scale)
     double pixelsToUnitsY(double pixels) const;
+    // The pixel column a pixel position falls in (the nearest column edge), bounded so that it fits the
+    // integer.
+    static long long columnOfPixel(double px) {
+        if (!std::isfinite(px))
+            return 0;
+        const double v = (px < -1.0e9 ? -1.0e9 : px > 1.0e9 ? 1.0e9 : px) + 0.5;
+        const long long c = static_cast<long long>(v); // toward zero; one less below zero gives the floor
+        return double(c) > v ? c - 1 : c;
+    }
+    // Pixel columns: the column a user x falls in (the nearest column edge, as a raster snaps it), and a user
+    // x a hair right of a column's left edge, which every raster rule puts in that column.
+    long long pixelColumn(double x) const { return columnOfPixel(toPixelX(x)); }
+    double columnX(long long column) const;
+    // pixelColumn with the scale and the width read once, for loops over many points.
+    struct ColumnMap {
+        bool isPixels;
+        double left, pixels, width;
+        long long operator()(double x) const {
+            return columnOfPixel(isPixels ? x : (x - left) * pixels / width);
+        }
+    };
+    ColumnMap columnMap() const {
+        return ColumnMap{scaleIsPixels_, scaleLeft_, double(pixelWidth()), scaleWidth_};
+    }
 
     // ---- State.
     bool AutoRedraw() const { return autoRedraw_; }
@@ -109,6 +139,14 @@ public:
     void Circle(double x, double y, double radius, Color color, double startAngle = NAN,
                 double endAngle = NAN, double aspect = 1.0);
     void PSet(double x, double y, Color color);
+    // A line through the points, as Line from each point to the next draws it; a non-finite point breaks
+    // it. With a solid one-pixel pen, where consecutive points share a pixel column, each column becomes one
+    // vertical stroke through its values plus a join to the next column: the same pixels in far fewer
+    // primitives. The current position moves to the last point.
+    void Polyline(const QPointF* points, qsizetype count, Color color);
+    void Polyline(const std::vector<QPointF>& points, Color color) {
+        Polyline(points.data(), qsizetype(points.size()), color);
+    }
     // Text with its top-left corner at CurrentX/CurrentY in the fore colour, transparent background.
     // Without a line break CurrentX advances by the text's width; with one, x returns to ScaleLeft and y
     // moves one line down.
@@ -134,12 +172,29 @@ protected:
     virtual void drawText(double x, double y, const QString& text, double angleDegrees, Color color,
                           bool persistent) = 0;
     virtual void clearLayers(bool persistentToo) = 0;
+    // A polyline of at least two finite points. The default draws the pieces splitPolyline gives: segments
+    // as lines, strokes as points or filled boxes of no width.
+    virtual void drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent);
     virtual void showPersistentOnly() = 0;
     // Font metrics in pixels for the current font name and size.
     virtual double textWidthPixels(const QString& text) const = 0;
     virtual double textHeightPixels() const = 0;
 
     Pen pen(Color color) const { return Pen{color, drawStyle_, drawWidth_}; }
+
+    // Splits a polyline of finite points into the pieces it is drawn as, in drawing order: its segments when
+    // no two consecutive points share a pixel column or when byColumns is false; else one vertical stroke
+    // per run of points in one column and the segments joining the columns' strokes. Pieces has
+    //   segment(x1, y1, x2, y2)        in user units, and
+    //   stroke(column, x, lo, hi)      through lo..hi (user units, lo <= hi) in pixel column `column`,
+    //                                  x being columnX(column).
+    template <class Pieces>
+    void splitPolyline(const QPointF* points, qsizetype count, bool byColumns, Pieces& out) const;
+    // Solid and one pixel wide: the pen that draws polylines by columns, and whose strokes a raster may
+    // set itself.
+    static bool solidOnePixel(const Pen& pen) {
+        return pen.width <= 1 && (pen.style == Solid || pen.style == InsideSolid);
+    }
 
 private:
     double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 1, scaleHeight_ = 1;
@@ -155,5 +210,49 @@ private:
 
     friend class PictureScaleAccess;
 };
+
+template <class Pieces>
+void Picture::splitPolyline(const QPointF* points, qsizetype count, bool byColumns, Pieces& out) const {
+    if (!points || count < 2)
+        return;
+    const ColumnMap columnOf = columnMap();
+    auto columnAt = [&](qsizetype i) { return columnOf(points[i].x()); };
+    bool shared = false;
+    if (byColumns) {
+        long long previous = columnAt(0);
+        for (qsizetype i = 1; i < count && !shared; ++i) {
+            const long long c = columnAt(i);
+            shared = c == previous;
+            previous = c;
+        }
+    }
+    if (!shared) {
+        for (qsizetype i = 1; i < count; ++i)
+            out.segment(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
+        return;
+    }
+    // A column's segments all fall in it and so cover the span of its values; the segment between two
+    // columns joins the last value of one to the first of the next.
+    long long column = columnAt(0);
+    double x = columnX(column);
+    double lo = points[0].y(), hi = lo, last = lo;
+    for (qsizetype i = 1; i < count; ++i) {
+        const long long c = columnAt(i);
+        const double y = points[i].y();
+        if (c != column) {
+            out.stroke(column, x, lo, hi);
+            const double next = columnX(c);
+            out.segment(x, last, next, y);
+            column = c;
+            x = next;
+            lo = hi = y;
+        } else {
+            lo = y < lo ? y : lo;
+            hi = y > hi ? y : hi;
+        }
+        last = y;
+    }
+    out.stroke(column, x, lo, hi);
+}
 
 } // namespace platform

@@ -1,5 +1,7 @@
 // The raster picture: QPainter into a persistent RGB image and a transparent transient layer. Painters stay
-// open between primitives and end when the images are read.
+// open between primitives and end when the images are read. Solid one-pixel strokes that run along an axis
+// are written straight into the image, with the pixels the painter would set: most of a chart is such
+// strokes, and the painter's cost per call is many times theirs.
 #include "raster_picture.h"
 
 #include <QFontMetricsF>
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +25,11 @@ constexpr double Margin = 4096;
 
 QColor toQColor(Color c) {
     return QColor(colorRed(c), colorGreen(c), colorBlue(c));
+}
+
+// The pixel value of an opaque colour, the same in both image formats.
+quint32 pixelOf(Color c) {
+    return 0xff000000u | quint32(colorRed(c)) << 16 | quint32(colorGreen(c)) << 8 | quint32(colorBlue(c));
 }
 
 QImage makeImage(int w, int h, QImage::Format format) {
@@ -63,24 +71,97 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, const QRectF& r
     return true;
 }
 
+// The nearest pixel, halves up: floor(v + 0.5), without a library call for the values pictures meet.
+double snap(double v) {
+    const double s = v + 0.5;
+    if (std::fabs(s) < 4.0e15) {
+        const auto c = static_cast<long long>(s); // toward zero
+        return double(c) > s ? double(c - 1) : double(c);
+    }
+    return std::floor(s); // whole already, or not finite
+}
+
 } // namespace
 
 struct RasterPicture::Impl {
-    QImage persistent;
-    QImage transient;
-    mutable QPainter persistentPainter;
-    mutable QPainter transientPainter;
-    bool transientUsed = false;
-    mutable bool changed = false;
-    std::function<void()> listener;
-    // The pen each painter holds now, so that a run of primitives in one pen sets it once.
+    // The pen and font a painter holds now, so that a run of primitives in one pen sets it once.
     struct PenKey {
         Color color = -1;
         int style = -1;
         int width = -1;
         bool operator==(const PenKey&) const = default;
     };
-    PenKey persistentPen, transientPen;
+    struct Layer {
+        QImage image;
+        QPainter painter;
+        PenKey pen;
+        const QFont* font = nullptr; // the font last set on the painter
+        uchar* bits = nullptr;       // the image's pixels while the painter is open
+        qsizetype bytesPerLine = 0;
+
+        void end() {
+            if (painter.isActive())
+                painter.end();
+            bits = nullptr;
+        }
+        // Sets the pixels of columns x1..x2 and rows y1..y2 (inclusive) that lie in the image.
+        void fill(long long x1, long long y1, long long x2, long long y2, quint32 pixel) {
+            x1 = std::max(x1, 0LL);
+            y1 = std::max(y1, 0LL);
+            x2 = std::min(x2, (long long)image.width() - 1);
+            y2 = std::min(y2, (long long)image.height() - 1);
+            if (x1 > x2 || y1 > y2)
+                return;
+            if (x1 == x2) {
+                // A column, the most common stroke of a chart.
+                uchar* p = bits + y1 * bytesPerLine + x1 * 4;
+                for (long long y = y1; y <= y2; ++y, p += bytesPerLine)
+                    *reinterpret_cast<quint32*>(p) = pixel;
+                return;
+            }
+            for (long long y = y1; y <= y2; ++y) {
+                quint32* row = reinterpret_cast<quint32*>(bits + y * bytesPerLine);
+                std::fill(row + x1, row + x2 + 1, pixel);
+            }
+        }
+    };
+
+    // Writes a solid one-pixel line itself where it knows the pixels the painter sets, and says whether it
+    // did: along an axis, from the smaller end up to but not including the larger (one pixel for a line of
+    // no length); between neighbouring columns, the left end's pixel when the line is at most a pixel high,
+    // else the rows from the upper end down to but not including the lower, the first in the upper end's
+    // column and the others in the left column.
+    static bool directLine(Layer& layer, const QLine& l, quint32 pixel) {
+        const long long x1 = l.x1(), y1 = l.y1(), x2 = l.x2(), y2 = l.y2();
+        if (x1 == x2 && y1 == y2) {
+            layer.fill(x1, y1, x1, y1, pixel);
+        } else if (x1 == x2) {
+            layer.fill(x1, std::min(y1, y2), x1, std::max(y1, y2) - 1, pixel);
+        } else if (y1 == y2) {
+            layer.fill(std::min(x1, x2), y1, std::max(x1, x2) - 1, y1, pixel);
+        } else if (x2 - x1 == 1 || x1 - x2 == 1) {
+            const long long left = std::min(x1, x2);
+            if (y2 - y1 <= 1 && y1 - y2 <= 1) {
+                const long long y = x1 < x2 ? y1 : y2;
+                layer.fill(left, y, left, y, pixel);
+            } else {
+                const long long top = std::min(y1, y2), bottom = std::max(y1, y2);
+                const long long topX = y1 < y2 ? x1 : x2;
+                layer.fill(topX, top, topX, top, pixel);
+                layer.fill(left, top + 1, left, bottom - 1, pixel);
+            }
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    Layer persistent;
+    Layer transient;
+    int width = 0, height = 0; // of both images, read on every primitive
+    bool transientUsed = false;
+    mutable bool changed = false;
+    std::function<void()> listener;
 
     // Font and metrics for the picture's current font, made when first needed (fonts need the GUI app).
     mutable QString fontName;
@@ -89,13 +170,12 @@ struct RasterPicture::Impl {
     mutable std::optional<QFontMetricsF> metrics;
 
     void endPainting() const {
-        if (persistentPainter.isActive())
-            persistentPainter.end();
-        if (transientPainter.isActive())
-            transientPainter.end();
+        auto* self = const_cast<Impl*>(this);
+        self->persistent.end();
+        self->transient.end();
     }
 
-    void usePen(QPainter* p, const Pen& pen);
+    void usePen(Layer& layer, const Pen& pen);
 
     void noteChange() {
         if (!changed) {
@@ -114,34 +194,52 @@ struct RasterPicture::Impl {
         fontName = name;
         fontSize = size;
         // Metrics of the image, so that points become the same pixels the text is drawn with.
-        QImage& device = const_cast<QImage&>(persistent);
+        QImage& device = const_cast<QImage&>(persistent.image);
         metrics.emplace(f, device.isNull() ? nullptr : &device);
+        // The painters hold the old font: set the new one on the next text.
+        const_cast<Impl*>(this)->persistent.font = nullptr;
+        const_cast<Impl*>(this)->transient.font = nullptr;
     }
 
-    QPainter* painter(bool onPersistent) {
-        QImage& image = onPersistent ? persistent : transient;
-        if (image.isNull())
+    // The layer to draw on, its painter open.
+    Layer* layer(bool onPersistent) {
+        Layer& l = onPersistent ? persistent : transient;
+        if (l.image.isNull())
             return nullptr;
-        QPainter& p = onPersistent ? persistentPainter : transientPainter;
-        if (!p.isActive()) {
-            if (!p.begin(&image))
+        if (!l.painter.isActive()) {
+            if (!l.painter.begin(&l.image))
                 return nullptr;
-            (onPersistent ? persistentPen : transientPen) = PenKey{};
+            l.pen = PenKey{};
+            l.font = nullptr;
+            // Beginning has made the image's pixels its own; the painter draws into these same bytes.
+            l.bits = l.image.bits();
+            l.bytesPerLine = l.image.bytesPerLine();
         }
         if (!onPersistent)
             transientUsed = true;
         noteChange();
-        return &p;
+        return &l;
+    }
+
+    // Clears a layer, its painter left open.
+    void clear(Layer& l, const QColor& colour) {
+        if (l.image.isNull())
+            return;
+        l.image.fill(colour);
+        if (l.painter.isActive())
+            l.bits = l.image.bits();
     }
 };
 
 RasterPicture::RasterPicture(int pixelWidth, int pixelHeight) : d(std::make_unique<Impl>()) {
-    d->persistent = makeImage(pixelWidth, pixelHeight, QImage::Format_RGB32);
-    d->transient = makeImage(pixelWidth, pixelHeight, QImage::Format_ARGB32_Premultiplied);
-    if (!d->persistent.isNull())
-        d->persistent.fill(toQColor(BackColor()));
-    if (!d->transient.isNull())
-        d->transient.fill(Qt::transparent);
+    d->persistent.image = makeImage(pixelWidth, pixelHeight, QImage::Format_RGB32);
+    d->transient.image = makeImage(pixelWidth, pixelHeight, QImage::Format_ARGB32_Premultiplied);
+    if (!d->persistent.image.isNull())
+        d->persistent.image.fill(toQColor(BackColor()));
+    if (!d->transient.image.isNull())
+        d->transient.image.fill(Qt::transparent);
+    d->width = d->persistent.image.width();
+    d->height = d->persistent.image.height();
 }
 
 RasterPicture::~RasterPicture() {
@@ -149,10 +247,10 @@ RasterPicture::~RasterPicture() {
 }
 
 int RasterPicture::pixelWidth() const {
-    return d->persistent.width();
+    return d->width;
 }
 int RasterPicture::pixelHeight() const {
-    return d->persistent.height();
+    return d->height;
 }
 
 void RasterPicture::resize(int pixelWidth, int pixelHeight) {
@@ -162,15 +260,17 @@ void RasterPicture::resize(int pixelWidth, int pixelHeight) {
     QImage persistent = makeImage(pixelWidth, pixelHeight, QImage::Format_RGB32);
     if (!persistent.isNull()) {
         persistent.fill(toQColor(BackColor()));
-        if (!d->persistent.isNull()) {
+        if (!d->persistent.image.isNull()) {
             QPainter p(&persistent);
-            p.drawImage(0, 0, d->persistent);
+            p.drawImage(0, 0, d->persistent.image);
         }
     }
-    d->persistent = persistent;
-    d->transient = makeImage(pixelWidth, pixelHeight, QImage::Format_ARGB32_Premultiplied);
-    if (!d->transient.isNull())
-        d->transient.fill(Qt::transparent);
+    d->persistent.image = persistent;
+    d->transient.image = makeImage(pixelWidth, pixelHeight, QImage::Format_ARGB32_Premultiplied);
+    if (!d->transient.image.isNull())
+        d->transient.image.fill(Qt::transparent);
+    d->width = d->persistent.image.width();
+    d->height = d->persistent.image.height();
     d->transientUsed = false;
     d->metrics.reset(); // the paint device changed
     d->noteChange();
@@ -183,12 +283,12 @@ void RasterPicture::flush() const {
 
 const QImage& RasterPicture::persistentImage() const {
     flush();
-    return d->persistent;
+    return d->persistent.image;
 }
 
 const QImage& RasterPicture::transientImage() const {
     flush();
-    return d->transient;
+    return d->transient.image;
 }
 
 bool RasterPicture::hasTransient() const {
@@ -197,10 +297,10 @@ bool RasterPicture::hasTransient() const {
 
 QImage RasterPicture::composed() const {
     flush();
-    QImage image = d->persistent.copy();
+    QImage image = d->persistent.image.copy();
     if (d->transientUsed && !image.isNull()) {
         QPainter p(&image);
-        p.drawImage(0, 0, d->transient);
+        p.drawImage(0, 0, d->transient.image);
     }
     return image;
 }
@@ -244,37 +344,50 @@ QPen makePen(Color color, int style, int width) {
     return pen;
 }
 
-double snap(double v) {
-    return std::floor(v + 0.5);
+// A segment in user units as the pixel line the painter draws: cut to the image and its margin, ends
+// snapped to pixels. False when nothing of it is near the image.
+bool pixelLine(const Picture& pic, double x1, double y1, double x2, double y2, QLine& out) {
+    double a = pic.toPixelX(x1), b = pic.toPixelY(y1), c = pic.toPixelX(x2), e = pic.toPixelY(y2);
+    const double w = pic.pixelWidth(), h = pic.pixelHeight();
+    if (std::min(a, c) >= -Margin && std::max(a, c) <= w + Margin && std::min(b, e) >= -Margin &&
+        std::max(b, e) <= h + Margin) {
+        // Inside: what the cut gives for a segment it keeps whole, in its arithmetic.
+        c = a + (c - a);
+        e = b + (e - b);
+    } else if (!clipSegment(a, b, c, e, QRectF(-Margin, -Margin, w + 2 * Margin, h + 2 * Margin))) {
+        return false;
+    }
+    out = QLine(int(snap(a)), int(snap(b)), int(snap(c)), int(snap(e)));
+    return true;
 }
 
 } // namespace
 
-void RasterPicture::Impl::usePen(QPainter* p, const Pen& pen) {
-    PenKey& current = p == &persistentPainter ? persistentPen : transientPen;
+void RasterPicture::Impl::usePen(Layer& layer, const Pen& pen) {
     const PenKey key{pen.color & 0xffffff, pen.style, pen.width};
-    if (key == current)
+    if (key == layer.pen)
         return;
-    current = key;
-    p->setPen(makePen(pen.color, pen.style, pen.width));
+    layer.pen = key;
+    layer.painter.setPen(makePen(pen.color, pen.style, pen.width));
 }
 
 void RasterPicture::drawLine(double x1, double y1, double x2, double y2, const Pen& pen, bool persistent) {
-    QPainter* p = d->painter(persistent);
-    if (!p)
+    Impl::Layer* layer = d->layer(persistent);
+    if (!layer)
         return;
-    double a = toPixelX(x1), b = toPixelY(y1), c = toPixelX(x2), e = toPixelY(y2);
-    const QRectF area(-Margin, -Margin, pixelWidth() + 2 * Margin, pixelHeight() + 2 * Margin);
-    if (!clipSegment(a, b, c, e, area))
+    QLine l;
+    if (!pixelLine(*this, x1, y1, x2, y2, l))
         return;
-    d->usePen(p, pen);
-    p->drawLine(QLine(int(snap(a)), int(snap(b)), int(snap(c)), int(snap(e))));
+    if (solidOnePixel(pen) && Impl::directLine(*layer, l, pixelOf(pen.color)))
+        return;
+    d->usePen(*layer, pen);
+    layer->painter.drawLine(l);
 }
 
 void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pen& pen, bool filled,
                             bool persistent) {
-    QPainter* p = d->painter(persistent);
-    if (!p)
+    Impl::Layer* layer = d->layer(persistent);
+    if (!layer)
         return;
     auto clampX = [&](double v) { return std::clamp(snap(v), -Margin, pixelWidth() + Margin); };
     auto clampY = [&](double v) { return std::clamp(snap(v), -Margin, pixelHeight() + Margin); };
@@ -282,27 +395,44 @@ void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pe
     const double right = clampX(std::max(toPixelX(x1), toPixelX(x2)));
     const double top = clampY(std::min(toPixelY(y1), toPixelY(y2)));
     const double bottom = clampY(std::max(toPixelY(y1), toPixelY(y2)));
+    const long long l = (long long)left, r = (long long)right, t = (long long)top, b = (long long)bottom;
+    const quint32 pixel = pixelOf(pen.color);
     if (filled && pen.width <= 1) {
         // Both corners are inside the filled area.
-        p->fillRect(QRect(int(left), int(top), int(right - left) + 1, int(bottom - top) + 1),
-                    toQColor(pen.color));
+        layer->fill(l, t, r, b, pixel);
         return;
     }
-    d->usePen(p, Pen{pen.color, filled ? int(Solid) : pen.style, pen.width});
+    // The outline the painter draws when the box reaches at most a pixel beyond the image: both corners'
+    // rows and columns, ends included, and nothing for a box of no size. Farther out, where the painter
+    // leaves some corners out, it draws.
+    if (!filled && solidOnePixel(pen) && l >= -1 && t >= -1 && r <= pixelWidth() &&
+        b <= pixelHeight()) {
+        if (l == r && t == b)
+            return;
+        layer->fill(l, t, r, t, pixel);
+        layer->fill(l, b, r, b, pixel);
+        layer->fill(l, t, l, b, pixel);
+        layer->fill(r, t, r, b, pixel);
+        return;
+    }
+    QPainter* p = &layer->painter;
+    d->usePen(*layer, Pen{pen.color, filled ? int(Solid) : pen.style, pen.width});
+    const QRect rect(int(left), int(top), int(right - left), int(bottom - top));
     if (filled) {
         p->setBrush(QBrush(toQColor(pen.color)));
-        p->drawRect(QRect(int(left), int(top), int(right - left), int(bottom - top)));
+        p->drawRect(rect);
         p->setBrush(Qt::NoBrush);
     } else {
-        p->drawRect(QRect(int(left), int(top), int(right - left), int(bottom - top)));
+        p->drawRect(rect);
     }
 }
 
 void RasterPicture::drawCircle(double x, double y, double radius, const Pen& pen, double startAngle,
                                double endAngle, double aspect, bool persistent) {
-    QPainter* p = d->painter(persistent);
-    if (!p)
+    Impl::Layer* layer = d->layer(persistent);
+    if (!layer)
         return;
+    QPainter* p = &layer->painter;
     aspect = std::fabs(aspect);
     // Circles stay round on screen whatever the scale; the radius is measured along the longer axis.
     double rx, ry;
@@ -321,7 +451,7 @@ void RasterPicture::drawCircle(double x, double y, double radius, const Pen& pen
     // Entirely outside the image: nothing to draw.
     if (cx + rx < 0 || cy + ry < 0 || cx - rx > pixelWidth() || cy - ry > pixelHeight())
         return;
-    d->usePen(p, pen);
+    d->usePen(*layer, pen);
     const QRectF rect(cx - rx, cy - ry, 2 * rx, 2 * ry);
     if (std::isnan(startAngle)) {
         p->drawEllipse(rect);
@@ -349,17 +479,49 @@ void RasterPicture::drawPoint(double x, double y, const Pen& pen, bool persisten
     const double px = snap(toPixelX(x)), py = snap(toPixelY(y));
     if (px < -pen.width || py < -pen.width || px > pixelWidth() + pen.width || py > pixelHeight() + pen.width)
         return;
-    QPainter* p = d->painter(persistent);
-    if (!p)
+    Impl::Layer* layer = d->layer(persistent);
+    if (!layer)
         return;
     if (pen.width <= 1) {
-        p->fillRect(QRectF(px, py, 1, 1), toQColor(pen.color));
+        layer->fill((long long)px, (long long)py, (long long)px, (long long)py, pixelOf(pen.color));
         return;
     }
-    d->usePen(p, Pen{pen.color, Transparent, 1}); // no outline
+    QPainter* p = &layer->painter;
+    d->usePen(*layer, Pen{pen.color, Transparent, 1}); // no outline
     p->setBrush(toQColor(pen.color));
     p->drawEllipse(QPointF(px, py), pen.width / 2.0, pen.width / 2.0);
     p->setBrush(Qt::NoBrush);
+}
+
+void RasterPicture::drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent) {
+    if (!solidOnePixel(pen)) {
+        Picture::drawPolyline(points, count, pen, persistent);
+        return;
+    }
+    Impl::Layer* layer = d->layer(persistent);
+    if (!layer)
+        return;
+    // What this file can write is written at once; the painter draws the other segments, one call each as
+    // Line would (a call with many lines joins them differently at their ends).
+    d->usePen(*layer, pen);
+    struct Pieces {
+        void segment(double x1, double y1, double x2, double y2) {
+            QLine l;
+            if (pixelLine(pic, x1, y1, x2, y2, l) && !Impl::directLine(layer, l, pixel))
+                layer.painter.drawLine(l);
+        }
+        void stroke(long long column, double, double lo, double hi) {
+            // As a filled box of no width: both ends' rows included.
+            const double a = std::clamp(snap(pic.toPixelY(lo)), -Margin, height + Margin);
+            const double b = std::clamp(snap(pic.toPixelY(hi)), -Margin, height + Margin);
+            layer.fill(column, (long long)std::min(a, b), column, (long long)std::max(a, b), pixel);
+        }
+        const RasterPicture& pic;
+        Impl::Layer& layer;
+        quint32 pixel;
+        double height;
+    } pieces{*this, *layer, pixelOf(pen.color), double(pixelHeight())};
+    splitPolyline(points, count, true, pieces);
 }
 
 void RasterPicture::drawText(double x, double y, const QString& text, double angleDegrees, Color color,
@@ -367,12 +529,16 @@ void RasterPicture::drawText(double x, double y, const QString& text, double ang
     const double px = toPixelX(x), py = toPixelY(y);
     if (std::fabs(px) > 1e6 || std::fabs(py) > 1e6)
         return;
-    QPainter* p = d->painter(persistent);
-    if (!p)
+    Impl::Layer* layer = d->layer(persistent);
+    if (!layer)
         return;
+    QPainter* p = &layer->painter;
     d->ensureFont(FontName(), FontSize());
-    p->setFont(*d->font);
-    d->usePen(p, Pen{color, Solid, 1});
+    if (layer->font != &*d->font) {
+        p->setFont(*d->font);
+        layer->font = &*d->font;
+    }
+    d->usePen(*layer, Pen{color, Solid, 1});
     const double ascent = d->metrics->ascent();
     if (angleDegrees == 0) {
         p->drawText(QPointF(px, py + ascent), text);
@@ -386,11 +552,11 @@ void RasterPicture::drawText(double x, double y, const QString& text, double ang
 }
 
 void RasterPicture::clearLayers(bool persistentToo) {
-    d->endPainting();
-    if (persistentToo && !d->persistent.isNull())
-        d->persistent.fill(toQColor(BackColor()));
-    if (!d->transient.isNull())
-        d->transient.fill(Qt::transparent);
+    if (persistentToo)
+        d->clear(d->persistent, toQColor(BackColor()));
+    // A transient layer that holds nothing is already clear.
+    if (d->transientUsed)
+        d->clear(d->transient, Qt::transparent);
     d->transientUsed = false;
     d->noteChange();
 }
@@ -398,9 +564,7 @@ void RasterPicture::clearLayers(bool persistentToo) {
 void RasterPicture::showPersistentOnly() {
     if (!d->transientUsed)
         return;
-    if (d->transientPainter.isActive())
-        d->transientPainter.end();
-    d->transient.fill(Qt::transparent);
+    d->clear(d->transient, Qt::transparent);
     d->transientUsed = false;
     d->noteChange();
 }

@@ -41,6 +41,7 @@ protected:
     void drawText(double x, double y, const QString& text, double angleDegrees, Color color,
                   bool persistent) override;
     void clearLayers(bool persistentToo) override;
+    void drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent) override;
     void showPersistentOnly() override;
     double textWidthPixels(const QString& text) const override;
     double textHeightPixels() const override;

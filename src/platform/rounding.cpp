@@ -1,21 +1,25 @@
 // Rounding to whole numbers, halves to even, with checked conversions to 16 and 32 bits.
 #include "rounding.h"
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
 
 namespace platform {
 
 double roundHalfEven(double value) {
-    // nearbyint follows the current rounding mode; set it here so that no caller's mode leaks in.
-    const int mode = std::fegetround();
-    if (mode == FE_TONEAREST)
-        return std::nearbyint(value);
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(value);
-    std::fesetround(mode);
-    return r;
+    // From 2^52 on every double is whole (and NaN and the infinities stay as they are).
+    if (!(std::fabs(value) < 4503599627370496.0))
+        return value;
+    // Conversion to an integer truncates whatever the rounding mode, so no caller's mode leaks in and none
+    // is read or set; below 2^52 the fraction and the neighbours are exact.
+    const long long whole = static_cast<long long>(value);
+    const double t = double(whole), fraction = value - t;
+    double r = t;
+    if (fraction > 0.5 || (fraction == 0.5 && (whole & 1)))
+        r = t + 1;
+    else if (fraction < -0.5 || (fraction == -0.5 && (whole & 1)))
+        r = t - 1;
+    return r == 0 ? std::copysign(0.0, value) : r; // -0.4 gives -0, as nearbyint does
 }
 
 namespace {
