@@ -118,7 +118,8 @@ void BM_FullRedraw(benchmark::State& st) {
 }
 BENCHMARK(BM_FullRedraw)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-// The same redraw at 20,000 bars with each procedure timed, reported as counters (ms per redraw).
+// The same redraw with each procedure timed, reported as counters in ms per redraw. Counters print with SI
+// prefixes: "flush=1.2m" is 0.0012 ms (1.2 us), "layout=700u" 0.0007 ms, far below the drawing procedures.
 template <class Fn> Fn timed(const Fn& fn, double& total) {
     return [fn, &total](auto&&... args) {
         const auto start = std::chrono::steady_clock::now();

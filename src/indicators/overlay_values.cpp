@@ -6,6 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace indicators {
 
 namespace {
@@ -30,25 +34,24 @@ const float KLineRec::*memberOf(BarField f) {
     return nullptr;
 }
 
-// Calls out(i, sum) with the sum of the field over bars i - N + 1 .. i for every i of F .. L with i > N.
-// The window slides: one pass whatever N. Sums of bar floats are exact in double for any real price or
-// volume, so sliding gives the sums a fresh addition would.
-template <typename Out> void windowSums(const IndicatorView& view, int F, int L, int N, BarField f, Out out) {
+// The sums of the field over bars i - N + 1 .. i for every i of first .. last (F .. L with i > N, bounded
+// to the work arrays), entry i - first of the returned buffer; null when there is none. The window slides:
+// one pass whatever N. Sums of bar floats are exact in double for any real price or volume, so sliding gives
+// the sums a fresh addition would.
+const double* slidingSums(const IndicatorView& view, int F, int L, int N, BarField f, int& first, int& last) {
     if (N < 1)
-        return;
-    const int first = std::max(F, N + 1);
-    const int last = std::min(L, MaxBars);
+        return nullptr;
+    first = std::max(F, N + 1);
+    last = std::min(L, MaxBars);
     if (first > last)
-        return;
+        return nullptr;
     // The field chosen once rather than per bar; a bar read as viewBar reads it (past the view's count, an
     // empty bar), without a call per bar.
     const float KLineRec::*member = memberOf(f);
     if (!member)
-        return;
+        return nullptr;
     const int count = view.BarCount;
     auto value = [&](int j) { return j <= count ? double(view.Bars.at(j).*member) : 0.0; };
-    // The sums first, then out over them in a loop of its own, where the divisions callers make do not wait
-    // on one another.
     thread_local std::vector<double> sums;
     sums.resize(size_t(last - first + 1));
     double sum = 0;
@@ -59,6 +62,16 @@ template <typename Out> void windowSums(const IndicatorView& view, int F, int L,
             sum += value(i) - value(i - N);
         sums[size_t(i - first)] = sum;
     }
+    return sums.data();
+}
+
+// Calls out(i, sum) with each sliding sum, in a loop of its own, where the divisions callers make do not
+// wait on one another.
+template <typename Out> void windowSums(const IndicatorView& view, int F, int L, int N, BarField f, Out out) {
+    int first = 0, last = -1;
+    const double* sums = slidingSums(view, F, L, N, f, first, last);
+    if (!sums)
+        return;
     for (int i = first; i <= last; ++i)
         out(i, sums[size_t(i - first)]);
 }
@@ -78,7 +91,24 @@ Values computeExpma(const IndicatorView& view, int L, int N) {
 
 Values computeMovingAverage(const IndicatorView& view, int F, int L, int N, BarField f) {
     Values ma = newValues();
-    windowSums(view, F, L, N, f, [&](int i, double sum) { ma[i] = float(sum / N); });
+    int first = 0, last = -1;
+    const double* sums = slidingSums(view, F, L, N, f, first, last);
+    if (!sums)
+        return ma;
+    // float(sum / N) for each entry; two at a time where the processor divides pairs, the same correctly
+    // rounded quotients.
+    float* out = ma.data() + first;
+    const int n = last - first + 1;
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128d divisor = _mm_set1_pd(double(N));
+    for (; k + 1 < n; k += 2) {
+        const __m128 q = _mm_cvtpd_ps(_mm_div_pd(_mm_loadu_pd(sums + k), divisor));
+        _mm_storel_pi(reinterpret_cast<__m64*>(out + k), q);
+    }
+#endif
+    for (; k < n; ++k)
+        out[k] = float(sums[k] / N);
     return ma;
 }
 

@@ -143,7 +143,8 @@ void Picture::Polyline(const QPointF* points, qsizetype count, Color color) {
     const Pen p = pen(color);
     qsizetype start = 0;
     for (qsizetype i = 0; i <= count; ++i) {
-        if (i < count && finite(points[i].x()) && finite(points[i].y()))
+        // Times zero is zero for a finite coordinate and NaN otherwise: one test per point.
+        if (i < count && points[i].x() * 0.0 + points[i].y() * 0.0 == 0.0)
             continue;
         // Point i ends a run of finite points (or the polyline).
         if (i - start >= 2) {
