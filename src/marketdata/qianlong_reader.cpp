@@ -50,9 +50,7 @@ ReadStatus ReadQianlongQuotes(const QString& Path, const QString& Code, qint16 P
     if (file.isEmpty())
         return ReadStatus::NoFile;
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return ReadStatus::NoFile;
-    const qint64 count = roundedRecordCount(f.size(), RecordSize);
+    const qint64 count = openRecordFile(f, RecordSize);
     if (count < 1)
         return ReadStatus::NoFile;
 
@@ -107,9 +105,7 @@ bool BuildPartialBar(const QString& Path, qint32 LastDate, const QString& Code, 
     if (file.isEmpty())
         return false;
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 count = roundedRecordCount(f.size(), RecordSize);
+    const qint64 count = openRecordFile(f, RecordSize);
     if (count < 1)
         return false;
 

@@ -32,6 +32,12 @@ void readRecords(QFile& file, int recordSize, qint64 first, qint64 count, char* 
     std::fill(out + done, out + bytes, char(0));
 }
 
+qint64 openRecordFile(QFile& file, int recordSize) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return 0;
+    return roundedRecordCount(file.size(), recordSize);
+}
+
 qint64 roundedRecordCount(qint64 fileSize, int recordSize) {
     if (fileSize <= 0 || recordSize <= 0)
         return 0;

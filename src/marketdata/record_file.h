@@ -18,6 +18,9 @@ namespace marketdata {
 // The file length divided by the record size, rounded to the nearest, halves to the even count: a fragment
 // of more than half a record (or exactly half after an odd count) counts as one more record.
 qint64 roundedRecordCount(qint64 fileSize, int recordSize);
+// Opens a record file for reading and gives its rounded record count; 0 when it cannot be opened or holds
+// no record.
+qint64 openRecordFile(QFile& file, int recordSize);
 
 inline qint32 int32At(const char* record, int offset) {
     quint32 v = static_cast<quint8>(record[offset]) |

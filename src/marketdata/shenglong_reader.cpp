@@ -33,9 +33,7 @@ ReadStatus ReadShenglongQuotes(const QString& Path, const QString& Code, qint16 
     if (file.isEmpty())
         return ReadStatus::NoFile;
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return ReadStatus::NoFile;
-    const qint64 count = roundedRecordCount(f.size(), RecordSize);
+    const qint64 count = openRecordFile(f, RecordSize);
     if (count < 1)
         return ReadStatus::NoFile;
 
