@@ -15,8 +15,6 @@ namespace marketdata {
 namespace {
 
 constexpr int ShenglongRecordSize = 512;
-constexpr int FenxijiaRecordSize = 176;
-constexpr qint64 FenxijiaFirstRecord = 1956200;
 constexpr int FuturesRecordSize = 98;
 
 // Entries longer than 10 characters carry one leading character before the code.
@@ -163,7 +161,8 @@ std::optional<QString> ShenglongEntry(QByteArrayView record) {
 std::optional<QString> FenxijiaEntry(QByteArrayView record) {
     if (record.size() < 16 || record[0] == '\0')
         return std::nullopt;
-    return decodeGbkField(record.first(7)).left(6) + QLatin1Char(' ') + decodeGbkField(record.sliced(10, 6));
+    return decodeGbkField(record.first(7)).left(6) + QLatin1Char(' ') +
+           decodeGbkField(record.sliced(FenxijiaNameOffset, 6));
 }
 
 std::optional<QString> FuturesEntry(QByteArrayView record) {

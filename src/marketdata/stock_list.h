@@ -52,6 +52,12 @@ void AppendNameTable(const QByteArray& table, StockList& list);
 // The entry of one Shenglong record (Lonhs.dat, 512 bytes; the first 13 are read); empty for code 0, a
 // negative code or a short record.
 std::optional<QString> ShenglongEntry(QByteArrayView record);
+// Stkinfo.dat of a Fenxijia store: 176-byte records from byte 1,956,200; code field (7 bytes) at 0, name
+// field (6 bytes) at 10.
+constexpr int FenxijiaRecordSize = 176;
+constexpr qint64 FenxijiaFirstRecord = 1956200;
+constexpr int FenxijiaNameOffset = 10;
+
 // The entry of one Fenxijia record (Stkinfo.dat, 176 bytes); empty when its code field begins with 0 or the
 // record is short.
 std::optional<QString> FenxijiaEntry(QByteArrayView record);

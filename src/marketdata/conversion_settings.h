@@ -1,0 +1,28 @@
+// Cdateset.dat: the conversion's target layout and target folder, kept between runs.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace marketdata {
+
+struct CDateSet {
+    qint16 TargetFormat = 0; // 0 to 3, the position in the target layout list
+    QString TargetFolder = QStringLiteral("c:\\csvtext");
+};
+
+QString cDateSetPath(const QString& programFolder);
+
+// Reads Cdateset.dat as dateset.dat is read (line 1 the index, line 2 one list item). A missing file gives
+// 0 and "c:\csvtext"; an index outside 0 to 3 (or one that cannot be read) gives 0.
+CDateSet LoadCDateSet(const QString& programFolder);
+
+// Writes the file whole in code page 936 (" <index> " and the folder, CR LF); false when nothing was
+// written, the old file then kept.
+bool SaveCDateSet(const QString& programFolder, const CDateSet& settings);
+
+// True when code page 936 holds every character of the text, so that a folder stored in it reads back as
+// it was.
+bool gbkHolds(const QString& text);
+
+} // namespace marketdata

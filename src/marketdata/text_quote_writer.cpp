@@ -1,0 +1,191 @@
+// Text quote lines and the whole-file write of one output.
+#include "marketdata/text_quote_writer.h"
+
+#include "platform/number_chars.h"
+
+#include <QFile>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace marketdata {
+
+namespace {
+
+constexpr std::array<TargetLayout, TargetLayoutCount> Layouts{{
+    {"Csv Text", "c:\\csvtext", "格式：YYYY/MM/DD,OPEN,HIGH,LOW,CLOSE,VOLUME,OPENINT"},
+    {"GET Text", "c:\\gettext", "格式：MM/DD/YYYY,OPEN,HIGH,LOW,CLOSE,VOLUME,OPENINT"},
+    {"MetaStock Text", "c:\\metatext", "格式：YYYYMMDD,OPEN,HIGH,LOW,CLOSE,VOLUME,OPENINT"},
+    {"Time Trader Text", "c:\\ttext", "格式：MM/DD/YYYY,OPEN,HIGH,LOW,CLOSE,VOLUME,OPENINT"},
+}};
+
+// Date field, date number, close, the six numbers with their commas, CR LF.
+constexpr int MaxLine = 16 + 6 * (1 + platform::NumCharsMax) + 2;
+
+enum class DateForm { YearFirst, MonthFirst, Digits };
+
+DateForm dateForm(qint16 format) {
+    switch (format) {
+    case 0:
+        return DateForm::YearFirst;
+    case 1:
+    case 3:
+        return DateForm::MonthFirst;
+    default:
+        return DateForm::Digits;
+    }
+}
+
+char* put(char* out, const char* text, qsizetype n) {
+    std::memcpy(out, text, size_t(n));
+    return out + n;
+}
+
+char* twoDigits(char* out, int v) {
+    *out++ = char('0' + v / 10);
+    *out++ = char('0' + v % 10);
+    return out;
+}
+
+// The field is cut from the decimal text of the date number by character positions; eight-digit dates,
+// the only ones quote files hold, take the direct way.
+char* appendDate(char* out, qint32 date, DateForm form) {
+    if (form == DateForm::Digits)
+        return platform::appendNumText(out, date);
+    if (date >= 10000000 && date <= 99999999) {
+        const int year = date / 10000;
+        const int month = date / 100 % 100;
+        const int day = date % 100;
+        if (form == DateForm::YearFirst) {
+            *out++ = ' ';
+            out = twoDigits(twoDigits(out, year / 100), year % 100);
+            *out++ = '/';
+            out = twoDigits(out, month);
+            *out++ = '/';
+            return twoDigits(out, day);
+        }
+        out = twoDigits(out, month);
+        *out++ = '/';
+        out = twoDigits(out, day);
+        *out++ = '/';
+        return twoDigits(twoDigits(out, year / 100), year % 100);
+    }
+    const QByteArray s = QByteArray::number(date);
+    const QByteArray y = s.mid(0, 4), m = s.mid(4, 2), d = s.mid(6, 2);
+    if (form == DateForm::YearFirst) {
+        *out++ = ' ';
+        out = put(out, y.constData(), y.size());
+        *out++ = '/';
+        out = put(out, m.constData(), m.size());
+        *out++ = '/';
+        return put(out, d.constData(), d.size());
+    }
+    out = put(out, m.constData(), m.size());
+    *out++ = '/';
+    out = put(out, d.constData(), d.size());
+    *out++ = '/';
+    return put(out, y.constData(), y.size());
+}
+
+QString systemError(int error) {
+    char buf[256] = {};
+    // The GNU strerror_r returns its text (perhaps a static one) instead of always filling the buffer.
+    const char* text = strerror_r(error, buf, sizeof buf);
+    return QString::fromLocal8Bit(text);
+}
+
+bool writeAll(int fd, const char* data, qsizetype size, int& error) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+std::atomic<quint64> temporaryCounter{0};
+
+} // namespace
+
+std::span<const TargetLayout> targetLayouts() {
+    return Layouts;
+}
+
+void appendTextQuoteLines(const BarSeries& bars, qint16 format, QByteArray& out) {
+    const DateForm form = dateForm(format);
+    const qsizetype start = out.size();
+    out.resize(start + qsizetype(bars.BarCount()) * MaxLine);
+    char* p = out.data() + start;
+    const KLineRec* bar = bars.data();
+    for (int i = 0; i < bars.BarCount(); ++i, ++bar) {
+        p = appendDate(p, bar->DateNum, form);
+        for (float v :
+             {bar->OpenPrice, bar->HighPrice, bar->LowPrice, bar->ClosePrice, bar->Volume, bar->Amount}) {
+            *p++ = ',';
+            p = platform::appendNumText(p, v);
+        }
+        *p++ = '\r';
+        *p++ = '\n';
+    }
+    out.resize(p - out.data());
+}
+
+WriteOutcome WriteTextQuotes(const BarSeries& Bars, const QString& code, qint16 format, const QString& folder,
+                             const std::atomic<bool>* cancel, QByteArray* buffer) {
+    WriteOutcome outcome;
+    const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    outcome.file = base + code + QStringLiteral(".txt");
+
+    QByteArray own;
+    QByteArray& bytes = buffer ? *buffer : own;
+    bytes.clear();
+    appendTextQuoteLines(Bars, format, bytes);
+
+    const QByteArray target = QFile::encodeName(outcome.file);
+    // A short hidden name that no listing pattern of the conversion matches, unique in this process.
+    const QByteArray stem = QFile::encodeName(base) + ".quillon-" + QByteArray::number(::getpid()) + '-';
+    QByteArray temporary;
+    int fd = -1;
+    int error = 0;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = stem + QByteArray::number(temporaryCounter.fetch_add(1)) + ".tmp";
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        outcome.error = systemError(errno);
+        return outcome;
+    }
+    bool ok = writeAll(fd, bytes.constData(), bytes.size(), error);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && cancel && cancel->load(std::memory_order_relaxed)) {
+        ::unlink(temporary.constData());
+        outcome.kind = WriteOutcome::Cancelled;
+        return outcome;
+    }
+    if (ok && ::rename(temporary.constData(), target.constData()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.constData());
+        outcome.error = systemError(error);
+        return outcome;
+    }
+    outcome.kind = WriteOutcome::Written;
+    return outcome;
+}
+
+} // namespace marketdata

@@ -1,0 +1,42 @@
+// The text quote files the conversion writes: the four target layouts, one line per bar, and the write of
+// a whole file through a temporary file in the target folder renamed over the target.
+#pragma once
+
+#include "marketdata/kline.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <atomic>
+#include <span>
+
+namespace marketdata {
+
+// A target layout: its list entry, the folder proposed for it, and the hint shown under the lists (UTF-8).
+struct TargetLayout {
+    const char* Name;
+    const char* DefaultFolder;
+    const char* Hint;
+};
+constexpr int TargetLayoutCount = 4;
+// "Csv Text", "GET Text", "MetaStock Text", "Time Trader Text"; the position is the target format index.
+std::span<const TargetLayout> targetLayouts();
+
+// Appends one line per bar, slots 1 to the count, oldest first, each ended by CR LF: the date field of the
+// layout (0 " YYYY/MM/DD", 1 and 3 "MM/DD/YYYY", 2 and any other index " YYYYMMDD"), then a comma and the
+// number text of open, high, low, close, volume and amount.
+void appendTextQuoteLines(const BarSeries& bars, qint16 format, QByteArray& out);
+
+struct WriteOutcome {
+    enum Kind { Written, Failed, Cancelled } kind = Failed;
+    QString file;  // the output file
+    QString error; // why it failed (system text)
+};
+
+// Writes folder/code.txt whole: the lines go to a temporary file beside it, which is renamed over the
+// target (no flush: the file can be made again). A failure or a cancel seen before the rename removes the
+// temporary file and keeps the old one. `buffer` is scratch space the caller may reuse between calls.
+WriteOutcome WriteTextQuotes(const BarSeries& Bars, const QString& code, qint16 format, const QString& folder,
+                             const std::atomic<bool>* cancel = nullptr, QByteArray* buffer = nullptr);
+
+} // namespace marketdata

@@ -1,0 +1,130 @@
+// Drive list and folder list: ready volumes from QStorageInfo, folders only from QFileSystemModel.
+#include "marketdata/ui/folder_picker.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QStorageInfo>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace marketdata {
+
+FolderPicker::FolderPicker(QWidget* parent) : QWidget(parent) {
+    drives_ = new QComboBox(this);
+    drives_->setObjectName(QStringLiteral("Drive"));
+    QList<QStorageInfo> volumes;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        if (v.isValid() && v.isReady())
+            volumes << v;
+    }
+    std::sort(volumes.begin(), volumes.end(),
+              [](const QStorageInfo& a, const QStorageInfo& b) { return a.rootPath() < b.rootPath(); });
+    for (const QStorageInfo& v : volumes)
+        drives_->addItem(v.rootPath(), v.rootPath());
+    if (drives_->count() == 0)
+        drives_->addItem(QDir::rootPath(), QDir::rootPath());
+
+    model_ = new QFileSystemModel(this);
+    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    model_->setReadOnly(true);
+    folders_ = new QTreeView(this);
+    folders_->setObjectName(QStringLiteral("Dir"));
+    folders_->setModel(model_);
+    folders_->setHeaderHidden(true);
+    for (int column = 1; column < model_->columnCount(); ++column)
+        folders_->hideColumn(column);
+    folders_->setUniformRowHeights(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(drives_);
+    layout->addWidget(folders_, 1);
+
+    connect(drives_, &QComboBox::currentIndexChanged, this, [this](int index) { chooseDrive(index); });
+    const auto chosen = [this](const QModelIndex& index) {
+        if (index.isValid())
+            emit folderChosen(QDir::toNativeSeparators(model_->filePath(index)));
+    };
+    connect(folders_, &QTreeView::clicked, this, chosen);
+    connect(folders_, &QTreeView::activated, this, chosen);
+    showFolder(QDir::homePath());
+}
+
+QString FolderPicker::currentDrive() const {
+    return shownDrive_ >= 0 ? drives_->itemData(shownDrive_).toString() : QString();
+}
+
+bool FolderPicker::chooseDrive(int index) {
+    const QString root = drives_->itemData(index).toString();
+    const QFileInfo info(root);
+    // A volume that went away or cannot be listed leaves the folder list where it was.
+    if (root.isEmpty() || !info.isDir() || !info.isReadable() || !QStorageInfo(root).isReady()) {
+        const QSignalBlocker block(drives_);
+        drives_->setCurrentIndex(shownDrive_);
+        return false;
+    }
+    shownDrive_ = index;
+    if (drives_->currentIndex() != index) {
+        const QSignalBlocker block(drives_);
+        drives_->setCurrentIndex(index);
+    }
+    model_->setRootPath(root);
+    folders_->setRootIndex(model_->index(root));
+    return true;
+}
+
+int FolderPicker::driveIndexOf(const QString& path) const {
+    // The volume whose root is the longest leading part of the path.
+    int best = -1;
+    qsizetype bestLength = -1;
+    const QString clean = QDir::cleanPath(path);
+    for (int i = 0; i < drives_->count(); ++i) {
+        const QString root = QDir::cleanPath(drives_->itemData(i).toString());
+        const bool holds = clean == root ||
+                           clean.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+        if (holds && root.size() > bestLength) {
+            best = i;
+            bestLength = root.size();
+        }
+    }
+    return best;
+}
+
+void FolderPicker::showFolder(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const bool exists = !path.isEmpty() && QFileInfo(absolute).isDir();
+    const int drive = exists ? driveIndexOf(absolute) : -1;
+    if (drive >= 0 ? !chooseDrive(drive) : shownDrive_ < 0) {
+        for (int i = 0; i < drives_->count() && shownDrive_ < 0; ++i)
+            chooseDrive(i);
+    }
+    if (!exists || drive < 0 || drive != shownDrive_)
+        return;
+    const QModelIndex index = model_->index(absolute);
+    if (!index.isValid())
+        return;
+    // Only a click or an activation is a choice; marking the folder tells nothing.
+    folders_->setCurrentIndex(index);
+    folders_->scrollTo(index);
+}
+
+QString FolderPicker::markedFolder() const {
+    const QModelIndex index = folders_->currentIndex();
+    return index.isValid() ? QDir::toNativeSeparators(model_->filePath(index)) : QString();
+}
+
+void FolderPicker::pickFolder(const QString& path) {
+    const QModelIndex index = model_->index(path);
+    if (!index.isValid())
+        return;
+    folders_->setCurrentIndex(index);
+    emit folderChosen(QDir::toNativeSeparators(model_->filePath(index)));
+}
+
+} // namespace marketdata
