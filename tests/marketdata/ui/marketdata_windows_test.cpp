@@ -1,0 +1,245 @@
+// The data-source dialog, the conversion window and the folder picker offscreen: controls and captions,
+// the one path from the form into the controls, OK and its signal, a run in the background and leaving
+// during one.
+#include "marketdata/quote_fixture.h"
+#include "marketdata/ui/conversion_window.h"
+#include "marketdata/ui/data_source_dialog.h"
+#include "marketdata/ui/folder_picker.h"
+#include "platform/messages.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+using namespace marketdata;
+
+namespace {
+
+struct WindowTest : ::testing::Test {
+    platform::RecordingMessageSink messages;
+    QTemporaryDir program;
+    QTemporaryDir data;
+    DataSource source;
+
+    void SetUp() override { platform::setMessageSink(&messages); }
+    void TearDown() override { platform::setMessageSink(nullptr); }
+
+    QString mkdir(const QString& relative) {
+        QDir().mkpath(data.path() + "/" + relative);
+        return data.path() + "/" + relative;
+    }
+    QByteArray file(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    }
+};
+
+} // namespace
+
+TEST_F(WindowTest, DataSetControlsAndLoad) {
+    QFile f(program.path() + "/dateset.dat");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(" 1 \r\n/slon\r\n");
+    f.close();
+    DataSet dialog(ProgramVariant::Quillon, program.path(), source);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("数据路径"));
+    EXPECT_EQ(dialog.size(), QSize(305, 290));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_TRUE(dialog.isModal());
+    EXPECT_EQ(dialog.Frame1->title(), QStringLiteral("数据路径设置"));
+    EXPECT_EQ(dialog.Label1->text(), QStringLiteral("数据格式："));
+    EXPECT_EQ(dialog.Label2->text(), QStringLiteral("数据路径："));
+    EXPECT_EQ(dialog.Label3->text(), QStringLiteral("上海路径"));
+    EXPECT_EQ(dialog.Label4->text(), QStringLiteral("深圳路径"));
+    EXPECT_EQ(dialog.Command1->text(), QStringLiteral("确定"));
+    EXPECT_EQ(dialog.Command2->text(), QStringLiteral("取消"));
+    EXPECT_FALSE(dialog.Combo1->isEditable());
+    EXPECT_EQ(dialog.Combo1->count(), 15);
+    EXPECT_TRUE(dialog.Text2->isReadOnly());
+    EXPECT_TRUE(dialog.Text3->isReadOnly());
+    EXPECT_GT(dialog.Drive1->count(), 0);
+
+    EXPECT_EQ(dialog.Combo1->currentIndex(), 1);
+    EXPECT_EQ(dialog.Text1->text(), "/slon");
+    EXPECT_EQ(dialog.Text2->text(), "/slon/Data/Sh");
+    EXPECT_EQ(dialog.Text3->text(), "/slon/Data/Sz");
+    EXPECT_EQ(source.DataKind, 1);
+}
+
+TEST_F(WindowTest, DataSetFollowsTheUser) {
+    DataSet dialog(ProgramVariant::Quillon, program.path(), source);
+    dialog.show();
+    dialog.Combo1->setCurrentIndex(11);
+    EXPECT_EQ(dialog.Text1->text(), "c:\\csvtext");
+    EXPECT_EQ(dialog.Label5->text(), QStringLiteral("格式：YYYY/MM/DD,OPEN,HIGH,LOW,CLOSE,VOLUME,OPENINT"));
+    dialog.Combo1->setCurrentIndex(0);
+    dialog.Text1->clear();
+    QTest::keyClicks(dialog.Text1, "/q");
+    EXPECT_EQ(dialog.Text1->text(), "/q");
+    EXPECT_EQ(dialog.Text2->text(), "/q/DATA/SHASE");
+    EXPECT_EQ(dialog.Text3->text(), "/q/DATA/SZNSE");
+    EXPECT_EQ(dialog.Label5->text(), QStringLiteral("格式：YYYY/MM/DD,OPEN,HIGH,LOW,CLOSE,VOLUME,OPENINT"));
+    const QString folder = mkdir("picked");
+    dialog.Dir1->pickFolder(folder);
+    EXPECT_EQ(dialog.Text1->text(), folder);
+    EXPECT_EQ(dialog.Text2->text(), folder + "/DATA/SHASE");
+}
+
+TEST_F(WindowTest, DataSetOkRebuildsAfterEveryOkAndClosesWhenStored) {
+    DataSet dialog(ProgramVariant::Quillon, program.path(), source);
+    QSignalSpy rebuilds(&dialog, &DataSet::rebuildStockList);
+    dialog.show();
+    dialog.Text1->setText(mkdir("ml30"));
+    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    EXPECT_EQ(messages.texts, (QStringList{QStringLiteral("上海目录错误"), QStringLiteral("深圳目录错误")}));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(rebuilds.count(), 1);
+    EXPECT_EQ(file(program.path() + "/dateset.dat"), "<none>");
+
+    mkdir("ml30/DATA/SHASE");
+    mkdir("ml30/DATA/SZNSE");
+    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    EXPECT_EQ(rebuilds.count(), 2);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(source.DataPath, data.path() + "/ml30");
+    EXPECT_EQ(file(program.path() + "/dateset.dat"), " 0 \r\n" + (data.path() + "/ml30").toUtf8() + "\r\n");
+}
+
+TEST_F(WindowTest, PennicksDataSetIsModelessAndRebuildsNothing) {
+    DataSet dialog(ProgramVariant::Pennick, program.path(), source);
+    QSignalSpy rebuilds(&dialog, &DataSet::rebuildStockList);
+    EXPECT_FALSE(dialog.isModal());
+    ASSERT_EQ(dialog.Combo1->count(), 7);
+    EXPECT_EQ(dialog.Combo1->itemText(6), "Time Trader Text");
+    dialog.show();
+    dialog.Combo1->setCurrentIndex(6);
+    dialog.Text1->setText(mkdir("tt"));
+    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    EXPECT_EQ(rebuilds.count(), 0);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(source.DataKind, 14);
+}
+
+TEST_F(WindowTest, DataSetCancelStoresNothing) {
+    DataSet dialog(ProgramVariant::Quillon, program.path(), source);
+    QSignalSpy rebuilds(&dialog, &DataSet::rebuildStockList);
+    dialog.show();
+    dialog.Combo1->setCurrentIndex(12);
+    dialog.Text1->setText(mkdir("get"));
+    QTest::mouseClick(dialog.Command2, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(rebuilds.count(), 0);
+    EXPECT_EQ(file(program.path() + "/dateset.dat"), "<none>");
+    EXPECT_EQ(source.DataKind, 0);
+}
+
+TEST_F(WindowTest, DataConControlsAndLoad) {
+    DataCon window(program.path(), DataSource{11, QStringLiteral("/quotes")});
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("数据管理"));
+    EXPECT_EQ(window.size(), QSize(463, 282));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_FALSE(window.isModal());
+    EXPECT_EQ(window.SSTab1->tabText(0), QStringLiteral("数据格式转换"));
+    EXPECT_EQ(window.Label1->text(), QStringLiteral("从"));
+    EXPECT_EQ(window.Label2->text(), QStringLiteral("数据格式转换到"));
+    EXPECT_EQ(window.Label3->text(), QStringLiteral("数据格式"));
+    EXPECT_EQ(window.Label4->text(), QStringLiteral("被转换数据目录"));
+    EXPECT_EQ(window.Label5->text(), QStringLiteral("转换后数据目录"));
+    EXPECT_EQ(window.Command1->text(), QStringLiteral("确定"));
+    EXPECT_EQ(window.Command2->text(), QStringLiteral("退出"));
+    EXPECT_TRUE(window.SSTab1->widget(0)->isAncestorOf(window.Dir2));
+    EXPECT_FALSE(window.SSTab1->isAncestorOf(window.Text3));
+    EXPECT_EQ(window.Combo1->count(), 15);
+    EXPECT_EQ(window.Combo2->count(), 4);
+    EXPECT_EQ(window.Combo1->currentIndex(), 11);
+    EXPECT_EQ(window.Text1->text(), "/quotes");
+    EXPECT_EQ(window.Combo2->currentIndex(), 0);
+    EXPECT_EQ(window.Text2->text(), "c:\\csvtext");
+    EXPECT_TRUE(window.Text3->text().isEmpty());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QPoint off = window.frameGeometry().center() - screen->availableGeometry().center();
+        EXPECT_LE(off.manhattanLength(), 4);
+    }
+    window.Combo2->setCurrentIndex(1);
+    EXPECT_EQ(window.Text2->text(), "c:\\gettext");
+    EXPECT_EQ(window.Label6->text(), QStringLiteral("格式：MM/DD/YYYY,OPEN,HIGH,LOW,CLOSE,VOLUME,OPENINT"));
+}
+
+TEST_F(WindowTest, DataConRunsInTheBackground) {
+    quotefixture::DataFolder quotes;
+    for (int i = 0; i < 12; ++i) {
+        std::vector<quotefixture::Rec40> recs;
+        for (qint32 d : quotefixture::weekdays(20030602, 40))
+            recs.push_back(quotefixture::dayRec(d, 10000 + i));
+        quotes.write(QStringLiteral("data/sznse/day/%1.DAY").arg(2 + i, 6, 10, QLatin1Char('0')),
+                     quotefixture::qianlongBytes(recs));
+    }
+    const QString target = mkdir("out");
+    DataCon window(program.path(), DataSource{0, quotes.path()});
+    window.setThreads(3);
+    window.show();
+    window.Text2->setText(target);
+    QSignalSpy finished(&window.run(), &ConversionRun::finished);
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    EXPECT_FALSE(window.Command1->isEnabled());
+    ASSERT_TRUE(finished.wait(20000));
+    QCoreApplication::processEvents(); // the window's own queued copy of the signal
+    EXPECT_TRUE(window.Command1->isEnabled());
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("没有发现原目录")}); // no Shanghai folder
+    EXPECT_EQ(window.Text3->text(), QStringLiteral("转换完成：写入 12 个文件，0 个股票无数据"));
+    EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 12);
+    EXPECT_EQ(file(program.path() + "/Cdateset.dat"), " 0 \r\n" + target.toUtf8() + "\r\n");
+}
+
+TEST_F(WindowTest, LeavingDataConDuringARunCancelsAndWaits) {
+    quotefixture::DataFolder quotes;
+    std::vector<quotefixture::Rec40> recs;
+    for (qint32 d : quotefixture::weekdays(19900102, 3000))
+        recs.push_back(quotefixture::dayRec(d, 10000));
+    const QByteArray bytes = quotefixture::qianlongBytes(recs);
+    for (int i = 0; i < 300; ++i)
+        quotes.write(QStringLiteral("data/shase/day/%1.DAY").arg(600000 + i), bytes);
+    const QString target = mkdir("out");
+    DataCon window(program.path(), DataSource{0, quotes.path()});
+    window.setThreads(2);
+    window.show();
+    window.Text2->setText(target);
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    EXPECT_FALSE(window.run().running());
+    EXPECT_FALSE(window.isVisible());
+    const QStringList left = QDir(target).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_LT(left.size(), 301);
+    for (const QString& name : left)
+        EXPECT_FALSE(name.startsWith('.')) << name.toStdString();
+}
+
+TEST_F(WindowTest, FolderPickerShowsAndChoosesFolders) {
+    FolderPicker picker;
+    ASSERT_GT(picker.drives()->count(), 0);
+    EXPECT_FALSE(picker.currentDrive().isEmpty());
+    const QString folder = mkdir("a/b");
+    QSignalSpy chosen(&picker, &FolderPicker::folderChosen);
+    picker.showFolder(folder);
+    EXPECT_EQ(picker.markedFolder(), folder);
+    EXPECT_EQ(chosen.count(), 0); // showing is no choice
+    picker.pickFolder(data.path() + "/a");
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen[0][0].toString(), data.path() + "/a");
+    const QString before = picker.currentDrive();
+    EXPECT_FALSE(picker.chooseDrive(picker.drives()->count() + 3));
+    EXPECT_EQ(picker.currentDrive(), before);
+}
