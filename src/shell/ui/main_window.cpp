@@ -11,6 +11,7 @@
 #include "shell/program_files.h"
 #include "shell/toolbar_table.h"
 #include "shell/ui/main_commands_ui.h"
+#include "shell/ui/market_data_windows.h"
 #include "shell/ui/pictures.h"
 
 #include <QActionGroup>
@@ -56,6 +57,7 @@ frmMain::frmMain(chart::ChartShared& shared, platform::SettingsStore& store, QWi
     });
     // The command layer: menus, toolbar and lists connected to their commands (a child of this window).
     new MainCommands(*this);
+    plugMarketDataWindows(*this);
 }
 
 frmMain::~frmMain() = default;
