@@ -140,18 +140,22 @@ void appendTextQuoteLines(const BarSeries& bars, qint16 format, QByteArray& out)
 
 WriteOutcome WriteTextQuotes(const BarSeries& Bars, const QString& code, qint16 format, const QString& folder,
                              const std::atomic<bool>* cancel, QByteArray* buffer) {
-    WriteOutcome outcome;
-    const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    outcome.file = base + code + QStringLiteral(".txt");
-
     QByteArray own;
     QByteArray& bytes = buffer ? *buffer : own;
-    bytes.clear();
+    bytes.resize(0); // keeps the capacity for the next stock
     appendTextQuoteLines(Bars, format, bytes);
+    const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    return replaceFile(base + code + QStringLiteral(".txt"), bytes, cancel);
+}
 
-    const QByteArray target = QFile::encodeName(outcome.file);
-    // A short hidden name that no listing pattern of the conversion matches, unique in this process.
-    const QByteArray stem = QFile::encodeName(base) + ".quillon-" + QByteArray::number(::getpid()) + '-';
+WriteOutcome replaceFile(const QString& file, QByteArrayView bytes, const std::atomic<bool>* cancel) {
+    WriteOutcome outcome;
+    outcome.file = file;
+    const QByteArray target = QFile::encodeName(file);
+    // A short hidden name beside the target that no listing pattern of the conversion matches, unique in
+    // this process.
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray stem = target.left(slash + 1) + ".quillon-" + QByteArray::number(::getpid()) + '-';
     QByteArray temporary;
     int fd = -1;
     int error = 0;
@@ -165,7 +169,7 @@ WriteOutcome WriteTextQuotes(const BarSeries& Bars, const QString& code, qint16 
         outcome.error = systemError(errno);
         return outcome;
     }
-    bool ok = writeAll(fd, bytes.constData(), bytes.size(), error);
+    bool ok = writeAll(fd, bytes.data(), bytes.size(), error);
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;

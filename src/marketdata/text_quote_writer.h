@@ -5,6 +5,7 @@
 #include "marketdata/kline.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
@@ -32,6 +33,11 @@ struct WriteOutcome {
     QString file;  // the output file
     QString error; // why it failed (system text)
 };
+
+// Writes `bytes` whole as `file`: a temporary file beside it, renamed over it without a flush. A failure, or
+// a cancel seen before the rename, removes the temporary file and keeps the old one.
+WriteOutcome replaceFile(const QString& file, QByteArrayView bytes,
+                         const std::atomic<bool>* cancel = nullptr);
 
 // Writes folder/code.txt whole: the lines go to a temporary file beside it, which is renamed over the
 // target (no flush: the file can be made again). A failure or a cancel seen before the rename removes the

@@ -6,6 +6,7 @@
 
 #include "number_text.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -22,52 +23,79 @@ char* slowText(char* out, float value) {
     return out + n;
 }
 
+// "00" to "99".
+struct DigitPairs {
+    char text[200];
+    constexpr DigitPairs() : text() {
+        for (int i = 0; i < 100; ++i) {
+            text[2 * i] = char('0' + i / 10);
+            text[2 * i + 1] = char('0' + i % 10);
+        }
+    }
+};
+constexpr DigitPairs Pairs;
+
 // Seven rounded digits r (10^6 <= r < 10^7) with the decimal exponent e of the first, laid out as numText
-// lays them: positional from 10^-3 to below 10^7, exponent form outside, no trailing zeros.
+// lays them: positional from 10^-3 to below 10^7, exponent form outside, no trailing zeros. Copies are of
+// fixed width; the bytes past the returned end are scratch.
 char* shape(char* out, bool negative, quint32 r, int e) {
     *out++ = negative ? '-' : ' ';
-    char d[7];
-    for (int i = 6; i >= 0; --i) {
-        d[i] = char('0' + r % 10);
-        r /= 10;
-    }
+    const quint32 high = r / 10000; // 100 to 999
+    const quint32 low = r % 10000;
+    char d[16] = {};
+    d[0] = char('0' + high / 100);
+    std::memcpy(d + 1, Pairs.text + 2 * (high % 100), 2);
+    std::memcpy(d + 3, Pairs.text + 2 * (low / 100), 2);
+    std::memcpy(d + 5, Pairs.text + 2 * (low % 100), 2);
+    d[7] = '0';
+    // The digits without trailing zeros: the last byte of d[0..7] that is no '0' (d[0] never is).
     int n = 7;
-    while (n > 1 && d[n - 1] == '0')
-        --n;
-    if (e >= 7 || e < -3) {
-        *out++ = d[0];
-        if (n > 1) {
-            *out++ = '.';
-            std::memcpy(out, d + 1, size_t(n - 1));
-            out += n - 1;
-        }
-        *out++ = 'E';
-        *out++ = e < 0 ? '-' : '+';
-        const int a = e < 0 ? -e : e;
-        *out++ = char('0' + a / 10);
-        *out++ = char('0' + a % 10);
-    } else if (e < 0) {
-        *out++ = '.';
-        for (int z = 0; z < -e - 1; ++z)
-            *out++ = '0';
-        std::memcpy(out, d, size_t(n));
-        out += n;
+    if constexpr (std::endian::native == std::endian::little) {
+        quint64 word;
+        std::memcpy(&word, d, 8);
+        word ^= 0x3030303030303030ULL; // '0' bytes become 0
+        const quint64 nonZero =
+            (((word & 0x7f7f7f7f7f7f7f7fULL) + 0x7f7f7f7f7f7f7f7fULL) | word) & 0x8080808080808080ULL;
+        n = (63 - std::countl_zero(nonZero)) / 8 + 1;
     } else {
-        const int whole = e + 1;
-        if (n <= whole) {
-            std::memcpy(out, d, size_t(n));
-            out += n;
-            for (int z = n; z < whole; ++z)
-                *out++ = '0';
-        } else {
-            std::memcpy(out, d, size_t(whole));
-            out += whole;
-            *out++ = '.';
-            std::memcpy(out, d + whole, size_t(n - whole));
-            out += n - whole;
-        }
+        while (n > 1 && d[n - 1] == '0')
+            --n;
     }
-    return out;
+    if (e >= 0 && e < 7) {
+        const int whole = e + 1;
+        std::memcpy(out, d, 8);
+        if (n <= whole)
+            return out + whole;
+        out[whole] = '.';
+        std::memcpy(out + whole + 1, d + whole, 8);
+        return out + n + 1;
+    }
+    if (e < 0 && e >= -3) {
+        std::memcpy(out, ".00", 3);
+        out += -e; // the point and -e - 1 zeros
+        std::memcpy(out, d, 8);
+        return out + n;
+    }
+    *out = d[0];
+    int length = 1;
+    if (n > 1) {
+        out[1] = '.';
+        std::memcpy(out + 2, d + 1, 8);
+        length = n + 1;
+    }
+    out += length;
+    *out++ = 'E';
+    *out++ = e < 0 ? '-' : '+';
+    const int a = e < 0 ? -e : e;
+    std::memcpy(out, Pairs.text + 2 * a, 2);
+    return out + 2;
+}
+
+// Nearest whole number, halves to even, of 0 <= x < 2^51: adding 1.5 * 2^52 leaves no fraction bits, so
+// the addition rounds in the default mode.
+double roundEven(double x) {
+    constexpr double Shift = 6755399441055744.0;
+    return (x + Shift) - Shift;
 }
 
 } // namespace
@@ -101,15 +129,12 @@ char* appendNumText(char* out, float value) {
     } else {
         if (a < 1e-6)
             return slowText(out, value);
-        if (a >= 1) {
-            while (e < 6 && a >= Pow10[e + 1])
-                ++e;
-        } else {
-            e = -1;
-            while (a * Pow10[-e] < 1)
-                --e;
-        }
-        r = quint64(std::nearbyint(a * Pow10[6 - e]));
+        // The decimal exponent by comparisons that are exact (products of |v| with 10^k, k <= 6, are).
+        if (a >= 1)
+            e = (a >= 1e1) + (a >= 1e2) + (a >= 1e3) + (a >= 1e4) + (a >= 1e5) + (a >= 1e6);
+        else
+            e = -1 - (a * 1e1 < 1) - (a * 1e2 < 1) - (a * 1e3 < 1) - (a * 1e4 < 1) - (a * 1e5 < 1);
+        r = quint64(roundEven(a * Pow10[6 - e]));
     }
     if (r >= 10000000) { // rounded up to the next power of ten
         r /= 10;

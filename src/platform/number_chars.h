@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// The longest text either function writes.
+// Room the functions need at `out`: the text and the scratch bytes they may write past its end.
 constexpr int NumCharsMax = 24;
 
 // Writes numText(value) (standard form: a blank or a minus sign first) at `out` as Latin-1 bytes and

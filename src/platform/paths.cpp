@@ -6,6 +6,26 @@
 
 namespace platform {
 
+namespace {
+
+// The name with its letters in capitals when it is all ASCII and differs from it; empty otherwise.
+QString upperAscii(const QString& name) {
+    QString upper = name;
+    bool changed = false;
+    for (QChar& c : upper) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return {};
+        if (u >= 'a' && u <= 'z') {
+            c = QChar(char16_t(u - 'a' + 'A'));
+            changed = true;
+        }
+    }
+    return changed ? upper : QString();
+}
+
+} // namespace
+
 QString resolvePath(const QString& base, const QString& relative) {
     QString rel = relative;
     rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -21,7 +41,15 @@ QString resolvePath(const QString& base, const QString& relative) {
         if (lookUp && part != QLatin1String(".") && part != QLatin1String("..")) {
             const QString folder = path.isEmpty() ? QStringLiteral(".") : path;
             const QString exact = folder + QLatin1Char('/') + part;
-            if (!QFileInfo::exists(exact)) {
+            const QString upper = upperAscii(part);
+            if (QFileInfo::exists(exact)) {
+                // as written
+            } else if (!upper.isEmpty() && QFileInfo::exists(folder + QLatin1Char('/') + upper)) {
+                // Data folders copied from Windows mostly use capitals. The listing below sorts capitals
+                // first, so it would pick this same spelling; one look instead of listing a folder of
+                // thousands of quote files.
+                name = upper;
+            } else {
                 const QStringList entries = QDir(folder).entryList(
                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
                 bool found = false;

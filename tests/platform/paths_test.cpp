@@ -42,6 +42,35 @@ TEST(ResolvePath, MatchesEachComponentIgnoringCase) {
         EXPECT_EQ(resolvePath(base, QString::fromLatin1(c.relative)), c.expected) << c.relative;
 }
 
+// Where several spellings exist, the one the sorted listing gives first is taken, also when the capitals
+// are looked for before listing.
+TEST(ResolvePath, SeveralSpellingsGiveTheFirstListed) {
+    const QStringList spellings{"600000.day", "600000.Day", "600000.DAY", "600000.dAY", "Ab", "AB", "aB"};
+    for (int mask = 1; mask < (1 << spellings.size()); ++mask) {
+        QTemporaryDir tmp;
+        QStringList present;
+        for (int i = 0; i < spellings.size(); ++i) {
+            if (mask & (1 << i)) {
+                touch(tmp.filePath(spellings[i]));
+                present << spellings[i];
+            }
+        }
+        present.sort(Qt::CaseSensitive);
+        for (const char* asked : {"600000.day", "600000.dAy", "ab", "aB", "AB"}) {
+            QString expected = tmp.filePath(QString::fromLatin1(asked));
+            if (!present.contains(QString::fromLatin1(asked))) {
+                for (const QString& name : present) {
+                    if (name.compare(QString::fromLatin1(asked), Qt::CaseInsensitive) == 0) {
+                        expected = tmp.filePath(name);
+                        break;
+                    }
+                }
+            }
+            EXPECT_EQ(resolvePath(tmp.path(), QString::fromLatin1(asked)), expected) << asked << " " << mask;
+        }
+    }
+}
+
 TEST(ResolvePath, EmptyBaseKeepsTheName) {
     EXPECT_EQ(resolvePath(QString(), QStringLiteral("\\no\\such\\file")), QStringLiteral("/no/such/file"));
     EXPECT_EQ(resolvePath(QString(), QStringLiteral("no\\such")), QStringLiteral("no/such"));

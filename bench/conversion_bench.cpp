@@ -1,0 +1,198 @@
+// Converting a whole data source: 4,000 Qianlong-layout stocks of 3,000 daily bars (480 MB) into CSV text
+// files (about 710 MB), beside its floor: reading every input and writing the same bytes to the same files
+// the engine's way (a temporary file renamed into place), on as many threads. Into an emptied folder, and
+// apart from that over the files of an earlier run, where the file system flushes each replaced file.
+#include "marketdata/conversion.h"
+#include "marketdata/text_quote_writer.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <thread>
+
+using namespace marketdata;
+
+namespace {
+
+constexpr int Stocks = 4000;
+constexpr int Bars = 3000;
+
+QByteArray records(int n, int seed) {
+    QByteArray out(qsizetype(n) * 40, '\0');
+    QDate d(1992, 1, 1);
+    for (int i = 0; i < n; d = d.addDays(1)) {
+        if (d.dayOfWeek() > 5)
+            continue;
+        char* r = out.data() + qsizetype(i) * 40;
+        const qint32 p = 3000 + (i * 37 + seed * 101) % 40000;
+        qToLittleEndian(qint32(d.year() * 10000 + d.month() * 100 + d.day()), r);
+        qToLittleEndian(p, r + 4);
+        qToLittleEndian(p + 250, r + 8);
+        qToLittleEndian(p - 130, r + 12);
+        qToLittleEndian(p + 70, r + 16);
+        qToLittleEndian(qint32(15000000 + 7919 * i + seed), r + 20); // amount
+        qToLittleEndian(qint32(120000 + 331 * i), r + 24);           // volume
+        ++i;
+    }
+    return out;
+}
+
+struct Source {
+    QTemporaryDir dir;
+    QTemporaryDir target;
+    ConversionPlan plan;
+    std::vector<QString> inputs;
+    std::vector<QString> outputs;
+    std::vector<QByteArray> outputBytes; // what the engine writes, for the floor
+    qint64 outputSize = 0;
+
+    Source() {
+        const QString sz = dir.path() + "/DATA/SZNSE/DAY";
+        const QString sh = dir.path() + "/DATA/SHASE/DAY";
+        QDir().mkpath(sz);
+        QDir().mkpath(sh);
+        for (int i = 0; i < Stocks; ++i) {
+            const bool shanghai = i % 2 == 1;
+            const QString code =
+                QStringLiteral("%1").arg((shanghai ? 600000 : 1) + i, 6, 10, QLatin1Char('0'));
+            const QString path = (shanghai ? sh : sz) + "/" + code + ".DAY";
+            QFile f(path);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(records(Bars, i));
+        }
+        plan = planConversion(dir.path(), 0, 1);
+        BarSeries bars;
+        for (const ConversionItem& item : plan.items) {
+            bars.clear();
+            ReadQianlongQuotes(dir.path(), item.read, 1, 0, 0, bars);
+            if (bars.empty())
+                continue;
+            QByteArray bytes;
+            appendTextQuoteLines(bars, 0, bytes);
+            outputSize += bytes.size();
+            outputs.push_back(target.path() + "/" + item.output + ".txt");
+            outputBytes.push_back(std::move(bytes));
+        }
+        for (const QString& folder : {sz, sh}) {
+            for (const QString& name : QDir(folder).entryList(QDir::Files))
+                inputs.push_back(folder + "/" + name);
+        }
+    }
+    void emptyTarget() const {
+        for (const QString& name : QDir(target.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(target.path() + "/" + name);
+    }
+};
+
+Source& source() {
+    static Source s;
+    return s;
+}
+
+void report(benchmark::State& state, const Source& s) {
+    state.counters["MB_out"] = double(s.outputSize) / 1e6;
+    state.counters["cores"] = double(std::thread::hardware_concurrency());
+}
+
+void BM_ConvertIntoEmptiedFolder(benchmark::State& state) {
+    Source& s = source();
+    const int threads = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.emptyTarget();
+        state.ResumeTiming();
+        std::atomic<bool> cancel{false};
+        const ConversionCounts counts = runConversion(s.plan, 0, s.target.path(), threads, cancel);
+        if (counts.written != int(s.outputs.size()))
+            state.SkipWithError("not every file was written");
+    }
+    report(state, s);
+}
+
+// Reads each input whole and writes the engine's bytes by the engine's replaceFile.
+void BM_FloorIntoEmptiedFolder(benchmark::State& state) {
+    Source& s = source();
+    const int threads = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.emptyTarget();
+        state.ResumeTiming();
+        std::atomic<size_t> next{0};
+        const auto work = [&s, &next] {
+            for (size_t i; (i = next.fetch_add(1)) < s.inputs.size();) {
+                QFile in(s.inputs[i]);
+                if (in.open(QIODevice::ReadOnly))
+                    benchmark::DoNotOptimize(in.readAll());
+                if (i < s.outputs.size())
+                    replaceFile(s.outputs[i], s.outputBytes[i]);
+            }
+        };
+        std::vector<std::thread> others;
+        for (int t = 1; t < threads; ++t)
+            others.emplace_back(work);
+        work();
+        for (std::thread& t : others)
+            t.join();
+    }
+    report(state, s);
+}
+
+void BM_ConvertOverExistingFiles(benchmark::State& state) {
+    Source& s = source();
+    const int threads = int(state.range(0));
+    std::atomic<bool> cancel{false};
+    runConversion(s.plan, 0, s.target.path(), threads, cancel);
+    for (auto _ : state)
+        runConversion(s.plan, 0, s.target.path(), threads, cancel);
+    report(state, s);
+}
+
+// The number text of one stock's lines, without any file.
+void BM_TextQuoteLines(benchmark::State& state) {
+    BarSeries bars;
+    const QByteArray bytes = records(Bars, 3);
+    for (int i = 0; i < Bars; ++i) {
+        const char* r = bytes.constData() + i * 40;
+        bars.append(KLineRec{qFromLittleEndian<qint32>(r), float(qFromLittleEndian<qint32>(r + 4) / 1000.0),
+                             float(qFromLittleEndian<qint32>(r + 16) / 1000.0),
+                             float(qFromLittleEndian<qint32>(r + 8) / 1000.0),
+                             float(qFromLittleEndian<qint32>(r + 12) / 1000.0),
+                             float(qFromLittleEndian<qint32>(r + 24)),
+                             float(qFromLittleEndian<qint32>(r + 20))});
+    }
+    QByteArray out;
+    for (auto _ : state) {
+        out.clear();
+        appendTextQuoteLines(bars, 0, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * Bars);
+}
+
+const int Cores = int(std::max(1u, std::thread::hardware_concurrency()));
+
+} // namespace
+
+BENCHMARK(BM_TextQuoteLines);
+BENCHMARK(BM_FloorIntoEmptiedFolder)
+    ->Arg(1)
+    ->Arg(Cores)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(BM_ConvertIntoEmptiedFolder)
+    ->Arg(1)
+    ->Arg(Cores)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(BM_ConvertOverExistingFiles)
+    ->Arg(Cores)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
