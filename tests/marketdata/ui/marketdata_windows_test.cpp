@@ -192,12 +192,11 @@ TEST_F(WindowTest, DataConRunsInTheBackground) {
     window.setThreads(3);
     window.show();
     window.Text2->setText(target);
-    QSignalSpy finished(&window.run(), &ConversionRun::finished);
     QTest::mouseClick(window.Command1, Qt::LeftButton);
     EXPECT_FALSE(window.Command1->isEnabled());
-    ASSERT_TRUE(finished.wait(20000));
-    QCoreApplication::processEvents(); // the window's own queued copy of the signal
-    EXPECT_TRUE(window.Command1->isEnabled());
+    // The end arrives as a queued signal from the run's thread.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Command1->isEnabled(); }, 20000));
+    EXPECT_FALSE(window.run().running());
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("没有发现原目录")}); // no Shanghai folder
     EXPECT_EQ(window.Text3->text(), QStringLiteral("转换完成：写入 12 个文件，0 个股票无数据"));
     EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 12);
