@@ -55,15 +55,21 @@ bool writeGbkLines(const QString& path, const QStringList& lines) {
     return writeFileAtomically(path, bytes);
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
+    const auto fail = [&] {
+        if (error)
+            *error = file.errorString();
+        return false;
+    };
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return fail();
     if (file.write(bytes) != bytes.size()) {
+        const bool failed = fail();
         file.cancelWriting();
-        return false;
+        return failed;
     }
-    return file.commit();
+    return file.commit() || fail();
 }
 
 ItemReader::ItemReader(QString text) : text_(std::move(text)) {}

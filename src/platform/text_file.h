@@ -17,8 +17,9 @@ std::optional<QStringList> readGbkLines(const QString& path);
 // Writes the lines whole (QSaveFile), each followed by CR LF. False when nothing could be written;
 // the old file is then kept.
 bool writeGbkLines(const QString& path, const QStringList& lines);
-// Writes raw bytes whole through QSaveFile.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+// Writes raw bytes whole through QSaveFile. On failure the old file is kept and `error`, when given, gets
+// the reason.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // One value after another, as the settings files keep them: leading blanks skipped, a value ends at a comma
 // or at the end of its line, a value that starts with a double quote runs to the closing quote.
