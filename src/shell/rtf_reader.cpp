@@ -139,8 +139,8 @@ bool isDigit(char c) {
 
 class RtfReader {
 public:
-    RtfReader(const QByteArray& in, QTextCursor& out)
-        : p_(in.constData()), end_(in.constData() + in.size()), cursor_(out) {
+    RtfReader(QByteArrayView in, QTextCursor& out)
+        : p_(in.data()), end_(in.data() + in.size()), cursor_(out) {
         stack_.push_back(GroupState{}); // outside the document group
     }
 
@@ -635,18 +635,23 @@ private:
     CharProps pendingChars_;
 };
 
+// Where the document group starts: after blanks, line ends and a UTF-8 byte-order mark; -1 for no RTF.
+qsizetype rtfStart(const QByteArray& bytes) {
+    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\r' || bytes[i] == '\n' || bytes[i] == '\t'))
+        ++i;
+    return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf") ? i : -1;
+}
+
 void readInto(QTextDocument& doc, const QByteArray& rtf) {
     QTextCursor cursor(&doc);
-    RtfReader(rtf, cursor).run();
+    RtfReader(QByteArrayView(rtf).sliced(rtfStart(rtf)), cursor).run();
 }
 
 } // namespace
 
 bool looksLikeRtf(const QByteArray& bytes) {
-    qsizetype i = 0;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\r' || bytes[i] == '\n' || bytes[i] == '\t'))
-        ++i;
-    return bytes.mid(i, 5) == "{\\rtf";
+    return rtfStart(bytes) >= 0;
 }
 
 bool readRtf(QTextDocument& doc, const QByteArray& rtf) {

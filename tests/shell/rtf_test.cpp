@@ -94,6 +94,10 @@ TEST(RtfReader, ReadsTheSubset) {
 TEST(RtfReader, TellsRtfFromOtherBytes) {
     EXPECT_TRUE(shell::looksLikeRtf("{\\rtf1}"));
     EXPECT_TRUE(shell::looksLikeRtf(" \r\n{\\rtf1 a}"));
+    EXPECT_TRUE(shell::looksLikeRtf("\xEF\xBB\xBF{\\rtf1 a}"));
+    // What stands before the document group is no text.
+    EXPECT_EQ(read(" \r\n\t{\\rtf1 a}"), QStringLiteral("L:{}a"));
+    EXPECT_EQ(read("\xEF\xBB\xBF{\\rtf1 a}"), QStringLiteral("L:{}a"));
     EXPECT_FALSE(shell::looksLikeRtf("hello"));
     EXPECT_FALSE(shell::looksLikeRtf(""));
     EXPECT_FALSE(shell::looksLikeRtf("{\\rt"));
