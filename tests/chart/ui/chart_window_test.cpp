@@ -28,6 +28,7 @@ struct FakeMain : ChartMainWindow {
     QHash<QPair<int, int>, bool> marks;
     bool isChecked(MenuArray menu, int item) const override { return marks.value({int(menu), item}); }
     void setChecked(MenuArray menu, int item, bool on) override { marks[{int(menu), item}] = on; }
+    void checkOnly(MenuArray menu, int item) override { marks[{int(menu), item}] = true; }
     bool isButtonDown(int position) const override { return buttons.value(position); }
     void setButtonDown(int position, bool down) override {
         buttons[position] = down;
@@ -110,7 +111,7 @@ TEST_F(ChartWindowTest, RateBoxShowsTheDefaultRateWithAZeroBeforeThePoint) {
     EXPECT_FALSE(w.Picture3->isHidden());
     EXPECT_EQ(w.Picture1->pos(), QPoint(w.Command1->x() + w.Command1->width(), w.Command1->y()));
     EXPECT_EQ(w.Picture3->geometry().bottom() + 1, w.Command1->y());
-    w.state().BoDong = 0.5f;
+    w.state().Tools.BoDong = 0.5f;
     w.Command1_Click();
     EXPECT_TRUE(w.Picture1->isHidden());
     w.Command1_Click();
@@ -151,7 +152,7 @@ TEST_F(ChartWindowTest, ResizeRunsTheRedrawPath) {
     EXPECT_EQ(w.state().HighFanState, -2);
     EXPECT_EQ(w.tScale->geometry().bottom() + 1, 420) << "the time strip runs along the bottom";
     EXPECT_EQ(w.pPic1->geometry().right() + 1, 700);
-    EXPECT_NE(w.state().GannUnit, 0.0f);
+    EXPECT_NE(w.state().Tools.GannUnit, 0.0f);
 }
 
 TEST_F(ChartWindowTest, ClosingWritesTheLastCodeOnlyWithBars) {

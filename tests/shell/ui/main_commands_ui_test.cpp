@@ -113,7 +113,7 @@ TEST_F(MainFixture, ChartCommandsReachOnlyAChartWindow) {
         EXPECT_NE(item("mnuCrossCur")->isChecked(), crossMark);
         EXPECT_EQ(chartWin->state().CrossCursor, before.CrossCursor);
         EXPECT_EQ(chartWin->state().AxisMode, before.AxisMode);
-        EXPECT_EQ(chartWin->state().DrawAngleKind, before.DrawAngleKind);
+        EXPECT_EQ(chartWin->state().Tools.DrawAngleKind, before.Tools.DrawAngleKind);
         EXPECT_EQ(chartWin->state().KLineSel, before.KLineSel);
         EXPECT_EQ(chartWin->state().Inverted, before.Inverted);
         EXPECT_EQ(chartWin->state().DrawList.at(1).DrawKind, 5);
@@ -127,7 +127,7 @@ TEST_F(MainFixture, ChartCommandsReachOnlyAChartWindow) {
     click(item("mnuCrossCur"));
     EXPECT_EQ(chartWin->state().CrossCursor, 0);
     click(item("mnuDrawAngle1", 7));
-    EXPECT_EQ(chartWin->state().DrawAngleKind, 7);
+    EXPECT_EQ(chartWin->state().Tools.DrawAngleKind, 7);
     clickButton(16);
     EXPECT_EQ(diaries.size(), 1u);
     clickButton(22);
