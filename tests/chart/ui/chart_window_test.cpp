@@ -3,6 +3,7 @@
 #include "chart/ui/chart_window.h"
 
 #include "chart/quote_files_fixture.h"
+#include "chart/view_keys.h"
 
 #include "platform/ui/picture_box.h"
 
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace chart;
 
@@ -207,4 +210,41 @@ TEST_F(ChartWindowTest, FirstShowDrawsAtTheSizeThePanesShow) {
         EXPECT_EQ(box->picture().pixelHeight(), box->height()) << box->objectName().toStdString();
     }
     EXPECT_EQ(w.pPic1->size(), QSize(640 - 49, 400 - 25));
+}
+
+TEST_F(ChartWindowTest, TheTextLineIsMeasuredOnThePaneAsLaidOut) {
+    useTextSource();
+    chart_test::writeGetFile(shared.source.DataPath, QStringLiteral("600000"), chart_test::risingBars(50));
+    chart_test::writeLines(lastCodePath(shared.programFolder), {QStringLiteral("600000")});
+    frmDrawPic w(shared, nullptr, &model);
+    w.state().AxisMode = 2; // percent grid: its labels stand one text line inside the padded range
+    w.show();
+    // One text line of the price pane, in pixels, whatever its scale.
+    const auto linePixels = [&w] {
+        platform::Picture& pic = w.pPic1->picture();
+        return std::abs(pic.TextHeight(QStringLiteral("A")) / pic.ScaleHeight()) * pic.pixelHeight();
+    };
+    for (const QSize size : {QSize(1200, 800), QSize(640, 400), QSize(1600, 1000)}) {
+        w.resize(size);
+        ASSERT_EQ(w.pPic1->picture().pixelHeight(), size.height() - TimeStripHeight);
+        EXPECT_NEAR(w.state().TextRatio1 * w.pPic1->picture().pixelHeight(), linePixels(), 0.01)
+            << "padding of one text line at " << size.width() << "x" << size.height();
+    }
+}
+
+TEST_F(ChartWindowTest, TheRateBoxFollowsTheRateAViewKeySets) {
+    useTextSource();
+    // Highs up to 9.49: rate 0.05; a widening past 10 makes it 0.1.
+    chart_test::writeGetFile(shared.source.DataPath, QStringLiteral("600000"),
+                             chart_test::risingBars(50, 8, 0.01f));
+    chart_test::writeLines(lastCodePath(shared.programFolder), {QStringLiteral("600000")});
+    frmDrawPic w(shared, nullptr, &model);
+    w.Command1_Click();
+    ASSERT_EQ(w.Text2->text(), QStringLiteral("0.05"));
+
+    w.commands().KeyBoardDown(KeyPageUp);
+    EXPECT_FLOAT_EQ(w.state().Tools.BoDong, 0.1f);
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("0.1"));
+    w.commands().KeyBoardDown(KeyPageDown);
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("0.05"));
 }
