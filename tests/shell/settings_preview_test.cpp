@@ -48,8 +48,9 @@ TEST(SettingsPreview, ScaleClearAndPen) {
     EXPECT_EQ(p.BackColor(), colours[chart::ColorBack]);
     EXPECT_TRUE(p.transientOps().empty());
     for (const RecordedOp& op : p.persistentOps()) {
-        if (op.kind != RecordedOp::Text)
+        if (op.kind != RecordedOp::Text) {
             EXPECT_EQ(op.width, 2);
+        }
     }
     const size_t once = p.persistentOps().size();
     // Same colours: the back colour does not change, and the picture is still painted from empty.
