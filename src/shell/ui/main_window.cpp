@@ -12,6 +12,7 @@
 #include "shell/toolbar_table.h"
 #include "shell/ui/main_commands_ui.h"
 #include "shell/ui/pictures.h"
+#include "shell/ui/shell_dialogs.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -60,6 +61,7 @@ frmMain::frmMain(chart::ChartShared& shared, platform::SettingsStore& store, QWi
     });
     // The command layer: menus, toolbar and lists connected to their commands (a child of this window).
     new MainCommands(*this);
+    plugShellDialogs(*this);
 }
 
 frmMain::~frmMain() = default;
