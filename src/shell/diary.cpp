@@ -247,11 +247,13 @@ Diary::Diary(QTextDocument& document, QString programFolder)
     : doc_(document), programFolder_(std::move(programFolder)) {}
 
 bool Diary::load(const QString& path) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile()) {
-        platform::messages().show(diaryReadFailedMessage(path, QStringLiteral("文件不存在")));
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        platform::messages().show(diaryReadFailedMessage(path, info.exists() ? QStringLiteral("不是文件")
+                                                                             : QStringLiteral("文件不存在")));
         return false;
     }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         platform::messages().show(diaryReadFailedMessage(path, file.errorString()));
         return false;

@@ -126,8 +126,12 @@ TEST_F(DiaryWindow, SavesAFourCharacterCodeAndSaysWhenThereIsNoFile) {
     click(d, "保存");
     EXPECT_TRUE(sink.texts.isEmpty());
     QTextDocument back;
-    ASSERT_TRUE(shell::readRtf(back, fileBytes(diaryPath("0007"))));
+    const QByteArray saved = fileBytes(diaryPath("0007"));
+    ASSERT_TRUE(shell::readRtf(back, saved));
     EXPECT_EQ(back.toPlainText(), QStringLiteral("notes"));
+    // The box's own font, 宋体 of 9 points, is the file's first font.
+    EXPECT_TRUE(saved.contains("{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}")) << saved.constData();
+    EXPECT_TRUE(saved.contains("\\f0\\fs18 notes"));
 
     frmtext* bad = open(QStringLiteral("../x"));
     type(bad, QStringLiteral("lost?"));
