@@ -20,8 +20,8 @@ class FolderPicker;
 class DataSet : public QDialog {
     Q_OBJECT
 public:
-    // Loads the dialog: the list, then GetDateSet, which sets `source` (the program's data source) from
-    // dateset.dat. A stored OK sets it again.
+    // Loads the dialog: the list, then GetDateSet, which sets `source` (the program's data source, which
+    // must outlive the dialog) from dateset.dat. A stored OK sets it again.
     DataSet(ProgramVariant variant, const QString& programFolder, DataSource& source,
             QWidget* parent = nullptr);
     ~DataSet() override;
