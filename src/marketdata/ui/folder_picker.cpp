@@ -19,7 +19,8 @@ FolderPicker::FolderPicker(QWidget* parent) : QWidget(parent) {
     drives_->setObjectName(QStringLiteral("Drive"));
     QList<QStorageInfo> volumes;
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
-        if (v.isValid() && v.isReady())
+        // A file mounted on its own (as containers do) is no drive.
+        if (v.isValid() && v.isReady() && QFileInfo(v.rootPath()).isDir())
             volumes << v;
     }
     std::sort(volumes.begin(), volumes.end(),
