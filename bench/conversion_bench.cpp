@@ -13,6 +13,7 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <sys/resource.h>
 #include <thread>
 
 using namespace marketdata;
@@ -94,33 +95,48 @@ Source& source() {
     return s;
 }
 
-void report(benchmark::State& state, const Source& s) {
+// CPU seconds of the whole process (every thread, user and system): on a busy machine a steadier measure
+// of the work than the wall clock.
+double processCpuSeconds() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(use.ru_utime) + seconds(use.ru_stime);
+}
+
+void report(benchmark::State& state, const Source& s, double cpuSeconds) {
     state.counters["MB_out"] = double(s.outputSize) / 1e6;
     state.counters["cores"] = double(std::thread::hardware_concurrency());
+    state.counters["cpu_s"] = cpuSeconds / double(state.iterations());
 }
 
 void BM_ConvertIntoEmptiedFolder(benchmark::State& state) {
     Source& s = source();
     const int threads = int(state.range(0));
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         s.emptyTarget();
+        const double before = processCpuSeconds();
         state.ResumeTiming();
         std::atomic<bool> cancel{false};
         const ConversionCounts counts = runConversion(s.plan, 0, s.target.path(), threads, cancel);
+        cpu += processCpuSeconds() - before;
         if (counts.written != int(s.outputs.size()))
             state.SkipWithError("not every file was written");
     }
-    report(state, s);
+    report(state, s, cpu);
 }
 
 // Reads each input whole and writes the engine's bytes by the engine's replaceFile.
 void BM_FloorIntoEmptiedFolder(benchmark::State& state) {
     Source& s = source();
     const int threads = int(state.range(0));
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         s.emptyTarget();
+        const double before = processCpuSeconds();
         state.ResumeTiming();
         std::atomic<size_t> next{0};
         const auto work = [&s, &next] {
@@ -138,8 +154,9 @@ void BM_FloorIntoEmptiedFolder(benchmark::State& state) {
         work();
         for (std::thread& t : others)
             t.join();
+        cpu += processCpuSeconds() - before;
     }
-    report(state, s);
+    report(state, s, cpu);
 }
 
 void BM_ConvertOverExistingFiles(benchmark::State& state) {
@@ -147,9 +164,10 @@ void BM_ConvertOverExistingFiles(benchmark::State& state) {
     const int threads = int(state.range(0));
     std::atomic<bool> cancel{false};
     runConversion(s.plan, 0, s.target.path(), threads, cancel);
+    const double before = processCpuSeconds();
     for (auto _ : state)
         runConversion(s.plan, 0, s.target.path(), threads, cancel);
-    report(state, s);
+    report(state, s, processCpuSeconds() - before);
 }
 
 // The number text of one stock's lines, without any file.
