@@ -12,6 +12,7 @@
 #include <QHash>
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <mutex>
 
 namespace marketdata {
