@@ -45,6 +45,10 @@ frmMain::frmMain(chart::ChartShared& shared, platform::SettingsStore& store, QWi
     setWindowIcon(programIcon());
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MDIClient"));
+    // A child that reaches past the area (the first chart in a main window of the default size) stays
+    // reachable by the scroll bars.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
     buildMenus();
     buildToolbar();
@@ -408,6 +412,19 @@ void frmMain::setChecked(chart::MenuArray menu, int item, bool on) {
         menu == chart::MenuArray::mnuCrossCur ? action(arrayName(menu)) : action(arrayName(menu), item);
     if (a)
         a->setChecked(on);
+}
+
+void frmMain::checkOnly(chart::MenuArray menu, int item) {
+    if (menu == chart::MenuArray::mnuCrossCur) {
+        setChecked(menu, 1, item == 1);
+        return;
+    }
+    // The items as the menu table has them.
+    const QString name = arrayName(menu);
+    for (const int index : arrayIndices(name)) {
+        if (QAction* a = action(name, index))
+            a->setChecked(index == item);
+    }
 }
 
 bool frmMain::isButtonDown(int position) const {
