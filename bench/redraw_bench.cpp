@@ -56,7 +56,8 @@ struct Window : BenchChartWindow {
         pPic2.resize(rects.pPic2.width(), rects.pPic2.height());
         pScale2.resize(rects.pScale2.width(), rects.pScale2.height());
         tScale.resize(rects.tScale.width(), rects.tScale.height());
-        layoutMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        layoutMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 };
 

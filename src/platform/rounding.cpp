@@ -51,8 +51,8 @@ int roundToInt(double value) {
 }
 
 qint16 clampInt16(long long value) {
-    return qint16(std::clamp<long long>(value, std::numeric_limits<qint16>::min(),
-                                        std::numeric_limits<qint16>::max()));
+    return qint16(
+        std::clamp<long long>(value, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
 }
 
 } // namespace platform

@@ -160,9 +160,9 @@ TEST_F(Commands, KLineSelectStoresAnyNameAndReplays) {
 
 TEST_F(Commands, SyncMainMenusShowsTheWindowState) {
     // Marks left over from another window.
-    const std::pair<MenuArray, int> items[] = {{MenuArray::mnuZuoBiao1, 3},   {MenuArray::mnuDrawLouXuan1, 7},
-                                               {MenuArray::mnuDrawAngle1, 12}, {MenuArray::mnuDrawPs1, 3},
-                                               {MenuArray::mnuTimeCoor1, 2},   {MenuArray::mnuCrossCur, 1}};
+    const std::pair<MenuArray, int> items[] = {
+        {MenuArray::mnuZuoBiao1, 3}, {MenuArray::mnuDrawLouXuan1, 7}, {MenuArray::mnuDrawAngle1, 12},
+        {MenuArray::mnuDrawPs1, 3},  {MenuArray::mnuTimeCoor1, 2},    {MenuArray::mnuCrossCur, 1}};
     for (const auto& [m, count] : items)
         for (int i = 1; i <= count; ++i)
             main.setChecked(m, i, true);

@@ -5,9 +5,9 @@
 
 namespace chart_test {
 
-FakeChartWindow::FakeChartWindow(platform::Picture& pPic1, platform::Picture& pScale, platform::Picture& pPic2,
-                                 platform::Picture& pScale2, platform::Picture& tScale, QStringList& log,
-                                 chart::ChartMainWindow* main)
+FakeChartWindow::FakeChartWindow(platform::Picture& pPic1, platform::Picture& pScale,
+                                 platform::Picture& pPic2, platform::Picture& pScale2,
+                                 platform::Picture& tScale, QStringList& log, chart::ChartMainWindow* main)
     : pPic1_(&pPic1), pScale_(&pScale), pPic2_(&pPic2), pScale2_(&pScale2), tScale_(&tScale), log_(log),
       main_(main) {}
 

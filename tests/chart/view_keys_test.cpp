@@ -125,7 +125,8 @@ TEST(ViewKeys, PageUpStopsBeforeTheRangeLeavesTheFloats) {
             last = std::max(s.PriceTop, s.PriceBottom);
         }
         ASSERT_TRUE(std::isfinite(last));
-        EXPECT_GT(double(last) * 1.1, double(std::numeric_limits<float>::max())) << "widened as far as it goes";
+        EXPECT_GT(double(last) * 1.1, double(std::numeric_limits<float>::max()))
+            << "widened as far as it goes";
         EXPECT_EQ(s.PriceTop < s.PriceBottom, inverted) << "still the way the button shows";
         applyViewKey(s, KeyPageDown, inverted);
         EXPECT_FLOAT_EQ(std::max(s.PriceTop, s.PriceBottom), 20) << "a refit brings it back";

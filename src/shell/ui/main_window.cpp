@@ -298,6 +298,11 @@ chart::frmDrawPic* frmMain::NewChartWindow() {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(programIcon());
     sub->resize(sub->sizeHint());
+    // Before the main window shows, the area would place the child once it knows its own size, flush with
+    // its right edge when the child is the wider: past the left edge, where the scale strip is. The first
+    // child starts at the top left, and the scroll bars reach what lies past the area.
+    if (!mdi_->isVisible())
+        sub->move(0, 0);
     sub->show();
     mdi_->setActiveSubWindow(sub);
     return chartWindow;

@@ -317,6 +317,11 @@ TEST_F(MainWindowTest, AtTheDefaultPlacementEveryPartOfTheFirstChartCanBeScrolle
     QWidget* frame = chartWindow->parentWidget();
     ASSERT_GT(frame->height(), area->viewport()->height()) << "the chart reaches past the area";
 
+    // The chart opens at the top left of the area, its scale strip in view.
+    EXPECT_EQ(frame->pos(), QPoint(0, 0));
+    EXPECT_TRUE(
+        area->viewport()->rect().contains(chartWindow->pScale->mapTo(area->viewport(), QPoint(0, 0))));
+
     // Every corner of each part comes into the area at some position of its scroll bars; the scrolled view
     // moves continuously between them, so every point of the part can be seen.
     QScrollBar* h = area->horizontalScrollBar();
