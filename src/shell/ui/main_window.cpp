@@ -10,6 +10,7 @@
 #include "shell/menu_table.h"
 #include "shell/program_files.h"
 #include "shell/toolbar_table.h"
+#include "shell/ui/drawtools_plug.h"
 #include "shell/ui/main_commands_ui.h"
 #include "shell/ui/pictures.h"
 #include "shell/ui/shell_dialogs.h"
@@ -63,6 +64,7 @@ frmMain::frmMain(chart::ChartShared& shared, platform::SettingsStore& store, QWi
     // The command layer: menus, toolbar and lists connected to their commands (a child of this window).
     new MainCommands(*this);
     plugShellDialogs(*this);
+    plugDrawTools(*this);
 }
 
 frmMain::~frmMain() = default;
