@@ -1,6 +1,8 @@
-// Drawing routines several tools share: the line of a slope through a point across the pane (tools 5, 6,
-// 7), and the label of a price level (tools 8 to 12).
+// Routines several tools share: the line of a slope through a point across the pane (tools 5, 6, 7), the
+// label of a price level (tools 8 to 12), and the guards of the loops that step across the pane.
 #pragma once
+
+#include <cmath>
 
 namespace platform {
 class Picture;
@@ -22,5 +24,15 @@ enum class LabelDecimals { Two = 100, Three = 1000 };
 // rounded value does not fit 32 bits the label is left out (the position is still set).
 void PrintLevelLabel(platform::Picture& pane, double x, double y, double value,
                      LabelDecimals decimals = LabelDecimals::Two);
+
+// Whether a tool's loop may take another step. A step in slots or in time must be positive; a step in price
+// may be negative (the tools that step by it then draw downward) but not 0. Neither may be infinite or
+// NaN, nor may the place the loop starts from: such a loop would never reach its end.
+inline bool advancesBySlots(double step, double anchor = 0) {
+    return step > 0 && std::isfinite(step) && std::isfinite(anchor);
+}
+inline bool advancesByPrice(double step, double anchor = 0) {
+    return step != 0 && std::isfinite(step) && std::isfinite(anchor);
+}
 
 } // namespace drawtools

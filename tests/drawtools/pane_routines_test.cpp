@@ -105,3 +105,19 @@ TEST(PrintLevelLabel, AValueBeyondThirtyTwoBitsKeepsNoLabel) {
 }
 
 } // namespace
+
+TEST(LoopGuards, StepsThatReachTheEnd) {
+    const double inf = INFINITY, nan = NAN;
+    for (double step : {1e-30, 0.5, 100.0})
+        EXPECT_TRUE(drawtools::advancesBySlots(step, 10)) << step;
+    for (double step : {0.0, -0.0, -1.0, inf, -inf, nan})
+        EXPECT_FALSE(drawtools::advancesBySlots(step, 10)) << step;
+    for (double step : {-0.05, 0.01, -1e-9})
+        EXPECT_TRUE(drawtools::advancesByPrice(step, 10)) << step;
+    for (double step : {0.0, inf, -inf, nan})
+        EXPECT_FALSE(drawtools::advancesByPrice(step, 10)) << step;
+    for (double anchor : {inf, -inf, nan}) {
+        EXPECT_FALSE(drawtools::advancesBySlots(1, anchor));
+        EXPECT_FALSE(drawtools::advancesByPrice(1, anchor));
+    }
+}

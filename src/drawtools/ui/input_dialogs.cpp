@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <limits>
+
 namespace drawtools {
 
 LineInputDialog::LineInputDialog(const char* name, const QString& caption, const QString& label, QSize size,
@@ -24,6 +26,8 @@ LineInputDialog::LineInputDialog(const char* name, const QString& caption, const
     Label1->setGeometry(6, 0, labelWidth, size.height());
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    // As long a text as the user types: a mark of any length is kept whole.
+    Text1->setMaxLength(std::numeric_limits<int>::max());
     const int boxHeight = 22;
     Text1->setGeometry(labelWidth + 10, (size.height() - boxHeight) / 2, size.width() - labelWidth - 16,
                        boxHeight);

@@ -145,7 +145,6 @@ TEST(InputDialogs, EnterSendsWhatWasTyped) {
         QTest::keyClick(dialog.Text1, Qt::Key_Return);
         dialog.show();
         const QString longMark(100000, QLatin1Char('m'));
-        dialog.Text1->setMaxLength(200000);
         dialog.Text1->setText(longMark);
         QTest::keyClick(dialog.Text1, Qt::Key_Return);
         ASSERT_EQ(sent.count(), 2);
@@ -171,6 +170,24 @@ TEST(InputDialogs, OtherKeysAndEscapeLeaveItOpenAndTheCloseBoxSendsNothing) {
     dialog.close();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(sent.count(), 0);
+}
+
+TEST(ParameterDialogs, Screenshots) {
+    if (!qEnvironmentVariableIsSet("QUILLON_SCREENSHOTS"))
+        GTEST_SKIP() << "QUILLON_SCREENSHOTS names a folder for the pictures";
+    const QString folder = qEnvironmentVariable("QUILLON_SCREENSHOTS");
+    GannSet gann;
+    gann.show();
+    gann.grab().save(folder + "/GannSet.png");
+    BoDongLv rate;
+    rate.show();
+    rate.grab().save(folder + "/BoDongLv.png");
+    Inputcyc interval;
+    interval.show();
+    interval.grab().save(folder + "/Inputcyc.png");
+    InputStr mark;
+    mark.show();
+    mark.grab().save(folder + "/InputStr.png");
 }
 
 TEST(InputDialogs, CentredOnTheirOwner) {

@@ -1,12 +1,14 @@
 // The palette and the parameter dialogs plugged into the main window: mnuDrawTools and the palette in
 // step, the dialogs' values reaching the active chart window (and no other window), and a tool's option
 // menu popped by a right release.
+#include "chart/chart_settings.h"
 #include "chart/ui/chart_window.h"
 #include "drawtools/engine.h"
 #include "drawtools/ui/gann_set_dialog.h"
 #include "drawtools/ui/input_dialogs.h"
 #include "drawtools/ui/tool_palette_window.h"
 #include "platform/settings_store.h"
+#include "shell/program_files.h"
 #include "shell/ui/main_commands_ui.h"
 #include "shell/ui/main_window.h"
 
@@ -203,6 +205,9 @@ TEST_F(DrawToolsPlugTest, RightReleasePopsTheToolsMenu) {
 
 // The chart window's own DrawMyLine and MouseFun are the engine's: a drag previews, a release stores.
 TEST_F(DrawToolsPlugTest, ChartWindowDrawsThroughTheEngine) {
+    // The sample series in the colours a first start has.
+    shell::EnsureSampleSeries(shared.programFolder);
+    chart::ReadColorSet(shared.programFolder, shared.ColorSet);
     chart::frmDrawPic* chartWindow = main->NewChartWindow();
     item("mnuDrawTools")->trigger();
     QTest::mouseClick(palette()->Up[4], Qt::LeftButton);
@@ -220,6 +225,11 @@ TEST_F(DrawToolsPlugTest, ChartWindowDrawsThroughTheEngine) {
     chartWindow->DrawMyLine(args, pane);
     EXPECT_EQ(s.DrawList.DrawCount, 2);
     EXPECT_EQ(s.DrawList.at(1).DrawKind, 5);
+    // The window's redraw replays it.
+    chartWindow->Form_Resize();
+    EXPECT_EQ(s.DrawList.DrawCount, 2);
+    if (qEnvironmentVariableIsSet("QUILLON_SCREENSHOTS"))
+        chartWindow->grab().save(qEnvironmentVariable("QUILLON_SCREENSHOTS") + "/chart_line.png");
 }
 
 } // namespace
