@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,6 +119,14 @@ void GannSet::Command1_Click() {
     values_.CycleRate = RateOf(Text2->text());
     emit confirmed(values_.CycleRate, values_.CycleBars);
     accept();
+}
+
+void GannSet::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void GannSet::showEvent(QShowEvent* event) {

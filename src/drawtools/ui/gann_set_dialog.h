@@ -44,6 +44,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape closes nothing: the dialog goes by OK or its close box.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     GannSetValues values_;

@@ -90,6 +90,18 @@ TEST(GannSetDialog, SendsRateAndCycle) {
     }
 }
 
+TEST(GannSetDialog, EscapeAndTheCloseBoxSendNothing) {
+    GannSet dialog;
+    QSignalSpy sent(&dialog, &GannSet::confirmed);
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QTest::keyClick(dialog.Text2, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(sent.count(), 0);
+}
+
 TEST(GannSetDialog, RateFollowsItsBox) {
     GannSet dialog;
     dialog.show();
@@ -170,24 +182,6 @@ TEST(InputDialogs, OtherKeysAndEscapeLeaveItOpenAndTheCloseBoxSendsNothing) {
     dialog.close();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(sent.count(), 0);
-}
-
-TEST(ParameterDialogs, Screenshots) {
-    if (!qEnvironmentVariableIsSet("QUILLON_SCREENSHOTS"))
-        GTEST_SKIP() << "QUILLON_SCREENSHOTS names a folder for the pictures";
-    const QString folder = qEnvironmentVariable("QUILLON_SCREENSHOTS");
-    GannSet gann;
-    gann.show();
-    gann.grab().save(folder + "/GannSet.png");
-    BoDongLv rate;
-    rate.show();
-    rate.grab().save(folder + "/BoDongLv.png");
-    Inputcyc interval;
-    interval.show();
-    interval.grab().save(folder + "/Inputcyc.png");
-    InputStr mark;
-    mark.show();
-    mark.grab().save(folder + "/InputStr.png");
 }
 
 TEST(InputDialogs, CentredOnTheirOwner) {
