@@ -7,6 +7,7 @@
 #include "accounts/passwords.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -83,22 +84,24 @@ std::optional<QString> bindValues(sqlite3_stmt* st, const QVariantList& values) 
     return std::nullopt;
 }
 
-QVariant columnValue(sqlite3_stmt* st, int c) {
+void readValue(sqlite3_stmt* st, int c, RecordSet& set) {
     switch (sqlite3_column_type(st, c)) {
     case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(st, c)));
+        set.addInteger(sqlite3_column_int64(st, c));
+        break;
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(st, c));
-    case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(st, c)));
-    }
+        set.addReal(sqlite3_column_double(st, c));
+        break;
+    case SQLITE_TEXT:
+        set.addText(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+        break;
     case SQLITE_BLOB: {
         const auto* blob = static_cast<const char*>(sqlite3_column_blob(st, c));
-        return QVariant(QByteArray(blob, sqlite3_column_bytes(st, c)));
+        set.addBlob(blob, sqlite3_column_bytes(st, c));
+        break;
     }
     default:
-        return QVariant();
+        set.addNull();
     }
 }
 
@@ -191,18 +194,20 @@ Result<RecordSet> AccountDb::select(const char* sql, const QVariantList& values,
         return fail(*bad);
 
     RecordSet set;
-    set.table = table;
     const int columns = sqlite3_column_count(g.st);
     const int fields = table == RecordTable::None ? columns : columns - 1; // RecId last
+    QStringList names;
     for (int c = 0; c < fields; ++c)
-        set.names.append(QString::fromUtf8(sqlite3_column_name(g.st, c)));
+        names.append(QString::fromUtf8(sqlite3_column_name(g.st, c)));
+    set.setNames(names);
+    set.table = table;
     int rc;
     while ((rc = sqlite3_step(g.st)) == SQLITE_ROW) {
         for (int c = 0; c < fields; ++c)
-            set.values.push_back(columnValue(g.st, c));
+            readValue(g.st, c, set);
         if (table != RecordTable::None)
             set.recIds.push_back(sqlite3_column_int64(g.st, fields));
-        ++set.rows;
+        set.endRow();
     }
     if (rc != SQLITE_DONE)
         return fail(lastError());

@@ -6,10 +6,43 @@
 
 namespace accounts {
 
+namespace {
+
+// Flex grids align numbers right and other text left.
+bool looksNumeric(const QString& text) {
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok;
+}
+
+class TextCells : public GridCells {
+public:
+    TextCells(int cols, std::vector<QString> texts, std::vector<qint64> recIds)
+        : cols_(std::size_t(std::max(cols, 1))), texts_(std::move(texts)), recIds_(std::move(recIds)) {}
+    QString text(int row, int col) const override {
+        const std::size_t i = std::size_t(row) * cols_ + std::size_t(col);
+        return i < texts_.size() ? texts_[i] : QString();
+    }
+    qint64 recId(int row) const override {
+        return std::size_t(row) < recIds_.size() ? recIds_[std::size_t(row)] : 0;
+    }
+
+private:
+    std::size_t cols_;
+    std::vector<QString> texts_;
+    std::vector<qint64> recIds_;
+};
+
+template <typename Hash> void dropOutside(Hash& hash, int rows, int cols) {
+    for (auto it = hash.begin(); it != hash.end();) {
+        const int r = int(it.key() >> 32), c = int(it.key() & 0xFFFFFFFFu);
+        it = r >= rows || c >= cols ? hash.erase(it) : std::next(it);
+    }
+}
+
+} // namespace
+
 FlexGridModel::FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {
-    texts_.resize(at(rows_, 0));
-    colors_.resize(texts_.size());
-    recIds_.resize(std::size_t(rows_));
     widths_.assign(std::size_t(cols_), DefaultColWidth);
 }
 
@@ -21,15 +54,6 @@ int FlexGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : cols_;
 }
 
-namespace {
-// Flex grids align numbers right and other text left.
-bool looksNumeric(const QString& text) {
-    bool ok = false;
-    text.toDouble(&ok);
-    return ok;
-}
-} // namespace
-
 QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !inside(index.row(), index.column()))
         return {};
@@ -37,15 +61,15 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return texts_[at(r, c)];
+        return TextMatrix(r, c);
     case Qt::ForegroundRole:
-        if (const QRgb rgb = colors_[at(r, c)])
-            return QBrush(QColor::fromRgb(rgb));
+        if (const QColor color = CellForeColor(r, c); color.isValid())
+            return QBrush(color);
         return {};
     case Qt::TextAlignmentRole:
-        return int((looksNumeric(texts_[at(r, c)]) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        return int((looksNumeric(TextMatrix(r, c)) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     case RecIdRole:
-        return recIds_[std::size_t(r)];
+        return RowRecId(r);
     case FixedRole:
         return r == 0 || c == 0;
     default:
@@ -67,23 +91,15 @@ void FlexGridModel::resize(int rows, int cols) {
     if (rows == rows_ && cols == cols_)
         return;
     beginResetModel();
-    if (cols != cols_) {
-        std::vector<QString> texts(std::size_t(rows) * std::size_t(cols));
-        std::vector<QRgb> colors(texts.size());
-        const int keepRows = std::min(rows, rows_), keepCols = std::min(cols, cols_);
-        for (int r = 0; r < keepRows; ++r)
-            for (int c = 0; c < keepCols; ++c) {
-                texts[std::size_t(r) * std::size_t(cols) + std::size_t(c)] = std::move(texts_[at(r, c)]);
-                colors[std::size_t(r) * std::size_t(cols) + std::size_t(c)] = colors_[at(r, c)];
-            }
-        texts_ = std::move(texts);
-        colors_ = std::move(colors);
-        widths_.resize(std::size_t(cols), DefaultColWidth);
-    } else {
-        texts_.resize(std::size_t(rows) * std::size_t(cols));
-        colors_.resize(texts_.size());
+    if (rows < rows_ || cols < cols_) {
+        dropOutside(texts_, rows, cols);
+        dropOutside(colors_, rows, cols);
+        for (auto it = recIds_.begin(); it != recIds_.end();)
+            it = it.key() >= rows ? recIds_.erase(it) : std::next(it);
+        baseRows_ = std::min(baseRows_, rows);
+        baseCols_ = std::min(baseCols_, cols);
     }
-    recIds_.resize(std::size_t(rows));
+    widths_.resize(std::size_t(cols), DefaultColWidth);
     rows_ = rows;
     cols_ = cols;
     capRow();
@@ -105,47 +121,56 @@ void FlexGridModel::setCols(int cols) {
 int FlexGridModel::addRow() {
     const int row = rows_;
     beginInsertRows(QModelIndex(), row, row);
-    texts_.resize(texts_.size() + std::size_t(cols_));
-    colors_.resize(texts_.size());
-    recIds_.push_back(0);
     ++rows_;
     endInsertRows();
     return row;
 }
 
 QString FlexGridModel::TextMatrix(int row, int col) const {
-    return inside(row, col) ? texts_[at(row, col)] : QString();
+    if (!inside(row, col))
+        return {};
+    if (const auto it = texts_.constFind(key(row, col)); it != texts_.cend())
+        return *it;
+    if (base_ && row < baseRows_ && col < baseCols_)
+        return base_->text(row, col);
+    return {};
 }
 
 void FlexGridModel::setTextMatrix(int row, int col, const QString& text) {
     if (!inside(row, col))
         return;
-    texts_[at(row, col)] = text;
+    texts_.insert(key(row, col), text);
     const QModelIndex i = index(row, col);
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole, Qt::TextAlignmentRole});
 }
 
 QColor FlexGridModel::CellForeColor(int row, int col) const {
-    if (!inside(row, col) || colors_[at(row, col)] == 0)
-        return {};
-    return QColor::fromRgb(colors_[at(row, col)]);
+    const auto it = colors_.constFind(key(row, col));
+    return inside(row, col) && it != colors_.cend() ? QColor::fromRgb(*it) : QColor();
 }
 
 void FlexGridModel::setCellForeColor(int row, int col, const QColor& color) {
     if (!inside(row, col))
         return;
-    colors_[at(row, col)] = color.isValid() ? (color.rgb() | 0xFF000000u) : 0;
+    if (color.isValid())
+        colors_.insert(key(row, col), color.rgb());
+    else
+        colors_.remove(key(row, col));
     const QModelIndex i = index(row, col);
     emit dataChanged(i, i, {Qt::ForegroundRole});
 }
 
 qint64 FlexGridModel::RowRecId(int row) const {
-    return row >= 0 && row < rows_ ? recIds_[std::size_t(row)] : 0;
+    if (row < 0 || row >= rows_)
+        return 0;
+    if (const auto it = recIds_.constFind(row); it != recIds_.cend())
+        return *it;
+    return base_ && row < baseRows_ ? base_->recId(row) : 0;
 }
 
 void FlexGridModel::setRowRecId(int row, qint64 recId) {
     if (row >= 0 && row < rows_)
-        recIds_[std::size_t(row)] = recId;
+        recIds_.insert(row, recId);
 }
 
 int FlexGridModel::ColWidth(int col) const {
@@ -168,26 +193,31 @@ void FlexGridModel::setRow(int row) {
 }
 
 void FlexGridModel::Clear() {
-    std::fill(texts_.begin(), texts_.end(), QString());
-    std::fill(colors_.begin(), colors_.end(), QRgb(0));
-    std::fill(recIds_.begin(), recIds_.end(), qint64(0));
+    base_.reset();
+    baseRows_ = baseCols_ = 0;
+    texts_.clear();
+    colors_.clear();
+    recIds_.clear();
     emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
 }
 
-void FlexGridModel::setCells(int rows, int cols, std::vector<QString> texts, std::vector<qint64> recIds) {
-    rows = std::max(rows, 1);
-    cols = std::max(cols, 1);
+void FlexGridModel::setCells(int rows, int cols, std::shared_ptr<const GridCells> cells) {
     beginResetModel();
-    texts.resize(std::size_t(rows) * std::size_t(cols));
-    texts_ = std::move(texts);
-    colors_.assign(texts_.size(), 0);
-    recIds.resize(std::size_t(rows));
-    recIds_ = std::move(recIds);
-    widths_.resize(std::size_t(cols), DefaultColWidth);
-    rows_ = rows;
-    cols_ = cols;
+    rows_ = std::max(rows, 1);
+    cols_ = std::max(cols, 1);
+    base_ = std::move(cells);
+    baseRows_ = base_ ? rows_ : 0;
+    baseCols_ = base_ ? cols_ : 0;
+    texts_.clear();
+    colors_.clear();
+    recIds_.clear();
+    widths_.resize(std::size_t(cols_), DefaultColWidth);
     capRow();
     endResetModel();
+}
+
+void FlexGridModel::setCells(int rows, int cols, std::vector<QString> texts, std::vector<qint64> recIds) {
+    setCells(rows, cols, std::make_shared<TextCells>(cols, std::move(texts), std::move(recIds)));
 }
 
 } // namespace accounts

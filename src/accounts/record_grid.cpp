@@ -4,7 +4,28 @@
 namespace accounts {
 
 namespace {
+
 constexpr int FixedColWidth = 200; // twips
+
+// The grid's cells over a kept set: row 0 the field names, row r record r; field k in column k + shift,
+// field 0 (the user id) left out unless every field is shown.
+class KeptCells : public GridCells {
+public:
+    KeptCells(std::shared_ptr<const RecordSet> set, bool allFields)
+        : set_(std::move(set)), shift_(allFields ? 1 : 0), first_(allFields ? 0 : 1) {}
+    QString text(int row, int col) const override {
+        const int field = col - shift_;
+        if (field < first_ || field >= set_->fieldCount())
+            return {};
+        return row == 0 ? set_->names()[field] : set_->cellText(row - 1, field);
+    }
+    qint64 recId(int row) const override { return set_->recId(row - 1).value_or(0); }
+
+private:
+    std::shared_ptr<const RecordSet> set_;
+    int shift_, first_;
+};
+
 } // namespace
 
 Status RecordGrid::SeachA(AccountDb& db, StatementId id, const QVariantList& values, OnFailure onFailure) {
@@ -25,7 +46,7 @@ Status RecordGrid::run(AccountDb& db, StatementId id, const QVariantList& values
     lastOnFailure_ = onFailure;
     lastAllFields_ = allFields;
     if (r) {
-        kept_ = std::move(r).value();
+        kept_ = std::make_shared<const RecordSet>(std::move(r).value());
         fill(allFields);
         return {};
     }
@@ -39,31 +60,12 @@ Status RecordGrid::run(AccountDb& db, StatementId id, const QVariantList& values
 }
 
 void RecordGrid::fill(bool allFields) {
-    const RecordSet& set = *kept_;
-    if (set.empty()) {
+    if (kept_->empty()) {
         grid_.Clear();
         return;
     }
-    const int fields = set.fieldCount();
-    const int first = allFields ? 0 : 1; // field 0, the user id, is not shown
-    const int shift = allFields ? 1 : 0; // field k in column k + shift
-    const int cols = fields + shift;
-    const int rows = set.rowCount() + 1;
-    std::vector<QString> texts(std::size_t(rows) * std::size_t(cols));
-    std::vector<bool> dates(static_cast<std::size_t>(fields));
-    for (int f = first; f < fields; ++f) {
-        texts[std::size_t(f + shift)] = set.names[f];
-        dates[std::size_t(f)] = isDateField(set.names[f]);
-    }
-    std::vector<qint64> ids(std::size_t(rows), 0);
-    for (int r = 0; r < set.rowCount(); ++r) {
-        const std::size_t rowStart = std::size_t(r + 1) * std::size_t(cols);
-        for (int f = first; f < fields; ++f)
-            texts[rowStart + std::size_t(f + shift)] = cellText(set.value(r, f), dates[std::size_t(f)]);
-        if (std::optional<qint64> id = set.recId(r))
-            ids[std::size_t(r + 1)] = *id;
-    }
-    grid_.setCells(rows, cols, std::move(texts), std::move(ids));
+    grid_.setCells(kept_->rowCount() + 1, kept_->fieldCount() + (allFields ? 1 : 0),
+                   std::make_shared<KeptCells>(kept_, allFields));
     grid_.setColWidth(0, FixedColWidth);
 }
 

@@ -5,6 +5,7 @@
 #include "accounts/account_db.h"
 #include "accounts/flex_grid_model.h"
 
+#include <memory>
 #include <optional>
 
 namespace accounts {
@@ -26,7 +27,8 @@ public:
     // The same showing every field: field k in column k + 1.
     Status SeachA0(AccountDb& db, StatementId id, const QVariantList& values);
 
-    const std::optional<RecordSet>& keptSet() const { return kept_; }
+    // The set of the last fill that ran; nullptr before one.
+    const RecordSet* keptSet() const { return kept_.get(); }
     // The RecId of record r shown on grid row r (r from 1); empty without one.
     std::optional<qint64> recIdOfRow(int row) const;
 
@@ -41,7 +43,7 @@ private:
     void fill(bool allFields);
 
     FlexGridModel& grid_;
-    std::optional<RecordSet> kept_;
+    std::shared_ptr<const RecordSet> kept_; // shared with the grid's cells
     StatementId lastId_ = StatementId::Trades;
     QVariantList lastValues_;
     OnFailure lastOnFailure_ = OnFailure::Refill;

@@ -149,3 +149,23 @@ TEST(AccountSetup, ReadOnlyFolderGivesAMessage) {
     EXPECT_TRUE(message.startsWith(QStringLiteral("不能在"))) << message.toStdString();
     EXPECT_TRUE(folderEntries(folder.path()).isEmpty());
 }
+
+// The set-up program killed at once, wherever it is: either no user2.mdb or a whole one.
+TEST(AccountSetupProgram, KilledMidwayLeavesNoFileOrAWholeOne) {
+    ProgramFolder folder;
+    QProcess p;
+    p.start(QStringLiteral(PENNICK_INITDB),
+            {QStringLiteral("--folder"), folder.path(), QStringLiteral("wang")});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    p.write("pw\n");
+    p.closeWriteChannel();
+    // It is killed while it derives keys and hashes, or builds the temporary file.
+    p.waitForFinished(150);
+    p.kill();
+    p.waitForFinished(10000);
+    if (QFile::exists(folder.dbPath())) {
+        EXPECT_EQ(RawDb(folder.dbPath(), DefaultDbPassword).one(QStringLiteral("PRAGMA integrity_check")),
+                  QStringLiteral("ok"));
+        EXPECT_TRUE(AccountDb::open(folder.path())->findUser(QStringLiteral("WANG"))->has_value());
+    }
+}

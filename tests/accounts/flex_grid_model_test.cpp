@@ -96,7 +96,7 @@ TEST(FlexGridModel, CurrentRowStaysOnADataRow) {
     g.setRow(99);
     EXPECT_EQ(g.Row(), 5);
     g.setRow(4);
-    g.setCells(3, 2, {});
+    g.setCells(3, 2, std::vector<QString>());
     EXPECT_EQ(g.Row(), 2) << "a refill keeps the row, capped at the last data row";
     g.setRows(1);
     EXPECT_EQ(g.Row(), 1);

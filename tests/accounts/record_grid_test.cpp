@@ -122,7 +122,7 @@ TEST_F(RecordGridTest, FailedQueryRefillsFromThePreviousSet) {
     EXPECT_FALSE(records.SeachA(*db, StatementId::Trades, {}).ok());
     EXPECT_EQ(grid.Rows(), 1);
     EXPECT_TRUE(allBlank());
-    EXPECT_FALSE(records.keptSet().has_value());
+    EXPECT_EQ(records.keptSet(), nullptr);
 
     trade(1);
     trade(2);

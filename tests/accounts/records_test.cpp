@@ -67,3 +67,42 @@ TEST(Records, CellTexts) {
     EXPECT_EQ(cellText(QVariant(QStringLiteral("2003-06-25")), true), QStringLiteral("2003-6-25"));
     EXPECT_EQ(cellText(QVariant(QStringLiteral("2003-06-25")), false), QStringLiteral("2003-06-25"));
 }
+
+// Many rows across the cell blocks, long texts among short ones across the byte blocks: every value reads
+// back as it went in.
+TEST(RecordSet, ValuesReadBackAcrossBlocks) {
+    RecordSet set;
+    set.setNames(
+        {QStringLiteral("userid"), QStringLiteral("成交日期"), QStringLiteral("n"), QStringLiteral("t")});
+    auto textOf = [](int r) {
+        return r % 997 == 0 ? QString(70000 + r, QChar(u'长')) : QStringLiteral("文本%1").arg(r);
+    };
+    const int rows = 5000;
+    for (int r = 0; r < rows; ++r) {
+        const QByteArray t = textOf(r).toUtf8();
+        set.addText("WANG", 4);
+        if (r % 3)
+            set.addText("2003-06-05", 10);
+        else
+            set.addNull();
+        if (r % 2)
+            set.addReal(r + 0.25);
+        else
+            set.addInteger(-r);
+        set.addText(t.constData(), t.size());
+        set.endRow();
+    }
+    ASSERT_EQ(set.rowCount(), rows);
+    for (int r = 0; r < rows; ++r) {
+        ASSERT_EQ(set.text(r, 0), QStringLiteral("WANG")) << r;
+        ASSERT_EQ(set.isNull(r, 1), r % 3 == 0) << r;
+        ASSERT_EQ(set.cellText(r, 1), r % 3 ? QStringLiteral("2003-6-5") : QStringLiteral("--")) << r;
+        ASSERT_EQ(set.number(r, 2), r % 2 ? r + 0.25 : double(-r)) << r;
+        ASSERT_EQ(set.value(r, 2).typeId(), r % 2 ? QMetaType::Double : QMetaType::LongLong) << r;
+        ASSERT_EQ(set.text(r, 3), textOf(r)) << r;
+    }
+    EXPECT_FALSE(set.value(rows, 0).isValid());
+    EXPECT_FALSE(set.value(0, 4).isValid());
+    EXPECT_FALSE(set.number(0, 0).has_value());
+    EXPECT_EQ(set.text(0, 2), QString());
+}

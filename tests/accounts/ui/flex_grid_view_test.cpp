@@ -66,7 +66,7 @@ TEST_F(FlexGridViewTest, ArrowsMoveTheRowAndAFillKeepsIt) {
     QTest::keyClick(&view, Qt::Key_Down);
     QTest::keyClick(&view, Qt::Key_Down);
     EXPECT_EQ(grid.Row(), 3);
-    grid.setCells(3, 4, {});
+    grid.setCells(3, 4, std::vector<QString>());
     EXPECT_EQ(grid.Row(), 2);
     EXPECT_EQ(view.currentIndex().row(), 2);
     EXPECT_TRUE(view.selectionModel()->isRowSelected(2, QModelIndex()));
