@@ -116,36 +116,26 @@ void QueryTrades(benchmark::State& state, const QString& user) {
 BENCHMARK_CAPTURE(QueryTrades, shared, Wang)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(QueryTrades, distinct, Zhao)->Unit(benchmark::kMillisecond);
 
-// The whole fill: query, copy, cell texts and the model.
-void SeachATrades(benchmark::State& state, const QString& user) {
+// The whole fill: query, copy and the model; with every text read, also what showing the whole list
+// would cost.
+void SeachATrades(benchmark::State& state, const QString& user, bool everyText) {
     Result<AccountDb> db = AccountDb::open(folder());
     FlexGridModel grid;
     RecordGrid records(grid);
     for (auto _ : state) {
         Status s = records.SeachA(*db, StatementId::Trades, {user});
         benchmark::DoNotOptimize(s.ok());
-    }
-    state.counters["rows"] = grid.Rows() - 1;
-}
-BENCHMARK_CAPTURE(SeachATrades, shared, Wang)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SeachATrades, distinct, Zhao)->Unit(benchmark::kMillisecond);
-
-// The fill and then every cell's text read once: what showing the whole list would cost.
-void SeachAEveryText(benchmark::State& state, const QString& user) {
-    Result<AccountDb> db = AccountDb::open(folder());
-    FlexGridModel grid;
-    RecordGrid records(grid);
-    for (auto _ : state) {
-        Status s = records.SeachA(*db, StatementId::Trades, {user});
         qsizetype chars = 0;
-        for (int r = 0; r < grid.Rows(); ++r)
+        for (int r = 0; everyText && r < grid.Rows(); ++r)
             for (int c = 0; c < grid.Cols(); ++c)
                 chars += grid.TextMatrix(r, c).size();
         benchmark::DoNotOptimize(chars);
-        benchmark::DoNotOptimize(s.ok());
     }
+    state.counters["rows"] = grid.Rows() - 1;
 }
-BENCHMARK_CAPTURE(SeachAEveryText, shared, Wang)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SeachAEveryText, distinct, Zhao)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SeachATrades, shared, Wang, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SeachATrades, distinct, Zhao, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SeachATrades, shared_every_text, Wang, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SeachATrades, distinct_every_text, Zhao, true)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -105,10 +105,19 @@ void readValue(sqlite3_stmt* st, int c, RecordSet& set) {
     }
 }
 
-// Finalises on every path.
-struct StatementGuard {
+// A prepared statement with its values bound, finalised on every path.
+struct Prepared {
     sqlite3_stmt* st = nullptr;
-    ~StatementGuard() { sqlite3_finalize(st); }
+    ~Prepared() { sqlite3_finalize(st); }
+    std::optional<QString> prepare(sqlite3* db, const char* sql, const QVariantList& values) {
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+            return engineMessage(db, SQLITE_ERROR);
+        if (sqlite3_bind_parameter_count(st) != values.size())
+            return QStringLiteral("%1 values bound where the statement takes %2")
+                .arg(values.size())
+                .arg(sqlite3_bind_parameter_count(st));
+        return bindValues(st, values);
+    }
 };
 
 } // namespace
@@ -183,15 +192,9 @@ QString AccountDb::lastError() const {
 }
 
 Result<RecordSet> AccountDb::select(const char* sql, const QVariantList& values, RecordTable table) {
-    StatementGuard g;
-    if (sqlite3_prepare_v2(db_, sql, -1, &g.st, nullptr) != SQLITE_OK)
-        return fail(lastError());
-    if (sqlite3_bind_parameter_count(g.st) != values.size())
-        return fail(QStringLiteral("%1 values bound where the statement takes %2")
-                        .arg(values.size())
-                        .arg(sqlite3_bind_parameter_count(g.st)));
-    if (std::optional<QString> bad = bindValues(g.st, values))
-        return fail(*bad);
+    Prepared g;
+    if (std::optional<QString> failed = g.prepare(db_, sql, values))
+        return fail(*failed);
 
     RecordSet set;
     const int columns = sqlite3_column_count(g.st);
@@ -215,15 +218,9 @@ Result<RecordSet> AccountDb::select(const char* sql, const QVariantList& values,
 }
 
 Status AccountDb::execute(const char* sql, const QVariantList& values, int* changes) {
-    StatementGuard g;
-    if (sqlite3_prepare_v2(db_, sql, -1, &g.st, nullptr) != SQLITE_OK)
-        return fail(lastError());
-    if (sqlite3_bind_parameter_count(g.st) != values.size())
-        return fail(QStringLiteral("%1 values bound where the statement takes %2")
-                        .arg(values.size())
-                        .arg(sqlite3_bind_parameter_count(g.st)));
-    if (std::optional<QString> bad = bindValues(g.st, values))
-        return fail(*bad);
+    Prepared g;
+    if (std::optional<QString> failed = g.prepare(db_, sql, values))
+        return fail(*failed);
     int rc;
     while ((rc = sqlite3_step(g.st)) == SQLITE_ROW) {
     }

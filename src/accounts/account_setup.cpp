@@ -3,6 +3,7 @@
 #include "accounts/account_setup.h"
 
 #include "accounts/db_password.h"
+#include "platform/blanks.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,7 @@ void syncFolder(const QString& folder) {
 
 Status createAccountDatabase(const QString& programFolder, const QString& firstName,
                              const QString& firstPassword) {
-    const QString name = trimBlanks(firstName);
+    const QString name = platform::trimBlanks(firstName);
     if (name.isEmpty())
         return fail(QStringLiteral("没有输入用户名称！"));
     if (upperName(name) == AdminName)

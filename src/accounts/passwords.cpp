@@ -2,6 +2,7 @@
 #include "accounts/passwords.h"
 
 #include "accounts/records.h"
+#include "platform/blanks.h"
 
 #include <atomic>
 #include <sodium.h>
@@ -42,7 +43,7 @@ bool isHashedPassword(const QString& stored) {
 QString hashPassword(const QString& typed, PasswordCost cost) {
     if (!sodiumReady())
         return {};
-    const QByteArray pw = trimBlanks(typed).toUtf8();
+    const QByteArray pw = platform::trimBlanks(typed).toUtf8();
     const bool min = cost == PasswordCost::Minimum;
     char out[crypto_pwhash_argon2id_STRBYTES];
     if (crypto_pwhash_argon2id_str(
@@ -55,13 +56,14 @@ QString hashPassword(const QString& typed, PasswordCost cost) {
 
 PasswordMatch matchPassword(const QString& typed, const QString& stored) {
     if (isHashedPassword(stored)) {
-        const QByteArray pw = trimBlanks(typed).toUtf8();
+        const QByteArray pw = platform::trimBlanks(typed).toUtf8();
         const QByteArray s = stored.toLatin1();
         return crypto_pwhash_argon2id_str_verify(s.constData(), pw.constData(), quint64(pw.size())) == 0
                    ? PasswordMatch::Yes
                    : PasswordMatch::No;
     }
-    return trimBlanks(typed) == trimBlanks(stored) ? PasswordMatch::YesPlain : PasswordMatch::No;
+    return platform::trimBlanks(typed) == platform::trimBlanks(stored) ? PasswordMatch::YesPlain
+                                                                       : PasswordMatch::No;
 }
 
 } // namespace accounts

@@ -1,6 +1,7 @@
 // Names, blanks, dates and rates shared by the account windows.
 #include "accounts/records.h"
 
+#include "platform/blanks.h"
 #include "platform/number_text.h"
 #include "platform/val.h"
 
@@ -8,22 +9,12 @@
 
 namespace accounts {
 
-QString trimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.sliced(first, last - first);
-}
-
 QString upperName(const QString& name) {
     return name.toUpper();
 }
 
 QString userIdFor(const QString& typedName) {
-    return upperName(trimBlanks(typedName));
+    return upperName(platform::trimBlanks(typedName));
 }
 
 double decimalRate(float rate) {

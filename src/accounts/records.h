@@ -75,8 +75,6 @@ struct FeeRates {
     std::optional<float> FeeRateSzB;  // "200"
 };
 
-// Spaces (U+0020) at both ends removed; other white space stays, as the forms' Trim does.
-QString trimBlanks(const QString& text);
 // The Unicode upper case by which account names compare (also the SQL function of statements 17 and 18).
 QString upperName(const QString& name);
 // GuName, the owner value of every record: the login name trimmed of blanks and upper-cased.

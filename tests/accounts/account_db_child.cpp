@@ -3,7 +3,6 @@
 //   write-loop <folder>: open through AccountDb and insert trade records until killed; "writing" every 20.
 //   as-nobody <folder> <action>: drop to the unprivileged user when run as root, then run the action
 //     ("insert" a record, or "create" a new database) and print its message, "ok" when it worked.
-#include "account_db_fixture.h"
 #include "accounts/account_setup.h"
 #include "accounts/passwords.h"
 

@@ -6,8 +6,10 @@
 #include "accounts/passwords.h"
 
 #include <QFile>
+#include <QProcess>
 #include <cstdlib>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace accounts_test {
 
@@ -40,6 +42,19 @@ void ProgramFolder::writeIni(const QByteArray& text) {
     QFile f(path() + QLatin1Char('/') + accounts::SettingsFileName);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(text);
+}
+
+QString runInReadOnlyFolder(const QString& folder, const QString& action) {
+    const QByteArray path = QFile::encodeName(folder);
+    if (chmod(path.constData(), 0555) != 0)
+        return QStringLiteral("exit chmod");
+    QProcess child;
+    child.start(QStringLiteral(ACCOUNT_DB_CHILD), {QStringLiteral("as-nobody"), folder, action});
+    const bool finished = child.waitForFinished(20000);
+    chmod(path.constData(), 0700);
+    if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return QStringLiteral("exit %1").arg(child.exitCode());
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
 }
 
 RawDb::RawDb(const QString& path, const QString& key) {

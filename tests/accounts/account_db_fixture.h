@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <gtest/gtest.h>
+#include <optional>
 
 struct sqlite3;
 
@@ -24,6 +26,20 @@ struct ProgramFolder {
     accounts::AccountDb open();
     void writeIni(const QByteArray& text);
 };
+
+// A test on a fresh database (one "System" account WANG) with a connection to it.
+struct FreshDatabase : ::testing::Test {
+    ProgramFolder folder;
+    std::optional<accounts::AccountDb> db;
+    void SetUp() override {
+        folder.makeDatabase();
+        db.emplace(folder.open());
+    }
+};
+
+// Runs the child program's `action` ("insert" or "create") in `folder` made read-only, as a user the
+// permissions apply to; its message ("ok" when it worked), or "exit N" when it did not run through.
+QString runInReadOnlyFolder(const QString& folder, const QString& action);
 
 // A plain SQLCipher connection keyed with `key`; every call returns the rows as texts ("NULL" for Null),
 // or the engine's message prefixed with "ERROR: ".

@@ -224,14 +224,8 @@ TEST(AccountDbLocking, ReadOnlyFolderGivesAMessage) {
     folder.makeDatabase();
     // The file itself stays writable for everyone: only the folder (where the journal goes) is not.
     ASSERT_EQ(chmod(QFile::encodeName(folder.dbPath()).constData(), 0666), 0);
-    ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0555), 0);
-    QProcess child;
-    child.start(QStringLiteral(ACCOUNT_DB_CHILD),
-                {QStringLiteral("as-nobody"), folder.path(), QStringLiteral("insert")});
-    ASSERT_TRUE(child.waitForFinished(20000));
-    chmod(QFile::encodeName(folder.path()).constData(), 0700);
-    ASSERT_EQ(child.exitCode(), 0);
-    const QString message = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    const QString message = accounts_test::runInReadOnlyFolder(folder.path(), QStringLiteral("insert"));
+    EXPECT_FALSE(message.startsWith(QStringLiteral("exit"))) << message.toStdString();
     EXPECT_NE(message, QStringLiteral("ok"));
     EXPECT_FALSE(message.isEmpty());
     EXPECT_EQ(RawDb(folder.dbPath(), DefaultDbPassword).one(QStringLiteral("SELECT count(*) FROM havewhat")),

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 using namespace accounts;
 using accounts_test::ProgramFolder;
@@ -138,14 +137,7 @@ TEST(AccountSetupProgram, NoNameWithoutATerminalIsRefused) {
 
 TEST(AccountSetup, ReadOnlyFolderGivesAMessage) {
     ProgramFolder folder;
-    ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0555), 0);
-    QProcess child;
-    child.start(QStringLiteral(ACCOUNT_DB_CHILD),
-                {QStringLiteral("as-nobody"), folder.path(), QStringLiteral("create")});
-    ASSERT_TRUE(child.waitForFinished(20000));
-    chmod(QFile::encodeName(folder.path()).constData(), 0700);
-    ASSERT_EQ(child.exitCode(), 0);
-    const QString message = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    const QString message = accounts_test::runInReadOnlyFolder(folder.path(), QStringLiteral("create"));
     EXPECT_TRUE(message.startsWith(QStringLiteral("不能在"))) << message.toStdString();
     EXPECT_TRUE(folderEntries(folder.path()).isEmpty());
 }

@@ -14,15 +14,9 @@ namespace {
 
 const QString Wang = QStringLiteral("WANG");
 
-struct RecordGridTest : ::testing::Test {
-    ProgramFolder folder;
-    std::optional<AccountDb> db;
+struct RecordGridTest : accounts_test::FreshDatabase {
     FlexGridModel grid;
     RecordGrid records{grid};
-    void SetUp() override {
-        folder.makeDatabase();
-        db.emplace(folder.open());
-    }
     qint64 trade(double shares, const QString& user = Wang, const QString& name = QStringLiteral("浦发银行"),
                  const QString& reason = QStringLiteral("r")) {
         return db

@@ -8,13 +8,6 @@
 
 using namespace accounts;
 
-TEST(Records, TrimBlanksRemovesSpacesOnly) {
-    EXPECT_EQ(trimBlanks(QStringLiteral("  abc  ")), QStringLiteral("abc"));
-    EXPECT_EQ(trimBlanks(QStringLiteral("\tabc \n")), QStringLiteral("\tabc \n"));
-    EXPECT_EQ(trimBlanks(QStringLiteral("   ")), QString());
-    EXPECT_EQ(trimBlanks(QStringLiteral("a b")), QStringLiteral("a b"));
-}
-
 TEST(Records, UserIdIsTrimmedUnicodeUpperCase) {
     EXPECT_EQ(userIdFor(QStringLiteral(" abc ")), QStringLiteral("ABC"));
     EXPECT_EQ(userIdFor(QStringLiteral("äbc")), QStringLiteral("ÄBC"));

@@ -17,13 +17,7 @@ namespace {
 
 const QString Wang = QStringLiteral("WANG");
 
-struct Statements : ::testing::Test {
-    ProgramFolder folder;
-    std::optional<AccountDb> db;
-    void SetUp() override {
-        folder.makeDatabase();
-        db.emplace(folder.open());
-    }
+struct Statements : accounts_test::FreshDatabase {
     qint64 trade(const QString& code, const QString& op, double price, double shares, double rate = 0,
                  const QString& user = Wang, QDate date = QDate(2002, 12, 20), const QString& name = {}) {
         Result<qint64> id = db->insertTrade(TradeRec{user, code, name, date, price, shares, rate, op, op});

@@ -4,6 +4,7 @@
 // of standard input, so that scripts can run it.
 #include "accounts/account_setup.h"
 #include "accounts/records.h"
+#include "platform/blanks.h"
 #include "platform/program_folder.h"
 
 #include <QCommandLineParser>
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
         say(QStringLiteral("用户名称: "));
         name = readLine().value_or(QString());
     }
-    if (accounts::trimBlanks(name).isEmpty()) {
+    if (platform::trimBlanks(name).isEmpty()) {
         say(QStringLiteral("没有输入用户名称！\n"));
         return 2;
     }
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
         const std::optional<QString> second = askHidden(QStringLiteral("再次输入密码: "));
         if (!first || !second)
             return 2;
-        if (accounts::trimBlanks(*first) != accounts::trimBlanks(*second)) {
+        if (platform::trimBlanks(*first) != platform::trimBlanks(*second)) {
             say(QStringLiteral("两次输入密码不相同\n"));
             return 2;
         }
