@@ -10,5 +10,6 @@ double roundHalfEven(double value);          // 2.5 -> 2, 3.5 -> 4, -2.5 -> -2; 
 std::optional<qint16> toInt16(double value); // empty when the rounded value is outside 16 bits or NaN
 std::optional<qint32> toInt32(double value); // empty when the rounded value is outside 32 bits or NaN
 int roundToInt(double value);                // rounded and clamped to the int range; NaN gives 0
+qint16 clampInt16(long long value);          // a whole number held to -32768 .. 32767
 
 } // namespace platform
