@@ -141,15 +141,15 @@ Result<AccountDb> AccountDb::openPath(const QString& path, const QString& key, b
         return fail(message);
     }
     AccountDb db(handle, path);
-    const QByteArray secret = key.toUtf8();
-    if (sqlite3_key(handle, secret.constData(), int(secret.size())) != SQLITE_OK)
+    QByteArray secret = key.toUtf8();
+    const int keyed = sqlite3_key(handle, secret.constData(), int(secret.size()));
+    secret.fill('\0');
+    if (keyed != SQLITE_OK)
         return fail(db.lastError());
-    // SQLCipher 4 reads (and writes) the version 3 format only when told so, before the first access.
-    const Result<RecordSet> version = db.select("PRAGMA cipher_version", {}, RecordTable::None);
-    if (version.ok() && version->text(0, 0).section(QLatin1Char('.'), 0, 0).toInt() >= 4) {
-        if (Status s = db.execute("PRAGMA cipher_compatibility = 3"); !s)
-            return fail(s.message());
-    }
+    // SQLCipher 4 reads (and writes) the version 3 format only when told so, before the first access;
+    // SQLCipher 3 does so anyway and takes the pragma for an unknown one, which does nothing.
+    if (Status s = db.execute("PRAGMA cipher_compatibility = 3"); !s)
+        return fail(s.message());
     sqlite3_busy_timeout(handle, BusyTimeoutMs);
     if (sqlite3_create_function_v2(handle, UpperNameFunction, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                    upperNameFunction, nullptr, nullptr, nullptr) != SQLITE_OK)
