@@ -1,6 +1,7 @@
 // The values of the parameter dialogs.
 #include "drawtools/parameter_dialogs.h"
 
+#include "platform/blanks.h"
 #include "platform/rounding.h"
 #include "platform/val.h"
 
@@ -24,12 +25,7 @@ std::optional<qint16> IntervalOf(const QString& typed) {
 }
 
 QString MarkOf(const QString& typed) {
-    qsizetype first = 0, last = typed.size();
-    while (first < last && typed[first] == u' ')
-        ++first;
-    while (last > first && typed[last - 1] == u' ')
-        --last;
-    return typed.sliced(first, last - first);
+    return platform::trimBlanks(typed);
 }
 
 } // namespace drawtools
