@@ -110,7 +110,8 @@ void report(benchmark::State& state, const Source& s, double cpuSeconds) {
     state.counters["cpu_s"] = cpuSeconds / double(state.iterations());
 }
 
-void BM_ConvertIntoEmptiedFolder(benchmark::State& state) {
+// Times `run` (a whole source on `threads` threads) into the emptied target, each iteration.
+template <typename Run> void intoEmptiedFolder(benchmark::State& state, Run run) {
     Source& s = source();
     const int threads = int(state.range(0));
     double cpu = 0;
@@ -119,25 +120,24 @@ void BM_ConvertIntoEmptiedFolder(benchmark::State& state) {
         s.emptyTarget();
         const double before = processCpuSeconds();
         state.ResumeTiming();
-        std::atomic<bool> cancel{false};
-        const ConversionCounts counts = runConversion(s.plan, 0, s.target.path(), threads, cancel);
+        run(s, threads);
         cpu += processCpuSeconds() - before;
-        if (counts.written != int(s.outputs.size()))
-            state.SkipWithError("not every file was written");
     }
     report(state, s, cpu);
 }
 
+void BM_ConvertIntoEmptiedFolder(benchmark::State& state) {
+    intoEmptiedFolder(state, [&state](Source& s, int threads) {
+        std::atomic<bool> cancel{false};
+        const ConversionCounts counts = runConversion(s.plan, 0, s.target.path(), threads, cancel);
+        if (counts.written != int(s.outputs.size()))
+            state.SkipWithError("not every file was written");
+    });
+}
+
 // Reads each input whole and writes the engine's bytes by the engine's replaceFile.
 void BM_FloorIntoEmptiedFolder(benchmark::State& state) {
-    Source& s = source();
-    const int threads = int(state.range(0));
-    double cpu = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        s.emptyTarget();
-        const double before = processCpuSeconds();
-        state.ResumeTiming();
+    intoEmptiedFolder(state, [](Source& s, int threads) {
         std::atomic<size_t> next{0};
         const auto work = [&s, &next] {
             for (size_t i; (i = next.fetch_add(1)) < s.inputs.size();) {
@@ -154,9 +154,7 @@ void BM_FloorIntoEmptiedFolder(benchmark::State& state) {
         work();
         for (std::thread& t : others)
             t.join();
-        cpu += processCpuSeconds() - before;
-    }
-    report(state, s, cpu);
+    });
 }
 
 void BM_ConvertOverExistingFiles(benchmark::State& state) {

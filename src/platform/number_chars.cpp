@@ -91,6 +91,40 @@ char* shape(char* out, bool negative, quint32 r, int e) {
     return out + 2;
 }
 
+// The text of whole / 10^decimals (whole < 10^7, decimals 0 or 3), no trailing zeros after the point and no
+// zero before it.
+char* wholeText(char* out, bool negative, quint32 whole, int decimals) {
+    *out++ = negative ? '-' : ' ';
+    char d[16] = {}; // the digits, then room for the fixed-width copies below
+    const quint32 high = whole / 10000;
+    const quint32 low = whole % 10000;
+    d[0] = char('0' + high / 100);
+    std::memcpy(d + 1, Pairs.text + 2 * (high % 100), 2);
+    std::memcpy(d + 3, Pairs.text + 2 * (low / 100), 2);
+    std::memcpy(d + 5, Pairs.text + 2 * (low % 100), 2);
+    d[7] = '0';
+    int first = 0; // leading zeros of the seven digits
+    while (first < 6 && d[first] == '0')
+        ++first;
+    if (decimals == 0) {
+        std::memcpy(out, d + first, 8);
+        return out + 7 - first;
+    }
+    int last = 7; // end of the digits without trailing zeros among the decimals
+    while (last > 4 && d[last - 1] == '0')
+        --last;
+    const int point = 4; // the three decimals are d[4..6]
+    if (first > point)
+        first = point;
+    std::memcpy(out, d + first, 8);
+    out += point - first;
+    if (last == point)
+        return out;
+    *out = '.';
+    std::memcpy(out + 1, d + point, 4);
+    return out + 1 + last - point;
+}
+
 // Nearest whole number, halves to even, of 0 <= x < 2^51: adding 1.5 * 2^52 leaves no fraction bits, so
 // the addition rounds in the default mode.
 double roundEven(double x) {
@@ -110,6 +144,18 @@ char* appendNumText(char* out, float value) {
         return slowText(out, value);
     const bool negative = value < 0;
     const double a = std::fabs(double(value));
+    if (a < 1e7 && a >= 1e-3) {
+        const double thousandths = a * 1000; // exact (5^3 times 24 bits)
+        const double k = roundEven(thousandths);
+        // A whole number of at most seven digits; or the float nearest to k / 1000 below 10000: k / 1000
+        // has at most seven significant digits, and the float lies within half a unit of the seventh of
+        // it (half a float step is below that unit's half at every decade up to 10000), so k / 1000 is
+        // the seven-digit rounding itself.
+        if (a == std::trunc(a))
+            return wholeText(out, negative, quint32(a), 0);
+        if (a < 10000 && float(k / 1000) == float(a))
+            return wholeText(out, negative, quint32(k), 3);
+    }
     quint64 r = 0;
     int e = 0;
     if (a >= 1e7) {

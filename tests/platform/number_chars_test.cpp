@@ -79,8 +79,26 @@ TEST(NumberChars, SameAsNumTextOnHardValues) {
         expectSame(std::nextafter(v, 1e30f));
     }
     // Prices in thousandths, as the 40-byte layouts give them, and whole volumes and amounts.
-    for (int k = 1; k < 2000000; k += 7)
+    // Every price below 1000 in thousandths (where a shorter path applies), then a wider stride.
+    for (int k = 1; k < 1000000; ++k)
         expectSame(float(double(k) / 1000.0));
+    for (int k = 1000000; k < 20000000; k += 97) {
+        expectSame(float(double(k) / 1000.0));
+        expectSame(-float(double(k) / 1000.0));
+    }
+    // Around the top of each decade, where half a float step comes closest to half a seventh-digit unit.
+    for (int top : {1000, 10000, 100000, 1000000, 10000000}) {
+        for (int k = top - 30000; k < top + 30000; ++k) {
+            if (k > 0)
+                expectSame(float(double(k) / 1000.0));
+        }
+    }
+    // Neighbours of prices: floats a step off k / 1000 are no price and must not be taken for one.
+    for (int k = 1; k < 1000000; k += 13) {
+        const float v = float(double(k) / 1000.0);
+        expectSame(std::nextafter(v, 0.0f));
+        expectSame(std::nextafter(v, 1e9f));
+    }
     for (qint64 k = 9990000; k < 10010000; k += 3)
         expectSame(float(k));
     for (qint64 k = 1; k < 4000000000LL; k = k * 3 + 1)
