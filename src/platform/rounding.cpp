@@ -49,4 +49,10 @@ int roundToInt(double value) {
     return int(r);
 }
 
+std::optional<float> toSingle(double value) {
+    if (!(std::fabs(value) <= double(std::numeric_limits<float>::max())))
+        return std::nullopt;
+    return float(value);
+}
+
 } // namespace platform
