@@ -73,9 +73,9 @@ void ganpic::buildControls() {
     Frame2->setGeometry(twipRect(9840, 240, 1935, 3255));
     auto row = [this](int top, const QString& caption, QLineEdit*& box) {
         auto* label = new QLabel(caption, Frame2);
-        label->setGeometry(6, top, 54, 22);
+        label->setGeometry(5, top, 50, 22);
         box = new QLineEdit(Frame2);
-        box->setGeometry(60, top, 63, 22);
+        box->setGeometry(56, top, 68, 22);
         return label;
     };
     row(10, QStringLiteral("轮数"), Text1);
