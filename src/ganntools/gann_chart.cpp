@@ -17,6 +17,11 @@ QSize pixelsForTwips(int width, int height) {
     return {pixels(width), pixels(height)};
 }
 
+bool pictureCanBeMade(const QSize& pixels) {
+    return pixels.width() > 0 && pixels.height() > 0 &&
+           qint64(pixels.width()) * pixels.height() <= MaxPicturePixels;
+}
+
 void setTwipScale(platform::Picture& picture) {
     picture.setScale(0, 0, picture.pixelWidth() * TwipsPerPixel, picture.pixelHeight() * TwipsPerPixel);
 }

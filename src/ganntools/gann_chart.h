@@ -32,6 +32,9 @@ public:
 // Sizes a picture as GannPicture::setSizeTwips asks: the pixels for these twips, then the twip scale.
 constexpr double TwipsPerPixel = 15;
 QSize pixelsForTwips(int width, int height);
+// Pictures beyond a gigabyte are not made: the frame stays empty.
+constexpr qint64 MaxPicturePixels = qint64(1) << 28;
+bool pictureCanBeMade(const QSize& pixels);
 void setTwipScale(platform::Picture& picture);
 
 // A scroll bar of the window: its range, value and steps, in units of `unit` twips (1 unless the range

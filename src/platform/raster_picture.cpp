@@ -5,6 +5,7 @@
 #include "raster_picture.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -190,6 +191,9 @@ struct RasterPicture::Impl {
         QFont font;
         std::optional<QFontMetricsF> metrics;
         quint64 id = 0; // 0: an empty slot
+        // Widths of texts measured in this font: a chart measures the same labels again and again, and
+        // shaping a text costs microseconds.
+        mutable QHash<QString, double> widths;
     };
     mutable std::array<FontEntry, 4> fonts;
     mutable int currentFont = -1;
@@ -222,6 +226,7 @@ struct RasterPicture::Impl {
         // Metrics of the image, so that points become the same pixels the text is drawn with.
         QImage& device = const_cast<QImage&>(persistent.image);
         e.metrics.emplace(f, device.isNull() ? nullptr : &device);
+        e.widths.clear();
         return e;
     }
     // The paint device changed: metrics are made afresh.
@@ -606,7 +611,14 @@ void RasterPicture::showPersistentOnly() {
 }
 
 double RasterPicture::textWidthPixels(const QString& text) const {
-    return d->ensureFont(FontName(), FontSize(), FontBold()).metrics->horizontalAdvance(text);
+    const Impl::FontEntry& font = d->ensureFont(FontName(), FontSize(), FontBold());
+    if (const auto it = font.widths.constFind(text); it != font.widths.constEnd())
+        return *it;
+    if (font.widths.size() >= 4096)
+        font.widths.clear();
+    const double width = font.metrics->horizontalAdvance(text);
+    font.widths.insert(text, width);
+    return width;
 }
 
 double RasterPicture::textHeightPixels() const {

@@ -348,7 +348,7 @@ TEST(Wheel, CellOneStandsFiveDegreesAboveThreeOClock) {
     EXPECT_EQ(target.pictureTwips, QSize(5320, 5320));
     EXPECT_EQ(target.GannCenterX, 2660 + 180);
     EXPECT_EQ(target.GannRadius, 6 * 360);
-    const RecordedOp& cell1 = cellTexts(owner)[0];
+    const RecordedOp cell1 = cellTexts(owner)[0];
     const double s = 360 + 1000, b = -5 * 3.141593 / 180;
     EXPECT_EQ(cell1.x1, std::nearbyint(2660 + s * std::cos(b)));
     EXPECT_EQ(cell1.y1, std::nearbyint(2660 + s * std::sin(b)));

@@ -144,14 +144,17 @@ platform::Picture& ganpic::picture() {
 }
 
 void ganpic::setSizeTwips(int width, int height) {
-    const QSize pixels = pixelsForTwips(width, height);
+    QSize pixels = pixelsForTwips(width, height);
+    // A picture too large to be made leaves the frame empty; the drawing goes on into a pixel.
+    const bool made = pictureCanBeMade(pixels);
+    if (!made)
+        pixels = QSize(1, 1);
     platform::RasterPicture& pic = pictureBox_->picture();
     pictureBox_->resize(pixels);
     // A window not shown yet resizes its widgets later; the picture is needed now.
     pic.resize(pixels.width(), pixels.height());
     setTwipScale(pic);
-    // An image too large to be made leaves the frame empty.
-    pictureBox_->setVisible(!pic.persistentImage().isNull());
+    pictureBox_->setVisible(made && !pic.persistentImage().isNull());
 }
 
 void ganpic::readControls() {

@@ -151,7 +151,9 @@ TEST_F(GanpicWindow, APictureTooLargeToBeMadeLeavesTheFrameEmpty) {
     ganpic& w = open();
     w.setSizeTwips(2000000000, 2000000000);
     EXPECT_FALSE(w.Picture1->isVisible());
-    EXPECT_TRUE(w.Picture1->picture().persistentImage().isNull());
+    EXPECT_LE(w.Picture1->picture().pixelWidth(), 1);
+    w.setSizeTwips(300000, 300000); // 20,000 pixels a side: 1.6 gigabytes
+    EXPECT_FALSE(w.Picture1->isVisible());
     // The next chart that fits is drawn.
     w.stx[1]->trigger();
     w.Text1->setText(QStringLiteral("3"));
