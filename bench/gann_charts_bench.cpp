@@ -2,14 +2,13 @@
 // wheels, each beside its floor: the same primitives, recorded once, drawn straight with QPainter into an
 // image of the same size. And the time of one wheel ring, the longest the window waits between two turns.
 #include "ganntools/gann_chart.h"
-#include "platform/fonts.h"
+#include "gui_app.h"
 #include "platform/raster_picture.h"
 #include "platform/recording_picture.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <chrono>
@@ -21,19 +20,6 @@
 using namespace ganntools;
 
 namespace {
-
-void ensureApp() {
-    static int argc = 1;
-    static char arg0[] = "gann_charts_bench";
-    static char* argv[] = {arg0, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-        auto* a = new QGuiApplication(argc, argv);
-        platform::installFontSubstitutes();
-        return a;
-    }();
-    (void)app;
-}
 
 constexpr int DotsPerMeter = 3780; // 96 dots an inch, as the raster picture draws
 
@@ -138,7 +124,7 @@ void setLabel(benchmark::State& st, const Chart& c) {
 }
 
 void BM_GannChart(benchmark::State& st) {
-    ensureApp();
+    ensureGuiApp();
     const Chart c = chartOf(st);
     Owner<platform::RasterPicture> owner(1, 1);
     GannChartTarget target;
@@ -154,7 +140,7 @@ void BM_GannChart(benchmark::State& st) {
 
 // The floor: the chart's primitives drawn straight with QPainter, each font made once.
 void BM_GannChartFloor(benchmark::State& st) {
-    ensureApp();
+    ensureGuiApp();
     const Chart c = chartOf(st);
     Fonts fonts;
     Owner<MeasuredRecording> recorded(fonts);
@@ -213,7 +199,7 @@ void BM_GannChartFloor(benchmark::State& st) {
 
 // One ring of a 35-ring wheel at a time: the mean and the longest step.
 void BM_WheelRing(benchmark::State& st) {
-    ensureApp();
+    ensureGuiApp();
     const bool dates = st.range(0) != 0;
     Owner<platform::RasterPicture> owner(1, 1);
     GannChartTarget target;

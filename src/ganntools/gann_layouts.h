@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ganntools/gann_chart.h"
+#include "platform/palette.h"
 #include "platform/picture.h"
 
 #include <QPoint>
@@ -11,13 +12,7 @@
 
 namespace ganntools {
 
-// The classic palette's colours the charts use.
-constexpr platform::Color Black = platform::rgbColor(0, 0, 0);
-constexpr platform::Color LightGreen = platform::rgbColor(0, 255, 0);
-constexpr platform::Color LightCyan = platform::rgbColor(0, 255, 255);
-constexpr platform::Color LightRed = platform::rgbColor(255, 0, 0);
-constexpr platform::Color LightMagenta = platform::rgbColor(255, 0, 255);
-constexpr platform::Color LightYellow = platform::rgbColor(255, 255, 0);
+using namespace platform::palette;
 
 // Degrees become radians with this pi.
 constexpr double ChartPi = 3.141593;

@@ -14,49 +14,38 @@
 
 namespace ganntools {
 
+namespace {
+
+// Each kind's name, default rounds and the message for rounds it does not accept.
+struct KindText {
+    const char* name;
+    int rounds;
+    const char* message;
+};
+constexpr KindText KindTexts[] = {
+    {"", 0, ""},
+    {"四方图", 13, "输入有错！请输入大与0 小于 51的奇数！"},
+    {"六角图", 5, "输入有错！请输入大与0 小于 35的数 ！"},
+    {"圆形图", 15, "输入有错！请输入大与0 小于 36的数 ！"},
+    {"方阵图", 9, "输入有错！请重新输入！输入大与0 小于 50的数 ！"},
+};
+
+const KindText& kindText(qint16 kind) {
+    return KindTexts[kind >= SquareOfNine && kind <= Matrix ? kind : 0];
+}
+
+} // namespace
+
 QString GannChartKindName(qint16 kind) {
-    switch (kind) {
-    case SquareOfNine:
-        return QStringLiteral("四方图");
-    case Hexagon:
-        return QStringLiteral("六角图");
-    case Wheel:
-        return QStringLiteral("圆形图");
-    case Matrix:
-        return QStringLiteral("方阵图");
-    default:
-        return {};
-    }
+    return QString::fromUtf8(kindText(kind).name);
 }
 
 int GannChartKindRounds(qint16 kind) {
-    switch (kind) {
-    case SquareOfNine:
-        return 13;
-    case Hexagon:
-        return 5;
-    case Wheel:
-        return 15;
-    case Matrix:
-        return 9;
-    default:
-        return 0;
-    }
+    return kindText(kind).rounds;
 }
 
 QString GannRoundsMessage(qint16 kind) {
-    switch (kind) {
-    case SquareOfNine:
-        return QStringLiteral("输入有错！请输入大与0 小于 51的奇数！");
-    case Hexagon:
-        return QStringLiteral("输入有错！请输入大与0 小于 35的数 ！");
-    case Wheel:
-        return QStringLiteral("输入有错！请输入大与0 小于 36的数 ！");
-    case Matrix:
-        return QStringLiteral("输入有错！请重新输入！输入大与0 小于 50的数 ！");
-    default:
-        return {};
-    }
+    return QString::fromUtf8(kindText(kind).message);
 }
 
 qint32 GannStartDate(const QString& trimmedText) {
