@@ -1,5 +1,6 @@
 // Opening a chart on a stock of 5,000 daily bars (view reset, read, range, caption), and start-up from the
 // main window's load to the first chart window shown with a 5,000-entry stock list.
+#include "bench_chart_window.h"
 #include "chart/chart_state.h"
 #include "chart/ui/chart_window.h"
 #include "marketdata/data_source.h"
@@ -77,12 +78,13 @@ void BM_OpenChart5000Bars(benchmark::State& st) {
     chart::ChartShared shared;
     shared.programFolder = f.programFolder;
     shared.source = DataSource{0, f.dataPath};
+    BenchChartWindow window; // draws nothing: the redraw is timed apart
     for (auto _ : st) {
         chart::ChartState state;
         state.Text1 = QStringLiteral("600000");
         state.Text4 = QStringLiteral("600000 浦发银行");
-        state.ResetView(1, shared.settings);
-        state.LoadStock(shared);
+        state.ResetView(1, shared.settings, window);
+        state.LoadStock(shared, window);
         benchmark::DoNotOptimize(state.Caption);
         if (state.BarCount() != BarsInFile)
             st.SkipWithError("the file was not read");

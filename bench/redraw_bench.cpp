@@ -1,6 +1,7 @@
 // The full chart redraw (layout, candles, volume sub chart with its averages, moving-average overlay, grids
 // on both panes) into 1600x900 raster panes with 180, 2,000 and 20,000 bars in view, beside the styles alone
 // and the floor of drawing every bar one by one.
+#include "bench_chart_window.h"
 #include "chart/chart_mapping.h"
 #include "chart/kline_styles.h"
 #include "chart/pane_layout.h"
@@ -41,20 +42,22 @@ BarSeries walk(int count) {
     return s;
 }
 
-// The window's panes as raster pictures, laid out by LayoutPanes in 1600x900 plus the strips.
-struct Window {
+// The window's panes, laid out by LayoutPanes in 1600x900 plus the strips; the time its layouts took is
+// summed.
+struct Window : BenchChartWindow {
     PaneRects rects = InitialPaneRects();
-    platform::RasterPicture pPic1{1, 1}, pScale{1, 1}, pPic2{1, 1}, pScale2{1, 1}, tScale{1, 1};
-    ChartPictures pictures{pPic1, pScale, pPic2, pScale2, tScale, [this](int mode) { layout(mode); },
-                           {},    nullptr};
+    double layoutMs = 0;
 
-    void layout(int mode) {
-        rects = LayoutPanes(QSize(Width + ScaleStripWidth, Height + TimeStripHeight), mode, rects);
+    void LayoutPanes(int mode) override {
+        const auto start = std::chrono::steady_clock::now();
+        rects = chart::LayoutPanes(QSize(Width + ScaleStripWidth, Height + TimeStripHeight), mode, rects);
         pPic1.resize(rects.pPic1.width(), rects.pPic1.height());
         pScale.resize(rects.pScale.width(), rects.pScale.height());
         pPic2.resize(rects.pPic2.width(), rects.pPic2.height());
         pScale2.resize(rects.pScale2.width(), rects.pScale2.height());
         tScale.resize(rects.tScale.width(), rects.tScale.height());
+        layoutMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 };
 
@@ -97,9 +100,9 @@ void BM_FullRedraw(benchmark::State& st) {
     Window w;
     const SysSet settings;
     const ColorTable c = colours();
-    DoResize(s, settings, c, w.pictures); // the window's first redraw allocates its images
+    DoResize(s, settings, c, w); // the window's first redraw allocates its images
     for (auto _ : st) {
-        DoResize(s, settings, c, w.pictures);
+        DoResize(s, settings, c, w);
         w.pPic1.flush();
         w.pPic2.flush();
     }
@@ -133,25 +136,24 @@ void BM_FullRedrawParts(benchmark::State& st) {
     Window w;
     const SysSet settings;
     const ColorTable c = colours();
-    double layout = 0, candles = 0, volume = 0, volMa = 0, ma = 0, grid = 0, flush = 0;
+    double candles = 0, volume = 0, volMa = 0, ma = 0, grid = 0, flush = 0;
     RedrawProcedures p = RedrawProcedures::standard();
     p.DrawCandles = timed(p.DrawCandles, candles);
     p.DrawVolumeBars = timed(p.DrawVolumeBars, volume);
     p.DrawVolMa = timed(p.DrawVolMa, volMa);
     p.DrawMa = timed(p.DrawMa, ma);
     p.DrawPercentGrid = timed(p.DrawPercentGrid, grid);
-    w.pictures.layoutPanes = timed(w.pictures.layoutPanes, layout);
-    DoResize(s, settings, c, w.pictures);
-    layout = candles = volume = volMa = ma = grid = 0;
+    DoResize(s, settings, c, w);
+    w.layoutMs = candles = volume = volMa = ma = grid = 0;
     for (auto _ : st) {
-        DoResize(s, settings, c, w.pictures, p);
+        DoResize(s, settings, c, w, p);
         const auto start = std::chrono::steady_clock::now();
         w.pPic1.flush();
         w.pPic2.flush();
         flush += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     const double n = double(st.iterations());
-    st.counters["layout"] = layout / n;
+    st.counters["layout"] = w.layoutMs / n;
     st.counters["candles"] = candles / n;
     st.counters["volume"] = volume / n;
     st.counters["volMa2"] = volMa / n;

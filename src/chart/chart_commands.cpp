@@ -63,34 +63,7 @@ const QStringList& kLineStyleNames() {
     return names;
 }
 
-void call(const std::function<void()>& f) {
-    if (f)
-        f();
-}
-
 } // namespace
-
-int menuItemCount(MenuArray menu) {
-    switch (menu) {
-    case MenuArray::mnuZuoBiao1:
-        return 3;
-    case MenuArray::mnuDrawLouXuan1:
-        return 7;
-    case MenuArray::mnuDrawAngle1:
-        return 12;
-    case MenuArray::mnuDrawGannZ1:
-    case MenuArray::mnuDrawEight1:
-    case MenuArray::mnuinputstr1:
-    case MenuArray::mnuTimeCoor1:
-        return 2;
-    case MenuArray::mnuDrawPs1:
-    case MenuArray::mnugannset1:
-        return 3;
-    case MenuArray::mnuCrossCur:
-        return 1;
-    }
-    return 0;
-}
 
 bool isSubChartName(const QString& name) {
     return subChartNames().contains(name);
@@ -110,21 +83,21 @@ QString diaryFile(const QString& programFolder, const QString& code) {
     return platform::fileExists(path) ? path : QString();
 }
 
-ChartCommands::ChartCommands(ChartState& state, ChartShared& shared, ChartWindowHooks hooks,
-                             ChartMainWindow* main)
-    : s_(state), shared_(shared), hooks_(std::move(hooks)), main_(main) {}
+ChartCommands::ChartCommands(ChartState& state, ChartShared& shared, ChartWindow& window)
+    : s_(state), shared_(shared), window_(window) {}
 
 void ChartCommands::redraw() {
-    call(hooks_.Form_Resize);
+    window_.Form_Resize();
 }
 
 void ChartCommands::doResizeAndReplay() {
-    call(hooks_.DoResize);
-    call(hooks_.rDrawLine);
+    window_.DoResize();
+    window_.rDrawLine();
 }
 
 bool ChartCommands::checked(MenuArray menu, int item) const {
-    return main_ && main_->isChecked(menu, item);
+    const ChartMainWindow* main = window_.MdiName();
+    return main && main->isChecked(menu, item);
 }
 
 void ChartCommands::KLineConvert(const QString& Index) {
@@ -152,7 +125,8 @@ void ChartCommands::ZhiBiaoSelect(const QString& ZhiBiaoStr) {
 }
 
 void ChartCommands::KeyBoardDown(int AscCode) {
-    const bool invertPressed = main_ && main_->isButtonDown(ButtonInvert);
+    const ChartMainWindow* main = window_.MdiName();
+    const bool invertPressed = main && main->isButtonDown(ButtonInvert);
     if (!applyViewKey(s_, AscCode, invertPressed))
         return;
     s_.DefaultBoDong();
@@ -166,70 +140,72 @@ void ChartCommands::ZuoBiao1S(qint16 Index) {
 
 void ChartCommands::rCfmChk(qint16 Num) {
     const int two = Num == 2 ? 1 : 0;
-    if (hooks_.LayoutPanes)
-        hooks_.LayoutPanes(two);
+    window_.LayoutPanes(two);
     s_.TwoPanes = qint16(two);
     doResizeAndReplay();
 }
 
 void ChartCommands::SetBoDongLv(float bDong) {
-    s_.BoDong = bDong;
+    s_.Tools.BoDong = bDong;
 }
 void ChartCommands::SetGannBoAndCyc(float bDong, qint16 cDong) {
-    s_.GannBo = bDong;
-    s_.GannCyc = cDong;
+    s_.Tools.GannBo = bDong;
+    s_.Tools.GannCyc = cDong;
 }
 void ChartCommands::SetLouXuan(qint16 Index) {
-    s_.LouXuanKind = Index;
+    s_.Tools.LouXuanKind = Index;
 }
 void ChartCommands::SetUpOrDown(qint16 Index) {
-    s_.UpOrDown = Index;
+    s_.Tools.UpOrDown = Index;
 }
 void ChartCommands::SetDrawAngle(qint16 Index) {
-    s_.DrawAngleKind = Index;
+    s_.Tools.DrawAngleKind = Index;
 }
 void ChartCommands::SetDraw8_3(qint16 Index) {
-    s_.Draw8_3Kind = Index;
+    s_.Tools.Draw8_3Kind = Index;
 }
 void ChartCommands::SetDrawPs(qint16 Index) {
-    s_.DrawPsKind = Index;
+    s_.Tools.DrawPsKind = Index;
 }
 void ChartCommands::SetInputCyc(qint16 Index) {
-    s_.InputCyc = Index;
+    s_.Tools.InputCyc = Index;
 }
 void ChartCommands::SetInputStr(qint16 Index) {
-    s_.InputStrMode = Index;
+    s_.Tools.InputStrMode = Index;
 }
 void ChartCommands::SetInputStr1(const QString& IndexStr) {
-    s_.InputStr1 = IndexStr;
+    s_.Tools.InputStr1 = IndexStr;
 }
 void ChartCommands::SetGannSet(qint16 Index) {
-    s_.GannSetKind = Index;
+    s_.Tools.GannSetKind = Index;
 }
 
 void ChartCommands::SetQCri(qint16 Index) {
     // The projection has five start dates; any other index names no box.
-    if (Index < 1 || Index > 5 || !main_)
+    ChartMainWindow* main = window_.MdiName();
+    if (Index < 1 || Index > 5 || !main)
         return;
-    if (HelixBoxes* helix = main_->FrmHelix())
-        helix->setText1(Index, platform::numText(int(s_.UpBarDate), platform::NumberForm::Plain));
+    if (HelixBoxes* helix = main->FrmHelix())
+        helix->setText1(Index, platform::numText(int(s_.Mouse.UpBarDate), platform::NumberForm::Plain));
 }
 
 void ChartCommands::SetGannTuBiao(qint16 Index) {
     // A bar past the series would send an empty slot's zeros as price and date.
-    if ((Index != 1 && Index != 2) || s_.LastCurBar < 1 || s_.LastCurBar > s_.BarCount() || !main_)
+    const qint16 cursorBar = s_.Mouse.LastCurBar;
+    ChartMainWindow* main = window_.MdiName();
+    if ((Index != 1 && Index != 2) || cursorBar < 1 || cursorBar > s_.BarCount() || !main)
         return;
-    GannChartBoxes* ganpic = main_->ganpic();
+    GannChartBoxes* ganpic = main->ganpic();
     if (!ganpic)
         return;
-    const KLineRec& bar = s_.Bars.at(s_.LastCurBar);
+    const KLineRec& bar = s_.Bars.at(cursorBar);
     ganpic->setText2(platform::numText(Index == 1 ? bar.LowPrice : bar.HighPrice));
     ganpic->setText5(platform::numText(int(bar.DateNum)));
 }
 
 void ChartCommands::LoadTxtForm() {
-    if (main_)
-        main_->openDiary(s_.Text1, diaryFile(shared_.programFolder, s_.Text1));
+    if (ChartMainWindow* main = window_.MdiName())
+        main->openDiary(s_.Text1, diaryFile(shared_.programFolder, s_.Text1));
 }
 
 void ChartCommands::ClearOneDraw() {
@@ -247,12 +223,11 @@ void ChartCommands::Draw10(qint16 Index) {
     if (Index != 0)
         return;
     // The cross-hair lies on the transient layers only.
-    for (platform::Picture* picture : {hooks_.pPic1, hooks_.pPic2}) {
-        if (!picture)
-            continue;
-        picture->setAutoRedraw(false);
-        picture->Cls();
-        picture->setAutoRedraw(true);
+    for (const ChartPicture which : {ChartPicture::pPic1, ChartPicture::pPic2}) {
+        platform::Picture& picture = window_.picture(which);
+        picture.setAutoRedraw(false);
+        picture.Cls();
+        picture.setAutoRedraw(true);
     }
 }
 
@@ -270,37 +245,35 @@ void ChartCommands::DrawSetLine2() {
 
 void ChartCommands::AutoReturn(const QString& sWhat) {
     if (sWhat == QStringLiteral("底循环"))
-        call(hooks_.LowFan);
+        window_.LowFan();
     else if (sWhat == QStringLiteral("顶循环"))
-        call(hooks_.HighFan);
+        window_.HighFan();
 }
 
 void ChartCommands::SyncMainMenus() {
-    if (!main_)
+    ChartMainWindow* main = window_.MdiName();
+    if (!main)
         return;
     if (s_.Period >= 1 && s_.Period <= 3) {
         for (int p = 1; p <= 3; ++p)
-            main_->setButtonDown(ButtonDay + p - 1, p == s_.Period);
+            main->setButtonDown(ButtonDay + p - 1, p == s_.Period);
     }
-    main_->setButtonDown(ButtonInvert, s_.Inverted == 1);
+    main->setButtonDown(ButtonInvert, s_.Inverted == 1);
 
-    const auto radio = [this](MenuArray menu, int value) {
-        for (int item = 1; item <= menuItemCount(menu); ++item)
-            main_->setChecked(menu, item, item == value);
-    };
     if (s_.AxisMode < 1)
         s_.AxisMode = 1;
-    radio(MenuArray::mnuZuoBiao1, s_.AxisMode);
-    radio(MenuArray::mnuDrawLouXuan1, s_.LouXuanKind);
-    radio(MenuArray::mnuDrawAngle1, s_.DrawAngleKind);
-    radio(MenuArray::mnuDrawGannZ1, s_.UpOrDown);
-    radio(MenuArray::mnuDrawEight1, s_.Draw8_3Kind);
-    radio(MenuArray::mnuDrawPs1, s_.DrawPsKind);
-    radio(MenuArray::mnugannset1, s_.GannSetKind);
-    radio(MenuArray::mnuinputstr1, s_.InputStrMode);
-    main_->setChecked(MenuArray::mnuCrossCur, 1, s_.CrossCursor == 1);
-    main_->setChecked(MenuArray::mnuTimeCoor1, 1, s_.SolarLines != 0);
-    main_->setChecked(MenuArray::mnuTimeCoor1, 2, s_.LunarLines != 0);
+    const ToolOptions& t = s_.Tools;
+    main->checkOnly(MenuArray::mnuZuoBiao1, s_.AxisMode);
+    main->checkOnly(MenuArray::mnuDrawLouXuan1, t.LouXuanKind);
+    main->checkOnly(MenuArray::mnuDrawAngle1, t.DrawAngleKind);
+    main->checkOnly(MenuArray::mnuDrawGannZ1, t.UpOrDown);
+    main->checkOnly(MenuArray::mnuDrawEight1, t.Draw8_3Kind);
+    main->checkOnly(MenuArray::mnuDrawPs1, t.DrawPsKind);
+    main->checkOnly(MenuArray::mnugannset1, t.GannSetKind);
+    main->checkOnly(MenuArray::mnuinputstr1, t.InputStrMode);
+    main->setChecked(MenuArray::mnuCrossCur, 1, s_.CrossCursor == 1);
+    main->setChecked(MenuArray::mnuTimeCoor1, 1, s_.SolarLines != 0);
+    main->setChecked(MenuArray::mnuTimeCoor1, 2, s_.LunarLines != 0);
 }
 
 } // namespace chart

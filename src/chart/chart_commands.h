@@ -1,16 +1,14 @@
 // The public commands of a chart window that the main window, the tool dialogs and the chart's own keys
 // drive (style and indicator by name, inversion, view keys, grids, panes, switches, tool-option setters,
 // values sent to the Gann tools, the diary, the automatic fans, the clear commands), and SyncMainMenus,
-// which shows the window's state in the main window. Logic on ChartState through small interfaces.
+// which shows the window's state in the main window. Logic on ChartState; the chart window is reached
+// through ChartWindow and the main window through ChartMainWindow.
 #pragma once
+
+#include "chart/chart_window_interface.h"
 
 #include <QString>
 #include <QtGlobal>
-#include <functional>
-
-namespace platform {
-class Picture;
-}
 
 namespace chart {
 
@@ -30,8 +28,6 @@ enum class MenuArray {
     mnuTimeCoor1,
     mnuCrossCur, // a single item: item 1
 };
-// Number of items of an array.
-int menuItemCount(MenuArray menu);
 
 // Toolbar positions a chart window reads or sets.
 constexpr int ButtonDay = 5;
@@ -60,6 +56,8 @@ public:
     virtual ~ChartMainWindow() = default;
     virtual bool isChecked(MenuArray menu, int item) const = 0;
     virtual void setChecked(MenuArray menu, int item, bool on) = 0;
+    // Unchecks every item of the array and checks `item`; a number that names no item checks nothing.
+    virtual void checkOnly(MenuArray menu, int item) = 0;
     virtual bool isButtonDown(int position) const = 0; // toolbar button by its 1-based position
     virtual void setButtonDown(int position, bool down) = 0;
     // The Gann chart window and the spiral projection, created hidden when they are not open; nullptr
@@ -68,18 +66,6 @@ public:
     virtual HelixBoxes* FrmHelix() = 0;
     // A new trading diary with this caption, filled from the rich-text file `file` unless it is empty.
     virtual void openDiary(const QString& caption, const QString& file) = 0;
-};
-
-// What the commands need of the chart window around the state. Empty entries are passed over.
-struct ChartWindowHooks {
-    std::function<void()> Form_Resize; // fan states to -2, DoResize, rDrawLine
-    std::function<void()> DoResize;
-    std::function<void()> rDrawLine;
-    std::function<void(int PaneMode)> LayoutPanes;
-    std::function<void()> LowFan; // the automatic fans
-    std::function<void()> HighFan;
-    platform::Picture* pPic1 = nullptr;
-    platform::Picture* pPic2 = nullptr;
 };
 
 // The sub-chart indicator names and the main-chart overlay names ZhiBiaoSelect knows.
@@ -95,7 +81,7 @@ QString diaryFile(const QString& programFolder, const QString& code);
 // The commands of one chart window. Holds references only; cheap to make for each call.
 class ChartCommands {
 public:
-    ChartCommands(ChartState& state, ChartShared& shared, ChartWindowHooks hooks, ChartMainWindow* main);
+    ChartCommands(ChartState& state, ChartShared& shared, ChartWindow& window);
 
     void KLineConvert(const QString& Index);
     void KLineSelect(const QString& KlineStr);
@@ -136,8 +122,7 @@ private:
 
     ChartState& s_;
     ChartShared& shared_;
-    ChartWindowHooks hooks_;
-    ChartMainWindow* main_;
+    ChartWindow& window_;
 };
 
 } // namespace chart

@@ -63,11 +63,11 @@ void ReadSysSet(const QString& programFolder, SysSet& settings) {
     }
 }
 
-bool SaveSysSet(const QString& programFolder, const SysSet& settings) {
+bool SaveSysSet(const QString& programFolder, const SysSet& settings, QString* error) {
     QStringList lines{settings.KLineType, settings.MainIndex, settings.SubIndex};
     for (qint16 SysSet::*field : numericFields())
         lines << platform::numText(int(settings.*field));
-    return platform::writeGbkLines(sysSetPath(programFolder), lines);
+    return platform::writeGbkLines(sysSetPath(programFolder), lines, error);
 }
 
 platform::Color defaultColor(int slot) {
@@ -125,11 +125,11 @@ void ReadColorSet(const QString& programFolder, ColorTable& colours) {
     }
 }
 
-bool SaveColorSet(const QString& programFolder, const ColorTable& colours) {
+bool SaveColorSet(const QString& programFolder, const ColorTable& colours, QString* error) {
     QStringList lines;
     for (int slot = 1; slot < ColorSlots; ++slot)
         lines << platform::numText(int(colours[size_t(slot)]));
-    return platform::writeGbkLines(colorSetPath(programFolder), lines);
+    return platform::writeGbkLines(colorSetPath(programFolder), lines, error);
 }
 
 } // namespace chart

@@ -52,8 +52,9 @@ struct SysSet {
 // Fills the values from the program folder's set1.dat. Each value that cannot be read keeps what it held,
 // so a missing file changes nothing and a short file only its first lines.
 void ReadSysSet(const QString& programFolder, SysSet& settings);
-// Writes the 25 values whole; false (and the old file kept) when the folder cannot be written.
-bool SaveSysSet(const QString& programFolder, const SysSet& settings);
+// Writes the 25 values whole; false (and the old file kept, the reason in `error` when given) when the
+// file cannot be written.
+bool SaveSysSet(const QString& programFolder, const SysSet& settings, QString* error = nullptr);
 
 // Slots of the colour table; 0, 5 and 6 are not used.
 enum ColorSlot {
@@ -80,8 +81,9 @@ platform::Color defaultColor(int slot);
 // Fills slots 1 to 15 from Color1.dat; a line that cannot be read leaves its slot. Without the file, the
 // built-in colours go into the used slots and slots 5 and 6 stay as they were; nothing is written.
 void ReadColorSet(const QString& programFolder, ColorTable& colours);
-// Writes slots 1 to 15 whole; false (and the old file kept) when the folder cannot be written.
-bool SaveColorSet(const QString& programFolder, const ColorTable& colours);
+// Writes slots 1 to 15 whole; false (and the old file kept, the reason in `error` when given) when the
+// file cannot be written.
+bool SaveColorSet(const QString& programFolder, const ColorTable& colours, QString* error = nullptr);
 
 QString sysSetPath(const QString& programFolder);
 QString colorSetPath(const QString& programFolder);

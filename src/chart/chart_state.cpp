@@ -1,7 +1,9 @@
 // View reset, default volatility rate, settings, the last-code file and the two loads of a chart window.
 #include "chart/chart_state.h"
 
+#include "chart/chart_commands.h"
 #include "chart/chart_mapping.h"
+#include "chart/chart_window_interface.h"
 #include "marketdata/quote_readers.h"
 #include "platform/number_text.h"
 #include "platform/paths.h"
@@ -13,14 +15,6 @@
 #include <cmath>
 
 namespace chart {
-
-namespace {
-
-qint16 clampInt16(int value) {
-    return qint16(std::clamp(value, -32768, 32767));
-}
-
-} // namespace
 
 QString periodWord(int period) {
     switch (period) {
@@ -58,11 +52,11 @@ std::optional<QString> firstEntryContaining(const QStringList& entries, const QS
 void ChartState::ApplySettings(const SysSet& settings) {
     KLineSel = settings.KLineType;
     SubSel = normalisedSubIndex(settings.SubIndex);
-    BarsMargin = clampInt16(int(settings.ReservedDays) + 2);
+    BarsMargin = platform::clampInt16(settings.ReservedDays + 2LL);
     ScrollStep = settings.MoveDays;
     TwoPanes = settings.StartPics;
     MainSel = settings.MainIndex;
-    AxisMode = clampInt16(int(settings.AxisType) + 1);
+    AxisMode = platform::clampInt16(settings.AxisType + 1LL);
     if (KLineSel.isEmpty())
         KLineSel = DefaultKLineType;
     if (SubSel.isEmpty())
@@ -79,7 +73,7 @@ void ChartState::InitialiseFromFiles(ChartShared& shared) {
         Text4 = *entry;
 }
 
-void ChartState::ResetView(qint16 period, const SysSet& settings, const std::function<void()>& release) {
+void ChartState::ResetView(qint16 period, const SysSet& settings, ChartWindow& window) {
     BarsShown = settings.ScreenDays < 1 ? qint16(180) : settings.ScreenDays;
     ScrollPos = 0;
     Period = period;
@@ -88,19 +82,23 @@ void ChartState::ResetView(qint16 period, const SysSet& settings, const std::fun
         KLineSel = DefaultKLineType;
     if (SubSel.isEmpty())
         SubSel = DefaultSubIndex;
-    for (qint16* kind :
-         {&UpOrDown, &DrawAngleKind, &LouXuanKind, &Draw8_3Kind, &DrawPsKind, &InputStrMode, &GannSetKind}) {
+    ToolOptions& t = Tools;
+    for (qint16* kind : {&t.UpOrDown, &t.DrawAngleKind, &t.LouXuanKind, &t.Draw8_3Kind, &t.DrawPsKind,
+                         &t.InputStrMode, &t.GannSetKind}) {
         if (*kind == 0)
             *kind = 1;
     }
-    if (InputCyc < 1)
-        InputCyc = 3;
+    if (t.InputCyc < 1)
+        t.InputCyc = 3;
     if (const auto unit = chart::GannUnit(PriceTop, PriceBottom, BarsShown))
-        GannUnit = *unit;
-    if (release)
-        release();
-    GannCyc = 52;
-    GannBo = 0.01f;
+        t.GannUnit = *unit;
+    // The load draws upright: the inversion and its button go together, so the next activation shows the
+    // button up and the next press of it turns the chart over again.
+    Inverted = 0;
+    if (ChartMainWindow* main = window.MdiName())
+        main->setButtonDown(ButtonInvert, false);
+    t.GannCyc = 52;
+    t.GannBo = 0.01f;
 }
 
 void ChartState::DefaultBoDong() {
@@ -120,9 +118,9 @@ void ChartState::DefaultBoDong() {
         // Whole units from the price level, but never the zero step that would make the tools draw
         // nothing (every top from 200 to 500 rounds to 0).
         rate = std::max(0.5f, float(platform::roundHalfEven(double(x * 0.001f))));
-    BoDong = rate;
-    GannBo = rate;
-    Text2 = platform::numText(BoDong, platform::NumberForm::LeadingZero);
+    Tools.BoDong = rate;
+    Tools.GannBo = rate;
+    Text2 = platform::numText(rate, platform::NumberForm::LeadingZero);
 }
 
 void ChartState::SetCaption(int period) {
@@ -136,11 +134,11 @@ void ChartState::MeasureTextRatio(const platform::Picture& pPic1) {
         TextRatio1 = float(ratio);
 }
 
-void ChartState::ClearForLoad(const LoadHooks& hooks) {
+void ChartState::ClearForLoad(ChartWindow& window) {
     Bars.clear();
+    // DrawCls: the emptied list, redrawn.
     DrawList.clear();
-    if (hooks.afterDrawCls)
-        hooks.afterDrawCls();
+    window.DoResize();
 }
 
 void ChartState::FitLoadedRange(int offset) {
@@ -167,9 +165,9 @@ qint16 clampedBarsShown(qint16 barsShown, int barCount) {
 
 } // namespace
 
-void ChartState::LoadStock(const ChartShared& shared, const LoadHooks& hooks) {
-    ClearForLoad(hooks);
-    ResetView(Period, shared.settings, hooks.releaseInvertButton);
+void ChartState::LoadStock(const ChartShared& shared, ChartWindow& window) {
+    ClearForLoad(window);
+    ResetView(Period, shared.settings, window);
     if (shared.source.DataPath.isEmpty()) {
         marketdata::LoadSampleQuotes(shared.programFolder, Period, Bars);
         Text4 = NoDataPathMessage;
@@ -184,9 +182,9 @@ void ChartState::LoadStock(const ChartShared& shared, const LoadHooks& hooks) {
     DefaultBoDong();
 }
 
-void ChartState::GetMain(const ChartShared& shared, qint16 zq, const LoadHooks& hooks) {
-    ClearForLoad(hooks);
-    ResetView(1, shared.settings, hooks.releaseInvertButton);
+void ChartState::GetMain(const ChartShared& shared, qint16 zq, ChartWindow& window) {
+    ClearForLoad(window);
+    ResetView(1, shared.settings, window);
     Period = zq < 1 ? qint16(1) : zq;
     marketdata::LoadQuotes(shared.source, Text1.toUpper(), Period, Bars);
     FitLoadedRange(0);

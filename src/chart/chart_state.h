@@ -12,7 +12,6 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <functional>
 #include <optional>
 
 namespace platform {
@@ -40,11 +39,33 @@ struct ChartShared {
     ColorTable ColorSet{};
 };
 
-// What a load needs from the window around it: the empty-list redraw of DrawCls and the release of the
-// main window's inversion button by the view reset. Both may be left empty.
-struct LoadHooks {
-    std::function<void()> afterDrawCls;
-    std::function<void()> releaseInvertButton;
+class ChartWindow;
+
+// Where the mouse went down, moved and came up on the panes, and the bars under it.
+struct MouseTracking {
+    float DownX = 0, DownY = 0;   // press on the price pane, x snapped to the slot grid
+    float DownX2 = 0, DownY2 = 0; // press on the sub pane
+    float LastX = 0, LastY = 0;
+    float FirstX = 0, FirstY = 0; // first click of the two-click tools
+    qint16 SecondClick = 0;       // 0/-1
+    float ThirdX = 0, ThirdY = 0;
+    qint16 Dragging = 0; // 0/-1
+    qint16 DownBar = 0, CurBar = 0, UpBar = 0, LastCurBar = 0;
+    qint32 UpBarDate = 0;
+};
+
+// The options the drawing tools draw with, set by the option menus, the parameter dialogs and the view.
+struct ToolOptions {
+    float BoDong = 0; // price step per bar
+    qint16 GannCyc = 0;
+    float GannBo = 0;
+    qint16 InputCyc = 0;
+    QString InputStr1;
+    qint16 InputStrMode = 0;
+    qint16 GannSetKind = 0;
+    float GannUnit = 0; // |PriceTop - PriceBottom| / BarsShown, kept by the view reset and the redraw
+    float LastSlope = 0;
+    qint16 LouXuanKind = 0, DrawAngleKind = 0, UpOrDown = 0, Draw8_3Kind = 0, DrawPsKind = 0;
 };
 
 struct ChartState {
@@ -60,36 +81,19 @@ struct ChartState {
     float TextRatio1 = 0; // one text line of pPic1 over its scale height
 
     // ---- Mouse.
-    float DownX = 0, DownY = 0;
-    float DownX2 = 0, DownY2 = 0;
-    float LastX = 0, LastY = 0;
-    float FirstX = 0, FirstY = 0;
-    qint16 SecondClick = 0; // 0/-1
-    float ThirdX = 0, ThirdY = 0;
-    qint16 Dragging = 0; // 0/-1
-    qint16 DownBar = 0, CurBar = 0, UpBar = 0, LastCurBar = 0;
-    qint32 UpBarDate = 0;
+    MouseTracking Mouse;
 
     // ---- Display choices.
     qint16 LowFanState = 0, HighFanState = 0;
     qint16 AxisMode = 0; // 1 none, 2 percent, 3 golden
-    qint16 Inverted = 0;
+    qint16 Inverted = 0; // 1 while the range is exchanged; shown by the main window's "K线倒置" button
     QString KLineSel, MainSel, SubSel;
     qint16 TwoPanes = 0;
     qint16 SolarLines = 0, LunarLines = 0; // 0/-1
     qint16 CrossCursor = 0;
 
     // ---- Tool options.
-    float BoDong = 0;
-    qint16 GannCyc = 0;
-    float GannBo = 0;
-    qint16 InputCyc = 0;
-    QString InputStr1;
-    qint16 InputStrMode = 0;
-    qint16 GannSetKind = 0;
-    float GannUnit = 0;
-    float LastSlope = 0;
-    qint16 LouXuanKind = 0, DrawAngleKind = 0, UpOrDown = 0, Draw8_3Kind = 0, DrawPsKind = 0;
+    ToolOptions Tools;
 
     // ---- Cycle toolbar.
     qint16 PctCycState = 0, LowPctState = 0, HighPctState = 0, LowSpiralState = 0, HighSpiralState = 0,
@@ -111,8 +115,8 @@ struct ChartState {
     // The settings part of iniAllVal: the window's copies of the SysSet values.
     void ApplySettings(const SysSet& settings);
     // The view and tool options to their defaults for a period; DrawCount back to 1 (the list itself is
-    // not emptied). `release` puts the main window's inversion button up.
-    void ResetView(qint16 period, const SysSet& settings, const std::function<void()>& release = {});
+    // not emptied). The chart is upright again: Inverted 0 and the main window's inversion button up.
+    void ResetView(qint16 period, const SysSet& settings, ChartWindow& window);
     // BoDong and GannBo from the price level PriceTop, and the rate box's text.
     void DefaultBoDong();
     // Caption from Text4, BarsShown and the word of `period` (no word outside 1 to 3).
@@ -124,16 +128,17 @@ struct ChartState {
     // caption head Text4 from the stock list. A later settings reload calls ApplySettings alone.
     void InitialiseFromFiles(ChartShared& shared);
 
-    // Loads the stock in Text1 for the window's period (no redraw, no measuring).
-    void LoadStock(const ChartShared& shared, const LoadHooks& hooks = {});
-    // Loads the stock in Text1 for period zq (below 1: day); the caller measures and redraws after.
-    void GetMain(const ChartShared& shared, qint16 zq, const LoadHooks& hooks = {});
+    // Loads the stock in Text1 for the window's period. The emptied drawing list is redrawn (DoResize);
+    // the caller redraws after.
+    void LoadStock(const ChartShared& shared, ChartWindow& window);
+    // Loads the stock in Text1 for period zq (below 1: day); the caller redraws after.
+    void GetMain(const ChartShared& shared, qint16 zq, ChartWindow& window);
 
     // Writes Text1 to gp.dat when bar 1 holds a bar. False when nothing was written.
     bool SaveLastCode(const QString& programFolder) const;
 
 private:
-    void ClearForLoad(const LoadHooks& hooks);
+    void ClearForLoad(ChartWindow& window);
     void FitLoadedRange(int offset);
 };
 

@@ -75,22 +75,21 @@ std::optional<DrawMyLineArgs> ReplayArgs(const DrawRecord& record, const ReplayV
     return a;
 }
 
-void rDrawLine(const DrawRecordList& DrawList, const ReplayView& view, platform::Picture& pPic1,
-               const DrawMyLineFn& DrawMyLine) {
-    if (!DrawMyLine)
-        return;
+void rDrawLine(const DrawRecordList& DrawList, const ReplayView& view, ChartWindow& window) {
+    platform::Picture& pPic1 = window.picture(ChartPicture::pPic1);
     for (int i = 1; i <= DrawListSize; ++i) {
         const DrawRecord& record = DrawList.at(i);
         if (record.DrawKind == 0)
             continue;
         // A record that cannot be placed in this view is passed over; the others are still drawn.
         if (const auto args = ReplayArgs(record, view))
-            DrawMyLine(*args, pPic1);
+            window.DrawMyLine(*args, pPic1);
     }
 }
 
-void rDrawLine(const ChartState& state, platform::Picture& pPic1, const DrawMyLineFn& DrawMyLine) {
-    rDrawLine(state.DrawList, replayViewOf(state, pPic1.ScaleWidth()), pPic1, DrawMyLine);
+void rDrawLine(const ChartState& state, ChartWindow& window) {
+    const double width = window.picture(ChartPicture::pPic1).ScaleWidth();
+    rDrawLine(state.DrawList, replayViewOf(state, width), window);
 }
 
 bool ClearOneDraw(DrawRecordList& DrawList) {

@@ -1,54 +1,15 @@
 // The replay of a chart window's stored drawings onto the current view (rDrawLine) and the two clear
-// commands. The drawing itself is the drawing tools' DrawMyLine, which the window hands in.
+// commands. The drawing itself is the chart window's DrawMyLine.
 #pragma once
 
+#include "chart/chart_window_interface.h"
 #include "chart/draw_list.h"
 
-#include <QString>
-#include <QtGlobal>
-#include <array>
-#include <functional>
 #include <optional>
-
-namespace platform {
-class Picture;
-}
 
 namespace chart {
 
 struct ChartState;
-
-// The value arguments of the drawing tools' final drawing, by the names it gives them. The picture is
-// passed beside them; the chart window and the main window are the caller's, captured by the callback.
-struct DrawMyLineArgs {
-    float StarX = 0, StarY = 0;
-    float NowX = 0, NowY = 0;
-    float SecondX = 0, SecondY = 0;
-    qint16 NowBtn = 0;
-    qint16 StarCur = 0;
-    qint16 NowCur = 0;
-    qint16 ReDrawBit = 0; // 1: draw and store; 0: draw only
-    qint16 DrawNum = 0;
-    float cHight = 0, cLow = 0;
-    const std::array<float, 5>* gFen = nullptr; // GoldRatio
-    const std::array<float, 5>* pFen = nullptr; // EighthRatio
-    float BoDongLv = 0;
-    qint16 LouXuan = 0;
-    qint16 DrawAngle = 0;
-    qint16 UpOrDown = 0;
-    qint16 Gann_ZhuLi = 0;
-    float Gann_BoDongLv = 0;
-    qint16 Draw8_3 = 0;
-    qint16 Inputcyc = 0;
-    QString InputStr;
-    qint16 GannSet = 0;
-    float GannSet_BoDongLv = 0;
-    float dLine_k = 0;
-    qint16 DrawPs = 0;
-};
-
-// The drawing tools' DrawMyLine on a picture. An empty function draws nothing.
-using DrawMyLineFn = std::function<void(const DrawMyLineArgs& args, platform::Picture& FrmNameObj)>;
 
 // The view a replay projects onto.
 struct ReplayView {
@@ -71,10 +32,11 @@ std::optional<float> ProjectX(float x, const DrawRecord& record, const ReplayVie
 // The arguments the replay hands DrawMyLine for one stored record (ReDrawBit 0). Empty as ProjectX.
 std::optional<DrawMyLineArgs> ReplayArgs(const DrawRecord& record, const ReplayView& view);
 
-// Draws every stored drawing again on pPic1, slots in index order, storing nothing.
-void rDrawLine(const DrawRecordList& DrawList, const ReplayView& view, platform::Picture& pPic1,
-               const DrawMyLineFn& DrawMyLine);
-void rDrawLine(const ChartState& state, platform::Picture& pPic1, const DrawMyLineFn& DrawMyLine);
+// Hands every stored drawing to the window's DrawMyLine on its price pane, slots in index order, storing
+// nothing.
+void rDrawLine(const DrawRecordList& DrawList, const ReplayView& view, ChartWindow& window);
+// The same in the view of the state, at the price pane's scale width now.
+void rDrawLine(const ChartState& state, ChartWindow& window);
 
 // Removes the drawing stored last. A full list holds its newest drawing in slot DrawCount (100): that slot
 // is emptied and DrawCount stays; otherwise DrawCount goes down by one and that slot is emptied. False when

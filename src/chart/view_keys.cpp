@@ -7,7 +7,9 @@
 
 #include <Qt>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace chart {
@@ -26,19 +28,19 @@ bool refit(ChartState& s) {
     return true;
 }
 
-qint16 toShort(int value) {
-    return qint16(std::clamp(value, -32768, 32767));
-}
-
 // BarsShown at least 1; ScrollPos between -(BarsShown + BarsMargin - 1) and BarCount - 1.
 void bound(ChartState& s) {
     const int shown = std::max(int(s.BarsShown), 1);
-    s.BarsShown = toShort(shown);
+    s.BarsShown = platform::clampInt16(shown);
     const int lowest = -(shown + int(s.BarsMargin) - 1);
     const int highest = s.BarCount() - 1;
     int scroll = std::max(int(s.ScrollPos), lowest);
     scroll = std::min(scroll, highest);
-    s.ScrollPos = toShort(scroll);
+    s.ScrollPos = platform::clampInt16(scroll);
+}
+
+bool fitsFloat(double value) {
+    return std::abs(value) <= double(std::numeric_limits<float>::max()); // false for NaN too
 }
 
 void swapRange(ChartState& s) {
@@ -81,7 +83,7 @@ bool applyViewKey(ChartState& s, int AscCode, bool invertPressed) {
     switch (AscCode) {
     case KeyUp:
         if (count != s.BarsShown || count > 200) {
-            s.BarsShown = toShort(int(platform::roundHalfEven(s.BarsShown / 2.0)));
+            s.BarsShown = platform::clampInt16(int(platform::roundHalfEven(s.BarsShown / 2.0)));
             bound(s);
             upright = refit(s);
         }
@@ -89,33 +91,39 @@ bool applyViewKey(ChartState& s, int AscCode, bool invertPressed) {
     case KeyDown:
         if (s.BarsShown != count) {
             const int twice = 2 * int(s.BarsShown);
-            s.BarsShown = toShort(twice > count ? count - 1 : twice);
+            s.BarsShown = platform::clampInt16(twice > count ? count - 1 : twice);
             bound(s);
             upright = refit(s);
         }
         break;
     case KeyRight:
         if (count - int(s.ScrollPos) > 0) {
-            s.ScrollPos = toShort(int(s.ScrollPos) - int(s.ScrollStep));
+            s.ScrollPos = platform::clampInt16(int(s.ScrollPos) - int(s.ScrollStep));
             bound(s);
             upright = refit(s);
         }
         break;
     case KeyLeft:
         if (std::abs(count - int(s.ScrollPos)) > int(s.BarsShown) + 1) {
-            s.ScrollPos = toShort(int(s.ScrollPos) + int(s.ScrollStep));
+            s.ScrollPos = platform::clampInt16(int(s.ScrollPos) + int(s.ScrollStep));
             bound(s);
             upright = refit(s);
         }
         break;
-    case KeyPageUp:
-        // Widened the right way up, then turned back.
+    case KeyPageUp: {
+        // Widened the right way up, then turned back. A range whose next widening would leave the float
+        // range stays as it is: an infinite end would blank the chart and never refit to a number.
         if (invertPressed)
             swapRange(s);
-        s.PriceTop = float(double(s.PriceTop) * 1.1);
-        s.PriceBottom = float(double(s.PriceBottom) * 0.9);
+        const double top = double(s.PriceTop) * 1.1;
+        const double bottom = double(s.PriceBottom) * 0.9;
+        if (fitsFloat(top) && fitsFloat(bottom)) {
+            s.PriceTop = float(top);
+            s.PriceBottom = float(bottom);
+        }
         upright = true;
         break;
+    }
     case KeyPageDown:
         upright = refit(s);
         break;

@@ -17,6 +17,15 @@
 
 namespace platform {
 
+QColor toQColor(Color c) {
+    return QColor(colorRed(c), colorGreen(c), colorBlue(c));
+}
+
+Color fromQColor(const QColor& c) {
+    const QColor rgb = c.toRgb();
+    return rgbColor(rgb.red(), rgb.green(), rgb.blue());
+}
+
 namespace {
 
 // 96 dots per inch, so that a font's point size gives the pixel size the programs were laid out with.
@@ -24,10 +33,6 @@ constexpr int DotsPerMeter = 3780;
 // Coordinates are cut to the image plus this margin: the raster engine's fixed point would overflow on the
 // far ends of a line through an extreme price.
 constexpr double Margin = 4096;
-
-QColor toQColor(Color c) {
-    return QColor(colorRed(c), colorGreen(c), colorBlue(c));
-}
 
 // The pixel value of an opaque colour, the same in both image formats.
 quint32 pixelOf(Color c) {

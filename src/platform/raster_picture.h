@@ -3,6 +3,7 @@
 
 #include "picture.h"
 
+#include <QColor>
 #include <QImage>
 #include <functional>
 #include <memory>
@@ -10,6 +11,10 @@
 class QPainter;
 
 namespace platform {
+
+// A colour value as Qt's colour, and back (alpha dropped).
+QColor toQColor(Color c);
+Color fromQColor(const QColor& c);
 
 class RasterPicture : public Picture {
 public:

@@ -1,6 +1,7 @@
 // Rounding to whole numbers, halves to even, with checked conversions to 16 and 32 bits.
 #include "rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +48,11 @@ int roundToInt(double value) {
     if (r >= double(std::numeric_limits<int>::max()))
         return std::numeric_limits<int>::max();
     return int(r);
+}
+
+qint16 clampInt16(long long value) {
+    return qint16(
+        std::clamp<long long>(value, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
 }
 
 std::optional<float> toSingle(double value) {

@@ -46,24 +46,30 @@ std::optional<QStringList> readGbkLines(const QString& path) {
     return lines;
 }
 
-bool writeGbkLines(const QString& path, const QStringList& lines) {
+bool writeGbkLines(const QString& path, const QStringList& lines, QString* error) {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += encodeGbk(line);
         bytes += "\r\n";
     }
-    return writeFileAtomically(path, bytes);
+    return writeFileAtomically(path, bytes, error);
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
+    const auto failed = [&file, error] {
+        if (error)
+            *error = file.errorString();
+        return false;
+    };
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return failed();
     if (file.write(bytes) != bytes.size()) {
+        const bool reported = failed();
         file.cancelWriting();
-        return false;
+        return reported;
     }
-    return file.commit();
+    return file.commit() || failed();
 }
 
 ItemReader::ItemReader(QString text) : text_(std::move(text)) {}

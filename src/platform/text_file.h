@@ -15,10 +15,10 @@ QByteArray encodeGbk(const QString& text);
 // cannot be opened (a missing file, a folder).
 std::optional<QStringList> readGbkLines(const QString& path);
 // Writes the lines whole (QSaveFile), each followed by CR LF. False when nothing could be written;
-// the old file is then kept.
-bool writeGbkLines(const QString& path, const QStringList& lines);
+// the old file is then kept, and `error` (when given) receives the reason.
+bool writeGbkLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 // Writes raw bytes whole through QSaveFile.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // One value after another, as the settings files keep them: leading blanks skipped, a value ends at a comma
 // or at the end of its line, a value that starts with a double quote runs to the closing quote.

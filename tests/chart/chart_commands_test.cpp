@@ -1,6 +1,7 @@
 // The chart window's commands against a fake main window and recording pictures.
 #include "chart/chart_commands.h"
 #include "chart/chart_state.h"
+#include "chart/chart_window_fixture.h"
 #include "chart/view_keys.h"
 #include "platform/recording_picture.h"
 
@@ -49,6 +50,13 @@ struct FakeMain : ChartMainWindow {
         return it != marks.end() && it->second;
     }
     void setChecked(MenuArray m, int item, bool on) override { marks[{m, item}] = on; }
+    void checkOnly(MenuArray m, int item) override {
+        for (auto& [key, on] : marks)
+            if (key.first == m)
+                on = false;
+        // Items past the menu's end are the menu's to refuse; every number is kept here.
+        marks[{m, item}] = true;
+    }
     bool isButtonDown(int p) const override {
         auto it = buttons.find(p);
         return it != buttons.end() && it->second;
@@ -63,9 +71,9 @@ struct FakeMain : ChartMainWindow {
     // The checked items of an array, as numbers.
     std::vector<int> checkedItems(MenuArray m) const {
         std::vector<int> out;
-        for (int i = 1; i <= menuItemCount(m); ++i)
-            if (isChecked(m, i))
-                out.push_back(i);
+        for (const auto& [key, on] : marks)
+            if (key.first == m && on)
+                out.push_back(key.second);
         return out;
     }
 };
@@ -74,23 +82,13 @@ struct Commands : ::testing::Test {
     ChartState state;
     ChartShared shared;
     FakeMain main;
-    platform::RecordingPicture pPic1, pPic2;
-    std::vector<QString> calls; // the window steps the commands ran, in order
+    platform::RecordingPicture pPic1, pPic2, strip;
+    QStringList calls; // the window steps the commands ran, in order
+    chart_test::FakeChartWindow window{pPic1, strip, pPic2, strip, strip, calls, &main};
 
-    ChartCommands commands() {
-        ChartWindowHooks h;
-        h.Form_Resize = [this] { calls.push_back("Form_Resize"); };
-        h.DoResize = [this] { calls.push_back("DoResize"); };
-        h.rDrawLine = [this] { calls.push_back("rDrawLine"); };
-        h.LayoutPanes = [this](int mode) { calls.push_back(QStringLiteral("LayoutPanes %1").arg(mode)); };
-        h.LowFan = [this] { calls.push_back("LowFan"); };
-        h.HighFan = [this] { calls.push_back("HighFan"); };
-        h.pPic1 = &pPic1;
-        h.pPic2 = &pPic2;
-        return ChartCommands(state, shared, h, &main);
-    }
-    const std::vector<QString> replay{"DoResize", "rDrawLine"};
-    const std::vector<QString> redraw{"Form_Resize"};
+    ChartCommands commands() { return ChartCommands(state, shared, window); }
+    const QStringList replay{"DoResize", "rDrawLine"};
+    const QStringList redraw{"Form_Resize"};
 };
 
 TEST_F(Commands, ZhiBiaoSelectSortsEachNameIntoItsList) {
@@ -161,22 +159,24 @@ TEST_F(Commands, KLineSelectStoresAnyNameAndReplays) {
 
 TEST_F(Commands, SyncMainMenusShowsTheWindowState) {
     // Marks left over from another window.
-    for (MenuArray m : {MenuArray::mnuZuoBiao1, MenuArray::mnuDrawLouXuan1, MenuArray::mnuDrawAngle1,
-                        MenuArray::mnuDrawPs1, MenuArray::mnuTimeCoor1, MenuArray::mnuCrossCur})
-        for (int i = 1; i <= menuItemCount(m); ++i)
+    const std::pair<MenuArray, int> items[] = {
+        {MenuArray::mnuZuoBiao1, 3}, {MenuArray::mnuDrawLouXuan1, 7}, {MenuArray::mnuDrawAngle1, 12},
+        {MenuArray::mnuDrawPs1, 3},  {MenuArray::mnuTimeCoor1, 2},    {MenuArray::mnuCrossCur, 1}};
+    for (const auto& [m, count] : items)
+        for (int i = 1; i <= count; ++i)
             main.setChecked(m, i, true);
     main.setButtonDown(ButtonDay, true);
 
     state.Period = 2;
     state.Inverted = 1;
     state.AxisMode = 0;
-    state.LouXuanKind = 7;
-    state.DrawAngleKind = 12;
-    state.UpOrDown = 2;
-    state.Draw8_3Kind = 1;
-    state.DrawPsKind = 9; // no such item
-    state.GannSetKind = 3;
-    state.InputStrMode = 2;
+    state.Tools.LouXuanKind = 7;
+    state.Tools.DrawAngleKind = 12;
+    state.Tools.UpOrDown = 2;
+    state.Tools.Draw8_3Kind = 1;
+    state.Tools.DrawPsKind = 9; // no such item
+    state.Tools.GannSetKind = 3;
+    state.Tools.InputStrMode = 2;
     state.CrossCursor = 0;
     state.SolarLines = 0;
     state.LunarLines = -1;
@@ -193,7 +193,7 @@ TEST_F(Commands, SyncMainMenusShowsTheWindowState) {
     EXPECT_EQ(main.checkedItems(MenuArray::mnuDrawAngle1), V{12});
     EXPECT_EQ(main.checkedItems(MenuArray::mnuDrawGannZ1), V{2});
     EXPECT_EQ(main.checkedItems(MenuArray::mnuDrawEight1), V{1});
-    EXPECT_EQ(main.checkedItems(MenuArray::mnuDrawPs1), V{});
+    EXPECT_EQ(main.checkedItems(MenuArray::mnuDrawPs1), V{9}) << "asked for; the menu has no such item";
     EXPECT_EQ(main.checkedItems(MenuArray::mnugannset1), V{3});
     EXPECT_EQ(main.checkedItems(MenuArray::mnuinputstr1), V{2});
     EXPECT_EQ(main.checkedItems(MenuArray::mnuCrossCur), V{});
@@ -245,7 +245,7 @@ TEST_F(Commands, KeyBoardDownFollowsTheInvertButtonAndSetsTheRate) {
     // Bars 200 to 300 in view, turned upside down: the rate follows the low end.
     EXPECT_FLOAT_EQ(state.PriceTop, 20.0f);
     EXPECT_FLOAT_EQ(state.PriceBottom, 30.0f);
-    EXPECT_FLOAT_EQ(state.BoDong, 0.1f);
+    EXPECT_FLOAT_EQ(state.Tools.BoDong, 0.1f);
     EXPECT_EQ(calls, redraw);
     calls.clear();
     commands().KeyBoardDown(65);
@@ -256,11 +256,11 @@ TEST_F(Commands, rCfmChkLaysOutOneOrTwoPanes) {
     state.TwoPanes = 1;
     commands().rCfmChk(1);
     EXPECT_EQ(state.TwoPanes, 0);
-    EXPECT_EQ(calls, (std::vector<QString>{"LayoutPanes 0", "DoResize", "rDrawLine"}));
+    EXPECT_EQ(calls, (QStringList{"LayoutPanes 0", "DoResize", "rDrawLine"}));
     calls.clear();
     commands().rCfmChk(2);
     EXPECT_EQ(state.TwoPanes, 1);
-    EXPECT_EQ(calls, (std::vector<QString>{"LayoutPanes 1", "DoResize", "rDrawLine"}));
+    EXPECT_EQ(calls, (QStringList{"LayoutPanes 1", "DoResize", "rDrawLine"}));
 }
 
 TEST_F(Commands, ZuoBiao1SSetsTheGridAndRedraws) {
@@ -270,7 +270,7 @@ TEST_F(Commands, ZuoBiao1SSetsTheGridAndRedraws) {
 }
 
 TEST_F(Commands, SetQCriWritesTheStartDateOfItsBox) {
-    state.UpBarDate = 20030621;
+    state.Mouse.UpBarDate = 20030621;
     for (qint16 i = 1; i <= 5; ++i)
         commands().SetQCri(i);
     ASSERT_EQ(main.helixBoxes.Text1.size(), 5u);
@@ -284,7 +284,7 @@ TEST_F(Commands, SetQCriWritesTheStartDateOfItsBox) {
 TEST_F(Commands, SetGannTuBiaoSendsTheLowOrHighAndDateOfTheCursorBar) {
     state.Bars.append(KLineRec{20030620, 12, 13, 14, 11, 1, 1});
     state.Bars.append(KLineRec{20030621, 12, 13, 14.25f, 12.5f, 1, 1});
-    state.LastCurBar = 2;
+    state.Mouse.LastCurBar = 2;
     commands().SetGannTuBiao(1);
     EXPECT_EQ(main.ganpicBoxes.Text2, " 12.5");
     EXPECT_EQ(main.ganpicBoxes.Text5, " 20030621");
@@ -293,9 +293,9 @@ TEST_F(Commands, SetGannTuBiaoSendsTheLowOrHighAndDateOfTheCursorBar) {
 
     const int before = main.ganpicBoxes.writes;
     commands().SetGannTuBiao(3);
-    state.LastCurBar = 3; // past the series
+    state.Mouse.LastCurBar = 3; // past the series
     commands().SetGannTuBiao(1);
-    state.LastCurBar = 0;
+    state.Mouse.LastCurBar = 0;
     commands().SetGannTuBiao(2);
     EXPECT_EQ(main.ganpicBoxes.writes, before);
 }
@@ -303,7 +303,7 @@ TEST_F(Commands, SetGannTuBiaoSendsTheLowOrHighAndDateOfTheCursorBar) {
 TEST_F(Commands, GannValuesWithoutGannWindowsGoNowhere) {
     main.haveGannWindows = false;
     state.Bars.append(KLineRec{20030620, 12, 13, 14, 11, 1, 1});
-    state.LastCurBar = 1;
+    state.Mouse.LastCurBar = 1;
     commands().SetGannTuBiao(1);
     commands().SetQCri(1);
     EXPECT_EQ(main.ganpicBoxes.writes, 0);
@@ -353,7 +353,7 @@ TEST_F(Commands, AutoReturnRunsTheFanOfItsKey) {
     commands().AutoReturn("顶循环");
     commands().AutoReturn("循环");
     commands().AutoReturn("");
-    EXPECT_EQ(calls, (std::vector<QString>{"LowFan", "HighFan"}));
+    EXPECT_EQ(calls, (QStringList{"LowFan", "HighFan"}));
 }
 
 TEST_F(Commands, ClearCommandsRedrawEvenWhenNothingIsStored) {
@@ -367,7 +367,7 @@ TEST_F(Commands, ClearCommandsRedrawEvenWhenNothingIsStored) {
     commands().ClearAllDraw();
     EXPECT_EQ(state.DrawList.DrawCount, 1);
     EXPECT_EQ(state.DrawList.at(1).DrawKind, 0);
-    EXPECT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls.size(), 3);
 }
 
 TEST_F(Commands, LoadTxtFormOpensTheDiaryOfTheCode) {
@@ -402,10 +402,10 @@ TEST_F(Commands, SettersOnlyStore) {
     c.SetGannBoAndCyc(0.25f, 144);
     c.SetDrawAngle(11);
     c.SetInputStr1("顶部");
-    EXPECT_FLOAT_EQ(state.GannBo, 0.25f);
-    EXPECT_EQ(state.GannCyc, 144);
-    EXPECT_EQ(state.DrawAngleKind, 11);
-    EXPECT_EQ(state.InputStr1, "顶部");
+    EXPECT_FLOAT_EQ(state.Tools.GannBo, 0.25f);
+    EXPECT_EQ(state.Tools.GannCyc, 144);
+    EXPECT_EQ(state.Tools.DrawAngleKind, 11);
+    EXPECT_EQ(state.Tools.InputStr1, "顶部");
     EXPECT_TRUE(calls.empty());
 }
 

@@ -1,6 +1,8 @@
 // The chart window's state: view reset, default rate, settings, gp.dat, and the loads with their captions.
 #include "chart/chart_state.h"
 
+#include "chart/chart_commands.h"
+#include "chart/chart_window_fixture.h"
 #include "quote_files_fixture.h"
 
 #include "marketdata/stock_list.h"
@@ -10,10 +12,32 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace chart;
 
 namespace {
+
+// The main window's toolbar buttons as the loads leave them.
+struct ButtonsMain : ChartMainWindow {
+    std::map<int, bool> buttons;
+    bool isChecked(MenuArray, int) const override { return false; }
+    void setChecked(MenuArray, int, bool) override {}
+    void checkOnly(MenuArray, int) override {}
+    bool isButtonDown(int p) const override { return buttons.count(p) && buttons.at(p); }
+    void setButtonDown(int p, bool down) override { buttons[p] = down; }
+    GannChartBoxes* ganpic() override { return nullptr; }
+    HelixBoxes* FrmHelix() override { return nullptr; }
+    void openDiary(const QString&, const QString&) override {}
+};
+
+// A chart window of recording pictures around the state, logging what the loads ask of it.
+struct Window {
+    platform::RecordingPicture pPic1, other;
+    QStringList log;
+    ButtonsMain main;
+    chart_test::FakeChartWindow window{pPic1, other, other, other, other, log, &main};
+};
 
 DrawRecord drawing(qint16 kind) {
     DrawRecord r;
@@ -26,6 +50,7 @@ struct LoadFixture : ::testing::Test {
     QTemporaryDir dir;
     ChartShared shared;
     ChartState state;
+    Window w;
 
     void SetUp() override {
         shared.programFolder = dir.path() + QStringLiteral("/program");
@@ -57,8 +82,8 @@ TEST(DefaultBoDong, RateFollowsThePriceLevel) {
         ChartState s;
         s.PriceTop = c.top;
         s.DefaultBoDong();
-        EXPECT_EQ(s.BoDong, c.rate) << c.top;
-        EXPECT_EQ(s.GannBo, c.rate) << c.top;
+        EXPECT_EQ(s.Tools.BoDong, c.rate) << c.top;
+        EXPECT_EQ(s.Tools.GannBo, c.rate) << c.top;
         EXPECT_EQ(s.Text2, QString::fromLatin1(c.text)) << c.top;
     }
 }
@@ -68,12 +93,14 @@ TEST(ResetView, DefaultsForAPeriod) {
     s.PriceTop = 20;
     s.PriceBottom = 2;
     s.DrawList.store(drawing(5));
-    s.DrawAngleKind = 7; // a choice already made stays
+    s.Tools.DrawAngleKind = 7; // a choice already made stays
     s.ScrollPos = 30;
+    s.Inverted = 1;
     SysSet settings;
     settings.ScreenDays = 0;
-    int released = 0;
-    s.ResetView(2, settings, [&] { ++released; });
+    Window w;
+    w.main.buttons[ButtonInvert] = true;
+    s.ResetView(2, settings, w.window);
 
     EXPECT_EQ(s.BarsShown, 180);
     EXPECT_EQ(s.ScrollPos, 0);
@@ -82,21 +109,23 @@ TEST(ResetView, DefaultsForAPeriod) {
     EXPECT_EQ(s.DrawList.at(1).DrawKind, 5) << "the reset does not empty the list";
     EXPECT_EQ(s.KLineSel, QStringLiteral("蜡烛线"));
     EXPECT_EQ(s.SubSel, QStringLiteral("Vol--量线"));
-    EXPECT_EQ(s.UpOrDown, 1);
-    EXPECT_EQ(s.DrawAngleKind, 7);
-    EXPECT_EQ(s.LouXuanKind, 1);
-    EXPECT_EQ(s.Draw8_3Kind, 1);
-    EXPECT_EQ(s.DrawPsKind, 1);
-    EXPECT_EQ(s.InputStrMode, 1);
-    EXPECT_EQ(s.GannSetKind, 1);
-    EXPECT_EQ(s.InputCyc, 3);
-    EXPECT_FLOAT_EQ(s.GannUnit, 0.1f);
-    EXPECT_EQ(s.GannCyc, 52);
-    EXPECT_EQ(s.GannBo, 0.01f);
-    EXPECT_EQ(released, 1);
+    EXPECT_EQ(s.Tools.UpOrDown, 1);
+    EXPECT_EQ(s.Tools.DrawAngleKind, 7);
+    EXPECT_EQ(s.Tools.LouXuanKind, 1);
+    EXPECT_EQ(s.Tools.Draw8_3Kind, 1);
+    EXPECT_EQ(s.Tools.DrawPsKind, 1);
+    EXPECT_EQ(s.Tools.InputStrMode, 1);
+    EXPECT_EQ(s.Tools.GannSetKind, 1);
+    EXPECT_EQ(s.Tools.InputCyc, 3);
+    EXPECT_FLOAT_EQ(s.Tools.GannUnit, 0.1f);
+    EXPECT_EQ(s.Tools.GannCyc, 52);
+    EXPECT_EQ(s.Tools.GannBo, 0.01f);
+    EXPECT_EQ(s.Inverted, 0) << "upright, as the released button shows";
+    EXPECT_FALSE(w.main.isButtonDown(ButtonInvert));
+    EXPECT_TRUE(w.log.isEmpty()) << "the reset draws nothing";
 
     settings.ScreenDays = 250;
-    s.ResetView(1, settings);
+    s.ResetView(1, settings, w.window);
     EXPECT_EQ(s.BarsShown, 250);
 }
 
@@ -174,18 +203,18 @@ TEST_F(LoadFixture, LoadStockCaptionShowsScreenDaysAndGetMainTheLength) {
     writeStock(QStringLiteral("600000"), 50);
     state.Text1 = QStringLiteral("600000");
     state.Text4 = QStringLiteral("600000 浦发银行");
-    state.ResetView(1, shared.settings);
-    state.LoadStock(shared);
+    state.ResetView(1, shared.settings, w.window);
+    state.LoadStock(shared, w.window);
     EXPECT_EQ(state.BarCount(), 50);
     EXPECT_EQ(state.BarsShown, 50);
     EXPECT_EQ(state.Caption, QStringLiteral("600000 浦发银行 180 日"));
     EXPECT_FLOAT_EQ(state.PriceTop, 10 + 49 * 0.5f + 1);
     EXPECT_FLOAT_EQ(state.PriceBottom, 9);
     EXPECT_FLOAT_EQ(state.VolMax, 1049);
-    EXPECT_EQ(state.BoDong, 0.2f) << "top 35.5";
+    EXPECT_EQ(state.Tools.BoDong, 0.2f) << "top 35.5";
     EXPECT_EQ(state.Text2, QStringLiteral("0.2"));
 
-    state.GetMain(shared, 1);
+    state.GetMain(shared, 1, w.window);
     EXPECT_EQ(state.BarsShown, 50);
     EXPECT_EQ(state.Caption, QStringLiteral("600000 浦发银行 50 日"));
     EXPECT_EQ(state.Period, 1);
@@ -195,13 +224,13 @@ TEST_F(LoadFixture, GetMainTakesThePeriodAndZeroMeansDailyWithoutWord) {
     writeStock(QStringLiteral("600000"), 300);
     state.Text1 = QStringLiteral("600000");
     state.Text4 = QStringLiteral("600000");
-    state.GetMain(shared, 0);
+    state.GetMain(shared, 0, w.window);
     EXPECT_EQ(state.Period, 1);
     EXPECT_EQ(state.BarCount(), 300);
     EXPECT_EQ(state.BarsShown, 180);
     EXPECT_EQ(state.Caption, QStringLiteral("600000 180"));
 
-    state.GetMain(shared, 2);
+    state.GetMain(shared, 2, w.window);
     EXPECT_EQ(state.Period, 2);
     EXPECT_GT(state.BarCount(), 40);
     EXPECT_LT(state.BarCount(), 50) << "300 days make about 43 weeks";
@@ -213,50 +242,68 @@ TEST_F(LoadFixture, GetMainTakesThePeriodAndZeroMeansDailyWithoutWord) {
 TEST_F(LoadFixture, UnreadableStockGivesAnEmptyUprightFrame) {
     writeStock(QStringLiteral("600000"), 50);
     state.Text1 = QStringLiteral("600000");
-    state.GetMain(shared, 1);
+    state.GetMain(shared, 1, w.window);
     ASSERT_EQ(state.BarCount(), 50);
 
     for (const QString& code : {QStringLiteral("999999"), QStringLiteral("../x"), QString()}) {
         state.Text1 = code;
-        state.GetMain(shared, 1);
+        state.GetMain(shared, 1, w.window);
         EXPECT_EQ(state.BarCount(), 0) << code.toStdString();
         EXPECT_EQ(state.PriceTop, 1);
         EXPECT_EQ(state.PriceBottom, 0);
         EXPECT_EQ(state.VolMax, 0);
         EXPECT_EQ(state.BarsShown, 1);
-        EXPECT_EQ(state.BoDong, 0.01f);
+        EXPECT_EQ(state.Tools.BoDong, 0.01f);
     }
     state.Text1 = QStringLiteral("999999");
-    state.LoadStock(shared);
+    state.LoadStock(shared, w.window);
     EXPECT_EQ(state.BarCount(), 0);
     EXPECT_EQ(state.BarsShown, 1);
     EXPECT_EQ(state.PriceTop, 1);
 }
 
-TEST_F(LoadFixture, LoadEmptiesTheDrawingsAndRunsTheHooks) {
+TEST_F(LoadFixture, LoadEmptiesTheDrawingsRedrawsAndStandsTheChartUpright) {
+    // What the window holds each time the emptied list is redrawn.
+    struct SeeingWindow : chart_test::FakeChartWindow {
+        using FakeChartWindow::FakeChartWindow;
+        const ChartState* state = nullptr;
+        std::vector<std::pair<int, int>> seen; // BarCount and slot 1's kind
+        void DoResize() override {
+            FakeChartWindow::DoResize();
+            seen.emplace_back(state->BarCount(), state->DrawList.at(1).DrawKind);
+        }
+    };
+    SeeingWindow window(w.pPic1, w.other, w.other, w.other, w.other, w.log, &w.main);
+    window.state = &state;
+
     writeStock(QStringLiteral("000002"), 20);
     state.Text1 = QStringLiteral("000002");
+    state.Period = 1;
+    state.GetMain(shared, 1, window);
     state.DrawList.store(drawing(4));
     state.Frame1Visible = true;
-    int cleared = 0, released = 0;
-    LoadHooks hooks;
-    hooks.afterDrawCls = [&] {
-        ++cleared;
-        EXPECT_EQ(state.BarCount(), 0) << "the list is emptied after the series";
-        EXPECT_EQ(state.DrawList.at(1).DrawKind, 0);
-    };
-    hooks.releaseInvertButton = [&] { ++released; };
-    state.Period = 1;
-    state.LoadStock(shared, hooks);
-    EXPECT_EQ(cleared, 1);
-    EXPECT_EQ(released, 1);
+    state.Inverted = 1;
+    std::swap(state.PriceTop, state.PriceBottom);
+    w.main.buttons[ButtonInvert] = true;
+
+    window.seen.clear();
+    state.LoadStock(shared, window);
+    EXPECT_EQ(window.seen, (std::vector<std::pair<int, int>>{{0, 0}})) << "series and list emptied first";
     EXPECT_FALSE(state.Frame1Visible);
     EXPECT_EQ(state.DrawList.DrawCount, 1);
+    EXPECT_EQ(state.Inverted, 0);
+    EXPECT_FALSE(w.main.isButtonDown(ButtonInvert));
+    EXPECT_GT(state.PriceTop, state.PriceBottom);
 
     state.Frame1Visible = true;
-    state.GetMain(shared, 3, hooks);
-    EXPECT_EQ(cleared, 2);
+    state.Inverted = 1;
+    w.main.buttons[ButtonInvert] = true;
+    state.GetMain(shared, 3, window);
+    EXPECT_EQ(window.seen.size(), 2u);
     EXPECT_TRUE(state.Frame1Visible) << "GetMain leaves the search frame alone";
+    EXPECT_EQ(state.Inverted, 0);
+    EXPECT_FALSE(w.main.isButtonDown(ButtonInvert));
+    EXPECT_GT(state.PriceTop, state.PriceBottom);
 }
 
 TEST_F(LoadFixture, NoDataFolderShowsTheSampleSeries) {
@@ -265,12 +312,12 @@ TEST_F(LoadFixture, NoDataFolderShowsTheSampleSeries) {
                              chart_test::risingBars(60));
     state.Text1 = QStringLiteral("600000");
     state.Period = 1;
-    state.LoadStock(shared);
+    state.LoadStock(shared, w.window);
     EXPECT_EQ(state.BarCount(), 60);
     EXPECT_EQ(state.Caption, NoDataPathMessage + QStringLiteral(" 180 日"));
     EXPECT_EQ(state.Text1, QStringLiteral("600000"));
 
-    state.GetMain(shared, 1);
+    state.GetMain(shared, 1, w.window);
     EXPECT_EQ(state.BarCount(), 0) << "GetMain has no sample fallback";
 }
 

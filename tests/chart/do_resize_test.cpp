@@ -3,6 +3,7 @@
 #include "chart/redraw/do_resize.h"
 
 #include "chart/chart_mapping.h"
+#include "chart/chart_window_fixture.h"
 #include "platform/recording_picture.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +25,7 @@ QString n(double v) {
 struct Panes {
     RecordingPicture pPic1{600, 300}, pScale{49, 300}, pPic2{600, 100}, pScale2{49, 100}, tScale{600, 25};
     QStringList log;
-    ChartPictures pictures{pPic1,
-                           pScale,
-                           pPic2,
-                           pScale2,
-                           tScale,
-                           [this](int mode) { log << "LayoutPanes " + n(mode); },
-                           [this](const QString& caption) { log << "Command1 " + caption; },
-                           nullptr};
+    chart_test::FakeChartWindow pictures{pPic1, pScale, pPic2, pScale2, tScale, log};
 
     QString name(const platform::Picture& p) const {
         const std::map<const platform::Picture*, QString> names{{&pPic1, "pPic1"},
@@ -237,7 +231,7 @@ TEST(DoResize, OnePaneOrderAndArguments) {
                              "DrawSolarMonthLines pPic1 " + View + " 20..10",
                              "DrawLunarMonthLines pPic1 " + View + " 20..10",
                          }));
-    EXPECT_FLOAT_EQ(s.GannUnit, 10.f / 180);
+    EXPECT_FLOAT_EQ(s.Tools.GannUnit, 10.f / 180);
 }
 
 TEST(DoResize, TwoPaneOrderAndArguments) {
@@ -365,16 +359,16 @@ TEST(DoResize, UpsideDownStillPadsOutsideAndGannUnitIsTheSame) {
     std::swap(s.PriceTop, s.PriceBottom);
     DoResize(s, numberedSettings(), numberedColours(), panes.pictures, loggingProcedures(panes));
     EXPECT_EQ(panes.log.value(1), "DrawCandles pPic1 9.5..20.5 bars 300 view 180/0/2 c300,400");
-    EXPECT_FLOAT_EQ(s.GannUnit, 10.f / 180);
+    EXPECT_FLOAT_EQ(s.Tools.GannUnit, 10.f / 180);
 }
 
 TEST(DoResize, ZeroBarsShownKeepsGannUnit) {
     Panes panes;
     ChartState s = stateWith();
     s.BarsShown = 0;
-    s.GannUnit = 0.25f;
+    s.Tools.GannUnit = 0.25f;
     DoResize(s, numberedSettings(), numberedColours(), panes.pictures, loggingProcedures(panes));
-    EXPECT_FLOAT_EQ(s.GannUnit, 0.25f);
+    EXPECT_FLOAT_EQ(s.Tools.GannUnit, 0.25f);
 }
 
 TEST(DoResize, PicturesTakeTheWindowColoursAndStripsAreCleared) {

@@ -1,5 +1,6 @@
 // The replay of stored drawings at a new scale and scroll, and the clear commands of the drawing list.
 #include "chart/chart_state.h"
+#include "chart/chart_window_fixture.h"
 #include "chart/stored_drawings.h"
 #include "marketdata/number_series.h"
 #include "platform/recording_picture.h"
@@ -81,14 +82,13 @@ TEST(ProjectX, NoSlotWidthPlacesNothing) {
     EXPECT_FALSE(chart::ProjectX(r.X1, noBars, ReplayView{Width, 180, 2, 500, 0}).has_value());
 }
 
-struct Replayed {
-    chart::DrawMyLineArgs args;
-    platform::Picture* picture;
+// A window whose price pane is `pPic1`; its DrawMyLine calls are kept.
+struct Window {
+    platform::RecordingPicture pPic1, other;
+    QStringList log;
+    chart_test::FakeChartWindow window{pPic1, other, other, other, other, log};
+    Window(int width = 800, int height = 600) : pPic1(width, height) {}
 };
-
-chart::DrawMyLineFn recorder(std::vector<Replayed>& calls) {
-    return [&calls](const chart::DrawMyLineArgs& a, platform::Picture& p) { calls.push_back({a, &p}); };
-}
 
 TEST(rDrawLine, HandsEveryStoredDrawingToDrawMyLineInSlotOrder) {
     chart::ChartState state;
@@ -115,14 +115,14 @@ TEST(rDrawLine, HandsEveryStoredDrawingToDrawMyLineInSlotOrder) {
     state.DrawList.store(DrawRecord{}); // an empty slot between them
     state.DrawList.store(second);
 
-    platform::RecordingPicture pPic1(920, 400);
-    pPic1.setScale(0, 30, 920, -20);
-    std::vector<Replayed> calls;
-    chart::rDrawLine(state, pPic1, recorder(calls));
+    Window w(920, 400);
+    w.pPic1.setScale(0, 30, 920, -20);
+    chart::rDrawLine(state, w.window);
+    const auto& calls = w.window.drawn;
 
     ASSERT_EQ(calls.size(), 2u);
     const auto& a = calls[0].args;
-    EXPECT_EQ(calls[0].picture, &pPic1);
+    EXPECT_EQ(calls[0].FrmNameObj, &w.pPic1);
     EXPECT_EQ(a.DrawNum, 2);
     EXPECT_EQ(a.ReDrawBit, 0);
     // 920 / 92 = 10 units a slot; slot 100 of 182 is 82 from the right, so slot 10 of 92.
@@ -158,19 +158,11 @@ TEST(rDrawLine, ARecordThatCannotBePlacedDoesNotStopTheOthers) {
     broken.SavedBars = 0;
     list.store(broken);
     list.store(storedAt(20, 20, 20));
-    platform::RecordingPicture pic;
-    std::vector<Replayed> calls;
-    chart::rDrawLine(list, ReplayView{Width, 180, 2, 500, 0}, pic, recorder(calls));
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_NEAR(calls[0].args.StarX, 20 * Width / 182, 1e-3);
-}
-
-TEST(rDrawLine, WithoutDrawMyLineDrawsNothing) {
-    DrawRecordList list;
-    list.store(storedAt(20, 20, 20));
-    platform::RecordingPicture pic;
-    chart::rDrawLine(list, ReplayView{Width, 180, 2, 500, 0}, pic, {});
-    EXPECT_TRUE(pic.ops().empty());
+    Window w;
+    chart::rDrawLine(list, ReplayView{Width, 180, 2, 500, 0}, w.window);
+    ASSERT_EQ(w.window.drawn.size(), 1u);
+    EXPECT_NEAR(w.window.drawn[0].args.StarX, 20 * Width / 182, 1e-3);
+    EXPECT_EQ(w.window.drawn[0].FrmNameObj, &w.pPic1);
 }
 
 DrawRecord numbered(int n) {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <Qt>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -108,6 +111,26 @@ TEST(ViewKeys, PageUpWidensAndPageDownRefits) {
     applyViewKey(s, KeyPageDown, false);
     EXPECT_FLOAT_EQ(s.PriceTop, 20);
     EXPECT_FLOAT_EQ(s.PriceBottom, 9); // RangeStats takes Span + 1 bars
+}
+
+TEST(ViewKeys, PageUpStopsBeforeTheRangeLeavesTheFloats) {
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted);
+        ChartState s = stateWith(20, 11, 0);
+        s.PriceTop = inverted ? 10 : 20;
+        s.PriceBottom = inverted ? 20 : 10;
+        float last = 0;
+        for (int press = 0; press < 1000; ++press) {
+            EXPECT_TRUE(applyViewKey(s, KeyPageUp, inverted));
+            last = std::max(s.PriceTop, s.PriceBottom);
+        }
+        ASSERT_TRUE(std::isfinite(last));
+        EXPECT_GT(double(last) * 1.1, double(std::numeric_limits<float>::max()))
+            << "widened as far as it goes";
+        EXPECT_EQ(s.PriceTop < s.PriceBottom, inverted) << "still the way the button shows";
+        applyViewKey(s, KeyPageDown, inverted);
+        EXPECT_FLOAT_EQ(std::max(s.PriceTop, s.PriceBottom), 20) << "a refit brings it back";
+    }
 }
 
 TEST(ViewKeys, InvertedChartStaysUpsideDown) {

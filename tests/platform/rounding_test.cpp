@@ -38,6 +38,15 @@ TEST(Rounding, CheckedSixteenBits) {
     EXPECT_EQ(toInt16(2.5), std::optional<qint16>(2));
 }
 
+TEST(Rounding, ClampToSixteenBits) {
+    EXPECT_EQ(clampInt16(32767), 32767);
+    EXPECT_EQ(clampInt16(32768), 32767);
+    EXPECT_EQ(clampInt16(-32768), -32768);
+    EXPECT_EQ(clampInt16(-32769), -32768);
+    EXPECT_EQ(clampInt16(1LL << 40), 32767) << "no wrap through int";
+    EXPECT_EQ(clampInt16(-7), -7);
+}
+
 TEST(Rounding, CheckedThirtyTwoBits) {
     EXPECT_EQ(toInt32(2147483647.0), std::optional<qint32>(2147483647));
     EXPECT_EQ(toInt32(2147483647.5), std::nullopt);

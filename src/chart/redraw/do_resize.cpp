@@ -65,7 +65,7 @@ template <class Fn, class... Args> void call(const Fn& fn, Args&&... args) {
         fn(std::forward<Args>(args)...);
 }
 
-// Table 1: the style for KLineSel; a key that matches none leaves the price pane as it was.
+// The style for KLineSel; a key that matches none leaves the price pane as it was.
 const RedrawProcedures::Style* styleFor(const QString& key, const RedrawProcedures& p) {
     const std::pair<const char16_t*, const RedrawProcedures::Style*> table[] = {
         {u"蜡烛线", &p.DrawCandles},         {u"价格线", &p.DrawCloseLine},
@@ -79,12 +79,12 @@ const RedrawProcedures::Style* styleFor(const QString& key, const RedrawProcedur
     return nullptr;
 }
 
-// Table 3: the overlay for MainSel over the bars, in the padded range.
+// The overlay for MainSel over the bars, in the padded range.
 void drawOverlay(const ChartState& s, const SysSet& set, const ColorTable& c, const ValueRange& padded,
-                 ChartPictures& pics, const RedrawProcedures& p) {
+                 ChartWindow& window, const RedrawProcedures& p) {
     const QString& key = s.MainSel;
     const IndicatorView view = viewOf(s);
-    Picture& pic = pics.pPic1;
+    Picture& pic = window.picture(ChartPicture::pPic1);
     if (key == u"Ma--平均价线") {
         const int periods[] = {set.Ma1, set.Ma2, set.Ma3, set.Ma4, set.Ma5};
         const ColorSlot lineSlots[] = {ColorLine1, ColorLine2, ColorLine3, ColorLine4, ColorLine5};
@@ -103,7 +103,8 @@ void drawOverlay(const ChartState& s, const SysSet& set, const ColorTable& c, co
         for (int k = 0; k < 3; ++k)
             call(p.DrawTrendFit, pic, view, padded, periods[k], c[lineSlots[k]]);
     } else if (key == u"买卖系统1") {
-        call(p.DrawBuySell1, pic, view, 9, pics.setCommand1Caption);
+        call(p.DrawBuySell1, pic, view, 9,
+             [&window](const QString& caption) { window.setCommand1Caption(caption); });
     }
 }
 
@@ -175,16 +176,20 @@ SubRange DrawSubChart(const ChartState& s, const SysSet& set, const ColorTable& 
     return {};
 }
 
-void DoResize(ChartState& s, const SysSet& set, const ColorTable& c, ChartPictures& pics,
+void DoResize(ChartState& s, const SysSet& set, const ColorTable& c, ChartWindow& window,
               const RedrawProcedures& p) {
     const bool twoPanes = s.TwoPanes == 1;
+    Picture& pPic1 = window.picture(ChartPicture::pPic1);
+    Picture& pScale = window.picture(ChartPicture::pScale);
+    Picture& pPic2 = window.picture(ChartPicture::pPic2);
+    Picture& pScale2 = window.picture(ChartPicture::pScale2);
+    Picture& tScale = window.picture(ChartPicture::tScale);
 
     // 1. Layout, then the strips cleared and the five pictures in the window's colours.
-    if (pics.layoutPanes)
-        pics.layoutPanes(twoPanes ? 1 : 0);
-    pics.pScale.Cls();
-    pics.pScale2.Cls();
-    for (Picture* pic : {&pics.pPic1, &pics.pPic2, &pics.pScale, &pics.pScale2, &pics.tScale}) {
+    window.LayoutPanes(twoPanes ? 1 : 0);
+    pScale.Cls();
+    pScale2.Cls();
+    for (Picture* pic : {&pPic1, &pPic2, &pScale, &pScale2, &tScale}) {
         pic->setBackColor(c[ColorBack]);
         pic->setForeColor(c[ColorText]);
     }
@@ -195,37 +200,35 @@ void DoResize(ChartState& s, const SysSet& set, const ColorTable& c, ChartPictur
 
     // 2. K-line style on the price pane, scaled to the padded range.
     if (const RedrawProcedures::Style* style = styleFor(s.KLineSel, p))
-        call(*style, s.Bars, paddedTop, paddedBottom, styleView, pics.pPic1, c[ColorUp], c[ColorDown]);
+        call(*style, s.Bars, paddedTop, paddedBottom, styleView, pPic1, c[ColorUp], c[ColorDown]);
 
     // 3. Sub chart, two panes only.
     SubRange sub;
     if (twoPanes)
-        sub = DrawSubChart(s, set, c, pics.pPic2, p);
+        sub = DrawSubChart(s, set, c, pPic2, p);
 
     // 4. Overlay.
-    drawOverlay(s, set, c, ValueRange{paddedTop, paddedBottom}, pics, p);
+    drawOverlay(s, set, c, ValueRange{paddedTop, paddedBottom}, window, p);
 
     // 5. Price grid on the price pane, then on the sub pane over the range it was scaled to.
     const ValueRange unpadded{s.PriceTop, s.PriceBottom};
     const auto& grid = s.AxisMode == 2 ? p.DrawPercentGrid : p.DrawGoldenGrid;
     if (s.AxisMode == 2 || s.AxisMode == 3) {
-        call(grid, pics.pPic1, pics.pScale, unpadded, c[ColorGrid]);
+        call(grid, pPic1, pScale, unpadded, c[ColorGrid]);
         if (twoPanes && sub.valid)
-            call(grid, pics.pPic2, pics.pScale2, ValueRange{sub.SubRangeTop, sub.SubRangeBottom},
-                 c[ColorGrid]);
+            call(grid, pPic2, pScale2, ValueRange{sub.SubRangeTop, sub.SubRangeBottom}, c[ColorGrid]);
     }
 
     // 6. Price per bar of the drawing tools.
     if (const auto unit = GannUnit(s.PriceTop, s.PriceBottom, s.BarsShown))
-        s.GannUnit = *unit;
+        s.Tools.GannUnit = *unit;
 
     // 7. Month separators in the scale the style left.
     const IndicatorView view = viewOf(s);
     if (s.SolarLines != 0)
-        call(p.DrawSolarMonthLines, pics.pPic1, view, unpadded);
+        call(p.DrawSolarMonthLines, pPic1, view, unpadded);
     if (s.LunarLines != 0)
-        call(p.DrawLunarMonthLines, pics.pPic1, view, unpadded,
-             pics.lunar ? *pics.lunar : LunarCalendar::instance());
+        call(p.DrawLunarMonthLines, pPic1, view, unpadded, window.CalendarX1());
 }
 
 } // namespace chart

@@ -4,31 +4,14 @@
 
 #include "chart/chart_settings.h"
 #include "chart/chart_state.h"
+#include "chart/chart_window_interface.h"
 #include "chart/kline_styles.h"
 #include "indicators/indicators.h"
 
 #include <QString>
 #include <functional>
 
-class LunarCalendar;
-
 namespace chart {
-
-// The pictures of one chart window and what the redraw asks of the window around them.
-struct ChartPictures {
-    platform::Picture& pPic1;   // price pane
-    platform::Picture& pScale;  // its scale strip
-    platform::Picture& pPic2;   // sub pane
-    platform::Picture& pScale2; // its scale strip
-    platform::Picture& tScale;  // time strip
-    // Places the window's pictures for PaneMode (1 two panes, 0 one) with LayoutPanes and resizes them;
-    // empty when there is no window (the pictures keep their size).
-    std::function<void(int PaneMode)> layoutPanes;
-    // The caption of Command1, which the buy/sell overlay sets.
-    std::function<void(const QString&)> setCommand1Caption;
-    // Lunar dates for the lunar month separators; the shared service when null.
-    const LunarCalendar* lunar = nullptr;
-};
 
 // The style routines and indicator procedures the redraw calls, so that a test can log the calls.
 struct RedrawProcedures {
@@ -73,9 +56,10 @@ struct SubRange {
     bool valid = false;
 };
 
-// Redraws the window from its state. Writes only state.GannUnit (kept when BarsShown is 0). Processes no
-// window events: the caller repaints its widgets afterwards.
-void DoResize(ChartState& state, const SysSet& settings, const ColorTable& ColorSet, ChartPictures& pictures,
+// Redraws the window from its state: the window lays its pictures out first, then they are drawn. Writes
+// only state.Tools.GannUnit (kept when BarsShown is 0). Processes no window events: the caller repaints
+// its widgets afterwards.
+void DoResize(ChartState& state, const SysSet& settings, const ColorTable& ColorSet, ChartWindow& window,
               const RedrawProcedures& procedures = RedrawProcedures::standard());
 
 // Step 3 alone: the sub chart for SubSel on pPic2, and the range it recorded.

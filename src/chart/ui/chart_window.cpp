@@ -2,6 +2,8 @@
 #include "chart/ui/chart_window.h"
 
 #include "chart/redraw/do_resize.h"
+#include "chart/stored_drawings.h"
+#include "marketdata/lunar.h"
 #include "platform/number_text.h"
 #include "platform/ui/picture_box.h"
 
@@ -43,10 +45,10 @@ frmDrawPic::frmDrawPic(ChartShared& shared, ChartMainWindow* main, QAbstractItem
     resize(WindowSize);
     buildControls(stockListModel);
 
-    // The first initialisation reads the settings, the last code and its list entry.
+    // The first initialisation reads the settings, the last code and its list entry. The text line of the
+    // price pane is measured by every layout, so the first redraw measures it at the size it shows.
     state_.InitialiseFromFiles(shared_);
     ResetView(1);
-    measureTextRatio();
     LoadStock();
     showState();
     SyncMainMenus();
@@ -132,20 +134,6 @@ void frmDrawPic::buildControls(QAbstractItemModel* stockListModel) {
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) { state_.Text1 = text; });
 }
 
-LoadHooks frmDrawPic::loadHooks() {
-    LoadHooks hooks;
-    hooks.afterDrawCls = [this] { DoResize(); };
-    hooks.releaseInvertButton = [this] {
-        if (main_)
-            main_->setButtonDown(ButtonInvert, false);
-    };
-    return hooks;
-}
-
-void frmDrawPic::measureTextRatio() {
-    state_.MeasureTextRatio(pPic1->picture());
-}
-
 void frmDrawPic::showState() {
     setWindowTitle(state_.Caption);
     if (Text1->text() != state_.Text1)
@@ -161,7 +149,7 @@ void frmDrawPic::iniAllVal() {
 }
 
 void frmDrawPic::ResetView(qint16 Period) {
-    state_.ResetView(Period, shared_.settings, loadHooks().releaseInvertButton);
+    state_.ResetView(Period, shared_.settings, *this);
 }
 
 void frmDrawPic::DefaultBoDong() {
@@ -175,21 +163,43 @@ void frmDrawPic::DrawCls() {
 }
 
 void frmDrawPic::LoadStock() {
-    state_.LoadStock(shared_, loadHooks());
+    state_.LoadStock(shared_, *this);
     showState();
 }
 
 void frmDrawPic::GetMain(qint16 Zq) {
-    state_.GetMain(shared_, Zq, loadHooks());
-    measureTextRatio();
-    showState();
+    state_.GetMain(shared_, Zq, *this);
     Form_Resize();
 }
 
-void frmDrawPic::applyLayout(int PaneMode) {
+platform::Picture& frmDrawPic::picture(ChartPicture which) {
+    switch (which) {
+    case ChartPicture::pScale:
+        return pScale->picture();
+    case ChartPicture::pPic2:
+        return pPic2->picture();
+    case ChartPicture::pScale2:
+        return pScale2->picture();
+    case ChartPicture::tScale:
+        return tScale->picture();
+    case ChartPicture::pPic1:
+        break;
+    }
+    return pPic1->picture();
+}
+
+const LunarCalendar& frmDrawPic::CalendarX1() const {
+    return LunarCalendar::instance();
+}
+
+void frmDrawPic::setCommand1Caption(const QString& caption) {
+    Command1->setText(caption);
+}
+
+void frmDrawPic::LayoutPanes(int PaneMode) {
     rects_.Picture3 = Picture3->geometry();
     rects_.Picture3Visible = !Picture3->isHidden();
-    rects_ = LayoutPanes(size(), PaneMode, rects_);
+    rects_ = chart::LayoutPanes(size(), PaneMode, rects_);
     // A widget that is not shown yet gets its resize event later; its picture takes the size now, so that
     // the redraw that follows the layout draws at the size the pane will show.
     auto place = [](platform::PictureBox* box, const QRect& r) {
@@ -206,42 +216,32 @@ void frmDrawPic::applyLayout(int PaneMode) {
     Picture3->setGeometry(rects_.Picture3);
     pPic2->setVisible(rects_.pPic2Visible);
     pScale2->setVisible(rects_.pPic2Visible);
+    // The padding of the price range and the grid labels take one text line of the pane as it now is.
+    state_.MeasureTextRatio(pPic1->picture());
 }
 
 void frmDrawPic::DoResize() {
-    ChartPictures pictures{pPic1->picture(),
-                           pScale->picture(),
-                           pPic2->picture(),
-                           pScale2->picture(),
-                           tScale->picture(),
-                           [this](int PaneMode) { applyLayout(PaneMode); },
-                           [this](const QString& caption) { Command1->setText(caption); },
-                           nullptr};
-    chart::DoResize(state_, shared_.settings, shared_.ColorSet, pictures);
+    chart::DoResize(state_, shared_.settings, shared_.ColorSet, *this);
 }
 
 void frmDrawPic::rDrawLine() {
-    chart::rDrawLine(state_, pPic1->picture(), drawMyLine_);
+    chart::rDrawLine(state_, *this);
 }
+
+void frmDrawPic::DrawMyLine(const DrawMyLineArgs&, platform::Picture&) {}
+
+void frmDrawPic::MouseFun(const MouseFunArgs&, platform::Picture&) {}
+
+void frmDrawPic::LowFan() {}
+
+void frmDrawPic::HighFan() {}
 
 void frmDrawPic::SyncMainMenus() {
-    if (main_)
-        commands().SyncMainMenus();
-}
-
-ChartWindowHooks frmDrawPic::hooks() {
-    ChartWindowHooks h;
-    h.Form_Resize = [this] { Form_Resize(); };
-    h.DoResize = [this] { DoResize(); };
-    h.rDrawLine = [this] { rDrawLine(); };
-    h.LayoutPanes = [this](int PaneMode) { applyLayout(PaneMode); };
-    h.pPic1 = &pPic1->picture();
-    h.pPic2 = &pPic2->picture();
-    return h;
+    commands().SyncMainMenus();
 }
 
 ChartCommands frmDrawPic::commands() {
-    return ChartCommands(state_, shared_, hooks(), main_);
+    return ChartCommands(state_, shared_, *this);
 }
 
 void frmDrawPic::Form_Resize() {
@@ -249,6 +249,9 @@ void frmDrawPic::Form_Resize() {
     state_.HighFanState = -2;
     DoResize();
     rDrawLine();
+    // Every command ends in this redraw, so whatever it changed (the rate after a view key, the caption
+    // after a load) reaches the controls here.
+    showState();
 }
 
 void frmDrawPic::Form_Activate() {
@@ -275,7 +278,7 @@ void frmDrawPic::Command1_Click() {
     Picture1->setVisible(Picture1->isHidden());
     Picture3->setVisible(Picture3->isHidden());
     if (!Picture1->isHidden()) {
-        state_.Text2 = platform::numText(state_.BoDong, platform::NumberForm::LeadingZero);
+        state_.Text2 = platform::numText(state_.Tools.BoDong, platform::NumberForm::LeadingZero);
         showState();
     }
 }

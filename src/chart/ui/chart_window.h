@@ -1,11 +1,12 @@
 // The K-line chart window frmDrawPic: its controls, the state it owns, its lifecycle (load, resize,
-// activate, unload) and the two loads. Logic lives in ChartState; the window shows it and forwards.
+// activate, unload) and the two loads. Logic lives in ChartState and ChartCommands, which reach the window
+// through the ChartWindow it implements; the window shows the state and forwards.
 #pragma once
 
 #include "chart/chart_commands.h"
 #include "chart/chart_state.h"
+#include "chart/chart_window_interface.h"
 #include "chart/pane_layout.h"
-#include "chart/stored_drawings.h"
 
 #include <QWidget>
 
@@ -24,7 +25,7 @@ class PictureBox;
 
 namespace chart {
 
-class frmDrawPic : public QWidget {
+class frmDrawPic : public QWidget, public ChartWindow {
     Q_OBJECT
 public:
     // Loads the window: settings, last code, view reset, text measure, the stock, the main window's marks.
@@ -36,7 +37,6 @@ public:
     ChartState& state() { return state_; }
     const ChartState& state() const { return state_; }
     ChartShared& shared() { return shared_; }
-    ChartMainWindow* mainWindow() const { return main_; }
 
     // ---- Controls, by the names the window declares.
     platform::PictureBox* pPic1 = nullptr;   // price pane
@@ -65,28 +65,37 @@ public:
     void ResetView(qint16 Period);
     void DefaultBoDong();
     void DrawCls();
-    void DoResize();
-    void rDrawLine();
+    void DoResize() override;
+    void rDrawLine() override;
+    // The drawing tools' final drawing and live preview. The tools are not built yet: both draw nothing.
+    void DrawMyLine(const DrawMyLineArgs& args, platform::Picture& FrmNameObj) override;
+    void MouseFun(const MouseFunArgs& args, platform::Picture& FrmNameObj) override;
+    // The automatic fans. Not built yet: both draw nothing.
+    void LowFan() override;
+    void HighFan() override;
     void SyncMainMenus();
     bool SaveLastCode();
 
     // ---- Window events.
-    void Form_Resize();
+    void Form_Resize() override;
     void Form_Activate();
     void Form_Unload();
     void Command1_Click();
 
-    // What the commands need of this window, and the commands on it.
-    ChartWindowHooks hooks();
+    // The commands on this window.
     ChartCommands commands();
-    // The drawing tools' final drawing, which the replay hands every stored figure.
-    void setDrawMyLine(DrawMyLineFn drawMyLine) { drawMyLine_ = std::move(drawMyLine); }
-    // Places the pictures for PaneMode 1 (two panes) or any other (one) in the window's inner size.
-    void applyLayout(int PaneMode);
-    const PaneRects& paneRects() const { return rects_; }
 
+    // ---- The window as the logic reaches it.
+    platform::Picture& picture(ChartPicture which) override;
+    const LunarCalendar& CalendarX1() const override;
+    ChartMainWindow* MdiName() const override { return main_; }
+    // Places the pictures for PaneMode 1 (two panes) or any other (one) in the window's inner size, and
+    // measures the text line of the price pane at its new size.
+    void LayoutPanes(int PaneMode) override;
+    void setCommand1Caption(const QString& caption) override;
     // Shows the state's texts in the controls: caption, code box, rate box, search frame.
-    void showState();
+    void showState() override;
+    const PaneRects& paneRects() const { return rects_; }
 
     QSize sizeHint() const override; // the size the window is created with
 
@@ -97,14 +106,11 @@ protected:
 
 private:
     void buildControls(QAbstractItemModel* stockListModel);
-    LoadHooks loadHooks();
-    void measureTextRatio();
 
     ChartShared& shared_;
     ChartMainWindow* main_;
     ChartState state_;
     PaneRects rects_;
-    DrawMyLineFn drawMyLine_;
     bool unloaded_ = false;
     bool shownOnce_ = false;
 };

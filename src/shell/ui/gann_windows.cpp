@@ -51,16 +51,25 @@ void GanpicBoxes::setText5(const QString& text) {
     ganpic()->setText5(text);
 }
 
+void plugGannWindows(frmMain& main) {
+    new GannWindows(main, main.shared().programFolder);
+}
+
 GannWindows::GannWindows(frmMain& main, const QString& programFolder)
     : QObject(&main), ganpic_([programFolder] { return new ganntools::ganpic(programFolder); },
                               WidgetToolWindow::CloseKind::Hide),
       ganpicBoxes_(ganpic_) {
+    setObjectName(QStringLiteral("GannWindows"));
     if (MainCommands* commands = MainCommands::of(main))
         commands->plugWindow(ToggledWindow::ganpic, &ganpic_);
     main.setGanpicProvider([this] { return &ganpicBoxes_; });
 }
 
 GannWindows::~GannWindows() = default;
+
+GannWindows* GannWindows::of(const frmMain& main) {
+    return main.findChild<GannWindows*>(QStringLiteral("GannWindows"), Qt::FindDirectChildrenOnly);
+}
 
 ganntools::ganpic* GannWindows::loadedGanpic() const {
     return static_cast<ganntools::ganpic*>(ganpic_.loaded());

@@ -58,13 +58,18 @@ private:
     LoadedToolWindow& window_;
 };
 
-// Plugs the Gann tool windows into `main` (a child of it): the Gann chart window on mnuGannChart (F7),
+// Plugs the Gann tool windows into the main window; call once its command layer exists.
+void plugGannWindows(frmMain& main);
+
+// The Gann tool windows of a main window (a child of it): the Gann chart window on mnuGannChart (F7),
 // hidden rather than closed by its item, and as the chart window's GannChartBoxes.
 class GannWindows : public QObject {
     Q_OBJECT
 public:
     GannWindows(frmMain& main, const QString& programFolder);
     ~GannWindows() override;
+    // Those plugged into `main`, or nullptr.
+    static GannWindows* of(const frmMain& main);
 
     // The Gann chart window when it is loaded, else nullptr.
     ganntools::ganpic* loadedGanpic() const;

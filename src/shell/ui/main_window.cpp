@@ -10,8 +10,10 @@
 #include "shell/menu_table.h"
 #include "shell/program_files.h"
 #include "shell/toolbar_table.h"
+#include "shell/ui/gann_windows.h"
 #include "shell/ui/main_commands_ui.h"
 #include "shell/ui/pictures.h"
+#include "shell/ui/shell_dialogs.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -44,6 +46,10 @@ frmMain::frmMain(chart::ChartShared& shared, platform::SettingsStore& store, QWi
     setWindowIcon(programIcon());
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MDIClient"));
+    // A child that reaches past the area (the first chart in a main window of the default size) stays
+    // reachable by the scroll bars.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
     buildMenus();
     buildToolbar();
@@ -56,6 +62,8 @@ frmMain::frmMain(chart::ChartShared& shared, platform::SettingsStore& store, QWi
     });
     // The command layer: menus, toolbar and lists connected to their commands (a child of this window).
     new MainCommands(*this);
+    plugShellDialogs(*this);
+    plugGannWindows(*this);
 }
 
 frmMain::~frmMain() = default;
@@ -291,6 +299,11 @@ chart::frmDrawPic* frmMain::NewChartWindow() {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(programIcon());
     sub->resize(sub->sizeHint());
+    // Before the main window shows, the area would place the child once it knows its own size, flush with
+    // its right edge when the child is the wider: past the left edge, where the scale strip is. The first
+    // child starts at the top left, and the scroll bars reach what lies past the area.
+    if (!mdi_->isVisible())
+        sub->move(0, 0);
     sub->show();
     mdi_->setActiveSubWindow(sub);
     return chartWindow;
@@ -406,6 +419,19 @@ void frmMain::setChecked(chart::MenuArray menu, int item, bool on) {
         menu == chart::MenuArray::mnuCrossCur ? action(arrayName(menu)) : action(arrayName(menu), item);
     if (a)
         a->setChecked(on);
+}
+
+void frmMain::checkOnly(chart::MenuArray menu, int item) {
+    if (menu == chart::MenuArray::mnuCrossCur) {
+        setChecked(menu, 1, item == 1);
+        return;
+    }
+    // The items as the menu table has them.
+    const QString name = arrayName(menu);
+    for (const int index : arrayIndices(name)) {
+        if (QAction* a = action(name, index))
+            a->setChecked(index == item);
+    }
 }
 
 bool frmMain::isButtonDown(int position) const {

@@ -88,6 +88,7 @@ public:
     // ---- The main window as a chart window reaches it.
     bool isChecked(chart::MenuArray menu, int item) const override;
     void setChecked(chart::MenuArray menu, int item, bool on) override;
+    void checkOnly(chart::MenuArray menu, int item) override;
     bool isButtonDown(int position) const override;
     void setButtonDown(int position, bool down) override;
     chart::GannChartBoxes* ganpic() override;

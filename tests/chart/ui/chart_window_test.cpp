@@ -3,6 +3,7 @@
 #include "chart/ui/chart_window.h"
 
 #include "chart/quote_files_fixture.h"
+#include "chart/view_keys.h"
 
 #include "platform/ui/picture_box.h"
 
@@ -17,6 +18,8 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace chart;
 
 namespace {
@@ -28,6 +31,7 @@ struct FakeMain : ChartMainWindow {
     QHash<QPair<int, int>, bool> marks;
     bool isChecked(MenuArray menu, int item) const override { return marks.value({int(menu), item}); }
     void setChecked(MenuArray menu, int item, bool on) override { marks[{int(menu), item}] = on; }
+    void checkOnly(MenuArray menu, int item) override { marks[{int(menu), item}] = true; }
     bool isButtonDown(int position) const override { return buttons.value(position); }
     void setButtonDown(int position, bool down) override {
         buttons[position] = down;
@@ -110,7 +114,7 @@ TEST_F(ChartWindowTest, RateBoxShowsTheDefaultRateWithAZeroBeforeThePoint) {
     EXPECT_FALSE(w.Picture3->isHidden());
     EXPECT_EQ(w.Picture1->pos(), QPoint(w.Command1->x() + w.Command1->width(), w.Command1->y()));
     EXPECT_EQ(w.Picture3->geometry().bottom() + 1, w.Command1->y());
-    w.state().BoDong = 0.5f;
+    w.state().Tools.BoDong = 0.5f;
     w.Command1_Click();
     EXPECT_TRUE(w.Picture1->isHidden());
     w.Command1_Click();
@@ -151,7 +155,7 @@ TEST_F(ChartWindowTest, ResizeRunsTheRedrawPath) {
     EXPECT_EQ(w.state().HighFanState, -2);
     EXPECT_EQ(w.tScale->geometry().bottom() + 1, 420) << "the time strip runs along the bottom";
     EXPECT_EQ(w.pPic1->geometry().right() + 1, 700);
-    EXPECT_NE(w.state().GannUnit, 0.0f);
+    EXPECT_NE(w.state().Tools.GannUnit, 0.0f);
 }
 
 TEST_F(ChartWindowTest, ClosingWritesTheLastCodeOnlyWithBars) {
@@ -206,4 +210,41 @@ TEST_F(ChartWindowTest, FirstShowDrawsAtTheSizeThePanesShow) {
         EXPECT_EQ(box->picture().pixelHeight(), box->height()) << box->objectName().toStdString();
     }
     EXPECT_EQ(w.pPic1->size(), QSize(640 - 49, 400 - 25));
+}
+
+TEST_F(ChartWindowTest, TheTextLineIsMeasuredOnThePaneAsLaidOut) {
+    useTextSource();
+    chart_test::writeGetFile(shared.source.DataPath, QStringLiteral("600000"), chart_test::risingBars(50));
+    chart_test::writeLines(lastCodePath(shared.programFolder), {QStringLiteral("600000")});
+    frmDrawPic w(shared, nullptr, &model);
+    w.state().AxisMode = 2; // percent grid: its labels stand one text line inside the padded range
+    w.show();
+    // One text line of the price pane, in pixels, whatever its scale.
+    const auto linePixels = [&w] {
+        platform::Picture& pic = w.pPic1->picture();
+        return std::abs(pic.TextHeight(QStringLiteral("A")) / pic.ScaleHeight()) * pic.pixelHeight();
+    };
+    for (const QSize size : {QSize(1200, 800), QSize(640, 400), QSize(1600, 1000)}) {
+        w.resize(size);
+        ASSERT_EQ(w.pPic1->picture().pixelHeight(), size.height() - TimeStripHeight);
+        EXPECT_NEAR(w.state().TextRatio1 * w.pPic1->picture().pixelHeight(), linePixels(), 0.01)
+            << "padding of one text line at " << size.width() << "x" << size.height();
+    }
+}
+
+TEST_F(ChartWindowTest, TheRateBoxFollowsTheRateAViewKeySets) {
+    useTextSource();
+    // Highs up to 9.49: rate 0.05; a widening past 10 makes it 0.1.
+    chart_test::writeGetFile(shared.source.DataPath, QStringLiteral("600000"),
+                             chart_test::risingBars(50, 8, 0.01f));
+    chart_test::writeLines(lastCodePath(shared.programFolder), {QStringLiteral("600000")});
+    frmDrawPic w(shared, nullptr, &model);
+    w.Command1_Click();
+    ASSERT_EQ(w.Text2->text(), QStringLiteral("0.05"));
+
+    w.commands().KeyBoardDown(KeyPageUp);
+    EXPECT_FLOAT_EQ(w.state().Tools.BoDong, 0.1f);
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("0.1"));
+    w.commands().KeyBoardDown(KeyPageDown);
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("0.05"));
 }

@@ -35,7 +35,8 @@ struct GannWindowsFixture : ::testing::Test {
         shared.programFolder = dir.path();
         store = std::make_unique<platform::SettingsStore>(dir.filePath("placement.ini"));
         main = std::make_unique<shell::frmMain>(shared, *store);
-        gann = new shell::GannWindows(*main, dir.path());
+        gann = shell::GannWindows::of(*main);
+        ASSERT_NE(gann, nullptr);
         main->show();
     }
     void TearDown() override {
@@ -102,7 +103,7 @@ TEST_F(GannWindowsFixture, TheChartWindowsValuesLoadTheWindowHiddenWithoutDrawin
     chartWindow->state().Bars.clear();
     chartWindow->state().Bars.append(KLineRec{20030620, 12, 13, 14, 11, 1, 1});
     chartWindow->state().Bars.append(KLineRec{20030621, 12, 13, 14.25f, 12.5f, 1, 1});
-    chartWindow->state().LastCurBar = 2;
+    chartWindow->state().Mouse.LastCurBar = 2;
     chartWindow->commands().SetGannTuBiao(1);
 
     ganntools::ganpic* w = gann->loadedGanpic();

@@ -2,6 +2,7 @@
 // fake windows, the programs beside Quillon, printing into a PDF file, the lists and the cycle menu.
 #include "chart/ui/chart_window.h"
 #include "platform/settings_store.h"
+#include "platform/text_file.h"
 #include "shell/ui/main_commands_ui.h"
 #include "shell/ui/main_window.h"
 
@@ -9,6 +10,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -113,7 +116,7 @@ TEST_F(MainFixture, ChartCommandsReachOnlyAChartWindow) {
         EXPECT_NE(item("mnuCrossCur")->isChecked(), crossMark);
         EXPECT_EQ(chartWin->state().CrossCursor, before.CrossCursor);
         EXPECT_EQ(chartWin->state().AxisMode, before.AxisMode);
-        EXPECT_EQ(chartWin->state().DrawAngleKind, before.DrawAngleKind);
+        EXPECT_EQ(chartWin->state().Tools.DrawAngleKind, before.Tools.DrawAngleKind);
         EXPECT_EQ(chartWin->state().KLineSel, before.KLineSel);
         EXPECT_EQ(chartWin->state().Inverted, before.Inverted);
         EXPECT_EQ(chartWin->state().DrawList.at(1).DrawKind, 5);
@@ -127,7 +130,7 @@ TEST_F(MainFixture, ChartCommandsReachOnlyAChartWindow) {
     click(item("mnuCrossCur"));
     EXPECT_EQ(chartWin->state().CrossCursor, 0);
     click(item("mnuDrawAngle1", 7));
-    EXPECT_EQ(chartWin->state().DrawAngleKind, 7);
+    EXPECT_EQ(chartWin->state().Tools.DrawAngleKind, 7);
     clickButton(16);
     EXPECT_EQ(diaries.size(), 1u);
     clickButton(22);
@@ -147,6 +150,55 @@ TEST_F(MainFixture, InvertButtonSendsItsNewValue) {
     EXPECT_EQ(chartWin->state().Inverted, 1);
     clickButton(10);
     EXPECT_EQ(chartWin->state().Inverted, 0);
+}
+
+TEST_F(MainFixture, TheInversionButtonAndTheChartAlwaysAgree) {
+    // Three months of daily bars (GET text) rising from 10 to 19, for the windows to load.
+    const QString quotes = dir.filePath("quotes");
+    ASSERT_TRUE(QDir().mkpath(quotes));
+    QStringList lines{"Date,Open,High,Low,Close,Volume,OpenInt"};
+    for (int i = 0; i < 90; ++i) {
+        const QDate d = QDate(2003, 1, 2).addDays(i);
+        const double close = 10 + i * 0.1;
+        lines << QStringLiteral("%1,%2,%3,%4,%5,1000,0")
+                     .arg(d.toString("MM/dd/yyyy"))
+                     .arg(close)
+                     .arg(close + 1)
+                     .arg(close - 1)
+                     .arg(close);
+    }
+    ASSERT_TRUE(platform::writeGbkLines(quotes + "/600000.txt", lines));
+    ASSERT_TRUE(platform::writeGbkLines(dir.filePath("gp.dat"), {"600000"}));
+    shared.source = DataSource{12, quotes};
+
+    chart::frmDrawPic* first = main->NewChartWindow();
+    chart::frmDrawPic* second = main->NewChartWindow();
+    ASSERT_EQ(first->state().BarCount(), 90);
+    // The button, Inverted and the range tell the same story at every step.
+    const auto agree = [this](chart::frmDrawPic* w, const char* step) {
+        SCOPED_TRACE(step);
+        const bool down = main->buttonValue(10) == 1;
+        EXPECT_EQ(w->state().Inverted == 1, down);
+        EXPECT_EQ(w->state().PriceTop < w->state().PriceBottom, down);
+    };
+    activate(first);
+    agree(first, "opened");
+    clickButton(10);
+    ASSERT_EQ(first->state().Inverted, 1);
+    agree(first, "turned over");
+    clickButton(6);
+    ASSERT_EQ(first->state().Period, 2);
+    agree(first, "a weekly load");
+    activate(second);
+    agree(second, "the other chart");
+    activate(first);
+    agree(first, "back on the first");
+    clickButton(10);
+    EXPECT_EQ(first->state().Inverted, 1);
+    agree(first, "turned over again");
+    clickButton(10);
+    EXPECT_EQ(first->state().Inverted, 0);
+    agree(first, "upright again");
 }
 
 TEST_F(MainFixture, PeriodButtonsLoadThePeriod) {

@@ -4,6 +4,7 @@
 
 #include "chart/ui/chart_window.h"
 #include "platform/settings_store.h"
+#include "platform/ui/picture_box.h"
 #include "shell/main_placement.h"
 #include "shell/menu_table.h"
 #include "shell/program_files.h"
@@ -17,6 +18,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -265,4 +268,83 @@ TEST_F(MainWindowTest, ChartWindowsAreTheActiveChildAndListedInTheWindowMenu) {
     w.mdiArea()->addSubWindow(other)->show();
     w.mdiArea()->setActiveSubWindow(w.mdiArea()->subWindowList().last());
     EXPECT_EQ(w.activeChart(), nullptr) << "a child that is no chart window receives no chart command";
+}
+
+TEST_F(MainWindowTest, CheckOnlyMarksOneItemOfTheArrayAsTheMenuTableHasIt) {
+    platform::SettingsStore store(settingsFile);
+    frmMain w(shared, store);
+    using M = chart::MenuArray;
+    const std::pair<M, const char*> arrays[] = {
+        {M::mnuZuoBiao1, "mnuZuoBiao1"},     {M::mnuDrawLouXuan1, "mnuDrawLouXuan1"},
+        {M::mnuDrawAngle1, "mnuDrawAngle1"}, {M::mnuDrawGannZ1, "mnuDrawGannZ1"},
+        {M::mnuDrawEight1, "mnuDrawEight1"}, {M::mnuDrawPs1, "mnuDrawPs1"},
+        {M::mnugannset1, "mnugannset1"},     {M::mnuinputstr1, "mnuinputstr1"},
+        {M::mnuTimeCoor1, "mnuTimeCoor1"}};
+    for (const auto& [menu, name] : arrays) {
+        SCOPED_TRACE(name);
+        const std::vector<int> items = arrayIndices(QString::fromLatin1(name));
+        ASSERT_GE(items.size(), 2u);
+        const auto checked = [&] {
+            std::vector<int> out;
+            for (int item : items)
+                if (w.action(QString::fromLatin1(name), item)->isChecked())
+                    out.push_back(item);
+            return out;
+        };
+        w.checkOnly(menu, items.front());
+        w.checkOnly(menu, items.back());
+        EXPECT_EQ(checked(), std::vector<int>{items.back()}) << "the last item of the table too";
+        w.checkOnly(menu, items.back() + 1);
+        EXPECT_EQ(checked(), std::vector<int>{}) << "a number with no item clears the array";
+    }
+    w.checkOnly(M::mnuCrossCur, 1);
+    EXPECT_TRUE(w.action(QStringLiteral("mnuCrossCur"))->isChecked());
+    w.checkOnly(M::mnuCrossCur, 0);
+    EXPECT_FALSE(w.action(QStringLiteral("mnuCrossCur"))->isChecked());
+}
+
+TEST_F(MainWindowTest, AtTheDefaultPlacementEveryPartOfTheFirstChartCanBeScrolledTo) {
+    EnsureSampleSeries(shared.programFolder);
+    platform::SettingsStore store(settingsFile);
+    frmMain w(shared, store);
+    w.MDIForm_Load();
+    w.show();
+    QCoreApplication::processEvents();
+    chart::frmDrawPic* chartWindow = w.activeChart();
+    ASSERT_NE(chartWindow, nullptr);
+    QMdiArea* area = w.mdiArea();
+    ASSERT_EQ(w.size(), QSize(433, 433)) << "6500 twips";
+    QWidget* frame = chartWindow->parentWidget();
+    ASSERT_GT(frame->height(), area->viewport()->height()) << "the chart reaches past the area";
+
+    // The chart opens at the top left of the area, its scale strip in view.
+    EXPECT_EQ(frame->pos(), QPoint(0, 0));
+    EXPECT_TRUE(
+        area->viewport()->rect().contains(chartWindow->pScale->mapTo(area->viewport(), QPoint(0, 0))));
+
+    // Every corner of each part comes into the area at some position of its scroll bars; the scrolled view
+    // moves continuously between them, so every point of the part can be seen.
+    QScrollBar* h = area->horizontalScrollBar();
+    QScrollBar* v = area->verticalScrollBar();
+    const auto seen = [&](QWidget* part, QPoint corner) {
+        for (int x : {h->minimum(), h->maximum()}) {
+            for (int y : {v->minimum(), v->maximum()}) {
+                h->setValue(x);
+                v->setValue(y);
+                QCoreApplication::processEvents();
+                if (area->viewport()->rect().contains(part->mapTo(area->viewport(), corner)))
+                    return true;
+            }
+        }
+        return false;
+    };
+    const auto reachable = [&](QWidget* part) {
+        const QRect r = part->rect();
+        return seen(part, r.topLeft()) && seen(part, r.topRight()) && seen(part, r.bottomLeft()) &&
+               seen(part, r.bottomRight());
+    };
+    const QList<QWidget*> parts{chartWindow->pPic1, chartWindow->pScale, chartWindow->tScale,
+                                chartWindow->Command1};
+    for (QWidget* part : parts)
+        EXPECT_TRUE(reachable(part)) << part->objectName().toStdString();
 }

@@ -1,0 +1,78 @@
+// Base-information files: the lookup by source, reading one file, and what the viewer shows.
+#include "shell/base_info.h"
+
+#include "platform/paths.h"
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace shell {
+
+QStringList baseInfoFiles(const DataSource& source, const QString& code) {
+    const char* first = nullptr;
+    const char* second = nullptr;
+    switch (source.DataKind) {
+    case 0:
+        first = "\\DATA\\SZNSE\\BASE\\";
+        second = "\\DATA\\SHASE\\BASE\\";
+        break;
+    case 1:
+        first = "\\INFO\\SZ\\BASE\\";
+        second = "\\INFO\\SH\\BASE\\";
+        break;
+    case 2:
+        first = "\\DATA\\SZ\\BASE\\";
+        second = "\\DATA\\SH\\BASE\\";
+        break;
+    default:
+        return {};
+    }
+    // Without a data folder the names would be taken relative to wherever the program runs.
+    if (source.DataPath.isEmpty() || !platform::isValidCode(code))
+        return {};
+    const QString name = code + QStringLiteral(".TXT");
+    return {platform::resolvePath(source.DataPath, QLatin1String(first) + name),
+            platform::resolvePath(source.DataPath, QLatin1String(second) + name)};
+}
+
+QString baseInfoCaption(const QString& code) {
+    return QString(29, QLatin1Char(' ')) + code + QString(30, QLatin1Char(' ')) +
+           QStringLiteral("  PageUp , PageDown  ");
+}
+
+std::optional<QString> readBaseInfoFile(const QString& path) {
+    if (!platform::fileExists(path))
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(BaseInfoMaxBytes);
+    if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    static const QByteArray Utf8Mark("\xEF\xBB\xBF");
+    QString text;
+    if (bytes.startsWith(Utf8Mark)) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        text = utf8.decode(bytes.mid(Utf8Mark.size()));
+    } else {
+        text = platform::decodeGbk(bytes);
+    }
+    // Windows line ends would show a stray mark at the end of every line.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+std::optional<BaseInfoShown> ShowBaseInfo(const DataSource& source, const QString& code) {
+    if (source.DataKind < 0 || source.DataKind > 2)
+        return std::nullopt;
+    BaseInfoShown shown{baseInfoCaption(code), NoBaseInfoText};
+    for (const QString& path : baseInfoFiles(source, code)) {
+        if (auto text = readBaseInfoFile(path))
+            shown.text = std::move(*text);
+    }
+    return shown;
+}
+
+} // namespace shell

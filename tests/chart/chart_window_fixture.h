@@ -1,0 +1,45 @@
+// A chart window for the logic tests: five pictures handed in, a log of what the logic asks of the window,
+// and the drawing tools' calls with their arguments.
+#pragma once
+
+#include "chart/chart_window_interface.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace chart_test {
+
+class FakeChartWindow : public chart::ChartWindow {
+public:
+    FakeChartWindow(platform::Picture& pPic1, platform::Picture& pScale, platform::Picture& pPic2,
+                    platform::Picture& pScale2, platform::Picture& tScale, QStringList& log,
+                    chart::ChartMainWindow* main = nullptr);
+
+    struct Drawn {
+        chart::DrawMyLineArgs args;
+        const platform::Picture* FrmNameObj = nullptr;
+    };
+    std::vector<Drawn> drawn; // DrawMyLine calls in order
+
+    platform::Picture& picture(chart::ChartPicture which) override;
+    const LunarCalendar& CalendarX1() const override;
+    chart::ChartMainWindow* MdiName() const override { return main_; }
+    // Each of these writes one line to the log: its name, and its argument where it has one.
+    void LayoutPanes(int PaneMode) override;
+    void setCommand1Caption(const QString& caption) override;
+    void showState() override;
+    void Form_Resize() override;
+    void DoResize() override;
+    void rDrawLine() override;
+    void DrawMyLine(const chart::DrawMyLineArgs& args, platform::Picture& FrmNameObj) override;
+    void MouseFun(const chart::MouseFunArgs& args, platform::Picture& FrmNameObj) override;
+    void LowFan() override;
+    void HighFan() override;
+
+private:
+    platform::Picture *pPic1_, *pScale_, *pPic2_, *pScale2_, *tScale_;
+    QStringList& log_;
+    chart::ChartMainWindow* main_;
+};
+
+} // namespace chart_test
