@@ -1,0 +1,14 @@
+// A window that may hold unsaved work answers whether it may close now, asking the user when it has to.
+// The main window asks its children before anything ends Quillon without closing them.
+#pragma once
+
+namespace shell {
+
+class UnloadQuery {
+public:
+    virtual ~UnloadQuery() = default;
+    // True when the window may close (its work saved or given up); false when the user keeps it open.
+    virtual bool QueryUnload() = 0;
+};
+
+} // namespace shell
