@@ -2,6 +2,8 @@
 // buttons' pressed states from the selection, and the commands over shell::Diary.
 #include "shell/ui/diary_window.h"
 
+#include <utility>
+
 #include "shell/program_files.h"
 #include "shell/ui/button_pictures.h"
 #include "shell/ui/child_window.h"
@@ -252,7 +254,7 @@ bool frmtext::QueryUnload() {
 }
 
 void frmtext::closeEvent(QCloseEvent* event) {
-    if (QueryUnload())
+    if (std::exchange(unloadAgreed_, false) || QueryUnload())
         event->accept();
     else
         event->ignore();

@@ -63,6 +63,7 @@ public:
     void CopyText();
     void PasteText();
     bool QueryUnload() override;
+    void UnloadAgreed() override { unloadAgreed_ = true; }
 
     // The clock of "输入日期" and "输入时间" (tests set their own).
     void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
@@ -74,6 +75,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool unloadAgreed_ = false;
     void Form_Resize();
     void rtfText_SelChange();
     void toggle(DiaryStyle style);

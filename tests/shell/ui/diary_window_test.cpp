@@ -350,6 +350,28 @@ TEST_F(DiaryWindow, ToolbarAndLayout) {
     EXPECT_EQ(d->rtfText()->toPlainText(), before);
 }
 
+TEST_F(DiaryWindow, ClosingQuillonAsksAChangedDiaryBeforeAnyWindowCloses) {
+    main->NewChartWindow();
+    frmtext* d = open(QStringLiteral("600000"));
+    type(d, QStringLiteral("unsaved"));
+    const int windows = int(main->mdiArea()->subWindowList().size());
+
+    // Cancel: nothing closes, the charts included.
+    sink.answer = platform::MessageAnswer::Cancel;
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(sink.texts, QStringList{shell::DiaryChangedQuestion});
+    EXPECT_EQ(int(main->mdiArea()->subWindowList().size()), windows);
+    for (QMdiSubWindow* sub : main->mdiArea()->subWindowList())
+        EXPECT_FALSE(sub->isHidden());
+
+    // No: the diary is given up and everything closes, asking only once.
+    sink.texts.clear();
+    sink.answer = platform::MessageAnswer::No;
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(sink.texts, QStringList{shell::DiaryChangedQuestion});
+    EXPECT_FALSE(QFile::exists(diaryPath("600000")));
+}
+
 struct UpdateCommand : DiaryWindow {
     QStringList started;
     int ends = 0;
