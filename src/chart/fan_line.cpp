@@ -44,7 +44,7 @@ void DrawFanLine(float PivotX, float PivotY, float ThroughX, float ThroughY, flo
     const float run = ThroughX - PivotX;
     if (!finite(rise) || !finite(run))
         return;
-    const double minRun = std::fabs(Pic.pixelsToUnitsX(MinRunTwips / TwipsPerPixel));
+    const double minRun = std::fabs(Pic.pixelsToUnitsX(MinRunTwips) / TwipsPerPixel);
     if (std::fabs(rise) <= MinRise || std::fabs(run) <= minRun)
         return;
 

@@ -119,13 +119,14 @@ void frmDrawPic::buildControls(QAbstractItemModel* stockListModel) {
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setIconSize(QSize(16, 16));
-    // Eleven buttons share the panel's 217 pixels.
-    Toolbar1->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; border: 0px; }"
-                                           "QToolButton { padding: 1px; margin: 0px; }"));
+    // Eleven buttons share the panel's height, none left to an overflow menu.
+    Toolbar1->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; border: 0px; }"));
+    const int buttonHeight = rects_.Picture3.height() / int(CycleButtons.size());
     for (size_t i = 0; i < CycleButtons.size(); ++i) {
         QAction* action = Toolbar1->addAction(imgTool(int(i) + 1), CycleButtons[i].key.toString());
         action->setData(CycleButtons[i].key.toString());
         action->setToolTip(CycleButtons[i].toolTip.toString());
+        Toolbar1->widgetForAction(action)->setFixedSize(rects_.Picture3.width() - 2, buttonHeight);
     }
     connect(Toolbar1, &QToolBar::actionTriggered, this, &frmDrawPic::Toolbar1_ButtonClick);
     Picture3->hide();
