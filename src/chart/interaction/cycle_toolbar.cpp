@@ -3,7 +3,7 @@
 
 #include "chart/chart_commands.h"
 #include "chart/interaction/view_anchors.h"
-#include "marketdata/number_series.h"
+#include "chart/tool_args.h"
 
 namespace chart {
 
@@ -121,10 +121,9 @@ std::optional<CycleStep> CycleStepOf(QStringView key, qint16 state) {
 }
 
 DrawMyLineArgs CycleArgs(const CycleCall& call, const ChartState& s, const ViewAnchors& anchors) {
-    const ToolOptions& t = s.Tools;
     const Anchor& start = call.lowToHigh ? anchors.low : anchors.high;
     const Anchor& end = call.lowToHigh ? anchors.high : anchors.low;
-    DrawMyLineArgs a;
+    DrawMyLineArgs a = WindowToolArgs(s);
     a.StarX = start.x;
     a.StarY = start.price;
     a.NowX = end.x;
@@ -132,27 +131,13 @@ DrawMyLineArgs CycleArgs(const CycleCall& call, const ChartState& s, const ViewA
     a.NowBtn = call.NowBtn;
     a.ReDrawBit = 0;
     a.DrawNum = call.DrawNum;
-    a.cHight = s.PriceTop;
-    a.cLow = s.PriceBottom;
-    a.gFen = &marketdata::GoldRatio;
-    a.pFen = &marketdata::EighthRatio;
-    a.BoDongLv = t.BoDong;
-    a.LouXuan = call.LouXuan.value_or(t.LouXuanKind);
-    a.DrawAngle = t.DrawAngleKind;
-    a.UpOrDown = t.UpOrDown;
-    a.Gann_ZhuLi = t.GannCyc;
-    a.Gann_BoDongLv = t.GannBo;
+    if (call.LouXuan)
+        a.LouXuan = *call.LouXuan;
     if (call.NetCycle) {
         const int i = *call.NetCycle;
         a.Gann_ZhuLi = i >= 1 && i < int(s.NetCycles.size()) ? s.NetCycles[size_t(i)] : qint16(0);
-        a.Gann_BoDongLv = call.BoDongSign < 0 ? -t.BoDong : t.BoDong;
+        a.Gann_BoDongLv = call.BoDongSign < 0 ? -s.Tools.BoDong : s.Tools.BoDong;
     }
-    a.Draw8_3 = t.Draw8_3Kind;
-    a.Inputcyc = t.InputCyc;
-    a.InputStr = t.InputStr1;
-    a.GannSet = t.GannSetKind;
-    a.GannSet_BoDongLv = t.GannUnit;
-    a.dLine_k = t.LastSlope;
     a.DrawPs = call.DrawPs.value_or(s.PctCycState);
     return a;
 }

@@ -7,7 +7,6 @@
 #include "platform/ui/picture_box.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringListModel>
@@ -26,17 +25,8 @@ struct CycleToolbarTest : ::testing::Test {
     QStringListModel model;
 
     void SetUp() override {
-        shared.programFolder = dir.path() + QStringLiteral("/program");
-        QDir().mkpath(shared.programFolder);
-        ReadColorSet(shared.programFolder, shared.ColorSet);
-        shared.source.DataKind = 12; // GET text
-        shared.source.DataPath = dir.path() + QStringLiteral("/quotes");
-        QDir().mkpath(shared.source.DataPath);
-        chart_test::writeGetFile(shared.source.DataPath, QStringLiteral("600000"),
-                                 chart_test::risingBars(300));
-        chart_test::writeLines(lastCodePath(shared.programFolder), {QStringLiteral("600000")});
-        marketdata::LoadStockList(shared.source, shared.programFolder, shared.stockList);
-        model.setStringList(shared.stockList.entries());
+        chart_test::useTextSource(shared, dir.path(), QStringLiteral("600000"), chart_test::risingBars(300),
+                                  model);
     }
 
     static QAction* button(frmDrawPic& w, const QString& key) {
