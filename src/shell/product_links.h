@@ -9,6 +9,8 @@ namespace shell {
 inline const QString ProductSite = QStringLiteral("https://www.example.com");
 // The home page the web window opens.
 inline const QString ProductHomePage = ProductSite + QStringLiteral("/");
+// The search page of the web window's "Search" button.
+inline const QString ProductSearchPage = ProductSite + QStringLiteral("/search/");
 // The online manual of the help menu.
 inline const QString OnlineManualAddress = ProductSite + QStringLiteral("/help/index.php3");
 // The maker's mail address.

@@ -9,6 +9,7 @@
 #include "shell/menu_table.h"
 #include "shell/product_links.h"
 #include "shell/ui/main_window.h"
+#include "shell/unload_query.h"
 
 #include <QAction>
 #include <QEvent>
@@ -159,8 +160,15 @@ void MainCommands::startPennick() {
 
 void MainCommands::startNuvrel() {
     const QString path = programBeside(programFolder_, NuvrelProgram);
-    // Quillon ends only once the update program runs; no window's closing events, nothing stored.
-    if (platform::fileExists(path) && start_(path))
+    if (!platform::fileExists(path))
+        return;
+    // Quillon ends without closing its windows, so those with unsaved work are asked first; a cancel starts
+    // nothing. Quillon ends only once the update program runs; nothing else is stored.
+    for (QMdiSubWindow* sub : main_.mdiArea()->subWindowList()) {
+        if (auto* query = dynamic_cast<UnloadQuery*>(sub->widget()); query && !query->QueryUnload())
+            return;
+    }
+    if (start_(path))
         end_();
 }
 

@@ -13,6 +13,7 @@
 #include "shell/ui/main_commands_ui.h"
 #include "shell/ui/pictures.h"
 #include "shell/ui/shell_dialogs.h"
+#include "shell/unload_query.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <vector>
 
 namespace shell {
 
@@ -359,6 +361,20 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
+    // Windows with unsaved work are asked before any window closes, so that a cancel keeps every chart
+    // open too; those that agreed are then closed without a second question.
+    std::vector<shell::UnloadQuery*> agreed;
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        if (auto* query = dynamic_cast<shell::UnloadQuery*>(sub->widget())) {
+            if (!query->QueryUnload()) {
+                event->ignore();
+                return;
+            }
+            agreed.push_back(query);
+        }
+    }
+    for (shell::UnloadQuery* query : agreed)
+        query->UnloadAgreed();
     // Children first: each chart window writes its last code as it closes.
     mdi_->closeAllSubWindows();
     for (QMdiSubWindow* sub : mdi_->subWindowList()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chart/chart_state.h"
+#include "shell/ui/browser_window.h"
 
 #include <QObject>
 #include <QString>
@@ -29,6 +30,9 @@ public:
     // "已经运行！" and returns false: nothing has been read or written then.
     bool start();
 
+    // The page views of the web windows; without one "Web 浏览器(&W)" opens nothing.
+    void setBrowserViewMaker(BrowserViewMaker makeView) { makeBrowserView_ = makeView; }
+
     aboutform* splash() const { return splash_.get(); }
     frmMain* mainWindow() const { return main_.get(); }
     chart::ChartShared& shared() { return shared_; }
@@ -45,12 +49,14 @@ private:
     chart::ChartShared shared_;
     platform::SettingsStore& store_;
     int splashTickMs_;
+    BrowserViewMaker makeBrowserView_ = nullptr;
     std::unique_ptr<platform::SingleInstance> instance_;
     std::unique_ptr<aboutform> splash_;
     std::unique_ptr<frmMain> main_;
 };
 
-// The program's entry after the application object exists: start, then run the event loop.
-int runQuillon();
+// The program's entry after the application object exists: start, then run the event loop. The web
+// windows' page views come from `makeBrowserView`.
+int runQuillon(BrowserViewMaker makeBrowserView);
 
 } // namespace shell

@@ -1,0 +1,309 @@
+// The diary's rules without a window: selection states and toggles, the clipboard forms, the inserted date
+// and time, the save target, and the diary's load, save and closing question with their messages.
+#include "platform/messages.h"
+#include "shell/diary.h"
+#include "shell/rich_text_fixture.h"
+#include "shell/rtf.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <memory>
+
+namespace {
+
+using shell::DiaryAlignment;
+using shell::DiaryStyle;
+using shell::StyleState;
+using testing_rich_text::dump;
+
+const QFont BaseFont(QStringLiteral("Base"), 10);
+
+// "abc def" with "abc" bold; a second paragraph "xyz" centred.
+void fill(QTextDocument& doc) {
+    doc.setDefaultFont(BaseFont);
+    QTextCursor c(&doc);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    c.insertText(QStringLiteral("abc"), bold);
+    c.insertText(QStringLiteral(" def"), QTextCharFormat());
+    c.insertBlock();
+    c.insertText(QStringLiteral("xyz"), QTextCharFormat());
+    QTextBlockFormat centre;
+    centre.setAlignment(Qt::AlignHCenter);
+    c.setBlockFormat(centre);
+}
+
+QTextCursor select(QTextDocument& doc, int from, int to) {
+    QTextCursor c(&doc);
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    return c;
+}
+
+TEST(DiarySelection, StatesOfStylesAndAlignment) {
+    QTextDocument doc;
+    fill(doc);
+    struct Case {
+        int from, to;
+        StyleState bold;
+        std::optional<DiaryAlignment> alignment;
+    };
+    const Case cases[] = {
+        {0, 3, StyleState::All, DiaryAlignment::Left},     // abc
+        {1, 2, StyleState::All, DiaryAlignment::Left},     // b
+        {4, 7, StyleState::None, DiaryAlignment::Left},    // def
+        {2, 5, StyleState::Mixed, DiaryAlignment::Left},   // c d
+        {8, 11, StyleState::None, DiaryAlignment::Center}, // xyz
+        {5, 9, StyleState::None, std::nullopt},            // ef, x: two alignments
+        {3, 3, StyleState::All, DiaryAlignment::Left},     // after abc: the next typed text is bold
+        {4, 4, StyleState::None, DiaryAlignment::Left},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << ".." << c.to);
+        const shell::DiarySelection s = shell::selectionState(select(doc, c.from, c.to));
+        EXPECT_EQ(s.bold, c.bold);
+        EXPECT_EQ(s.italic, StyleState::None);
+        EXPECT_EQ(s.alignment, c.alignment);
+    }
+}
+
+TEST(DiarySelection, TogglesFlipWholeSelectionsAndLeaveMixedOnes) {
+    QTextDocument doc;
+    fill(doc);
+    const QString before = dump(doc);
+
+    QTextCursor mixed = select(doc, 2, 5);
+    EXPECT_EQ(shell::toggleStyle(mixed, DiaryStyle::Bold), StyleState::Mixed);
+    EXPECT_EQ(dump(doc), before);
+
+    QTextCursor abc = select(doc, 0, 3);
+    EXPECT_EQ(shell::toggleStyle(abc, DiaryStyle::Bold), StyleState::None);
+    QTextCursor def = select(doc, 4, 7);
+    EXPECT_EQ(shell::toggleStyle(def, DiaryStyle::Underline), StyleState::All);
+    EXPECT_EQ(shell::toggleStyle(def, DiaryStyle::Italic), StyleState::All);
+    EXPECT_EQ(dump(doc), QStringLiteral("L:{}abc {i,u}def|C:{}xyz"));
+
+    // No selection: the text typed next.
+    QTextCursor at(&doc);
+    at.setPosition(3);
+    EXPECT_EQ(shell::toggleStyle(at, DiaryStyle::Bold), StyleState::All);
+    at.insertText(QStringLiteral("!"));
+    EXPECT_EQ(dump(doc), QStringLiteral("L:{}abc{b}!{} {i,u}def|C:{}xyz"));
+}
+
+TEST(DiarySelection, AlignsEveryParagraphTheSelectionTouches) {
+    QTextDocument doc;
+    fill(doc);
+    QTextCursor both = select(doc, 5, 9);
+    shell::alignParagraphs(both, DiaryAlignment::Right);
+    EXPECT_EQ(shell::selectionState(both).alignment, DiaryAlignment::Right);
+    EXPECT_EQ(doc.begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(doc.lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+}
+
+TEST(DiaryTexts, DateAndTime) {
+    EXPECT_EQ(shell::dateInsertText(QDate(2003, 6, 21)), QStringLiteral(" 2003-6-21 "));
+    EXPECT_EQ(shell::dateInsertText(QDate(2003, 12, 1)), QStringLiteral(" 2003-12-1 "));
+    EXPECT_EQ(shell::timeInsertText(QTime(9, 5, 59)), QStringLiteral(" 9:05 "));
+    EXPECT_EQ(shell::timeInsertText(QTime(14, 30)), QStringLiteral(" 14:30 "));
+}
+
+TEST(DiaryClipboard, CopiesTextAndRtfAndPastesThemBack) {
+    QTextDocument doc;
+    fill(doc);
+    std::unique_ptr<QMimeData> copied(shell::selectionMimeData(select(doc, 0, 7)));
+    EXPECT_EQ(copied->text(), QStringLiteral("abc def")); // no markup for other programs
+    EXPECT_TRUE(copied->data(shell::RtfMimeType).startsWith("{\\rtf1"));
+
+    QTextDocument target;
+    target.setDefaultFont(BaseFont);
+    QTextCursor c(&target);
+    shell::pasteMimeData(c, *copied);
+    EXPECT_EQ(dump(target), QStringLiteral("L:{b}abc{} def"));
+}
+
+TEST(DiaryClipboard, PasteForms) {
+    const auto pasted = [](const std::function<void(QMimeData&)>& fillData) {
+        QTextDocument target;
+        target.setPlainText(QStringLiteral("[sel]"));
+        QTextCursor c = select(target, 1, 4);
+        QMimeData data;
+        fillData(data);
+        shell::pasteMimeData(c, data);
+        return dump(target);
+    };
+    // Markup given as plain text by a program without an RTF format reads as RTF.
+    EXPECT_EQ(pasted([](QMimeData& d) { d.setText(QStringLiteral("{\\rtf1 {\\b x}}")); }),
+              QStringLiteral("L:{}[{b}x{}]"));
+    // text/rtf wins over the plain text.
+    EXPECT_EQ(pasted([](QMimeData& d) {
+                  d.setText(QStringLiteral("plain"));
+                  d.setData(shell::RtfMimeType, "{\\rtf1 {\\i y}}");
+              }),
+              QStringLiteral("L:{}[{i}y{}]"));
+    EXPECT_EQ(pasted([](QMimeData& d) { d.setText(QStringLiteral("a {\\rtf1 b")); }),
+              QStringLiteral("L:{}[a {\\rtf1 b]"));
+    // Nothing to paste: the selection goes.
+    EXPECT_EQ(pasted([](QMimeData&) {}), QStringLiteral("L:{}[]"));
+    EXPECT_FALSE(shell::canPaste(QMimeData()));
+}
+
+TEST(DiarySaveTarget, CodesAndRtfPaths) {
+    const QString folder = QStringLiteral("/prog");
+    struct Case {
+        const char* caption;
+        std::optional<QString> target;
+    };
+    const Case cases[] = {
+        {"600000", QStringLiteral("/prog/txt/600000.rtf")},
+        {"0007", QStringLiteral("/prog/txt/0007.rtf")}, // 4 characters: saved too
+        {"1A0001", QStringLiteral("/prog/txt/1A0001.rtf")},
+        {"/home/u/notes/x.RTF", QStringLiteral("/home/u/notes/x.RTF")},
+        {"../x", std::nullopt},
+        {"", std::nullopt},
+        {"600000 浦发", std::nullopt},
+        {"123456789", std::nullopt},
+        {"/home/u/notes/x.txt", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(shell::diarySaveTarget(folder, QString::fromUtf8(c.caption)), c.target);
+    }
+}
+
+struct DiaryFiles : ::testing::Test {
+    QTemporaryDir dir;
+    platform::RecordingMessageSink sink;
+    QTextDocument doc;
+    std::unique_ptr<shell::Diary> diary;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath("txt"));
+        platform::setMessageSink(&sink);
+        diary = std::make_unique<shell::Diary>(doc, dir.path());
+    }
+    void TearDown() override { platform::setMessageSink(nullptr); }
+    QByteArray fileBytes(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+TEST_F(DiaryFiles, SavesACodesDiaryAndReadsItBack) {
+    diary->setCaption(QStringLiteral("0007"));
+    fill(doc);
+    ASSERT_TRUE(doc.isModified());
+    ASSERT_TRUE(diary->SaveTxt());
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_TRUE(sink.texts.isEmpty());
+
+    QTextDocument back;
+    back.setDefaultFont(BaseFont);
+    shell::Diary reader(back, dir.path());
+    ASSERT_TRUE(reader.load(dir.filePath("txt/0007.rtf")));
+    EXPECT_EQ(dump(back), dump(doc));
+    EXPECT_FALSE(back.isModified());
+}
+
+TEST_F(DiaryFiles, ACaptionThatNamesNoFileSavesNothingAndSaysSo) {
+    for (const char* caption : {"../x", ""}) {
+        sink.texts.clear();
+        diary->setCaption(QString::fromUtf8(caption));
+        doc.setPlainText(QStringLiteral("text"));
+        EXPECT_FALSE(diary->SaveTxt());
+        ASSERT_EQ(sink.texts.size(), 1);
+        EXPECT_EQ(sink.texts[0], shell::diaryNoTargetMessage(QString::fromUtf8(caption)));
+        EXPECT_TRUE(doc.isModified());
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"txt"});
+    EXPECT_TRUE(QDir(dir.filePath("txt")).isEmpty());
+}
+
+TEST_F(DiaryFiles, AFailedSaveSaysWhereAndWhyAndKeepsTheOldFile) {
+    // A plain file where the folder should be: nothing can be written below it.
+    writeFile(dir.filePath("notafolder"), "x");
+    const QString target = dir.filePath("notafolder/d.rtf");
+    diary->setCaption(target);
+    doc.setPlainText(QStringLiteral("text"));
+    EXPECT_FALSE(diary->SaveTxt());
+    ASSERT_EQ(sink.texts.size(), 1);
+    EXPECT_TRUE(sink.texts[0].contains(target));
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("text"));
+    EXPECT_EQ(fileBytes(dir.filePath("notafolder")), "x");
+}
+
+TEST_F(DiaryFiles, AFileThatCannotBeReadIsSaidAndTheTextKept) {
+    writeFile(dir.filePath("txt/600000.rtf"), "just some words\r\n");
+    doc.setPlainText(QStringLiteral("kept"));
+    diary->setCaption(QStringLiteral("600000"));
+    for (const QString& path :
+         {dir.filePath("txt/600000.rtf"), dir.filePath("txt"), dir.filePath("missing.rtf")}) {
+        SCOPED_TRACE(path.toStdString());
+        sink.texts.clear();
+        EXPECT_FALSE(diary->load(path));
+        ASSERT_EQ(sink.texts.size(), 1);
+        EXPECT_TRUE(sink.texts[0].contains(path));
+        EXPECT_EQ(doc.toPlainText(), QStringLiteral("kept"));
+        EXPECT_FALSE(diary->openChosen(path));
+        EXPECT_EQ(diary->caption(), QStringLiteral("600000"));
+    }
+}
+
+TEST_F(DiaryFiles, OpeningAFileMakesItsFullPathTheCaptionAndSavesBackThere) {
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath("notes.rtf");
+    writeFile(path, "{\\rtf1 old}");
+    EXPECT_FALSE(diary->openChosen(QString())); // the dialog cancelled
+    EXPECT_TRUE(sink.texts.isEmpty());
+    ASSERT_TRUE(diary->openChosen(path));
+    EXPECT_EQ(diary->caption(), QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("old"));
+    QTextCursor(&doc).insertText(QStringLiteral("new "));
+    ASSERT_TRUE(diary->SaveTxt());
+    QTextDocument back;
+    ASSERT_TRUE(shell::readRtf(back, fileBytes(path)));
+    EXPECT_EQ(back.toPlainText(), QStringLiteral("new old"));
+    EXPECT_TRUE(QDir(dir.filePath("txt")).isEmpty());
+}
+
+TEST_F(DiaryFiles, ClosingAsksOnlyWhenChanged) {
+    diary->setCaption(QStringLiteral("600000"));
+    EXPECT_TRUE(diary->QueryUnload());
+    EXPECT_TRUE(sink.texts.isEmpty());
+
+    doc.setPlainText(QStringLiteral("changed"));
+    sink.answer = platform::MessageAnswer::Cancel;
+    EXPECT_FALSE(diary->QueryUnload());
+    ASSERT_EQ(sink.texts, QStringList{shell::DiaryChangedQuestion});
+    sink.answer = platform::MessageAnswer::No;
+    EXPECT_TRUE(diary->QueryUnload());
+    EXPECT_FALSE(QFile::exists(dir.filePath("txt/600000.rtf")));
+
+    sink.answer = platform::MessageAnswer::Yes;
+    EXPECT_TRUE(diary->QueryUnload());
+    EXPECT_TRUE(QFile::exists(dir.filePath("txt/600000.rtf")));
+    EXPECT_FALSE(doc.isModified());
+
+    // Yes, but the save fails: the window stays.
+    doc.setPlainText(QStringLiteral("changed again"));
+    diary->setCaption(QStringLiteral("../x"));
+    sink.texts.clear();
+    EXPECT_FALSE(diary->QueryUnload());
+    EXPECT_EQ(sink.texts.size(), 2);
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+// The web window offscreen over the fake page view: its controls and their places, Enter and list choices
+// in the address box, the title, and the main window's menu item opening a new one each time.
+#include "platform/settings_store.h"
+#include "shell/browser_fixture.h"
+#include "shell/product_links.h"
+#include "shell/ui/browser_window.h"
+#include "shell/ui/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+using testing_browser::FakeBrowserView;
+
+const QString A = QStringLiteral("https://a.example/");
+const QString B = QStringLiteral("https://b.example/");
+
+struct BrowserWindow : ::testing::Test {
+    QMdiArea area;
+    FakeBrowserView* view = nullptr;
+    shell::frmBrowser* browser = nullptr;
+
+    void SetUp() override {
+        area.resize(900, 700);
+        area.show();
+    }
+    void open(const QString& start) {
+        auto fake = std::make_unique<FakeBrowserView>(new QWidget);
+        view = fake.get();
+        view->titles[A] = QStringLiteral("Page A");
+        view->titles[B] = QStringLiteral("Page B");
+        browser = shell::openBrowserWindow(area, std::move(fake), start);
+    }
+    QStringList items() const {
+        QStringList out;
+        for (int i = 0; i < browser->cboAddress()->count(); ++i)
+            out << browser->cboAddress()->itemText(i);
+        return out;
+    }
+    // Typed into the box, which has the focus (its line edit passes it on), and Enter.
+    void enter(const QString& text) {
+        browser->cboAddress()->setEditText(text);
+        QTest::keyClick(browser->cboAddress(), Qt::Key_Return);
+    }
+};
+
+TEST_F(BrowserWindow, ControlsAndTheirPlaces) {
+    open(QString());
+    EXPECT_EQ(browser->parentWidget()->size(), shell::frmBrowser::OpeningSize);
+    EXPECT_TRUE(browser->windowTitle().isEmpty());
+    QStringList keys;
+    for (QAction* a : browser->tbToolBar()->actions()) {
+        keys << a->text();
+        EXPECT_EQ(a->toolTip(), a->text());
+        EXPECT_FALSE(a->icon().isNull());
+    }
+    EXPECT_EQ(keys, shell::browserButtonKeys());
+    EXPECT_EQ(browser->lblAddress()->text(), QStringLiteral("地址(&A):"));
+    EXPECT_TRUE(browser->cboAddress()->isEditable());
+    EXPECT_EQ(browser->cboAddress()->insertPolicy(), QComboBox::NoInsert);
+
+    const auto check = [&] {
+        const QSize client = browser->size();
+        EXPECT_EQ(browser->tbToolBar()->geometry(), QRect(0, 0, client.width(), 36));
+        EXPECT_EQ(browser->picAddress()->geometry(), QRect(0, 36, client.width(), 45));
+        const QRect box = browser->cboAddress()->geometry();
+        EXPECT_EQ(box.left(), 3);
+        EXPECT_EQ(box.top(), browser->lblAddress()->geometry().bottom() + 2);
+        EXPECT_EQ(box.width(), client.width() - 7);
+        EXPECT_LE(box.bottom(), 44);
+        EXPECT_EQ(browser->brwWebBrowser()->geometry(),
+                  QRect(3, 81, client.width() - 7, client.height() - 81 - 7));
+    };
+    check();
+    browser->parentWidget()->resize(640, 480);
+    check();
+}
+
+TEST_F(BrowserWindow, EnterLoadsAndTheListFollowsFinishedLoads) {
+    open(QString());
+    EXPECT_TRUE(view->calls.isEmpty());
+    enter(QStringLiteral("a.example"));
+    EXPECT_EQ(view->calls, QStringList{QStringLiteral("navigate http://a.example")});
+    EXPECT_EQ(browser->cboAddress()->count(), 0); // Enter inserts nothing
+    EXPECT_EQ(browser->windowTitle(), shell::BrowserWorkingTitle);
+    view->titles[QStringLiteral("http://a.example")] = QStringLiteral("A site");
+    view->finishLoad();
+    EXPECT_EQ(browser->windowTitle(), QStringLiteral("A site"));
+    EXPECT_EQ(items(), QStringList{QStringLiteral("http://a.example")});
+
+    enter(B);
+    view->finishLoad();
+    EXPECT_EQ(items(), (QStringList{B, QStringLiteral("http://a.example")}));
+    // Enter on a text that is in the list loads it once; also when the key reaches the line edit.
+    enter(B);
+    QTest::keyClick(browser->cboAddress()->lineEdit(), Qt::Key_Enter);
+    EXPECT_EQ(view->calls.mid(2),
+              (QStringList{QStringLiteral("navigate ") + B, QStringLiteral("navigate ") + B}));
+    view->finishLoad();
+    view->calls = view->calls.mid(0, 2);
+    EXPECT_EQ(browser->cboAddress()->currentText(), B);
+
+    // A choice from the list loads it and moves it up.
+    emit browser->cboAddress()->activated(1);
+    EXPECT_EQ(view->calls.last(), QStringLiteral("navigate http://a.example"));
+    EXPECT_EQ(view->calls.size(), 3);
+    view->finishLoad();
+    EXPECT_EQ(items(), (QStringList{QStringLiteral("http://a.example"), B}));
+}
+
+TEST_F(BrowserWindow, StartsAtTheStartingAddressAndTheToolbarActs) {
+    open(A);
+    EXPECT_EQ(items(), QStringList{A});
+    EXPECT_EQ(view->calls, QStringList{QStringLiteral("navigate ") + A});
+    view->finishLoad();
+    EXPECT_EQ(browser->windowTitle(), QStringLiteral("Page A"));
+    browser->tbToolBar()->actions().at(4)->trigger(); // Home
+    EXPECT_EQ(view->calls.last(), QStringLiteral("navigate ") + shell::ProductHomePage);
+    browser->tbToolBar()->actions().at(2)->trigger(); // Stop
+    EXPECT_EQ(browser->windowTitle(), QStringLiteral("Page A"));
+}
+
+TEST(BrowserMenu, EachChoiceOpensAnotherWindowAtTheHomePage) {
+    QTemporaryDir dir;
+    chart::ChartShared shared;
+    shared.programFolder = dir.path();
+    platform::SettingsStore store(dir.filePath("placement.ini"));
+    shell::frmMain main(shared, store);
+    static std::vector<FakeBrowserView*> made;
+    made.clear();
+    shell::plugBrowser(main, [] {
+        auto view = std::make_unique<FakeBrowserView>(new QWidget);
+        made.push_back(view.get());
+        return std::unique_ptr<shell::BrowserView>(std::move(view));
+    });
+    main.show();
+    QAction* item = main.action(QStringLiteral("mnuViewWebBrowser"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    item->trigger();
+    int browsers = 0;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
+        browsers += qobject_cast<shell::frmBrowser*>(sub->widget()) ? 1 : 0;
+    EXPECT_EQ(browsers, 2);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[1]->calls, QStringList{QStringLiteral("navigate ") + shell::ProductHomePage});
+    // A chart command does not go to a web window.
+    EXPECT_EQ(main.activeChart(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,439 @@
+// The diary window offscreen, in a main window: opening from a chart window, saving, the clipboard
+// buttons and keys, the style and alignment buttons, the date, printing, closing and the update command.
+#include "chart/ui/chart_window.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+#include "shell/rich_text_fixture.h"
+#include "shell/rtf.h"
+#include "shell/ui/diary_window.h"
+#include "shell/ui/main_commands_ui.h"
+#include "shell/ui/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolBar>
+#include <memory>
+
+namespace {
+
+using shell::frmtext;
+using testing_rich_text::dump;
+
+QString S(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+struct DiaryWindow : ::testing::Test {
+    QTemporaryDir dir;
+    chart::ChartShared shared;
+    std::unique_ptr<platform::SettingsStore> store;
+    std::unique_ptr<shell::frmMain> main;
+    platform::RecordingMessageSink sink;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath("txt"));
+        shared.programFolder = dir.path();
+        store = std::make_unique<platform::SettingsStore>(dir.filePath("placement.ini"));
+        main = std::make_unique<shell::frmMain>(shared, *store);
+        shell::plugDiary(*main);
+        main->resize(900, 700);
+        main->show();
+        platform::setMessageSink(&sink);
+        QApplication::clipboard()->clear();
+    }
+    void TearDown() override {
+        platform::setMessageSink(nullptr);
+        main.reset();
+    }
+
+    frmtext* open(const QString& caption, const QString& file = {}) {
+        return shell::openDiaryWindow(*main->mdiArea(), dir.path(), caption, file);
+    }
+    frmtext* activeDiary() { return qobject_cast<frmtext*>(main->ActiveForm()); }
+    QString diaryPath(const char* code) { return dir.filePath(QStringLiteral("txt/") + code + ".rtf"); }
+    void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray fileBytes(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void click(frmtext* d, const char* key) {
+        QAction* a = d->button(S(key));
+        ASSERT_NE(a, nullptr) << key;
+        a->trigger();
+    }
+    static void select(frmtext* d, int from, int to) {
+        QTextCursor c = d->rtfText()->textCursor();
+        c.setPosition(from);
+        c.setPosition(to, QTextCursor::KeepAnchor);
+        d->rtfText()->setTextCursor(c);
+    }
+    static void type(frmtext* d, const QString& text) { QTest::keyClicks(d->rtfText(), text); }
+};
+
+TEST_F(DiaryWindow, OpensFromTheChartWindowsCode) {
+    chart::frmDrawPic* chartWindow = main->NewChartWindow();
+    chartWindow->state().Text1 = QStringLiteral("600000");
+    main->toolbarAction(16)->trigger(); // 操盘日记
+    frmtext* d = activeDiary();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("600000"));
+    EXPECT_TRUE(d->rtfText()->document()->isEmpty());
+    EXPECT_FALSE(QFile::exists(diaryPath("600000"))); // nothing written until a save
+    EXPECT_TRUE(sink.texts.isEmpty());
+    EXPECT_EQ(d->parentWidget()->size(), frmtext::OpeningSize);
+
+    // A second diary of the same code opens beside it, filled from the file.
+    writeFile(diaryPath("600000"), "{\\rtf1 {\\b old} notes}");
+    main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(chartWindow->parentWidget()));
+    main->toolbarAction(16)->trigger();
+    frmtext* second = activeDiary();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, d);
+    EXPECT_EQ(second->rtfText()->toPlainText(), QStringLiteral("old notes"));
+    EXPECT_FALSE(second->rtfText()->document()->isModified());
+}
+
+TEST_F(DiaryWindow, AnExistingFileThatCannotBeReadIsSaid) {
+    writeFile(diaryPath("600000"), "plain words, no rich text");
+    frmtext* d = open(QStringLiteral("600000"), diaryPath("600000"));
+    ASSERT_EQ(sink.texts.size(), 1);
+    EXPECT_TRUE(sink.texts[0].contains(diaryPath("600000")));
+    EXPECT_TRUE(d->rtfText()->document()->isEmpty());
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("600000"));
+}
+
+TEST_F(DiaryWindow, SavesAFourCharacterCodeAndSaysWhenThereIsNoFile) {
+    frmtext* d = open(QStringLiteral("0007"));
+    type(d, QStringLiteral("notes"));
+    click(d, "保存");
+    EXPECT_TRUE(sink.texts.isEmpty());
+    QTextDocument back;
+    const QByteArray saved = fileBytes(diaryPath("0007"));
+    ASSERT_TRUE(shell::readRtf(back, saved));
+    EXPECT_EQ(back.toPlainText(), QStringLiteral("notes"));
+    // The box's own font, 宋体 of 9 points, is the file's first font.
+    EXPECT_TRUE(saved.contains("{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}")) << saved.constData();
+    EXPECT_TRUE(saved.contains("\\f0\\fs18 notes"));
+
+    frmtext* bad = open(QStringLiteral("../x"));
+    type(bad, QStringLiteral("lost?"));
+    click(bad, "保存");
+    EXPECT_EQ(sink.texts, QStringList{shell::diaryNoTargetMessage(QStringLiteral("../x"))});
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.rtf")));
+    EXPECT_EQ(QDir(dir.filePath("txt")).entryList(QDir::Files), QStringList{"0007.rtf"});
+}
+
+TEST_F(DiaryWindow, AFileOpenedElsewhereSavesBackThere) {
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath("plan.rtf");
+    writeFile(path, "{\\rtf1 plan}");
+    frmtext* d = open(QStringLiteral("600000"));
+    ASSERT_TRUE(d->openChosen(path));
+    EXPECT_EQ(d->windowTitle(), path);
+    EXPECT_EQ(d->parentWidget()->windowTitle(), path);
+    d->rtfText()->moveCursor(QTextCursor::End);
+    type(d, QStringLiteral(" B"));
+    click(d, "保存");
+    QTextDocument back;
+    ASSERT_TRUE(shell::readRtf(back, fileBytes(path)));
+    EXPECT_EQ(back.toPlainText(), QStringLiteral("plan B"));
+    EXPECT_FALSE(QFile::exists(diaryPath("600000")));
+}
+
+TEST_F(DiaryWindow, CopyAndPasteKeepBoldAndGiveOtherProgramsPlainText) {
+    frmtext* d = open(QStringLiteral("600000"));
+    writeFile(dir.filePath("in.rtf"), "{\\rtf1 buy {\\b now} here}");
+    ASSERT_TRUE(d->load(dir.filePath("in.rtf")));
+    select(d, 4, 7);
+    click(d, "复制");
+    const QMimeData* clip = QApplication::clipboard()->mimeData();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->text(), QStringLiteral("now"));
+    EXPECT_TRUE(clip->data(shell::RtfMimeType).contains("\\b"));
+
+    d->rtfText()->moveCursor(QTextCursor::End);
+    click(d, "粘贴");
+    EXPECT_EQ(d->rtfText()->toPlainText(), QStringLiteral("buy now herenow"));
+    EXPECT_TRUE(dump(*d->rtfText()->document()).endsWith(QStringLiteral("{b}now")));
+
+    // The box's own keys use the same forms.
+    select(d, 0, 3);
+    QTest::keyClick(d->rtfText(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->mimeData()->text(), QStringLiteral("buy"));
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(shell::RtfMimeType));
+    EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasHtml());
+
+    // Markup another program gave as plain text reads as RTF.
+    QApplication::clipboard()->setText(QStringLiteral("{\\rtf1 {\\i tilt}}"));
+    d->rtfText()->moveCursor(QTextCursor::Start);
+    QTest::keyClick(d->rtfText(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(d->rtfText()->toPlainText().startsWith(QStringLiteral("tilt")));
+    EXPECT_TRUE(dump(*d->rtfText()->document()).startsWith(QStringLiteral("L:{i}tilt")));
+}
+
+TEST_F(DiaryWindow, StyleButtonsFollowTheSelectionAndLeaveMixedOnes) {
+    frmtext* d = open(QStringLiteral("600000"));
+    writeFile(dir.filePath("in.rtf"), "{\\rtf1 {\\b bold} plain\\par\\qc centre}");
+    ASSERT_TRUE(d->load(dir.filePath("in.rtf")));
+    select(d, 0, 4);
+    EXPECT_TRUE(d->button(S("粗体"))->isChecked());
+    EXPECT_TRUE(d->button(S("左对齐"))->isChecked());
+    select(d, 2, 7); // half bold
+    EXPECT_FALSE(d->button(S("粗体"))->isChecked());
+    const QString before = dump(*d->rtfText()->document());
+    click(d, "粗体");
+    EXPECT_EQ(dump(*d->rtfText()->document()), before);
+    EXPECT_FALSE(d->button(S("粗体"))->isChecked());
+
+    select(d, 5, 10); // "plain"
+    click(d, "斜体");
+    EXPECT_TRUE(d->button(S("斜体"))->isChecked());
+    click(d, "下划线");
+    EXPECT_TRUE(dump(*d->rtfText()->document()).contains(QStringLiteral("{i,u}plain")));
+
+    // Across two alignments: no alignment button down; then both centred.
+    select(d, 6, 13);
+    EXPECT_FALSE(d->button(S("左对齐"))->isChecked());
+    EXPECT_FALSE(d->button(S("置中"))->isChecked());
+    click(d, "置中");
+    EXPECT_TRUE(d->button(S("置中"))->isChecked());
+    EXPECT_FALSE(d->button(S("右对齐"))->isChecked());
+    EXPECT_TRUE(dump(*d->rtfText()->document()).startsWith(QStringLiteral("C:")));
+
+    // No selection: the next typed text.
+    d->rtfText()->moveCursor(QTextCursor::End);
+    click(d, "粗体");
+    EXPECT_TRUE(d->button(S("粗体"))->isChecked());
+    type(d, QStringLiteral("X"));
+    EXPECT_TRUE(dump(*d->rtfText()->document()).endsWith(QStringLiteral("{b}X")));
+}
+
+TEST_F(DiaryWindow, DateAndTimeReplaceTheSelectionAndLeaveTheClipboard) {
+    frmtext* d = open(QStringLiteral("600000"));
+    d->setClock([] { return QDateTime(QDate(2003, 6, 21), QTime(9, 5)); });
+    type(d, QStringLiteral("on WORD at"));
+    QApplication::clipboard()->setText(QStringLiteral("keep me"));
+    select(d, 3, 7);
+    click(d, "输入日期");
+    EXPECT_EQ(d->rtfText()->toPlainText(), QStringLiteral("on  2003-6-21  at"));
+    d->rtfText()->moveCursor(QTextCursor::End);
+    click(d, "输入时间");
+    EXPECT_EQ(d->rtfText()->toPlainText(), QStringLiteral("on  2003-6-21  at 9:05 "));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("keep me"));
+}
+
+TEST_F(DiaryWindow, ClosingAsksOnlyWhenChanged) {
+    frmtext* quiet = open(QStringLiteral("600000"));
+    QPointer<QWidget> quietFrame = quiet->parentWidget();
+    quietFrame->close();
+    EXPECT_TRUE(sink.texts.isEmpty());
+    EXPECT_TRUE(quietFrame.isNull() || quietFrame->isHidden());
+
+    frmtext* d = open(QStringLiteral("600000"));
+    type(d, QStringLiteral("changed"));
+    sink.answer = platform::MessageAnswer::Cancel;
+    d->parentWidget()->close();
+    EXPECT_EQ(sink.texts, QStringList{shell::DiaryChangedQuestion});
+    EXPECT_TRUE(d->parentWidget()->isVisible());
+
+    // The main window's close is refused as well.
+    QSignalSpy ended(main.get(), &shell::frmMain::programEnd);
+    main->close();
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_TRUE(main->isVisible());
+
+    sink.answer = platform::MessageAnswer::Yes;
+    QPointer<QWidget> frame = d->parentWidget();
+    frame->close();
+    EXPECT_TRUE(frame.isNull() || frame->isHidden());
+    EXPECT_TRUE(QFile::exists(diaryPath("600000")));
+}
+
+TEST_F(DiaryWindow, CtrlXCutsAndQuillonStaysOpen) {
+    frmtext* d = open(QStringLiteral("600000"));
+    QApplication::setActiveWindow(main.get());
+    d->rtfText()->setFocus();
+    type(d, QStringLiteral("cut this"));
+    select(d, 0, 3);
+    QSignalSpy ended(main.get(), &shell::frmMain::programEnd);
+    QTest::keyClick(d->rtfText(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(sink.texts.isEmpty()); // no closing question: "退出" did not run
+    EXPECT_EQ(d->rtfText()->toPlainText(), QStringLiteral(" this"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("cut"));
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(d->isVisible());
+}
+
+// The number of pages of a PDF file that Qt wrote.
+int pdfPages(const QByteArray& pdf) {
+    return int(pdf.count("/Type /Page\n")) + int(pdf.count("/Type /Page\r")) +
+           int(pdf.count("/Type /Page ")) + int(pdf.count("/Type /Page/"));
+}
+
+TEST_F(DiaryWindow, PrintsTheSelectionOrTheWholeDiary) {
+    frmtext* d = open(QStringLiteral("600000"));
+    QString text;
+    for (int i = 1; i <= 300; ++i)
+        text += QStringLiteral("line %1\n").arg(i);
+    d->rtfText()->setPlainText(text);
+    const QString whole = dir.filePath("whole.pdf");
+    d->setPrintFile(whole);
+    click(d, "打印");
+    const QString part = dir.filePath("part.pdf");
+    d->setPrintFile(part);
+    select(d, 0, 6);
+    click(d, "打印");
+    const QByteArray wholePdf = fileBytes(whole);
+    const QByteArray partPdf = fileBytes(part);
+    ASSERT_TRUE(wholePdf.startsWith("%PDF"));
+    ASSERT_TRUE(partPdf.startsWith("%PDF"));
+    EXPECT_EQ(pdfPages(partPdf), 1);
+    EXPECT_GT(pdfPages(wholePdf), 2);
+}
+
+TEST_F(DiaryWindow, ToolbarAndLayout) {
+    frmtext* d = open(QStringLiteral("600000"));
+    QStringList keys, tips;
+    int separators = 0;
+    QStringList afterSeparator;
+    QString previous;
+    for (QAction* a : d->tbToolBar()->actions()) {
+        if (a->isSeparator()) {
+            ++separators;
+            afterSeparator << previous;
+            continue;
+        }
+        keys << a->text();
+        tips << a->toolTip();
+        EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
+        previous = a->text();
+    }
+    EXPECT_EQ(keys.size(), 14);
+    EXPECT_EQ(keys.first(), S("打开"));
+    EXPECT_EQ(tips.at(12), S("输入当时日期"));
+    EXPECT_EQ(separators, 5);
+    EXPECT_EQ(afterSeparator, (QStringList{S("保存"), S("打印"), S("粘贴"), S("下划线"), S("右对齐")}));
+    EXPECT_EQ(d->button(S("置中"))->actionGroup()->exclusionPolicy(),
+              QActionGroup::ExclusionPolicy::ExclusiveOptional);
+
+    const QRect box = d->rtfText()->geometry();
+    EXPECT_EQ(box.left(), 7);
+    EXPECT_EQ(box.top(), d->tbToolBar()->height());
+    EXPECT_EQ(box.width(), d->width() - 13);
+    EXPECT_EQ(box.bottom() + 1, d->height() - 7);
+    EXPECT_EQ(d->rtfText()->lineWrapColumnOrWidth(), box.width() - 27);
+    d->parentWidget()->resize(700, 500);
+    EXPECT_EQ(d->rtfText()->width(), d->width() - 13);
+    EXPECT_EQ(d->rtfText()->lineWrapColumnOrWidth(), d->rtfText()->width() - 27);
+    // An unknown key does nothing.
+    const QString before = d->rtfText()->toPlainText();
+    d->ButtonClick(QStringLiteral("New"));
+    EXPECT_EQ(d->rtfText()->toPlainText(), before);
+}
+
+TEST_F(DiaryWindow, ClosingQuillonAsksAChangedDiaryBeforeAnyWindowCloses) {
+    main->NewChartWindow();
+    frmtext* d = open(QStringLiteral("600000"));
+    type(d, QStringLiteral("unsaved"));
+    const int windows = int(main->mdiArea()->subWindowList().size());
+
+    // Cancel: nothing closes, the charts included.
+    sink.answer = platform::MessageAnswer::Cancel;
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(sink.texts, QStringList{shell::DiaryChangedQuestion});
+    EXPECT_EQ(int(main->mdiArea()->subWindowList().size()), windows);
+    for (QMdiSubWindow* sub : main->mdiArea()->subWindowList())
+        EXPECT_FALSE(sub->isHidden());
+
+    // No: the diary is given up and everything closes, asking only once.
+    sink.texts.clear();
+    sink.answer = platform::MessageAnswer::No;
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(sink.texts, QStringList{shell::DiaryChangedQuestion});
+    EXPECT_FALSE(QFile::exists(diaryPath("600000")));
+}
+
+struct UpdateCommand : DiaryWindow {
+    QStringList started;
+    int ends = 0;
+    bool startWorks = true;
+    void SetUp() override {
+        DiaryWindow::SetUp();
+        shell::MainCommands* commands = shell::MainCommands::of(*main);
+        ASSERT_NE(commands, nullptr);
+        QDir(dir.path()).mkpath("programs");
+        commands->setProgramFolder(dir.filePath("programs"));
+        writeFile(dir.filePath("programs/nuvrel"), "#!/bin/sh\n");
+        commands->setProgramStarter([this](const QString& path) {
+            started << path;
+            return startWorks;
+        });
+        commands->setImmediateEnd([this] { ++ends; });
+    }
+    void update() { main->action(QStringLiteral("mnuNetNuvrel"))->trigger(); }
+};
+
+TEST_F(UpdateCommand, AsksAChangedDiaryFirst) {
+    main->NewChartWindow();
+    frmtext* d = open(QStringLiteral("600000"));
+    type(d, QStringLiteral("unsaved"));
+
+    sink.answer = platform::MessageAnswer::Cancel;
+    update();
+    EXPECT_EQ(sink.texts, QStringList{shell::DiaryChangedQuestion});
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(ends, 0);
+
+    // The start fails: Quillon and the diary stay, unsaved.
+    sink.answer = platform::MessageAnswer::No;
+    startWorks = false;
+    update();
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(d->rtfText()->document()->isModified());
+
+    startWorks = true;
+    update();
+    EXPECT_EQ(started.size(), 2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(QFile::exists(diaryPath("600000")));
+}
+
+TEST_F(UpdateCommand, SavesWhenTheUserSaysYes) {
+    frmtext* d = open(QStringLiteral("600000"));
+    type(d, QStringLiteral("keep"));
+    sink.answer = platform::MessageAnswer::Yes;
+    update();
+    EXPECT_EQ(ends, 1);
+    QTextDocument back;
+    ASSERT_TRUE(shell::readRtf(back, fileBytes(diaryPath("600000"))));
+    EXPECT_EQ(back.toPlainText(), QStringLiteral("keep"));
+
+    // An unchanged diary asks nothing.
+    sink.texts.clear();
+    update();
+    EXPECT_TRUE(sink.texts.isEmpty());
+    EXPECT_EQ(ends, 2);
+}
+
+} // namespace
