@@ -98,6 +98,7 @@ const Cycle* cycleOf(QStringView key) {
 } // namespace
 
 bool isAutoReturnKey(QStringView key) {
+    // The first four buttons: the two fans and the two channels.
     for (int i = 0; i < 4; ++i)
         if (CycleButtons[size_t(i)].key == key)
             return true;
