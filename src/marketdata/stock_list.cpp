@@ -2,6 +2,7 @@
 #include "marketdata/stock_list.h"
 
 #include "marketdata/record_file.h"
+#include "platform/blanks.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
@@ -29,17 +30,6 @@ QString separatedEntry(QStringView record) {
     entry.reserve(code.size() + 1 + name.size());
     entry.append(code).append(QLatin1Char(' ')).append(name);
     return entry;
-}
-
-// Blanks only, as the name fields are padded; other white space and NULs stay.
-QString trimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.sliced(first, last - first);
 }
 
 QString tablePath(const QString& folder, const QString& relative) {
@@ -154,7 +144,8 @@ std::optional<QString> ShenglongEntry(QByteArrayView record) {
     if (code <= 0)
         return std::nullopt;
     // The name field starts at the code's high byte (offset 6), which is skipped.
-    const QString name = trimBlanks(decodeGbkField(record.sliced(7, 6)));
+    // Blanks only, as the name fields are padded; other white space and NULs stay.
+    const QString name = platform::trimBlanks(decodeGbkField(record.sliced(7, 6)));
     if (code < 1000)
         return QStringLiteral("%1   %2").arg(code, 4, 10, QLatin1Char('0')).arg(name);
     return QString::number(code) + QLatin1Char(' ') + name;

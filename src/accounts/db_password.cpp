@@ -1,0 +1,32 @@
+// pennick.ini is read line by line rather than through QSettings, whose ini syntax would turn a password
+// holding a comma into a list and eat backslashes.
+#include "accounts/db_password.h"
+
+#include <QFile>
+
+namespace accounts {
+
+QString readDbPassword(const QString& programFolder) {
+    QFile file(programFolder + QLatin1Char('/') + SettingsFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return DefaultDbPassword;
+    // A settings file is small; anything past 64 KB is no setting of ours.
+    QString text = QString::fromUtf8(file.read(64 * 1024));
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0 || line.left(eq).trimmed() != QLatin1String("DbPassword"))
+            continue;
+        QString value = line.mid(eq + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+            value = value.mid(1, value.size() - 2);
+        return value.isEmpty() ? DefaultDbPassword : value;
+    }
+    return DefaultDbPassword;
+}
+
+} // namespace accounts

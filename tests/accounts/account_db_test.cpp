@@ -1,0 +1,233 @@
+// Opening user2.mdb: bad files and settings, a lock held by another process, two connections on one file,
+// a writer killed midway, and a folder the user cannot write to.
+#include "account_db_fixture.h"
+
+#include "accounts/account_db.h"
+#include "accounts/db_password.h"
+
+#include <QFile>
+#include <QProcess>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+using namespace accounts;
+using accounts_test::ProgramFolder;
+using accounts_test::RawDb;
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void makePlainSqlite(const QString& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_exec(db, "CREATE TABLE havewhat (userid TEXT); CREATE TABLE user (x TEXT)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+TEST(AccountDbOpen, OpensAFileMadeBySetUp) {
+    ProgramFolder folder;
+    folder.makeDatabase();
+    Result<AccountDb> db = AccountDb::open(folder.path());
+    ASSERT_TRUE(db.ok()) << db.message().toStdString();
+    EXPECT_EQ(db->path(), folder.dbPath());
+}
+
+// Every bad file gives the engine's message, never holding the key, and nothing is created.
+TEST(AccountDbOpen, BadFilesFailWithTheEngineMessage) {
+    const QString key = QStringLiteral("k'ey\"with;quotes");
+    const struct {
+        const char* what;
+        std::function<void(ProgramFolder&)> make;
+        const char* message;
+    } cases[] = {
+        {"missing", [](ProgramFolder&) {}, "unable to open database file"},
+        {"wrong key",
+         [](ProgramFolder& f) {
+             f.makeDatabase();
+             f.writeIni("DbPassword=other\n");
+         },
+         "file is encrypted or is not a database"},
+        {"setting emptied: the default key",
+         [&](ProgramFolder& f) {
+             f.writeIni(("DbPassword=" + key + "\n").toUtf8());
+             f.makeDatabase();
+             f.writeIni("DbPassword=\n");
+         },
+         "file is encrypted or is not a database"},
+        {"garbage", [](ProgramFolder& f) { writeBytes(f.dbPath(), QByteArray(4096, 'x')); },
+         "file is encrypted or is not a database"},
+        {"an Access file",
+         [](ProgramFolder& f) {
+             writeBytes(f.dbPath(), QByteArray("\0\1\0\0Standard Jet DB\0", 20) + QByteArray(2028, '\0'));
+         },
+         "file is encrypted or is not a database"},
+        {"plain SQLite", [](ProgramFolder& f) { makePlainSqlite(f.dbPath()); },
+         "file is encrypted or is not a database"},
+        {"truncated",
+         [](ProgramFolder& f) {
+             f.makeDatabase();
+             QByteArray bytes = readBytes(f.dbPath());
+             writeBytes(f.dbPath(), bytes.left(2048));
+         },
+         "database disk image is malformed"},
+        {"0 bytes", [](ProgramFolder& f) { writeBytes(f.dbPath(), {}); }, "no such table: havewhat"},
+    };
+    for (const auto& c : cases) {
+        ProgramFolder folder;
+        folder.writeIni(("DbPassword=" + key + "\n").toUtf8());
+        c.make(folder);
+        const QByteArray before = readBytes(folder.dbPath());
+        Result<AccountDb> db = AccountDb::open(folder.path());
+        ASSERT_FALSE(db.ok()) << c.what;
+        EXPECT_EQ(db.message(), QString::fromUtf8(c.message)) << c.what;
+        EXPECT_FALSE(db.message().contains(QStringLiteral("ey"))) << c.what;
+        EXPECT_EQ(readBytes(folder.dbPath()), before) << c.what << ": the file is not touched";
+        if (std::string(c.what) == "missing") {
+            EXPECT_FALSE(QFile::exists(folder.dbPath())) << "open never creates the file";
+        }
+    }
+}
+
+TEST(AccountDbOpen, KeyWithQuotesFromTheSetting) {
+    ProgramFolder folder;
+    folder.writeIni("DbPassword=a'b\"c;--\n");
+    folder.makeDatabase();
+    EXPECT_TRUE(AccountDb::open(folder.path()).ok());
+    // The file is really keyed with it: the default key does not read it.
+    RawDb raw(folder.dbPath(), DefaultDbPassword);
+    EXPECT_EQ(raw.one(QStringLiteral("SELECT count(*) FROM user")),
+              QStringLiteral("ERROR: file is encrypted or is not a database"));
+    RawDb right(folder.dbPath(), QStringLiteral("a'b\"c;--"));
+    EXPECT_EQ(right.one(QStringLiteral("SELECT count(*) FROM user")), QStringLiteral("1"));
+}
+
+TEST(AccountDbOpen, SqlCipherThreeFormat) {
+    ProgramFolder folder;
+    folder.makeDatabase();
+    RawDb raw(folder.dbPath(), DefaultDbPassword);
+    EXPECT_EQ(raw.one(QStringLiteral("PRAGMA cipher_page_size")), QStringLiteral("1024"));
+    EXPECT_EQ(raw.one(QStringLiteral("PRAGMA kdf_iter")), QStringLiteral("64000"));
+    EXPECT_EQ(raw.one(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    // The first bytes are cipher text (the salt), not the SQLite header.
+    EXPECT_FALSE(readBytes(folder.dbPath()).startsWith("SQLite format 3"));
+}
+
+// Another program holding the file exclusively: a message after the busy wait, no hang.
+TEST(AccountDbLocking, AnotherProcessExclusiveLockGivesAMessage) {
+    ProgramFolder folder;
+    folder.makeDatabase();
+    AccountDb already = folder.open();
+    QProcess child;
+    child.start(QStringLiteral(ACCOUNT_DB_CHILD),
+                {QStringLiteral("hold-exclusive"), folder.dbPath(), DefaultDbPassword});
+    ASSERT_TRUE(child.waitForReadyRead(10000));
+    ASSERT_EQ(child.readLine().trimmed(), QByteArray("locked"));
+
+    Result<AccountDb> db = AccountDb::open(folder.path());
+    ASSERT_FALSE(db.ok());
+    EXPECT_EQ(db.message(), QStringLiteral("database is locked"));
+    Result<RecordSet> listed = already.query(StatementId::Trades, {QStringLiteral("WANG")});
+    EXPECT_EQ(listed.message(), QStringLiteral("database is locked"));
+    Result<qint64> written = already.insertFund(FundRec{QStringLiteral("WANG"), QDate(2002, 12, 20), 1});
+    EXPECT_EQ(written.message(), QStringLiteral("database is locked"));
+
+    child.closeWriteChannel();
+    ASSERT_TRUE(child.waitForFinished(10000));
+    EXPECT_TRUE(already.insertFund(FundRec{QStringLiteral("WANG"), QDate(2002, 12, 20), 1}).ok());
+}
+
+// Result sets are copied and their statements finalised: a listing on one connection holds no lock that
+// would make another connection's write fail.
+TEST(AccountDbLocking, AListingDoesNotBlockAnotherConnectionsWrite) {
+    ProgramFolder folder;
+    folder.makeDatabase();
+    AccountDb a = folder.open();
+    AccountDb b = folder.open();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(a.insertTrade(TradeRec{QStringLiteral("WANG"), QStringLiteral("600000")}).ok());
+    Result<RecordSet> listed = a.query(StatementId::Trades, {QStringLiteral("WANG")});
+    ASSERT_TRUE(listed.ok());
+    EXPECT_EQ(listed->rowCount(), 3);
+    EXPECT_TRUE(b.insertTrade(TradeRec{QStringLiteral("WANG"), QStringLiteral("600001")}).ok());
+    Result<RecordSet> again = a.query(StatementId::Trades, {QStringLiteral("WANG")});
+    EXPECT_EQ(again->rowCount(), 4);
+}
+
+TEST(AccountDbLocking, TransactionRollsBackUnlessCommitted) {
+    ProgramFolder folder;
+    folder.makeDatabase();
+    AccountDb db = folder.open();
+    {
+        Result<AccountDb::Transaction> tx = db.transaction();
+        ASSERT_TRUE(tx.ok());
+        ASSERT_TRUE(db.insertFund(FundRec{QStringLiteral("WANG"), QDate(2002, 12, 20), 5}).ok());
+        // A write inside the scope that opens its own: it nests.
+        Result<bool> added = db.addUser(QStringLiteral("LI"), QStringLiteral("x"));
+        ASSERT_TRUE(added.ok()) << added.message().toStdString();
+    }
+    EXPECT_EQ(db.query(StatementId::Funds, {QStringLiteral("WANG")})->rowCount(), 0);
+    EXPECT_FALSE(db.findUser(QStringLiteral("LI"))->has_value());
+    {
+        Result<AccountDb::Transaction> tx = db.transaction();
+        ASSERT_TRUE(db.insertFund(FundRec{QStringLiteral("WANG"), QDate(2002, 12, 20), 5}).ok());
+        EXPECT_TRUE(tx->commit().ok());
+    }
+    EXPECT_EQ(db.query(StatementId::Funds, {QStringLiteral("WANG")})->rowCount(), 1);
+}
+
+// A writer killed in the middle of its inserts: the journal brings the file back whole.
+TEST(AccountDbLocking, WriterKilledMidwayLeavesASoundFile) {
+    ProgramFolder folder;
+    folder.makeDatabase();
+    QProcess child;
+    child.start(QStringLiteral(ACCOUNT_DB_CHILD), {QStringLiteral("write-loop"), folder.path()});
+    // It reports every 20 records; after a few reports it is killed without warning, somewhere in a write.
+    for (int reports = 0; reports < 3;) {
+        ASSERT_TRUE(child.waitForReadyRead(10000));
+        while (child.canReadLine() && child.readLine().startsWith("writing"))
+            ++reports;
+    }
+    child.kill();
+    child.waitForFinished(10000);
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+
+    RawDb raw(folder.dbPath(), DefaultDbPassword);
+    EXPECT_EQ(raw.one(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    Result<AccountDb> db = AccountDb::open(folder.path());
+    ASSERT_TRUE(db.ok()) << db.message().toStdString();
+    const Result<RecordSet> trades = db->query(StatementId::Trades, {QStringLiteral("WANG")});
+    ASSERT_TRUE(trades.ok());
+    EXPECT_GE(trades->rowCount(), 1);
+    // Every record is whole: its RecIds run 1..n without a gap and each row's shares are its number.
+    for (int r = 0; r < trades->rowCount(); ++r)
+        EXPECT_EQ(trades->number(r, int(TradeColumn::Shares)), double(r));
+}
+
+// A user who may not write to the program folder: reading works, a write gives the engine's message.
+TEST(AccountDbLocking, ReadOnlyFolderGivesAMessage) {
+    ProgramFolder folder;
+    folder.makeDatabase();
+    // The file itself stays writable for everyone: only the folder (where the journal goes) is not.
+    ASSERT_EQ(chmod(QFile::encodeName(folder.dbPath()).constData(), 0666), 0);
+    const QString message = accounts_test::runInReadOnlyFolder(folder.path(), QStringLiteral("insert"));
+    EXPECT_FALSE(message.startsWith(QStringLiteral("exit"))) << message.toStdString();
+    EXPECT_NE(message, QStringLiteral("ok"));
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_EQ(RawDb(folder.dbPath(), DefaultDbPassword).one(QStringLiteral("SELECT count(*) FROM havewhat")),
+              QStringLiteral("0"));
+}
