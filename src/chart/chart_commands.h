@@ -26,7 +26,8 @@ enum class MenuArray {
     mnugannset1,
     mnuinputstr1,
     mnuTimeCoor1,
-    mnuCrossCur, // a single item: item 1
+    mnuCrossCur,  // a single item: item 1
+    mnuDrawTools, // a single item: item 1; checked while the drawing tools are on
 };
 
 // Toolbar positions a chart window reads or sets.
@@ -60,6 +61,9 @@ public:
     virtual void checkOnly(MenuArray menu, int item) = 0;
     virtual bool isButtonDown(int position) const = 0; // toolbar button by its 1-based position
     virtual void setButtonDown(int position, bool down) = 0;
+    // Shows the right-click menu of this name (mnuDrawAngle, mnuAnalyse, ...) at the mouse pointer and
+    // returns at once; a name that is no menu shows nothing.
+    virtual void PopupMenu(const QString& menuName) = 0;
     // The Gann chart window and the spiral projection, created hidden when they are not open; nullptr
     // while the program has no such window.
     virtual GannChartBoxes* ganpic() = 0;

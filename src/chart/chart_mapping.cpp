@@ -15,6 +15,13 @@ double SlotWidth(double scaleWidth, int barsShown, int barsMargin) {
     return scaleWidth / slots;
 }
 
+float SnapToSlot(float x, float w) {
+    if (!(w > 0) || !std::isfinite(w))
+        return x;
+    const float snapped = w * float(platform::roundHalfEven(double(x / w)));
+    return std::isfinite(snapped) ? snapped : x;
+}
+
 int FirstBar(int barCount, int barsShown, int scrollPos) {
     const int first = barCount - barsShown - scrollPos;
     return first < 1 ? 1 : first;

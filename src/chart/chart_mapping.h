@@ -10,6 +10,10 @@ namespace chart {
 // (every bar then lands on the left edge, nothing is divided by zero).
 double SlotWidth(double scaleWidth, int barsShown, int barsMargin);
 
+// x on the slot grid: w times x / w rounded half to even. x is kept unless w is positive and finite (a view
+// without slots snaps nothing). The press on the price pane and the tools' anchors snap by this.
+float SnapToSlot(float x, float w);
+
 // First bar in view: BarCount - BarsShown - ScrollPos, raised to 1.
 int FirstBar(int barCount, int barsShown, int scrollPos);
 // Last bar in view: BarCount - ScrollPos. Past BarCount when ScrollPos is negative (blank slots after the

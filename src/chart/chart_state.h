@@ -37,6 +37,8 @@ struct ChartShared {
     marketdata::StockList stockList;
     SysSet settings;
     ColorTable ColorSet{};
+    // The drawing tool chosen in the palette, 1 to 21; 0 for none. Only the palette writes it.
+    qint16 CurDrawTool = 0;
 };
 
 class ChartWindow;

@@ -12,7 +12,6 @@ namespace {
 
 // Rays shorter than this across are left out: 10 twips, two thirds of a pixel, at any horizontal scale.
 constexpr double MinRunTwips = 10;
-constexpr double TwipsPerPixel = 15;
 // Rays that rise or fall no more than this are left out.
 constexpr double MinRise = 0.005;
 
@@ -44,7 +43,7 @@ void DrawFanLine(float PivotX, float PivotY, float ThroughX, float ThroughY, flo
     const float run = ThroughX - PivotX;
     if (!finite(rise) || !finite(run))
         return;
-    const double minRun = std::fabs(Pic.pixelsToUnitsX(MinRunTwips) / TwipsPerPixel);
+    const double minRun = std::fabs(Pic.twipsToUnitsX(MinRunTwips));
     if (std::fabs(rise) <= MinRise || std::fabs(run) <= minRun)
         return;
 

@@ -38,6 +38,9 @@ enum DrawStyle {
     InsideSolid = 6
 };
 
+// Window sizes and a few distances are given in twips.
+constexpr int TwipsPerPixel = 15;
+
 class Picture {
 public:
     virtual ~Picture() = default;
@@ -71,6 +74,8 @@ public:
     double fromPixelY(double py) const;
     double pixelsToUnitsX(double pixels) const; // a width in pixels as user units (signed like the scale)
     double pixelsToUnitsY(double pixels) const;
+    // A length in twips as user units: thresholds given in twips mean one distance on screen at any scale.
+    double twipsToUnitsX(double twips) const { return pixelsToUnitsX(twips / TwipsPerPixel); }
     // The pixel column a pixel position falls in (the nearest column edge), bounded so that it fits the
     // integer.
     static long long columnOfPixel(double px) {

@@ -2,6 +2,8 @@
 // twips, as the text of a single-precision number.
 #pragma once
 
+#include "platform/picture.h"
+
 #include <QList>
 #include <QRect>
 
@@ -19,7 +21,7 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
-constexpr int TwipsPerPixel = 15;
+using platform::TwipsPerPixel;
 
 QRect toPixels(const Placement& placement);
 Placement fromPixels(const QRect& rect);

@@ -62,6 +62,7 @@ struct FakeMain : ChartMainWindow {
         return it != buttons.end() && it->second;
     }
     void setButtonDown(int p, bool down) override { buttons[p] = down; }
+    void PopupMenu(const QString&) override {}
     GannChartBoxes* ganpic() override { return haveGannWindows ? &ganpicBoxes : nullptr; }
     HelixBoxes* FrmHelix() override { return haveGannWindows ? &helixBoxes : nullptr; }
     void openDiary(const QString& caption, const QString& file) override {

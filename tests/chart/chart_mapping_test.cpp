@@ -93,3 +93,28 @@ TEST(ChartMapping, GannUnitUsesTheUnpaddedRangeAndKeepsOnZeroBars) {
     EXPECT_FLOAT_EQ(*GannUnit(2, 20, 180), 0.1f); // upside down gives the same
     EXPECT_FALSE(GannUnit(20, 2, 0).has_value());
 }
+
+TEST(ChartMapping, SnapToSlotRoundsHalfToEvenSlots) {
+    struct Case {
+        float x, w, snapped;
+    };
+    const Case cases[]{
+        {149, 100, 100},
+        {151, 100, 200},
+        {150, 100, 200},
+        {250, 100, 200}, // halves to the even slot
+        {-150, 100, -200},
+        {0, 100, 0},
+        {49.9f, 100, 0},
+        {7, 2.5f, 7.5f}, // 2.8 slots
+        // No usable slot width: x as it is.
+        {123.4f, 0, 123.4f},
+        {123.4f, -10, 123.4f},
+        {123.4f, INFINITY, 123.4f},
+        {123.4f, NAN, 123.4f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(chart::SnapToSlot(c.x, c.w), c.snapped) << c.x << " / " << c.w;
+    EXPECT_TRUE(std::isinf(chart::SnapToSlot(INFINITY, 10)));
+    EXPECT_FLOAT_EQ(chart::SnapToSlot(3e38f, 1e-30f), 3e38f) << "a product beyond the float range keeps x";
+}

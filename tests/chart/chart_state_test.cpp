@@ -29,6 +29,7 @@ struct ButtonsMain : ChartMainWindow {
     GannChartBoxes* ganpic() override { return nullptr; }
     HelixBoxes* FrmHelix() override { return nullptr; }
     void openDiary(const QString&, const QString&) override {}
+    void PopupMenu(const QString&) override {}
 };
 
 // A chart window of recording pictures around the state, logging what the loads ask of it.

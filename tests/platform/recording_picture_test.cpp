@@ -150,3 +150,12 @@ TEST(RecordingPicture, ResizeKeepsTheUserScale) {
 }
 
 } // namespace
+
+TEST(RecordingPicture, TwipsAreFifteenToAPixelInUserUnits) {
+    RecordingPicture pic(800, 600);
+    EXPECT_DOUBLE_EQ(pic.twipsToUnitsX(15), 1); // pixel scale
+    pic.setScaleTopBottom(12000, 14, 8);        // 15 units a pixel
+    EXPECT_DOUBLE_EQ(pic.twipsToUnitsX(10), 10);
+    pic.setScaleTopBottom(400, 14, 8); // half a unit a pixel
+    EXPECT_DOUBLE_EQ(pic.twipsToUnitsX(30), 1);
+}

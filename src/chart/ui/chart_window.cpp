@@ -6,6 +6,7 @@
 #include "chart/redraw/do_resize.h"
 #include "chart/stored_drawings.h"
 #include "chart/ui/cycle_toolbar_icons.h"
+#include "drawtools/engine.h"
 #include "marketdata/lunar.h"
 #include "platform/number_text.h"
 #include "platform/ui/picture_box.h"
@@ -245,9 +246,13 @@ void frmDrawPic::rDrawLine() {
     chart::rDrawLine(state_, *this);
 }
 
-void frmDrawPic::DrawMyLine(const DrawMyLineArgs&, platform::Picture&) {}
+void frmDrawPic::DrawMyLine(const DrawMyLineArgs& args, platform::Picture& FrmNameObj) {
+    drawtools::DrawMyLine(args, FrmNameObj, state_, main_);
+}
 
-void frmDrawPic::MouseFun(const MouseFunArgs&, platform::Picture&) {}
+void frmDrawPic::MouseFun(const MouseFunArgs& args, platform::Picture& FrmNameObj) {
+    drawtools::MouseFun(args, FrmNameObj, state_, shared_.CurDrawTool, main_);
+}
 
 void frmDrawPic::LowFan() {
     chart::LowFan(state_, shared_.ColorSet[ColorText], *this);

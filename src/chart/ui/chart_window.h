@@ -68,7 +68,7 @@ public:
     void DrawCls();
     void DoResize() override;
     void rDrawLine() override;
-    // The drawing tools' final drawing and live preview. The tools are not built yet: both draw nothing.
+    // The drawing tools' final drawing and live preview (the drawing-tool engine).
     void DrawMyLine(const DrawMyLineArgs& args, platform::Picture& FrmNameObj) override;
     void MouseFun(const MouseFunArgs& args, platform::Picture& FrmNameObj) override;
     // The automatic fans on the price pane.

@@ -10,6 +10,7 @@
 #include "shell/menu_table.h"
 #include "shell/program_files.h"
 #include "shell/toolbar_table.h"
+#include "shell/ui/drawtools_plug.h"
 #include "shell/ui/main_commands_ui.h"
 #include "shell/ui/pictures.h"
 #include "shell/ui/shell_dialogs.h"
@@ -17,6 +18,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
@@ -64,6 +66,7 @@ frmMain::frmMain(chart::ChartShared& shared, platform::SettingsStore& store, QWi
     // The command layer: menus, toolbar and lists connected to their commands (a child of this window).
     new MainCommands(*this);
     plugShellDialogs(*this);
+    plugDrawTools(*this);
 }
 
 frmMain::~frmMain() = default;
@@ -418,25 +421,34 @@ QString frmMain::arrayName(chart::MenuArray menu) {
         return QStringLiteral("mnuTimeCoor1");
     case M::mnuCrossCur:
         return QStringLiteral("mnuCrossCur");
+    case M::mnuDrawTools:
+        return QStringLiteral("mnuDrawTools");
     }
     return {};
 }
 
+bool frmMain::isSingleItem(chart::MenuArray menu) {
+    return menu == chart::MenuArray::mnuCrossCur || menu == chart::MenuArray::mnuDrawTools;
+}
+
+QAction* frmMain::menuItem(chart::MenuArray menu, int item) const {
+    if (isSingleItem(menu))
+        return action(arrayName(menu));
+    return action(arrayName(menu), item);
+}
+
 bool frmMain::isChecked(chart::MenuArray menu, int item) const {
-    const QAction* a =
-        menu == chart::MenuArray::mnuCrossCur ? action(arrayName(menu)) : action(arrayName(menu), item);
+    const QAction* a = menuItem(menu, item);
     return a && a->isChecked();
 }
 
 void frmMain::setChecked(chart::MenuArray menu, int item, bool on) {
-    QAction* a =
-        menu == chart::MenuArray::mnuCrossCur ? action(arrayName(menu)) : action(arrayName(menu), item);
-    if (a)
+    if (QAction* a = menuItem(menu, item))
         a->setChecked(on);
 }
 
 void frmMain::checkOnly(chart::MenuArray menu, int item) {
-    if (menu == chart::MenuArray::mnuCrossCur) {
+    if (isSingleItem(menu)) {
         setChecked(menu, 1, item == 1);
         return;
     }
@@ -454,6 +466,12 @@ bool frmMain::isButtonDown(int position) const {
 
 void frmMain::setButtonDown(int position, bool down) {
     setButtonValue(position, down ? 1 : 0);
+}
+
+void frmMain::PopupMenu(const QString& menuName) {
+    // popup, not exec: the release that asked for it has not finished its handler yet.
+    if (QMenu* m = menu(menuName))
+        m->popup(QCursor::pos());
 }
 
 chart::GannChartBoxes* frmMain::ganpic() {

@@ -91,6 +91,7 @@ public:
     void checkOnly(chart::MenuArray menu, int item) override;
     bool isButtonDown(int position) const override;
     void setButtonDown(int position, bool down) override;
+    void PopupMenu(const QString& menuName) override;
     chart::GannChartBoxes* ganpic() override;
     chart::HelixBoxes* FrmHelix() override;
     void openDiary(const QString& caption, const QString& file) override;
@@ -123,6 +124,8 @@ private:
     void buildStatusBar();
     void fillWindowList();
     static QString arrayName(chart::MenuArray menu);
+    static bool isSingleItem(chart::MenuArray menu);
+    QAction* menuItem(chart::MenuArray menu, int item) const;
 
     chart::ChartShared& shared_;
     platform::SettingsStore& store_;

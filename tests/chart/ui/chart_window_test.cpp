@@ -40,6 +40,7 @@ struct FakeMain : ChartMainWindow {
     GannChartBoxes* ganpic() override { return nullptr; }
     HelixBoxes* FrmHelix() override { return nullptr; }
     void openDiary(const QString&, const QString&) override {}
+    void PopupMenu(const QString&) override {}
 };
 
 struct ChartWindowTest : ::testing::Test {

@@ -1,0 +1,77 @@
+// The table of the 21 drawing tools: number, palette tooltip, gesture, option menu, blocks and what the
+// store step keeps of each. A tool joins by its blocks object in its own file and the `blocks` of its line
+// (the line holds its store rule already; a block that stores otherwise changes Final::record).
+#include "drawtools/tool_table.h"
+
+namespace drawtools {
+
+namespace {
+
+using A = DrawMyLineArgs;
+
+float boDongLv(const A& a) {
+    return a.BoDongLv;
+}
+float gannBoDongLv(const A& a) {
+    return a.Gann_BoDongLv;
+}
+float gannSetBoDongLv(const A& a) {
+    return a.GannSet_BoDongLv;
+}
+float inputCyc(const A& a) {
+    return float(a.Inputcyc);
+}
+// Tool 11 keeps the step only for its left-button levels.
+float boDongLvOfLeft(const A& a) {
+    return a.NowBtn == 1 ? a.BoDongLv : 0.f;
+}
+
+constexpr Gesture Drag = Gesture::Drag;
+constexpr Gesture ClickThenDrag = Gesture::ClickThenDrag;
+
+// Per-tool fields of the record: BarA, IntParam, SubKind, ParamValue, MarkText.
+constexpr StoreRule Plain{};
+constexpr StoreRule BarRange{&A::StarCur, &A::NowCur, nullptr, nullptr, nullptr}; // tools 13, 14
+constexpr StoreRule Option(qint16 A::*kind, float (*value)(const A&) = nullptr) {
+    return StoreRule{&A::NowCur, nullptr, kind, value, nullptr};
+}
+
+} // namespace
+
+const ToolTable& standardTools() {
+    static const ToolTable table{{
+        {},
+        // {number, tooltip, gesture, option menu, blocks, store rule (, left final needs the tools on)}
+        // Gann line, Gann resistance net, eight-part square, angle line.
+        {1, u"江恩线", Drag, "mnugannset", nullptr, Option(&A::GannSet, gannSetBoDongLv)},
+        {2, u"江恩阻力网", Drag, "mnuDrawGannZ", nullptr,
+         StoreRule{&A::NowCur, &A::Gann_ZhuLi, &A::UpOrDown, gannBoDongLv, nullptr}},
+        {3, u"八格图", Drag, "mnuDrawEight", nullptr, Option(&A::Draw8_3)},
+        {4, u"角度线", Drag, "mnuDrawAngle", nullptr, Option(&A::DrawAngle, boDongLv)},
+        // Straight line.
+        {5, u"直线", Drag, nullptr, &StraightLineBlocks, Plain},
+        // Parallel net, balance fork, Gann arc, fraction bands, level lines.
+        {6, u"平行阻力网", ClickThenDrag, nullptr, nullptr, Plain},
+        {7, u"平衡叉", ClickThenDrag, nullptr, nullptr, Plain},
+        {8, u"江恩圆弧", Drag, nullptr, nullptr, Plain},
+        {9, u"份数回调带", Drag, "mnuDrawPs", nullptr, Option(&A::DrawPs)},
+        {10, u"黄金分割", Drag, nullptr, nullptr, Plain},
+        {11, u"百份比", Drag, nullptr, nullptr, Option(nullptr, boDongLvOfLeft)},
+        {12, u"七份图", Drag, nullptr, nullptr, Plain},
+        // Statistics, natural days, odd squares, turning days, spiral cycles, ruler, marks.
+        {13, u"统计", Drag, nullptr, nullptr, BarRange},
+        {14, u"置位", Drag, nullptr, nullptr, BarRange},
+        {15, u"图显图表", Drag, "mnuInputBodong", nullptr,
+         StoreRule{&A::StarCur, &A::NowCur, nullptr, boDongLv, nullptr}},
+        {16, u"转折日", Drag, nullptr, nullptr, Plain},
+        {17, u"螺旋周期", Drag, "mnuDrawLouXuan", nullptr, Option(&A::LouXuan)},
+        {18, u"江恩尺", Drag, "mnuInputCyc", nullptr, Option(nullptr, inputCyc)},
+        {19, u"标数值", Drag, "mnuinputstr", nullptr,
+         StoreRule{&A::NowCur, nullptr, nullptr, inputCyc, &A::InputStr}, true},
+        {20, u"价格距离", Drag, nullptr, nullptr, Plain},
+        {21, u"时间距离", Drag, nullptr, nullptr, Plain},
+    }};
+    return table;
+}
+
+} // namespace drawtools

@@ -1,0 +1,138 @@
+// The palette window: the button arrays, their events, and the load that lays them out and places it.
+#include "drawtools/ui/tool_palette_window.h"
+
+#include "drawtools/tool_table.h"
+#include "drawtools/ui/palette_pictures.h"
+#include "platform/picture.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace drawtools {
+
+PaletteButton::PaletteButton(const QPixmap& picture, const QString& toolTip, QWidget* parent)
+    : QWidget(parent), picture_(picture) {
+    setToolTip(toolTip);
+    setFixedSize(picture_.size());
+}
+
+QSize PaletteButton::sizeHint() const {
+    return picture_.size();
+}
+
+void PaletteButton::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, picture_);
+}
+
+void PaletteButton::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    emit mouseDown();
+}
+
+void PaletteButton::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    emit mouseUp();
+}
+
+namespace {
+
+int twipsToPixels(int twips) {
+    return (twips + platform::TwipsPerPixel / 2) / platform::TwipsPerPixel;
+}
+
+} // namespace
+
+Tool::Tool(qint16& CurDrawTool, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                              Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      state_(CurDrawTool), mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("Tool"));
+    setWindowTitle(QStringLiteral("画图工具"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(grey);
+    setAutoFillBackground(true);
+    const ToolTable& tools = standardTools();
+    for (int i = 0; i < PaletteButtons; ++i) {
+        const QString tip = QString::fromUtf16(tools[size_t(i + 1)].toolTip);
+        Up[size_t(i)] = new PaletteButton(palettePicture(i, false), tip, this);
+        Up[size_t(i)]->setObjectName(QStringLiteral("Up%1").arg(i));
+        dwn[size_t(i)] = new PaletteButton(palettePicture(i, true), tip, this);
+        dwn[size_t(i)]->setObjectName(QStringLiteral("dwn%1").arg(i));
+        connect(Up[size_t(i)], &PaletteButton::mouseDown, this, [this, i] { Up_MouseDown(i); });
+        connect(dwn[size_t(i)], &PaletteButton::mouseUp, this, [this, i] { dwn_MouseUp(i); });
+    }
+}
+
+Tool::~Tool() = default;
+
+void Tool::Form_Load() {
+    const int twips = PalettePictureSize * platform::TwipsPerPixel;
+    const PaletteLayout layout = LayoutPalette(twips, twips, twips, twips);
+    QRect buttons;
+    for (int i = 0; i < PaletteButtons; ++i) {
+        const QPoint at(twipsToPixels(layout.Up[size_t(i)].x()), twipsToPixels(layout.Up[size_t(i)].y()));
+        Up[size_t(i)]->move(at);
+        dwn[size_t(i)]->move(at);
+        buttons |= Up[size_t(i)]->geometry();
+    }
+    // The outer size the layout gives, less what the window system adds around it; never so small that a
+    // larger frame than the layout allows for hides the last buttons.
+    const QSize outer(twipsToPixels(layout.window.width()), twipsToPixels(layout.window.height()));
+    const QSize frame = frameGeometry().size() - geometry().size();
+    setFixedSize(std::max(outer.width() - frame.width(), buttons.right() + 2),
+                 std::max(outer.height() - frame.height(), buttons.bottom() + 2));
+    if (mainWindow_) {
+        const QSize mainTwips = mainWindow_->frameGeometry().size() * platform::TwipsPerPixel;
+        move(PalettePlace(mainTwips, layout.window));
+    }
+    state_.Form_Load();
+    loaded_ = true;
+    showState();
+}
+
+void Tool::Up_MouseDown(int Index) {
+    state_.Up_MouseDown(Index);
+    showState();
+}
+
+void Tool::dwn_MouseUp(int Index) {
+    state_.dwn_MouseUp(Index);
+    showState();
+}
+
+void Tool::show_dwn() {
+    state_.show_dwn();
+    showState();
+}
+
+void Tool::Form_Unload() {
+    state_.Form_Unload();
+    loaded_ = false;
+    emit unloaded();
+}
+
+void Tool::showState() {
+    for (int i = 0; i < PaletteButtons; ++i) {
+        Up[size_t(i)]->setVisible(state_.UpVisible(i));
+        dwn[size_t(i)]->setVisible(state_.dwnVisible(i));
+    }
+}
+
+void Tool::showEvent(QShowEvent* event) {
+    if (!loaded_)
+        Form_Load();
+    QWidget::showEvent(event);
+}
+
+void Tool::closeEvent(QCloseEvent* event) {
+    // Closing the palette is always allowed.
+    event->accept();
+    Form_Unload();
+}
+
+} // namespace drawtools

@@ -1,0 +1,198 @@
+// The parameter dialogs offscreen: what each sends, when it closes, and what keeps it open.
+#include "drawtools/ui/gann_set_dialog.h"
+#include "drawtools/ui/input_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using drawtools::BoDongLv;
+using drawtools::GannSet;
+using drawtools::Inputcyc;
+using drawtools::InputStr;
+
+void typeInto(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+TEST(GannSetDialog, OpensWithFiftyTwoAndRateZeroEveryTime) {
+    QWidget main;
+    main.resize(700, 500);
+    main.show();
+    GannSet dialog(&main);
+    for (int opening = 0; opening < 2; ++opening) {
+        dialog.show();
+        EXPECT_TRUE(dialog.Option1[0]->isChecked());
+        EXPECT_EQ(dialog.Text2->text(), QStringLiteral("0"));
+        EXPECT_EQ(dialog.Text1->text(), QStringLiteral("52"));
+        EXPECT_FALSE(dialog.Text1->isEnabled());
+        EXPECT_FALSE(dialog.Label1->isEnabled());
+        EXPECT_EQ(dialog.values().CycleBars, 52);
+        // Whatever was chosen and sent before.
+        QTest::mouseClick(dialog.Option1[4], Qt::LeftButton);
+        typeInto(dialog.Text2, QStringLiteral("0.25"));
+        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("选择周期"));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+}
+
+TEST(GannSetDialog, SendsRateAndCycle) {
+    struct Case {
+        int option;
+        const char* cycle; // typed into the custom box
+        const char* rate;
+        bool sent;
+        float sentRate;
+        qint16 sentCycle;
+    };
+    const Case cases[]{
+        {4, "", "0.25", true, 0.25f, 360},
+        {0, "", "", true, 0, 52},
+        {1, "", "abc", true, 0, 144},
+        {2, "", "12.5abc", true, 12.5f, 90},
+        {3, "", "-.05", true, -0.05f, 180},
+        {5, "100.5", "1", true, 1, 100},
+        {5, "101.5", "1", true, 1, 102},
+        {5, "40000", "1", false, 0, 0},
+        {5, "-40000", "1", false, 0, 0},
+        {5, "abc", "1", true, 1, 0},
+        {4, "40000", "1e39", true, INFINITY, 360}, // the box counts only for the custom cycle
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.option << " " << c.cycle << " " << c.rate);
+        GannSet dialog;
+        QSignalSpy sent(&dialog, &GannSet::confirmed);
+        dialog.show();
+        QTest::mouseClick(dialog.Option1[size_t(c.option)], Qt::LeftButton);
+        EXPECT_EQ(dialog.Text1->isEnabled(), c.option == 5);
+        if (c.option == 5)
+            typeInto(dialog.Text1, QString::fromLatin1(c.cycle));
+        else
+            dialog.Text1->setText(QString::fromLatin1(c.cycle));
+        typeInto(dialog.Text2, QString::fromLatin1(c.rate));
+        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        ASSERT_EQ(sent.count(), c.sent ? 1 : 0);
+        EXPECT_EQ(dialog.isVisible(), !c.sent) << "a cycle beyond 16 bits keeps the dialog open";
+        if (c.sent) {
+            EXPECT_EQ(sent[0][0].toFloat(), c.sentRate);
+            EXPECT_EQ(sent[0][1].value<qint16>(), c.sentCycle);
+        }
+    }
+}
+
+TEST(GannSetDialog, EscapeAndTheCloseBoxSendNothing) {
+    GannSet dialog;
+    QSignalSpy sent(&dialog, &GannSet::confirmed);
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QTest::keyClick(dialog.Text2, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(sent.count(), 0);
+}
+
+TEST(GannSetDialog, RateFollowsItsBox) {
+    GannSet dialog;
+    dialog.show();
+    typeInto(dialog.Text2, QStringLiteral("0.75"));
+    EXPECT_EQ(dialog.values().CycleRate, 0.75f);
+    QTest::mouseClick(dialog.Option1[5], Qt::LeftButton);
+    EXPECT_EQ(dialog.values().CycleChoice, 5);
+    QTest::mouseClick(dialog.Option1[1], Qt::LeftButton);
+    EXPECT_FALSE(dialog.Text1->isEnabled());
+}
+
+// Enter (and keypad Enter) in the box sends and closes; no other key does.
+TEST(InputDialogs, EnterSendsWhatWasTyped) {
+    {
+        BoDongLv dialog;
+        QSignalSpy sent(&dialog, &BoDongLv::confirmed);
+        for (const char* typed : {"12.5abc", "abc", "1e39"}) {
+            dialog.show();
+            typeInto(dialog.Text1, QString::fromLatin1(typed));
+            QTest::keyClick(dialog.Text1, Qt::Key_Return);
+            EXPECT_FALSE(dialog.isVisible());
+        }
+        ASSERT_EQ(sent.count(), 3);
+        EXPECT_EQ(sent[0][0].toFloat(), 12.5f);
+        EXPECT_EQ(sent[1][0].toFloat(), 0.f);
+        EXPECT_EQ(sent[2][0].toFloat(), INFINITY);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("输入波动率"));
+        EXPECT_EQ(dialog.Label1->text(), QStringLiteral("波动率"));
+    }
+    {
+        Inputcyc dialog;
+        QSignalSpy sent(&dialog, &Inputcyc::confirmed);
+        dialog.show();
+        typeInto(dialog.Text1, QStringLiteral("7"));
+        QTest::keyClick(dialog.Text1, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_FALSE(dialog.isVisible());
+        dialog.show();
+        typeInto(dialog.Text1, QStringLiteral("40000"));
+        QTest::keyClick(dialog.Text1, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible()) << "an interval beyond 16 bits is refused";
+        typeInto(dialog.Text1, QStringLiteral("0"));
+        QTest::keyClick(dialog.Text1, Qt::Key_Return);
+        ASSERT_EQ(sent.count(), 2);
+        EXPECT_EQ(sent[0][0].value<qint16>(), 7);
+        EXPECT_EQ(sent[1][0].value<qint16>(), 0);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("输入时间间隔"));
+    }
+    {
+        InputStr dialog;
+        QSignalSpy sent(&dialog, &InputStr::confirmed);
+        dialog.show();
+        typeInto(dialog.Text1, QStringLiteral("  word  "));
+        QTest::keyClick(dialog.Text1, Qt::Key_Return);
+        dialog.show();
+        const QString longMark(100000, QLatin1Char('m'));
+        dialog.Text1->setText(longMark);
+        QTest::keyClick(dialog.Text1, Qt::Key_Return);
+        ASSERT_EQ(sent.count(), 2);
+        EXPECT_EQ(sent[0][0].toString(), QStringLiteral("word"));
+        EXPECT_EQ(sent[1][0].toString(), longMark);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("输入字符"));
+    }
+}
+
+TEST(InputDialogs, OtherKeysAndEscapeLeaveItOpenAndTheCloseBoxSendsNothing) {
+    BoDongLv dialog;
+    QSignalSpy sent(&dialog, &BoDongLv::confirmed);
+    dialog.show();
+    typeInto(dialog.Text1, QStringLiteral("0.5"));
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Space, Qt::Key_F4}) {
+        QTest::keyClick(dialog.Text1, key);
+        EXPECT_TRUE(dialog.isVisible()) << key;
+    }
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(sent.count(), 0);
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(sent.count(), 0);
+}
+
+TEST(InputDialogs, CentredOnTheirOwner) {
+    QWidget main;
+    main.setGeometry(100, 80, 700, 500);
+    main.show();
+    InputStr dialog(&main);
+    dialog.show();
+    EXPECT_LE((dialog.frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 2);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_TRUE(dialog.Text1->hasFocus() || !QApplication::focusWidget());
+}
+
+} // namespace
