@@ -11,6 +11,7 @@
 #include "shell/program_files.h"
 #include "shell/toolbar_table.h"
 #include "shell/ui/drawtools_plug.h"
+#include "shell/ui/gann_windows.h"
 #include "shell/ui/main_commands_ui.h"
 #include "shell/ui/market_data_windows.h"
 #include "shell/ui/pictures.h"
@@ -69,6 +70,7 @@ frmMain::frmMain(chart::ChartShared& shared, platform::SettingsStore& store, QWi
     plugShellDialogs(*this);
     plugMarketDataWindows(*this);
     plugDrawTools(*this);
+    plugGannWindows(*this);
 }
 
 frmMain::~frmMain() = default;
