@@ -43,11 +43,11 @@ const ToolTable& standardTools() {
         {},
         // {number, tooltip, gesture, option menu, blocks, store rule (, left final needs the tools on)}
         // Gann line, Gann resistance net, eight-part square, angle line.
-        {1, u"江恩线", Drag, "mnugannset", nullptr, Option(&A::GannSet, gannSetBoDongLv)},
-        {2, u"江恩阻力网", Drag, "mnuDrawGannZ", nullptr,
+        {1, u"江恩线", Drag, "mnugannset", &GannLineBlocks, Option(&A::GannSet, gannSetBoDongLv)},
+        {2, u"江恩阻力网", Drag, "mnuDrawGannZ", &GannNetBlocks,
          StoreRule{&A::NowCur, &A::Gann_ZhuLi, &A::UpOrDown, gannBoDongLv, nullptr}},
-        {3, u"八格图", Drag, "mnuDrawEight", nullptr, Option(&A::Draw8_3)},
-        {4, u"角度线", Drag, "mnuDrawAngle", nullptr, Option(&A::DrawAngle, boDongLv)},
+        {3, u"八格图", Drag, "mnuDrawEight", &EightSquareBlocks, Option(&A::Draw8_3)},
+        {4, u"角度线", Drag, "mnuDrawAngle", &AngleLineBlocks, Option(&A::DrawAngle, boDongLv)},
         // Straight line.
         {5, u"直线", Drag, nullptr, &StraightLineBlocks, Plain},
         // Parallel net, balance fork, Gann arc, fraction bands, level lines.
