@@ -29,19 +29,23 @@ void ensureApp() {
     }
 }
 
-// One gesture: tool, button, press and release in slots and prices.
+// One gesture: tool, button, press and release in slots and prices, and the tool's option kind (Gann-line
+// mode, net direction, shape, angle choice, ...).
 struct Figure {
     qint16 tool, button;
     float slot1, price1, slot2, price2;
+    qint16 option = 1;
 };
 
 // A mix of what the tools store. Tool 5: rising and falling lines, flat ones, vertical ones, clicks and
-// parallels.
+// parallels. Tools 1 to 4: box fans, rising and falling Gann fans, nets up and down, squares and
+// triangles, single angles and fans.
 std::vector<Figure> figures() {
     std::vector<Figure> out;
     for (int i = 0; i < 100; ++i) {
         const float a = float(i % 17) * 9, b = 10 + float(i % 11) * 0.7f;
-        switch (i % 5) {
+        const qint16 alternate = qint16(1 + i / 10 % 2);
+        switch (i % 10) {
         case 0:
             out.push_back({5, 1, a, b, a + 40, b + 3});
             break;
@@ -54,8 +58,23 @@ std::vector<Figure> figures() {
         case 3:
             out.push_back({5, 1, a, b, a, b + 2});
             break;
-        default:
+        case 4:
             out.push_back({5, 2, a, b, a + 20, b + 1});
+            break;
+        case 5:
+            out.push_back({1, 1, a, b, a + 24, b + 2, 1});
+            break;
+        case 6:
+            out.push_back({1, 1, a, b, a + 10, b + 1, qint16(1 + alternate)});
+            break;
+        case 7:
+            out.push_back({2, 1, a, b, a + 3, b, alternate});
+            break;
+        case 8:
+            out.push_back({3, 1, a, b + 2, a, b, alternate});
+            break;
+        default:
+            out.push_back({4, 1, a, b, a, b, alternate == 1 ? qint16(3) : qint16(12)});
             break;
         }
     }
@@ -76,8 +95,16 @@ struct ReplayWindow : BenchChartWindow {
         pPic1.setScaleTopBottom(Width, 20.5, 7.5);
         pPic1.setAutoRedraw(true);
         const float slot = float(Width) / 182;
+        state.Tools.BoDong = 0.1f;
+        state.Tools.GannCyc = 52;
+        state.Tools.GannBo = 0.05f;
+        state.Tools.GannUnit = 12.f / 180;
         for (const Figure& f : figures()) {
             state.Tools.LastSlope = 0.002f;
+            for (qint16* kind : {&state.Tools.GannSetKind, &state.Tools.UpOrDown, &state.Tools.Draw8_3Kind,
+                                 &state.Tools.DrawAngleKind, &state.Tools.DrawPsKind,
+                                 &state.Tools.LouXuanKind, &state.Tools.InputStrMode})
+                *kind = f.option;
             drawtools::DrawMyLine(drawtools::releaseArgs(state, f.tool, f.slot1 * slot, f.price1,
                                                          f.slot2 * slot, f.price2, 0, 0, f.button, 0, 0),
                                   pPic1, state, nullptr);
