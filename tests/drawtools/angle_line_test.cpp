@@ -157,9 +157,8 @@ TEST(AngleLine, UnknownChoicesAndBadNumbersDrawNothing) {
 // A step sent by the rate dialog's setter and a choice from the menu's reach the next line only.
 TEST(AngleLine, NewOptionsReachTheNextLineOnly) {
     Chart chart;
-    drawtools_test::FixtureWindow window(chart);
-    chart::ChartShared shared;
-    chart::ChartCommands commands(chart.state, shared, window);
+    drawtools_test::WindowCommands window(chart);
+    chart::ChartCommands& commands = window.commands;
     chart.release(4, 0, 0, 2000, 10); // choice 1, step 0.05
     commands.SetBoDongLv(0.5f);
     commands.SetDrawAngle(7);
@@ -181,16 +180,6 @@ TEST(AngleLine, FinalDrawsInThePanesPenAndEndsSolid) {
     ASSERT_EQ(fan.rays.size(), 1u);
     EXPECT_EQ(fan.rays[0].line.style, platform::Dash);
     EXPECT_EQ(chart.pane.DrawStyle(), platform::Solid);
-}
-
-TEST(AngleLine, RightButtonOpensTheAngleMenuAndPreviewsNothing) {
-    Chart chart;
-    chart.CurDrawTool = 4;
-    chart.move(0, 0, 2000, 10, 2);
-    chart.release(4, 0, 0, 2000, 10, 2);
-    EXPECT_TRUE(chart.pane.ops().empty());
-    EXPECT_EQ(chart.main.popups, QStringList{QStringLiteral("mnuDrawAngle")});
-    EXPECT_EQ(chart.state.DrawList.DrawCount, 1);
 }
 
 } // namespace

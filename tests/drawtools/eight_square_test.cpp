@@ -207,9 +207,8 @@ TEST(EightSquare, FinalDrawsInThePanesPen) {
 TEST(EightSquare, AStoredShapeFollowsTheViewAndKeepsItsShape) {
     Chart chart;
     view200(chart);
-    drawtools_test::FixtureWindow window(chart);
-    chart::ChartShared shared;
-    chart::ChartCommands commands(chart.state, shared, window);
+    drawtools_test::WindowCommands window(chart);
+    chart::ChartCommands& commands = window.commands;
     chart.release(3, 1200, 20, 1200, 18);
     commands.SetDraw8_3(2);
     chart.state.PriceTop = 30; // 0.1 a slot: the 2 in price is 20 slots
@@ -221,16 +220,6 @@ TEST(EightSquare, AStoredShapeFollowsTheViewAndKeepsItsShape) {
     EXPECT_EQ(chart.state.DrawList.at(2).SubKind, 2);
     const auto lines = linesOf(chart.pane.persistentOps());
     expectSegments({lines.begin() + 18, lines.end()}, triangle(6000, 7200, 20, 18));
-}
-
-TEST(EightSquare, RightButtonOpensTheShapeMenuAndPreviewsNothing) {
-    Chart chart;
-    chart.CurDrawTool = 3;
-    chart.move(1200, 13, 1200, 12, 2);
-    chart.release(3, 1200, 13, 1200, 12, 2);
-    EXPECT_TRUE(chart.pane.ops().empty());
-    EXPECT_EQ(chart.main.popups, QStringList{QStringLiteral("mnuDrawEight")});
-    EXPECT_EQ(chart.state.DrawList.DrawCount, 1);
 }
 
 } // namespace

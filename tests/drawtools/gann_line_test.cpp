@@ -241,9 +241,8 @@ TEST(GannLine, ASmallUnitKeepsOnlyTheSteepRays) {
 // the mode chosen since leaves the stored mode; a fan drawn after uses both.
 TEST(GannLine, AStoredFanKeepsItsModeAndUnit) {
     Chart chart;
-    drawtools_test::FixtureWindow window(chart);
-    chart::ChartShared shared;
-    chart::ChartCommands commands(chart.state, shared, window);
+    drawtools_test::WindowCommands window(chart);
+    chart::ChartCommands& commands = window.commands;
     commands.SetGannSet(2);
     chart.state.Tools.GannUnit = 0.06f;
     chart.release(1, 9000, 10, 9000, 10);
@@ -322,14 +321,20 @@ TEST(GannLine, BadNumbersDrawWhatIsFiniteAndNeverHang) {
     }
 }
 
-TEST(GannLine, RightButtonOpensTheModeMenuAndPreviewsNothing) {
-    Chart chart;
-    chart.CurDrawTool = 1;
-    chart.move(PressX, PressY, 2800, 12, 2);
-    chart.release(1, PressX, PressY, 2800, 12, 2);
-    EXPECT_TRUE(chart.pane.ops().empty());
-    EXPECT_EQ(chart.main.popups, QStringList{QStringLiteral("mnugannset")});
-    EXPECT_EQ(chart.state.DrawList.DrawCount, 1);
+// The right button of tools 1 to 4 opens the tool's option menu: no preview, no drawing, nothing stored.
+TEST(GannTools, RightButtonOpensTheOptionMenuOnly) {
+    const std::vector<std::pair<qint16, const char*>> menus{
+        {1, "mnugannset"}, {2, "mnuDrawGannZ"}, {3, "mnuDrawEight"}, {4, "mnuDrawAngle"}};
+    for (const auto& [tool, menu] : menus) {
+        SCOPED_TRACE(tool);
+        Chart chart;
+        chart.CurDrawTool = tool;
+        chart.move(PressX, PressY, 2800, 12, 2);
+        chart.release(tool, PressX, PressY, 2800, 12, 2);
+        EXPECT_TRUE(chart.pane.ops().empty());
+        EXPECT_EQ(chart.main.popups, QStringList{QString::fromLatin1(menu)});
+        EXPECT_EQ(chart.state.DrawList.DrawCount, 1);
+    }
 }
 
 // Thousandths that come out at a half go to the even neighbour: 0.02 over 8 slots is 2.5 thousandths a

@@ -247,9 +247,8 @@ TEST(GannNet, AnInfiniteRateDrawsOnlyTheFiniteLines) {
 // A zoom that halves the slot width halves the stored net's width on the pane; it still spans 52 bars.
 TEST(GannNet, AStoredNetKeepsItsBarsAndItsOwnOptions) {
     Chart chart;
-    drawtools_test::FixtureWindow window(chart);
-    chart::ChartShared shared;
-    chart::ChartCommands commands(chart.state, shared, window);
+    drawtools_test::WindowCommands window(chart);
+    chart::ChartCommands& commands = window.commands;
     chart.release(2, 0, 0, 2000, 10);
     commands.SetGannBoAndCyc(0.02f, 90);
     commands.SetUpOrDown(2);
@@ -295,8 +294,7 @@ TEST(GannNet, NetButtonsDrawTheNetAndStoreNothing) {
         chart.state.Bars.set(i, b);
     }
     chart.state.Tools.BoDong = 0.05f;
-    drawtools_test::FixtureWindow window(chart);
-    chart::ChartShared shared;
+    drawtools_test::WindowCommands window(chart);
 
     struct Press {
         const char16_t* key;
@@ -308,7 +306,7 @@ TEST(GannNet, NetButtonsDrawTheNetAndStoreNothing) {
           Press{u"底江恩阻力网循环", 3000, 9, 0.05, 144}}) {
         SCOPED_TRACE(QString::fromUtf16(p.key).toStdString());
         chart.pane.Cls();
-        chart::Toolbar1_ButtonClick(QString::fromUtf16(p.key), chart.state, shared, window);
+        chart::Toolbar1_ButtonClick(QString::fromUtf16(p.key), chart.state, window.shared, window.window);
         const auto lines = linesOf(chart.pane.persistentOps());
         ASSERT_EQ(lines.size(), Net52.size());
         // The time side at the anchor, and the far time side one cycle right.
@@ -321,16 +319,6 @@ TEST(GannNet, NetButtonsDrawTheNetAndStoreNothing) {
         EXPECT_EQ(texts[5].text, QStringLiteral("周期: ") + QString::number(p.cycle));
         EXPECT_EQ(chart.state.DrawList.DrawCount, 1);
     }
-}
-
-TEST(GannNet, RightButtonOpensTheNetMenuAndPreviewsNothing) {
-    Chart chart;
-    chart.CurDrawTool = 2;
-    chart.move(0, 0, 2000, 10, 2);
-    chart.release(2, 0, 0, 2000, 10, 2);
-    EXPECT_TRUE(chart.pane.ops().empty());
-    EXPECT_EQ(chart.main.popups, QStringList{QStringLiteral("mnuDrawGannZ")});
-    EXPECT_EQ(chart.state.DrawList.DrawCount, 1);
 }
 
 } // namespace

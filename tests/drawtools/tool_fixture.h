@@ -78,6 +78,15 @@ private:
     Chart& chart_;
 };
 
+// The commands of the chart's window (the option setters), as the main window's menus and the parameter
+// dialogs reach them.
+struct WindowCommands {
+    explicit WindowCommands(Chart& chart) : window(chart), commands(chart.state, shared, window) {}
+    FixtureWindow window;
+    chart::ChartShared shared;
+    chart::ChartCommands commands;
+};
+
 // The lines of a list of ops.
 std::vector<platform::RecordedOp> linesOf(const std::vector<platform::RecordedOp>& ops);
 
