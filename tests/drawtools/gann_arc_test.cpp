@@ -160,4 +160,17 @@ TEST(GannArc, AfterAZoomThatHalvesTheSlotAHorizontalDragRedrawsAtHalfTheRadius) 
     EXPECT_EQ(circles[0].y1, 10);
 }
 
+// A narrow price range makes radii of millions of pixels: the recording keeps every circle and label (the
+// raster picture draws only what of them the pane shows).
+TEST(GannArc, HugeRadiiKeepEveryPrimitive) {
+    Chart chart;
+    setView(chart, 12000, 10.00001f, 10);
+    chart.release(8, 6000, 10, 6000, 11);
+    const auto& ops = chart.pane.persistentOps();
+    const auto circles = circlesOf(ops);
+    ASSERT_EQ(circles.size(), 16u);
+    EXPECT_GT(circles[0].radius, 1e8);
+    EXPECT_EQ(textsOf(ops).size(), 16u);
+}
+
 } // namespace
