@@ -1,19 +1,16 @@
 // Tool 7 "平衡叉": a first click A and a drag from B to C. The median runs from A through the midpoint M of
 // B-C; the tines through B and C run parallel to it, and one more parallel beyond each tine at the same
 // spacing.
+#include "drawtools/first_click_slope.h"
 #include "drawtools/pane_routines.h"
 #include "drawtools/tool_table.h"
 #include "platform/picture.h"
 
-#include <cmath>
+#include <optional>
 
 namespace drawtools {
 
 namespace {
-
-// A within 0.001 in price and 15 twips across of M fixes no median.
-constexpr float MinRise = 0.001f;
-constexpr double MinRunTwips = 15;
 
 void fork(platform::Picture& pane, float StarX, float StarY, float NowX, float NowY, float SecondX,
           float SecondY) {
@@ -21,14 +18,10 @@ void fork(platform::Picture& pane, float StarX, float StarY, float NowX, float N
     pane.Line(StarX, StarY, NowX, NowY);
     const float Mx = StarX + (NowX - StarX) / 2;
     const float My = StarY + (NowY - StarY) / 2;
-    if (std::fabs(My - SecondY) <= MinRise &&
-        std::fabs(Mx - SecondX) <= float(pane.twipsToUnitsX(MinRunTwips)))
+    const std::optional<float> slope = firstClickSlope(pane, Mx, My, SecondX, SecondY);
+    if (!slope)
         return;
-    if (SecondX == Mx)
-        return;
-    const float k = (SecondY - My) / (SecondX - Mx);
-    if (k == 0 || !std::isfinite(k))
-        return;
+    const float k = *slope;
     DrawSlopeLine(pane, SecondX, SecondY, k);
     if (k < 0) {
         // Anchored on C's price: B's tine at xb, the median at xb - h, C's tine at xb - 2h.

@@ -52,78 +52,50 @@ void seventhLevels(platform::Picture& pane, float R, bool up) {
         level(pane, up ? seventh * float(u) + R : R - seventh * float(u));
 }
 
-// The preview of the left button first shows the drag itself.
-void previewDivision(Preview& p, const Ratios& r) {
+// The preview of the left button first shows the drag itself. The preview reads the shared tables; the
+// final drawing the tables it is given (gFen, pFen).
+template <const Ratios& r> void previewDivision(Preview& p) {
     p.pane.setDrawStyle(platform::Solid);
     p.pane.Line(p.a.StarX, p.a.StarY, p.a.NowX, p.a.NowY);
     divisionLevels(p.pane, p.a.StarY, p.a.NowY, &r);
 }
 
-void previewMultiples(Preview& p, const Ratios& r) {
+template <const Ratios& r> void previewMultiples(Preview& p) {
     p.pane.setDrawStyle(platform::Solid);
     multipleLevels(p.pane, p.a.NowY, &r);
 }
 
-void finalDivision(Final& f, const Ratios* r) {
+using Table = const Ratios* DrawMyLineArgs::*;
+
+template <Table table> void finalDivision(Final& f) {
     f.pane.setDrawStyle(platform::Solid);
-    divisionLevels(f.pane, f.a.StarY, f.a.NowY, r);
+    divisionLevels(f.pane, f.a.StarY, f.a.NowY, f.a.*table);
 }
 
-void finalMultiples(Final& f, const Ratios* r) {
+template <Table table> void finalMultiples(Final& f) {
     f.pane.setDrawStyle(platform::Solid);
-    multipleLevels(f.pane, f.a.NowY, r);
+    multipleLevels(f.pane, f.a.NowY, f.a.*table);
 }
 
-// The preview reads the shared tables; the final drawing the tables it is given (gFen, pFen).
-void previewGoldenLeft(Preview& p) {
-    previewDivision(p, marketdata::GoldRatio);
-}
-void previewGoldenRight(Preview& p) {
-    previewMultiples(p, marketdata::GoldRatio);
-}
-void finalGoldenLeft(Final& f) {
-    finalDivision(f, f.a.gFen);
-}
-void finalGoldenRight(Final& f) {
-    finalMultiples(f, f.a.gFen);
-}
-
-void previewPercentLeft(Preview& p) {
-    previewDivision(p, marketdata::EighthRatio);
-}
-void previewPercentRight(Preview& p) {
-    previewMultiples(p, marketdata::EighthRatio);
-}
-void finalPercentLeft(Final& f) {
-    finalDivision(f, f.a.pFen);
-}
-void finalPercentRight(Final& f) {
-    finalMultiples(f, f.a.pFen);
-}
-
-void previewSeventhsUp(Preview& p) {
+template <bool up> void previewSevenths(Preview& p) {
     p.pane.setDrawStyle(platform::Solid);
-    seventhLevels(p.pane, p.a.NowY, true);
+    seventhLevels(p.pane, p.a.NowY, up);
 }
-void previewSeventhsDown(Preview& p) {
-    p.pane.setDrawStyle(platform::Solid);
-    seventhLevels(p.pane, p.a.NowY, false);
-}
-void finalSeventhsUp(Final& f) {
+
+template <bool up> void finalSevenths(Final& f) {
     f.pane.setDrawStyle(platform::Solid);
-    seventhLevels(f.pane, f.a.NowY, true);
-}
-void finalSeventhsDown(Final& f) {
-    f.pane.setDrawStyle(platform::Solid);
-    seventhLevels(f.pane, f.a.NowY, false);
+    seventhLevels(f.pane, f.a.NowY, up);
 }
 
 } // namespace
 
-const ToolBlocks GoldenLevelsBlocks{previewGoldenLeft, previewGoldenRight, finalGoldenLeft, finalGoldenRight};
-const ToolBlocks PercentLevelsBlocks{previewPercentLeft, previewPercentRight, finalPercentLeft,
-                                     finalPercentRight};
-const ToolBlocks SeventhLevelsBlocks{previewSeventhsUp, previewSeventhsDown, finalSeventhsUp,
-                                     finalSeventhsDown};
+const ToolBlocks GoldenLevelsBlocks{
+    previewDivision<marketdata::GoldRatio>, previewMultiples<marketdata::GoldRatio>,
+    finalDivision<&DrawMyLineArgs::gFen>, finalMultiples<&DrawMyLineArgs::gFen>};
+const ToolBlocks PercentLevelsBlocks{
+    previewDivision<marketdata::EighthRatio>, previewMultiples<marketdata::EighthRatio>,
+    finalDivision<&DrawMyLineArgs::pFen>, finalMultiples<&DrawMyLineArgs::pFen>};
+const ToolBlocks SeventhLevelsBlocks{previewSevenths<true>, previewSevenths<false>, finalSevenths<true>,
+                                     finalSevenths<false>};
 
 } // namespace drawtools

@@ -1,33 +1,27 @@
 // Tool 6 "平行阻力网": a first click A and a drag from B to C. The base line runs through A and B; lines
 // parallel to it at the horizontal spacing of C from it, and as many of the opposite slope through the same
 // points on C's price, make a lattice of diamonds.
+#include "drawtools/first_click_slope.h"
 #include "drawtools/pane_routines.h"
 #include "drawtools/tool_table.h"
 #include "platform/picture.h"
 
-#include <cmath>
+#include <optional>
 
 namespace drawtools {
 
 namespace {
 
-// B within 0.001 in price and 15 twips across of A fixes no base line; a net is anchored only where the
-// base line reaches C's price more than 10 twips right of the left edge.
-constexpr float MinRise = 0.001f;
-constexpr double MinRunTwips = 15;
+// A net is anchored only where the base line reaches C's price more than 10 twips right of the left edge.
 constexpr double MinAnchorTwips = 10;
 constexpr int NetHalf = 100; // parallels each side of the base line
 
 void net(platform::Picture& pane, float StarX, float StarY, float NowX, float NowY, float SecondX,
          float SecondY) {
-    if (std::fabs(StarY - SecondY) <= MinRise &&
-        std::fabs(StarX - SecondX) <= float(pane.twipsToUnitsX(MinRunTwips)))
+    const std::optional<float> slope = firstClickSlope(pane, StarX, StarY, SecondX, SecondY);
+    if (!slope)
         return;
-    if (SecondX == StarX)
-        return;
-    const float k = (SecondY - StarY) / (SecondX - StarX);
-    if (k == 0 || !std::isfinite(k))
-        return;
+    const float k = *slope;
     DrawSlopeLine(pane, SecondX, SecondY, k);
     const float xr = StarX + (NowY - StarY) / k; // where the base line reaches C's price
     // A rising line that reaches it left of the edge gets no net either: a net anchored at |xr| would

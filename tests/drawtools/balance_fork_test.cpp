@@ -9,14 +9,11 @@ namespace {
 using drawtools_test::Chart;
 using drawtools_test::linesOf;
 using drawtools_test::moveAt;
+using drawtools_test::Point;
 using drawtools_test::releaseAt;
 using drawtools_test::slopeOf;
 using drawtools_test::yAt;
 using platform::RecordedOp;
-
-struct Point {
-    float x, y;
-};
 
 // A slope of 2^-10 keeps the arithmetic exact.
 constexpr double K = 1.0 / 1024;
@@ -178,17 +175,6 @@ TEST(BalanceFork, BOnCPutsEveryParallelOnTheMedianThroughAAndB) {
         expectThrough(lines[i], -K, B.x, B.y);
         EXPECT_NEAR(yAt(lines[i], A.x), A.y, 1e-4);
     }
-}
-
-TEST(BalanceFork, TheRightButtonDoesNothing) {
-    Chart chart;
-    chart.CurDrawTool = 7;
-    moveAt(chart, 5000, 12, 5000, 10, 1000, 14, 2);
-    releaseAt(chart, 7, 5000, 12, 5000, 10, 1000, 14, 2);
-    EXPECT_TRUE(chart.pane.ops().empty());
-    EXPECT_EQ(chart.pane.clsCount(), 0);
-    EXPECT_TRUE(chart.main.popups.isEmpty());
-    EXPECT_EQ(chart.state.DrawList.DrawCount, 1);
 }
 
 } // namespace

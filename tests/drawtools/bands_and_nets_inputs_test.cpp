@@ -58,6 +58,22 @@ TEST(DrawOnly, TheReplayOfEachToolStoresNothingMore) {
     EXPECT_EQ(chart.state.DrawList.DrawCount, 8);
 }
 
+// Tools 6, 7 and 8 have nothing on the right button: no preview (not even the erasing), no figure, no
+// menu, no record.
+TEST(RightButton, ToolsSixSevenAndEightDoNothing) {
+    for (const qint16 tool : {6, 7, 8}) {
+        SCOPED_TRACE(tool);
+        Chart chart;
+        chart.CurDrawTool = tool;
+        drawtools_test::moveAt(chart, 4096, 12, 6000, 11, 2048, 10, 2);
+        drawtools_test::releaseAt(chart, tool, 4096, 12, 6000, 11, 2048, 10, 2);
+        EXPECT_TRUE(chart.pane.ops().empty());
+        EXPECT_EQ(chart.pane.clsCount(), 0);
+        EXPECT_TRUE(chart.main.popups.isEmpty());
+        EXPECT_EQ(chart.state.DrawList.DrawCount, 1);
+    }
+}
+
 TEST(BadInput, PointsAndRangesNoGestureGivesDrawFiniteFiguresAndStoreByTheRule) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -9,6 +9,11 @@
 
 namespace drawtools_test {
 
+// A point of a gesture: x in pane units, y a price.
+struct Point {
+    float x, y;
+};
+
 // A release with the window's options and point 3 (the first click), storing.
 inline void releaseAt(Chart& chart, qint16 tool, float StarX, float StarY, float NowX, float NowY,
                       float SecondX = 0, float SecondY = 0, qint16 button = 1) {

@@ -136,13 +136,6 @@ TEST(GannArc, ThePreviewDrawsTheSameCirclesOnTheTransientLayer) {
         EXPECT_EQ(final[i].text, preview[i].text);
         EXPECT_EQ(final[i].x1, preview[i].x1);
     }
-    // Nothing on the right button, in either operation.
-    chart.pane.Cls();
-    chart.move(600, 10, 900, 11, 2);
-    chart.release(8, 600, 10, 900, 11, 2);
-    EXPECT_TRUE(chart.pane.ops().empty());
-    EXPECT_TRUE(chart.main.popups.isEmpty());
-    EXPECT_EQ(chart.state.DrawList.DrawCount, 2);
 }
 
 TEST(GannArc, AfterAZoomThatHalvesTheSlotAHorizontalDragRedrawsAtHalfTheRadius) {

@@ -10,14 +10,11 @@ namespace {
 using drawtools_test::Chart;
 using drawtools_test::linesOf;
 using drawtools_test::moveAt;
+using drawtools_test::Point;
 using drawtools_test::releaseAt;
 using drawtools_test::slopeOf;
 using drawtools_test::yAt;
 using platform::RecordedOp;
-
-struct Point {
-    float x, y;
-};
 
 // Slopes of 2^-10 keep the arithmetic exact, so that the anchors are known to the unit.
 constexpr float K = 1.0f / 1024;
@@ -167,17 +164,6 @@ TEST(ParallelNet, AReplayKeepsThePointsOnTheirBarsAndDrawsToTheEdgesAsTheyAreNow
     EXPECT_NEAR(yAt(lines[0], at(B.x)), B.y, 1e-4);
     expectSlopeLine(lines[199], k, at(C.x), C.y, 6000);
     expectSlopeLine(lines[200], -k, at(C.x), C.y, 6000);
-}
-
-TEST(ParallelNet, TheRightButtonDoesNothing) {
-    Chart chart;
-    chart.CurDrawTool = 6;
-    moveAt(chart, 4096, 12, 6000, 11, 2048, 10, 2);
-    releaseAt(chart, 6, 4096, 12, 6000, 11, 2048, 10, 2);
-    EXPECT_TRUE(chart.pane.ops().empty());
-    EXPECT_EQ(chart.pane.clsCount(), 0);
-    EXPECT_TRUE(chart.main.popups.isEmpty());
-    EXPECT_EQ(chart.state.DrawList.DrawCount, 1);
 }
 
 } // namespace
