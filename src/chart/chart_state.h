@@ -100,7 +100,8 @@ struct ChartState {
     // ---- Cycle toolbar.
     qint16 PctCycState = 0, LowPctState = 0, HighPctState = 0, LowSpiralState = 0, HighSpiralState = 0,
            HighNetState = 0, LowNetState = 0;
-    std::array<qint16, 6> NetCycles{}; // indices 1 to 5
+    // The resistance net's cycle in bars for net states 1 to 5: the net dialog's presets.
+    std::array<qint16, 6> NetCycles{0, 52, 144, 90, 180, 360};
 
     // ---- Stored drawings.
     DrawRecordList DrawList;

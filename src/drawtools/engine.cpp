@@ -3,7 +3,7 @@
 
 #include "chart/chart_commands.h"
 #include "chart/chart_mapping.h"
-#include "marketdata/number_series.h"
+#include "chart/tool_args.h"
 #include "platform/picture.h"
 
 #include <cmath>
@@ -108,8 +108,7 @@ void DrawMyLine(const DrawMyLineArgs& args, platform::Picture& FrmNameObj, chart
 DrawMyLineArgs releaseArgs(const chart::ChartState& window, qint16 DrawNum, float StarX, float StarY,
                            float NowX, float NowY, float SecondX, float SecondY, qint16 NowBtn,
                            qint16 StarCur, qint16 NowCur) {
-    const chart::ToolOptions& t = window.Tools;
-    DrawMyLineArgs a;
+    DrawMyLineArgs a = chart::WindowToolArgs(window);
     a.StarX = StarX;
     a.StarY = StarY;
     a.NowX = NowX;
@@ -121,23 +120,6 @@ DrawMyLineArgs releaseArgs(const chart::ChartState& window, qint16 DrawNum, floa
     a.NowCur = NowCur;
     a.ReDrawBit = 1;
     a.DrawNum = DrawNum;
-    a.cHight = window.PriceTop;
-    a.cLow = window.PriceBottom;
-    a.gFen = &marketdata::GoldRatio;
-    a.pFen = &marketdata::EighthRatio;
-    a.BoDongLv = t.BoDong;
-    a.LouXuan = t.LouXuanKind;
-    a.DrawAngle = t.DrawAngleKind;
-    a.UpOrDown = t.UpOrDown;
-    a.Gann_ZhuLi = t.GannCyc;
-    a.Gann_BoDongLv = t.GannBo;
-    a.Draw8_3 = t.Draw8_3Kind;
-    a.Inputcyc = t.InputCyc;
-    a.InputStr = t.InputStr1;
-    a.GannSet = t.GannSetKind;
-    a.GannSet_BoDongLv = t.GannUnit;
-    a.dLine_k = t.LastSlope;
-    a.DrawPs = t.DrawPsKind;
     return a;
 }
 

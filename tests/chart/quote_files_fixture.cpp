@@ -1,11 +1,13 @@
 // Builders of text quote files for the chart tests.
 #include "quote_files_fixture.h"
 
+#include "chart/chart_state.h"
 #include "platform/text_file.h"
 
 #include <QDate>
 #include <QDir>
 #include <QStringList>
+#include <QStringListModel>
 #include <gtest/gtest.h>
 
 namespace chart_test {
@@ -47,6 +49,20 @@ void writeGetFile(const QString& folder, const QString& code, const std::vector<
 
 void writeLines(const QString& path, const QStringList& lines) {
     ASSERT_TRUE(platform::writeGbkLines(path, lines)) << path.toStdString();
+}
+
+void useTextSource(chart::ChartShared& shared, const QString& root, const QString& code,
+                   const std::vector<KLineRec>& bars, QStringListModel& model) {
+    shared.programFolder = root + QStringLiteral("/program");
+    QDir().mkpath(shared.programFolder);
+    chart::ReadColorSet(shared.programFolder, shared.ColorSet);
+    shared.source.DataKind = 12; // GET text
+    shared.source.DataPath = root + QStringLiteral("/quotes");
+    QDir().mkpath(shared.source.DataPath);
+    writeGetFile(shared.source.DataPath, code, bars);
+    writeLines(chart::lastCodePath(shared.programFolder), {code});
+    marketdata::LoadStockList(shared.source, shared.programFolder, shared.stockList);
+    model.setStringList(shared.stockList.entries());
 }
 
 } // namespace chart_test

@@ -3,8 +3,16 @@
 
 #include "marketdata/kline.h"
 
+#include <QStringList>
+
 #include <QString>
 #include <vector>
+
+class QStringListModel;
+
+namespace chart {
+struct ChartShared;
+}
 
 namespace chart_test {
 
@@ -17,5 +25,10 @@ void writeGetFile(const QString& folder, const QString& code, const std::vector<
 
 // Writes a file with the given text lines (code page 936, CR LF).
 void writeLines(const QString& path, const QStringList& lines);
+
+// Points `shared` at a program folder root/program (colour table read) and a GET text source root/quotes
+// holding `code` with `bars`, kept as the last code; loads the stock list and shows it in `model`.
+void useTextSource(chart::ChartShared& shared, const QString& root, const QString& code,
+                   const std::vector<KLineRec>& bars, QStringListModel& model);
 
 } // namespace chart_test

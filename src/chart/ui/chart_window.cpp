@@ -1,13 +1,17 @@
 // The chart window: controls at their design places, the load sequence, the redraw path and the unload.
 #include "chart/ui/chart_window.h"
 
+#include "chart/interaction/auto_fans.h"
+#include "chart/interaction/cycle_toolbar.h"
 #include "chart/redraw/do_resize.h"
 #include "chart/stored_drawings.h"
+#include "chart/ui/cycle_toolbar_icons.h"
 #include "drawtools/engine.h"
 #include "marketdata/lunar.h"
 #include "platform/number_text.h"
 #include "platform/ui/picture_box.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -113,6 +117,19 @@ void frmDrawPic::buildControls(QAbstractItemModel* stockListModel) {
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setOrientation(Qt::Vertical);
     Toolbar1->setGeometry(QRect(QPoint(0, 0), rects_.Picture3.size()));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setIconSize(QSize(16, 16));
+    // Eleven buttons share the panel's height, none left to an overflow menu.
+    Toolbar1->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; border: 0px; }"));
+    const int buttonHeight = rects_.Picture3.height() / int(CycleButtons.size());
+    for (size_t i = 0; i < CycleButtons.size(); ++i) {
+        QAction* action = Toolbar1->addAction(imgTool(int(i) + 1), CycleButtons[i].key.toString());
+        action->setData(CycleButtons[i].key.toString());
+        action->setToolTip(CycleButtons[i].toolTip.toString());
+        Toolbar1->widgetForAction(action)->setFixedSize(rects_.Picture3.width() - 2, buttonHeight);
+    }
+    connect(Toolbar1, &QToolBar::actionTriggered, this, &frmDrawPic::Toolbar1_ButtonClick);
     Picture3->hide();
 
     Frame1 = new QFrame(this);
@@ -237,9 +254,18 @@ void frmDrawPic::MouseFun(const MouseFunArgs& args, platform::Picture& FrmNameOb
     drawtools::MouseFun(args, FrmNameObj, state_, shared_.CurDrawTool, main_);
 }
 
-void frmDrawPic::LowFan() {}
+void frmDrawPic::LowFan() {
+    chart::LowFan(state_, shared_.ColorSet[ColorText], *this);
+}
 
-void frmDrawPic::HighFan() {}
+void frmDrawPic::HighFan() {
+    chart::HighFan(state_, shared_.ColorSet[ColorText], *this);
+}
+
+void frmDrawPic::Toolbar1_ButtonClick(QAction* Button) {
+    pPic1->setFocus();
+    chart::Toolbar1_ButtonClick(Button->data().toString(), state_, shared_, *this);
+}
 
 void frmDrawPic::SyncMainMenus() {
     commands().SyncMainMenus();

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class QAbstractItemModel;
+class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -70,7 +71,7 @@ public:
     // The drawing tools' final drawing and live preview (the drawing-tool engine).
     void DrawMyLine(const DrawMyLineArgs& args, platform::Picture& FrmNameObj) override;
     void MouseFun(const MouseFunArgs& args, platform::Picture& FrmNameObj) override;
-    // The automatic fans. Not built yet: both draw nothing.
+    // The automatic fans on the price pane.
     void LowFan() override;
     void HighFan() override;
     void SyncMainMenus();
@@ -81,6 +82,8 @@ public:
     void Form_Activate();
     void Form_Unload();
     void Command1_Click();
+    // A press of a cycle toolbar button: the price pane takes the focus, then the button's object.
+    void Toolbar1_ButtonClick(QAction* Button);
 
     // The commands on this window.
     ChartCommands commands();
