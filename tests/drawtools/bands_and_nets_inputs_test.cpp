@@ -2,6 +2,8 @@
 // price ranges no gesture gives: they draw what they can, store by the rule, and never hang.
 #include "figure_calls.h"
 
+#include "chart/interaction/cycle_toolbar.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -43,6 +45,41 @@ TEST(DrawOnly, TheCycleToolbarsFiguresAreDrawnAndNeverStored) {
         EXPECT_EQ(chart.state.DrawList.DrawCount, 1);
         EXPECT_EQ(chart.state.DrawList.at(1).DrawKind, 0);
     }
+}
+
+// The percent-cycle buttons through the chart's own toolbar: bars 1 to 120 with the lowest low 8 and the
+// highest high 12 in view.
+TEST(DrawOnly, ThePercentCycleButtonsDrawTheBandsAndLevelsAndStoreNothing) {
+    Chart chart;
+    drawtools_test::EngineWindow window(chart);
+    chart::ChartShared shared;
+    for (int i = 1; i <= 100; ++i) {
+        KLineRec b;
+        b.DateNum = 20240000 + i;
+        b.LowPrice = i == 30 ? 8 : 10;
+        b.HighPrice = i == 70 ? 12 : 11;
+        b.OpenPrice = b.ClosePrice = 10.5f;
+        chart.state.Bars.set(i, b);
+    }
+    chart.main.toolsOn = false; // the palette may be closed
+    const QString both = QStringLiteral("顶底点百份比循环"), low = QStringLiteral("底点百份比循环");
+    const std::vector<std::pair<QString, QStringList>> presses{
+        {both, {"8", "11.5", "11", "10", "9", "8.5", "12"}},         // tool 11, low to high
+        {both, {"8", "11.24", "10.47", "10", "9.53", "8.76", "12"}}, // tool 10
+        {both, {"8", "12", "10.68", "10", "9.36"}},                  // tool 9, set 1
+        {both, {"8", "12", "10.5", "10", "9.5"}},                    // set 2
+        {both, {"8", "12", "10.47", "10", "9.53"}},                  // set 3
+        {both, {}},                                                  // nothing
+        {low, {"1", "-1", "2", "-2", "4"}},                          // tool 11's multiples of the low
+    };
+    for (const auto& [key, labels] : presses) {
+        SCOPED_TRACE(key.toStdString() + " " + labels.join(' ').toStdString());
+        chart::Toolbar1_ButtonClick(key, chart.state, shared, window);
+        const QStringList drawn = labelsOf(chart.pane.persistentOps());
+        EXPECT_EQ(drawn.mid(0, labels.size()), labels);
+        EXPECT_EQ(drawn.size(), labels.size() == 5 && key == low ? 41 : labels.size());
+    }
+    EXPECT_EQ(chart.state.DrawList.DrawCount, 1);
 }
 
 TEST(DrawOnly, TheReplayOfEachToolStoresNothingMore) {

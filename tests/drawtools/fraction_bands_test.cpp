@@ -4,7 +4,6 @@
 
 #include "chart/chart_commands.h"
 #include "chart/chart_state.h"
-#include "marketdata/lunar.h"
 
 #include <gtest/gtest.h>
 
@@ -149,32 +148,10 @@ TEST(FractionBands, PreviewDrawsTheRubberBandThenStartFractionsEnd) {
     EXPECT_EQ(chart.state.DrawList.DrawCount, 1);
 }
 
-// The chart window as the setters reach it; SetDrawPs needs no more of it.
-class NoWindow : public chart::ChartWindow {
-public:
-    explicit NoWindow(platform::Picture& pane) : pane_(pane) {}
-    platform::Picture& picture(chart::ChartPicture) override { return pane_; }
-    const LunarCalendar& CalendarX1() const override { return LunarCalendar::instance(); }
-    chart::ChartMainWindow* MdiName() const override { return nullptr; }
-    void LayoutPanes(int) override {}
-    void setCommand1Caption(const QString&) override {}
-    void showState() override {}
-    void Form_Resize() override {}
-    void DoResize() override {}
-    void rDrawLine() override {}
-    void DrawMyLine(const chart::DrawMyLineArgs&, platform::Picture&) override {}
-    void MouseFun(const chart::MouseFunArgs&, platform::Picture&) override {}
-    void LowFan() override {}
-    void HighFan() override {}
-
-private:
-    platform::Picture& pane_;
-};
-
 TEST(FractionBands, AStoredBandKeepsItsSetAndTheMenuReachesOnlyLaterBands) {
     Chart chart;
     chart::ChartShared shared;
-    NoWindow window(chart.pane);
+    drawtools_test::EngineWindow window(chart);
     chart.release(9, 2000, 10, 6000, 8);
     chart::ChartCommands(chart.state, shared, window).SetDrawPs(2);
     chart.release(9, 7000, 12, 9000, 11);
