@@ -6,11 +6,11 @@
 #include "chart/kline_styles.h"
 #include "chart/pane_layout.h"
 #include "chart/redraw/do_resize.h"
+#include "gui_app.h"
 #include "platform/raster_picture.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <chrono>
 #include <random>
 #include <type_traits>
@@ -91,20 +91,9 @@ ColorTable colours() {
     return c;
 }
 
-void ensureApp() {
-    static int argc = 1;
-    static char arg0[] = "redraw_bench";
-    static char* argv[] = {arg0, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
-}
-
 // The whole redraw; the picture is flushed so that pending painting is counted.
 void BM_FullRedraw(benchmark::State& st) {
-    ensureApp();
+    ensureGuiApp();
     const int shown = int(st.range(0));
     const BarSeries bars = walk(20000);
     ChartState s = stateFor(bars, shown);
@@ -140,7 +129,7 @@ template <class Fn> Fn timed(const Fn& fn, double& total) {
 }
 
 void BM_FullRedrawParts(benchmark::State& st) {
-    ensureApp();
+    ensureGuiApp();
     const int shown = int(st.range(0));
     const BarSeries bars = walk(20000);
     ChartState s = stateFor(bars, shown);
@@ -177,7 +166,7 @@ BENCHMARK(BM_FullRedrawParts)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::
 // One style alone into the 1600x675 price pane, per pixel column where bars are narrower than a pixel
 // (Auto) and bar by bar (EveryBar, the floor of drawing each bar's primitives).
 void styleBench(benchmark::State& st, KLineKind kind, BarDetail detail) {
-    ensureApp();
+    ensureGuiApp();
     const int shown = int(st.range(0));
     const BarSeries bars = walk(20000);
     const ChartState s = stateFor(bars, shown);
@@ -213,7 +202,7 @@ BENCHMARK(BM_VolumeColumns)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // The raster floor: 20,000 candle-sized boxes and lines straight into a 1600x900 picture.
 void BM_RasterFloor(benchmark::State& st) {
-    ensureApp();
+    ensureGuiApp();
     platform::RasterPicture pic(Width, Height);
     pic.setAutoRedraw(true);
     pic.setScale(0, 100, 20000, -100);

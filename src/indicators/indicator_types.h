@@ -3,6 +3,7 @@
 #pragma once
 
 #include "marketdata/kline.h"
+#include "platform/palette.h"
 #include "platform/picture.h"
 
 namespace indicators {
@@ -56,15 +57,9 @@ struct MacdRange {
     bool scaled = false;
 };
 
-// Fixed colours of the classic 16-colour palette the procedures draw their frames in.
+// Fixed colours the procedures draw their frames in: the classic palette's, and the lunar lines' own.
 namespace fixed {
-constexpr platform::Color Grey = platform::rgbColor(192, 192, 192);
-constexpr platform::Color Green = platform::rgbColor(0, 128, 0);
-constexpr platform::Color LightCyan = platform::rgbColor(0, 255, 255);
-constexpr platform::Color LightRed = platform::rgbColor(255, 0, 0);
-constexpr platform::Color LightMagenta = platform::rgbColor(255, 0, 255);
-constexpr platform::Color LightYellow = platform::rgbColor(255, 255, 0);
-constexpr platform::Color White = platform::rgbColor(255, 255, 255);
+using namespace platform::palette;
 constexpr platform::Color LunarLine = platform::rgbColor(132, 212, 234);
 } // namespace fixed
 

@@ -47,7 +47,11 @@ std::optional<QString> AddDays(const QString& dateText, qint32 days) {
     const auto match = pattern.match(dateText);
     if (!match.hasMatch())
         return std::nullopt;
-    const QDate date(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(4).toInt());
+    return AddDays(QDate(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(4).toInt()),
+                   days);
+}
+
+std::optional<QString> AddDays(const QDate& date, qint32 days) {
     if (!inDateRange(date))
         return std::nullopt;
     const QDate result = date.addDays(days);

@@ -1,6 +1,7 @@
 // Date helpers on bar dates and date texts: the lunar date text and day arithmetic.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -18,5 +19,8 @@ QString SolarToLunarText(const LunarCalendar& calendar, qint32 DateNum);
 // "yyyy-MM-dd" and "yyyy/M/d". Empty when the text is no date or either date lies outside the years
 // 100 to 9999.
 std::optional<QString> AddDays(const QString& dateText, qint32 days);
+// The same from a date value: empty when the date is invalid or either date lies outside the years 100 to
+// 9999.
+std::optional<QString> AddDays(const QDate& date, qint32 days);
 
 } // namespace marketdata

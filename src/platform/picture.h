@@ -136,6 +136,8 @@ public:
     void setFontName(const QString& name) { fontName_ = name; }
     double FontSize() const { return fontSize_; }
     void setFontSize(double points) { fontSize_ = points; }
+    bool FontBold() const { return fontBold_; }
+    void setFontBold(bool bold) { fontBold_ = bold; }
     double CurrentX() const { return currentX_; }
     double CurrentY() const { return currentY_; }
     void setCurrentX(double x) { currentX_ = x; }
@@ -229,6 +231,7 @@ private:
     int drawWidth_ = 1;
     QString fontName_ = QStringLiteral("宋体");
     double fontSize_ = 9;
+    bool fontBold_ = false;
     double currentX_ = 0, currentY_ = 0;
 
     friend class PictureScaleAccess;

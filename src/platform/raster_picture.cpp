@@ -7,9 +7,11 @@
 #include "ellipse_arcs.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -106,8 +108,8 @@ struct RasterPicture::Impl {
         QImage image;
         QPainter painter;
         PenKey pen;
-        const QFont* font = nullptr; // the font last set on the painter
-        uchar* bits = nullptr;       // the image's pixels while the painter is open
+        quint64 fontId = 0;    // the font last set on the painter
+        uchar* bits = nullptr; // the image's pixels while the painter is open
         qsizetype bytesPerLine = 0;
 
         void end() {
@@ -174,12 +176,6 @@ struct RasterPicture::Impl {
     mutable bool changed = false;
     std::function<void()> listener;
 
-    // Font and metrics for the picture's current font, made when first needed (fonts need the GUI app).
-    mutable QString fontName;
-    mutable double fontSize = -1;
-    mutable std::optional<QFont> font;
-    mutable std::optional<QFontMetricsF> metrics;
-
     void endPainting() const {
         auto* self = const_cast<Impl*>(this);
         self->persistent.end();
@@ -196,32 +192,82 @@ struct RasterPicture::Impl {
         }
     }
 
-    void ensureFont(const QString& name, double size) const {
-        if (font && metrics && fontName == name && fontSize == size)
-            return;
+    // Fonts with their metrics, made when first needed (fonts need the GUI app). A few are kept, so that
+    // text that switches between fonts (a number chart prints each cell in a face of its own and measures
+    // in the picture's) makes no font twice.
+    struct FontEntry {
+        QString name;
+        double size = -1;
+        bool bold = false;
+        QFont font;
+        std::optional<QFontMetricsF> metrics;
+        quint64 id = 0; // 0: an empty slot
+        // Widths of texts measured in this font: a chart measures the same labels again and again, and
+        // shaping a text costs microseconds.
+        mutable QHash<QString, double> widths;
+    };
+    mutable std::array<FontEntry, 4> fonts;
+    mutable int currentFont = -1;
+    mutable int nextFontSlot = 0;
+    mutable quint64 lastFontId = 0;
+
+    const FontEntry& ensureFont(const QString& name, double size, bool bold) const {
+        auto matches = [&](const FontEntry& e) {
+            return e.id != 0 && e.size == size && e.bold == bold && e.name == name;
+        };
+        if (currentFont >= 0 && matches(fonts[size_t(currentFont)]))
+            return fonts[size_t(currentFont)];
+        for (size_t i = 0; i < fonts.size(); ++i) {
+            if (matches(fonts[i])) {
+                currentFont = int(i);
+                return fonts[i];
+            }
+        }
+        currentFont = nextFontSlot;
+        nextFontSlot = (nextFontSlot + 1) % int(fonts.size());
+        FontEntry& e = fonts[size_t(currentFont)];
         QFont f(name);
         f.setPointSizeF(size > 0 ? size : 9);
-        font = f;
-        fontName = name;
-        fontSize = size;
+        f.setBold(bold);
+        e.name = name;
+        e.size = size;
+        e.bold = bold;
+        e.font = f;
+        e.id = ++lastFontId;
         // Metrics of the image, so that points become the same pixels the text is drawn with.
         QImage& device = const_cast<QImage&>(persistent.image);
-        metrics.emplace(f, device.isNull() ? nullptr : &device);
-        // The painters hold the old font: set the new one on the next text.
-        const_cast<Impl*>(this)->persistent.font = nullptr;
-        const_cast<Impl*>(this)->transient.font = nullptr;
+        e.metrics.emplace(f, device.isNull() ? nullptr : &device);
+        e.widths.clear();
+        return e;
+    }
+    // The paint device changed: metrics are made afresh.
+    void dropFonts() {
+        for (FontEntry& e : fonts)
+            e = FontEntry{};
+        currentFont = -1;
+    }
+
+    // The transient layer is made on its first use: many pictures never draw on it.
+    void makeTransient() {
+        if (!transient.image.isNull() || persistent.image.isNull())
+            return;
+        transient.image = makeImage(width, height, QImage::Format_ARGB32_Premultiplied);
+        if (!transient.image.isNull())
+            transient.image.fill(Qt::transparent);
     }
 
     // The layer to draw on, its painter open.
     Layer* layer(bool onPersistent) {
         Layer& l = onPersistent ? persistent : transient;
+        if (!onPersistent)
+            makeTransient();
         if (l.image.isNull())
             return nullptr;
         if (!l.painter.isActive()) {
             if (!l.painter.begin(&l.image))
                 return nullptr;
             l.pen = PenKey{};
-            l.font = nullptr;
+            l.fontId = 0;
             // Beginning has made the image's pixels its own; the painter draws into these same bytes.
             l.bits = l.image.bits();
             l.bytesPerLine = l.image.bytesPerLine();
@@ -244,11 +290,8 @@ struct RasterPicture::Impl {
 
 RasterPicture::RasterPicture(int pixelWidth, int pixelHeight) : d(std::make_unique<Impl>()) {
     d->persistent.image = makeImage(pixelWidth, pixelHeight, QImage::Format_RGB32);
-    d->transient.image = makeImage(pixelWidth, pixelHeight, QImage::Format_ARGB32_Premultiplied);
     if (!d->persistent.image.isNull())
         d->persistent.image.fill(toQColor(BackColor()));
-    if (!d->transient.image.isNull())
-        d->transient.image.fill(Qt::transparent);
     d->width = d->persistent.image.width();
     d->height = d->persistent.image.height();
 }
@@ -277,13 +320,11 @@ void RasterPicture::resize(int pixelWidth, int pixelHeight) {
         }
     }
     d->persistent.image = persistent;
-    d->transient.image = makeImage(pixelWidth, pixelHeight, QImage::Format_ARGB32_Premultiplied);
-    if (!d->transient.image.isNull())
-        d->transient.image.fill(Qt::transparent);
+    d->transient.image = QImage();
     d->width = d->persistent.image.width();
     d->height = d->persistent.image.height();
     d->transientUsed = false;
-    d->metrics.reset(); // the paint device changed
+    d->dropFonts();
     d->noteChange();
 }
 
@@ -299,6 +340,7 @@ const QImage& RasterPicture::persistentImage() const {
 
 const QImage& RasterPicture::transientImage() const {
     flush();
+    d->makeTransient();
     return d->transient.image;
 }
 
@@ -558,13 +600,13 @@ void RasterPicture::drawText(double x, double y, const QString& text, double ang
     if (!layer)
         return;
     QPainter* p = &layer->painter;
-    d->ensureFont(FontName(), FontSize());
-    if (layer->font != &*d->font) {
-        p->setFont(*d->font);
-        layer->font = &*d->font;
+    const Impl::FontEntry& font = d->ensureFont(FontName(), FontSize(), FontBold());
+    if (layer->fontId != font.id) {
+        p->setFont(font.font);
+        layer->fontId = font.id;
     }
     d->usePen(*layer, Pen{color, Solid, 1});
-    const double ascent = d->metrics->ascent();
+    const double ascent = font.metrics->ascent();
     if (angleDegrees == 0) {
         p->drawText(QPointF(px, py + ascent), text);
         return;
@@ -595,13 +637,18 @@ void RasterPicture::showPersistentOnly() {
 }
 
 double RasterPicture::textWidthPixels(const QString& text) const {
-    d->ensureFont(FontName(), FontSize());
-    return d->metrics->horizontalAdvance(text);
+    const Impl::FontEntry& font = d->ensureFont(FontName(), FontSize(), FontBold());
+    if (const auto it = font.widths.constFind(text); it != font.widths.constEnd())
+        return *it;
+    if (font.widths.size() >= 4096)
+        font.widths.clear();
+    const double width = font.metrics->horizontalAdvance(text);
+    font.widths.insert(text, width);
+    return width;
 }
 
 double RasterPicture::textHeightPixels() const {
-    d->ensureFont(FontName(), FontSize());
-    return d->metrics->height();
+    return d->ensureFont(FontName(), FontSize(), FontBold()).metrics->height();
 }
 
 } // namespace platform

@@ -68,6 +68,9 @@ void RecordingPicture::drawText(double x, double y, const QString& text, double 
     RecordedOp op = makeOp(RecordedOp::Text, x, y, x, y, color, Solid, 1);
     op.text = text;
     op.angle = angleDegrees;
+    op.fontName = FontName();
+    op.fontSize = FontSize();
+    op.fontBold = FontBold();
     add(std::move(op), persistent);
 }
 

@@ -15,6 +15,9 @@ struct RecordedOp {
     double radius = 0, startAngle = NAN, endAngle = NAN, aspect = 1;
     QString text;
     double angle = 0; // text rotation in degrees
+    QString fontName; // the font a text was printed in
+    double fontSize = 0;
+    bool fontBold = false;
     Color color = 0;
     int style = Solid;
     int width = 1;

@@ -55,4 +55,10 @@ qint16 clampInt16(long long value) {
         std::clamp<long long>(value, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
 }
 
+std::optional<float> toSingle(double value) {
+    if (!(std::fabs(value) <= double(std::numeric_limits<float>::max())))
+        return std::nullopt;
+    return float(value);
+}
+
 } // namespace platform

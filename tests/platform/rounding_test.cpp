@@ -62,4 +62,16 @@ TEST(Rounding, RoundToIntClamps) {
     EXPECT_EQ(roundToInt(-2.5), -2);
 }
 
+TEST(Rounding, CheckedSingle) {
+    const double max = std::numeric_limits<float>::max();
+    EXPECT_EQ(toSingle(0.1), std::optional<float>(0.1f));
+    EXPECT_EQ(toSingle(max), std::optional<float>(std::numeric_limits<float>::max()));
+    EXPECT_EQ(toSingle(-max), std::optional<float>(-std::numeric_limits<float>::max()));
+    EXPECT_EQ(toSingle(1e39), std::nullopt);
+    EXPECT_EQ(toSingle(-1e39), std::nullopt);
+    EXPECT_EQ(toSingle(INFINITY), std::nullopt);
+    EXPECT_EQ(toSingle(NAN), std::nullopt);
+    EXPECT_EQ(toSingle(1e-50), std::optional<float>(0.0f)); // below the smallest single: zero, not a failure
+}
+
 } // namespace

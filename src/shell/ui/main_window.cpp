@@ -11,6 +11,7 @@
 #include "shell/program_files.h"
 #include "shell/toolbar_table.h"
 #include "shell/ui/drawtools_plug.h"
+#include "shell/ui/gann_windows.h"
 #include "shell/ui/main_commands_ui.h"
 #include "shell/ui/pictures.h"
 #include "shell/ui/shell_dialogs.h"
@@ -67,6 +68,7 @@ frmMain::frmMain(chart::ChartShared& shared, platform::SettingsStore& store, QWi
     new MainCommands(*this);
     plugShellDialogs(*this);
     plugDrawTools(*this);
+    plugGannWindows(*this);
 }
 
 frmMain::~frmMain() = default;

@@ -1,6 +1,7 @@
 // The raster picture: the layer rules as they show in pixels, pen widths and styles, and bad coordinates.
 #include "platform/raster_picture.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -156,6 +157,78 @@ TEST(RasterPicture, TextIsDrawnInTheForeColour) {
     }
     EXPECT_GT(reddish, 20);
     EXPECT_EQ(other, 0);
+}
+
+// Metrics of a font freshly made, on a device of the picture's 96 dots an inch.
+double freshWidth(const QString& name, double points, bool bold, const QString& text) {
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(3780);
+    device.setDotsPerMeterY(3780);
+    QFont f(name);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return QFontMetricsF(f, &device).horizontalAdvance(text);
+}
+
+TEST(RasterPicture, FontsSwitchedBackAndForthMeasureAsFreshOnes) {
+    RasterPicture pic(200, 50);
+    const struct {
+        const char* name;
+        double points;
+        bool bold;
+        const char* text;
+    } fonts[] = {{"宋体", 9, false, "2003-6-21"}, {"arial", 8.25, false, " 12.5"},
+                 {"arial", 8.25, true, " 12.5"},  {"arial", 11.25, false, "WWW"},
+                 {"宋体", 11, false, "涨 88"},    {"arial", 9, false, " 12.5"}};
+    // More fonts than the picture keeps, in turn, several times; each text measured twice.
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& f : fonts) {
+            pic.setFontName(QString::fromUtf8(f.name));
+            pic.setFontSize(f.points);
+            pic.setFontBold(f.bold);
+            const QString text = QString::fromUtf8(f.text);
+            const double expected = freshWidth(QString::fromUtf8(f.name), f.points, f.bold, text);
+            EXPECT_DOUBLE_EQ(pic.TextWidth(text), expected) << f.name << " " << f.points << " " << f.bold;
+            EXPECT_DOUBLE_EQ(pic.TextWidth(text), expected);
+        }
+    }
+}
+
+TEST(RasterPicture, BoldTextIsWiderAndDrawnBold) {
+    auto redPixels = [](bool bold) {
+        RasterPicture pic(120, 30);
+        pic.setAutoRedraw(true);
+        pic.setFontName(QStringLiteral("arial"));
+        pic.setFontSize(12);
+        pic.setFontBold(bold);
+        pic.setForeColor(Red);
+        pic.setCurrentX(2);
+        pic.setCurrentY(2);
+        pic.PrintRotated(QStringLiteral("bdpq"), 0);
+        const QImage img = pic.persistentImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixelColor(x, y).green() < 128;
+        return std::pair{n, pic.TextWidth(QStringLiteral("bdpq"))};
+    };
+    const auto regular = redPixels(false), bold = redPixels(true);
+    EXPECT_GT(bold.first, regular.first);
+    EXPECT_GT(bold.second, regular.second);
+}
+
+TEST(RasterPicture, TheTransientLayerIsEmptyAndSizedUntilDrawnOn) {
+    RasterPicture pic(30, 20);
+    EXPECT_FALSE(pic.hasTransient());
+    EXPECT_EQ(pic.transientImage().size(), QSize(30, 20));
+    EXPECT_EQ(pic.transientImage().pixelColor(5, 5).alpha(), 0);
+    pic.resize(40, 25);
+    pic.setAutoRedraw(false);
+    pic.Line(0, 24, 39, 24, Blue);
+    EXPECT_TRUE(pic.hasTransient());
+    EXPECT_EQ(pic.transientImage().size(), QSize(40, 25));
+    EXPECT_EQ(at(pic.composed(), 20, 24), Blue);
+    EXPECT_EQ(at(pic.persistentImage(), 20, 24), White);
 }
 
 TEST(RasterPicture, ExtremeCoordinatesDoNotHangOrCrash) {

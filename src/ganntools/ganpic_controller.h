@@ -1,0 +1,88 @@
+// The Gann chart window's logic: its inputs and their checks, the chart kind, drawing and the wheel's
+// start and stop, the automatic step, scrolling and drag panning, and saving the picture. The window
+// copies its controls into the fields below before each command and shows them after.
+#pragma once
+
+#include "ganntools/gann_chart.h"
+
+#include <QImage>
+#include <QString>
+#include <memory>
+
+namespace ganntools {
+
+// The chart kinds' names, as the menu and the window's caption show them, and their default rounds.
+QString GannChartKindName(qint16 kind);
+int GannChartKindRounds(qint16 kind);
+// The message for rounds the kind does not accept.
+QString GannRoundsMessage(qint16 kind);
+inline const QString GannDateMessage = QStringLiteral("输入的日期有误，请重新输入。");
+
+// The start-date box read as a date: eight characters, all digits, forming a real calendar date, as
+// YYYYMMDD; 0 otherwise.
+qint32 GannStartDate(const QString& trimmedText);
+
+// Saves the picture's whole image as a 24-bit Windows bitmap "\Tux.bmp" under the program folder, written
+// whole. On failure the old file stays and a message names the path; false then.
+bool SaveTux(const QImage& image, const QString& programFolder);
+
+class GanpicController {
+public:
+    // The picture is the window's; at load it has the frame's size.
+    explicit GanpicController(GannPicture& picture);
+    ~GanpicController();
+    GanpicController(const GanpicController&) = delete;
+    GanpicController& operator=(const GanpicController&) = delete;
+
+    // ---- The controls' state, as the window shows it.
+    QString Text1 = QStringLiteral("15"); // rounds
+    QString Text2 = QStringLiteral("1");  // base price
+    QString Text3 = QStringLiteral("1");  // step
+    QString Text5;                        // start date YYYYMMDD
+    bool Option4 = true;                  // "阻力" chosen (else "支持")
+    bool Option1 = true;                  // "价格" chosen (else "时间")
+    QString Caption = GannChartKindName(Wheel);
+    GannChartTarget target; // Command1's caption, the scroll bars, the shared chart values
+
+    // ---- The window's state.
+    qint16 F_lun = 0;
+    qint16 F_TuXin = Wheel;
+    qint16 F_ZcOZl = -1;
+    float F_StartCoun = 1;
+    float F_CounDist = 1;
+    QString startDateText;
+    qint32 startDate = 0;
+    float pressX = 0;
+    float pressY = 0;
+
+    // ---- Commands.
+    // "开始": ends a running wheel, checks the inputs and draws; a wheel leaves its rings to the job, which
+    // the window steps one ring per event-loop turn. A second click while a wheel draws stops it.
+    void Command1_Click();
+    // "自动价差": the step from the base price, written into the step box; nothing redrawn.
+    void Command2_Click();
+    // Chart kind from the menu (1 to 4): caption and default rounds; nothing redrawn.
+    void stx_Click(int index);
+    // A scroll bar moved: the picture follows, its transient layer cleared.
+    void HScroll1_Change(int value);
+    void VScroll1_Change(int value);
+    // Mouse on the chart, in the picture's twips; button 1 left, 2 right.
+    void Picture1_MouseDown(int button, double x, double y);
+    void Picture1_MouseMove(int button, double x, double y);
+    // The window closes: the running wheel ends with it.
+    void Form_Unload();
+
+    // The wheel's job: running while it has rings left; step() draws the next one.
+    bool jobRunning() const { return job_ != nullptr; }
+    bool stepJob();
+
+private:
+    // A click that ends without a drawing.
+    void endWithoutDrawing();
+    void setScroll(ScrollBar& bar, double value);
+
+    GannPicture& picture_;
+    std::unique_ptr<GannChartJob> job_;
+};
+
+} // namespace ganntools

@@ -1,0 +1,257 @@
+// The Gann chart window's controls, placed as the window lays them out (positions in twips, 15 a pixel).
+#include "ganntools/ui/ganpic.h"
+
+#include "platform/ui/picture_box.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace ganntools {
+
+namespace {
+
+int px(double twips) {
+    return int(twips / TwipsPerPixel + 0.5);
+}
+
+QRect twipRect(int left, int top, int width, int height) {
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+} // namespace
+
+ganpic::ganpic(const QString& programFolder, QWidget* parent)
+    : QMainWindow(parent), programFolder_(programFolder), pictureBox_(new platform::PictureBox),
+      controller_(*this) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    buildControls();
+    wheelTimer_ = new QTimer(this);
+    wheelTimer_->setInterval(0);
+    connect(wheelTimer_, &QTimer::timeout, this, [this] { stepWheel(); });
+    showState();
+}
+
+ganpic::~ganpic() {
+    controller_.Form_Unload();
+}
+
+void ganpic::buildControls() {
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    // The viewport and its bars on the left, the inputs in two frames on the right.
+    Frame1 = new QFrame(central);
+    Frame1->setGeometry(twipRect(0, 120, 9615, 7215));
+    Frame1->setAutoFillBackground(true);
+    QPalette grey = Frame1->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    Frame1->setPalette(grey);
+    Picture1 = pictureBox_;
+    Picture1->setParent(Frame1);
+    Picture1->setCursor(Qt::OpenHandCursor);
+    Picture1->move(0, 0);
+
+    VScroll1 = new QScrollBar(Qt::Vertical, central);
+    VScroll1->setGeometry(Frame1->geometry().right() + 1, Frame1->y(), 15, Frame1->height());
+    HScroll1 = new QScrollBar(Qt::Horizontal, central);
+    HScroll1->setGeometry(0, Frame1->geometry().bottom() + 1, Frame1->width(), 17);
+
+    Frame2 = new QGroupBox(central);
+    Frame2->setGeometry(twipRect(9840, 240, 1935, 3255));
+    auto row = [this](int top, const QString& caption, QLineEdit*& box) {
+        auto* label = new QLabel(caption, Frame2);
+        label->setGeometry(5, top, 50, 22);
+        box = new QLineEdit(Frame2);
+        box->setGeometry(56, top, 68, 22);
+        return label;
+    };
+    row(10, QStringLiteral("轮数"), Text1);
+    row(36, QStringLiteral("基价"), Text2);
+    Label3 = row(62, QStringLiteral("价差"), Text3);
+    row(88, QStringLiteral("开始日期"), Text5);
+    Command3 = new QPushButton(QStringLiteral("保存"), Frame2);
+    Command3->setGeometry(6, 118, 42, 56);
+    Command2 = new QPushButton(QStringLiteral("自动价差"), Frame2);
+    Command2->setGeometry(52, 118, 71, 26);
+    Command1 = new QPushButton(QStringLiteral("开始"), Frame2);
+    Command1->setGeometry(52, 148, 71, 26);
+    Option4 = new QRadioButton(QStringLiteral("阻力"), Frame2);
+    Option4->setGeometry(8, 184, 56, 22);
+    Option5 = new QRadioButton(QStringLiteral("支持"), Frame2);
+    Option5->setGeometry(66, 184, 56, 22);
+
+    Frame5 = new QGroupBox(central);
+    Frame5->setGeometry(twipRect(9840, 3600, 1935, 600));
+    Option1 = new QRadioButton(QStringLiteral("价格"), Frame5);
+    Option1->setGeometry(8, 10, 56, 22);
+    Option2 = new QRadioButton(QStringLiteral("时间"), Frame5);
+    Option2->setGeometry(66, 10, 56, 22);
+
+    mTux = menuBar()->addMenu(QStringLiteral("图形选择"));
+    auto* kinds = new QActionGroup(this);
+    kinds->setExclusive(true);
+    for (int i = SquareOfNine; i <= Matrix; ++i) {
+        stx[size_t(i)] = mTux->addAction(GannChartKindName(qint16(i)));
+        stx[size_t(i)]->setCheckable(true);
+        kinds->addAction(stx[size_t(i)]);
+        connect(stx[size_t(i)], &QAction::triggered, this, [this, i] { stx_Click(i); });
+    }
+
+    // The window is laid out for its controls: they keep their places when it is resized.
+    central->setMinimumSize(HScroll1->width() + VScroll1->width(), 0);
+    resize(Frame2->geometry().right() + 2,
+           HScroll1->geometry().bottom() + 1 + menuBar()->sizeHint().height());
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+        controller_.HScroll1_Change(v);
+        showState();
+    });
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+        controller_.VScroll1_Change(v);
+        showState();
+    });
+    connect(Picture1, &platform::PictureBox::mouseDown, this, [this](int button, int, double x, double y) {
+        if (button == 1)
+            Picture1->setCursor(Qt::ClosedHandCursor);
+        controller_.Picture1_MouseDown(button, x, y);
+    });
+    connect(Picture1, &platform::PictureBox::mouseMove, this, [this](int button, int, double x, double y) {
+        controller_.Picture1_MouseMove(button, x, y);
+        showState();
+    });
+    connect(Picture1, &platform::PictureBox::mouseUp, this,
+            [this](int, int, double, double) { Picture1->setCursor(Qt::OpenHandCursor); });
+}
+
+platform::Picture& ganpic::picture() {
+    return pictureBox_->picture();
+}
+
+void ganpic::setSizeTwips(int width, int height) {
+    QSize pixels = pixelsForTwips(width, height);
+    // A picture too large to be made leaves the frame empty; the drawing goes on into a pixel.
+    const bool made = pictureCanBeMade(pixels);
+    if (!made)
+        pixels = QSize(1, 1);
+    platform::RasterPicture& pic = pictureBox_->picture();
+    pictureBox_->resize(pixels);
+    // A window not shown yet resizes its widgets later; the picture is needed now.
+    pic.resize(pixels.width(), pixels.height());
+    setTwipScale(pic);
+    pictureBox_->setVisible(made && !pic.persistentImage().isNull());
+}
+
+void ganpic::readControls() {
+    controller_.Text1 = Text1->text();
+    controller_.Text2 = Text2->text();
+    controller_.Text3 = Text3->text();
+    controller_.Text5 = Text5->text();
+    controller_.Option4 = Option4->isChecked();
+    controller_.Option1 = Option1->isChecked();
+}
+
+void ganpic::showState() {
+    const GanpicController& c = controller_;
+    setWindowTitle(c.Caption);
+    auto setText = [](QLineEdit* box, const QString& text) {
+        if (box->text() != text)
+            box->setText(text);
+    };
+    setText(Text1, c.Text1);
+    setText(Text2, c.Text2);
+    setText(Text3, c.Text3);
+    setText(Text5, c.Text5);
+    (c.Option4 ? Option4 : Option5)->setChecked(true);
+    (c.Option1 ? Option1 : Option2)->setChecked(true);
+    for (int i = SquareOfNine; i <= Matrix; ++i)
+        stx[size_t(i)]->setChecked(c.F_TuXin == i);
+    Command1->setText(c.target.Command1Caption);
+    auto showBar = [](QScrollBar* bar, const ScrollBar& state) {
+        const QSignalBlocker quiet(bar);
+        bar->setRange(state.Min, state.Max);
+        bar->setPageStep(state.LargeChange);
+        bar->setSingleStep(state.SmallChange);
+        bar->setValue(state.Value);
+    };
+    showBar(HScroll1, c.target.HScroll1);
+    showBar(VScroll1, c.target.VScroll1);
+    Picture1->move(-px(double(c.target.HScroll1.Value) * c.target.HScroll1.unit),
+                   -px(double(c.target.VScroll1.Value) * c.target.VScroll1.unit));
+}
+
+void ganpic::setText2(const QString& text) {
+    controller_.Text2 = text;
+    Text2->setText(text);
+}
+
+void ganpic::setText5(const QString& text) {
+    controller_.Text5 = text;
+    Text5->setText(text);
+}
+
+void ganpic::Command1_Click() {
+    readControls();
+    wheelTimer_->stop();
+    controller_.Command1_Click();
+    showState();
+    if (controller_.jobRunning())
+        wheelTimer_->start();
+}
+
+void ganpic::stepWheel() {
+    if (!controller_.stepJob())
+        wheelTimer_->stop();
+    showState();
+}
+
+void ganpic::Command2_Click() {
+    readControls();
+    controller_.Command2_Click();
+    showState();
+}
+
+void ganpic::Command3_Click() {
+    SaveTux(pictureBox_->picture().persistentImage(), programFolder_);
+}
+
+void ganpic::stx_Click(int index) {
+    readControls();
+    controller_.stx_Click(index);
+    showState();
+}
+
+void ganpic::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void ganpic::closeEvent(QCloseEvent* event) {
+    wheelTimer_->stop();
+    controller_.Form_Unload();
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace ganntools

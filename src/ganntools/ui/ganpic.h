@@ -1,0 +1,91 @@
+// The Gann chart window ganpic: the number chart in a fixed viewport with two scroll bars, the input boxes,
+// the buttons and the menu of chart kinds. A thin layer over GanpicController; it draws the wheel's rings
+// one per event-loop turn. Closing it unloads it (it deletes itself).
+#pragma once
+
+#include "ganntools/ganpic_controller.h"
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTimer;
+
+namespace platform {
+class PictureBox;
+}
+
+namespace ganntools {
+
+class ganpic : public QMainWindow, public GannPicture {
+    Q_OBJECT
+public:
+    // `programFolder` receives Tux.bmp.
+    explicit ganpic(const QString& programFolder, QWidget* parent = nullptr);
+    ~ganpic() override;
+
+    GanpicController& controller() { return controller_; }
+
+    // The boxes the chart window writes (base price, start date): nothing is drawn or shown.
+    void setText2(const QString& text);
+    void setText5(const QString& text);
+
+    // ---- Controls, by the names the window declares.
+    QFrame* Frame1 = nullptr;
+    platform::PictureBox* Picture1 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QRadioButton* Option4 = nullptr;
+    QRadioButton* Option5 = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QMenu* mTux = nullptr;
+    std::array<QAction*, 5> stx{}; // items 1 to 4
+
+    // ---- Events, as the controls send them.
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void stx_Click(int index);
+
+    // GannPicture.
+    platform::Picture& picture() override;
+    void setSizeTwips(int width, int height) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    // One path each way between the controls and the controller.
+    void readControls();
+    void showState();
+    void stepWheel();
+
+    QString programFolder_;
+    platform::PictureBox* pictureBox_ = nullptr; // Picture1, made before the controller
+    GanpicController controller_;
+    QTimer* wheelTimer_ = nullptr;
+    bool placed_ = false;
+};
+
+} // namespace ganntools

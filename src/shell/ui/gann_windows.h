@@ -1,0 +1,82 @@
+// The Gann tool windows plugged into the main window: each loaded when first needed and unloaded when the
+// user closes it, shown and hidden by its toggle, and the boxes the chart window writes into them.
+#pragma once
+
+#include "chart/chart_commands.h"
+#include "shell/ui/main_commands_ui.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+namespace ganntools {
+class ganpic;
+}
+
+namespace shell {
+
+class frmMain;
+
+// A tool window loaded when it is first needed and unloaded when the user closes it (the window deletes
+// itself on close), so that it comes back with its load defaults. Shown, and closed or hidden, as a
+// WidgetToolWindow of the given kind; its closed notice goes out when the user closes it.
+class LoadedToolWindow : public ToolWindow {
+public:
+    using Loader = std::function<QWidget*()>; // a new top-level window, deleted on close
+    LoadedToolWindow(Loader load, WidgetToolWindow::CloseKind kind);
+    ~LoadedToolWindow() override; // unloads the window
+    LoadedToolWindow(const LoadedToolWindow&) = delete;
+    LoadedToolWindow& operator=(const LoadedToolWindow&) = delete;
+
+    // The window, loaded hidden when it is not loaded.
+    QWidget* window();
+    // The window when it is loaded, else nullptr.
+    QWidget* loaded() const { return window_; }
+
+    void open() override;
+    void close() override;
+    bool isOpen() const override;
+
+private:
+    Loader load_;
+    WidgetToolWindow::CloseKind kind_;
+    QPointer<QWidget> window_;
+    std::unique_ptr<WidgetToolWindow> shown_;
+};
+
+// The Gann chart window's boxes as the chart window writes them: the window is loaded hidden, nothing is
+// drawn or shown.
+class GanpicBoxes : public chart::GannChartBoxes {
+public:
+    explicit GanpicBoxes(LoadedToolWindow& window) : window_(window) {}
+    void setText2(const QString& text) override;
+    void setText5(const QString& text) override;
+
+private:
+    ganntools::ganpic* ganpic();
+    LoadedToolWindow& window_;
+};
+
+// Plugs the Gann tool windows into the main window; call once its command layer exists.
+void plugGannWindows(frmMain& main);
+
+// The Gann tool windows of a main window (a child of it): the Gann chart window on mnuGannChart (F7),
+// hidden rather than closed by its item, and as the chart window's GannChartBoxes.
+class GannWindows : public QObject {
+    Q_OBJECT
+public:
+    GannWindows(frmMain& main, const QString& programFolder);
+    ~GannWindows() override;
+    // Those plugged into `main`, or nullptr.
+    static GannWindows* of(const frmMain& main);
+
+    // The Gann chart window when it is loaded, else nullptr.
+    ganntools::ganpic* loadedGanpic() const;
+
+private:
+    LoadedToolWindow ganpic_;
+    GanpicBoxes ganpicBoxes_;
+};
+
+} // namespace shell

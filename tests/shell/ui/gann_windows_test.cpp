@@ -1,0 +1,154 @@
+// The Gann chart window plugged into the main window: F7 shows and hides it keeping its inputs, closing it
+// unloads it, and the chart window's values reach it loaded hidden.
+#include "chart/ui/chart_window.h"
+#include "ganntools/ui/ganpic.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+#include "platform/ui/picture_box.h"
+#include "shell/ui/gann_windows.h"
+#include "shell/ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct GannWindowsFixture : ::testing::Test {
+    QTemporaryDir dir;
+    chart::ChartShared shared;
+    std::unique_ptr<platform::SettingsStore> store;
+    std::unique_ptr<shell::frmMain> main;
+    shell::GannWindows* gann = nullptr;
+    platform::RecordingMessageSink messages;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        platform::setMessageSink(&messages);
+        shared.programFolder = dir.path();
+        store = std::make_unique<platform::SettingsStore>(dir.filePath("placement.ini"));
+        main = std::make_unique<shell::frmMain>(shared, *store);
+        gann = shell::GannWindows::of(*main);
+        ASSERT_NE(gann, nullptr);
+        main->show();
+    }
+    void TearDown() override {
+        main.reset();
+        platform::setMessageSink(nullptr);
+    }
+    QAction* gannChart() { return main->action(QStringLiteral("mnuGannChart")); }
+    // Lets a window that closed itself be deleted.
+    static void settle() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(GannWindowsFixture, F7ShowsAndHidesTheWindowKeepingItsInputs) {
+    ASSERT_NE(gannChart(), nullptr);
+    EXPECT_EQ(gannChart()->shortcut(), QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(gann->loadedGanpic(), nullptr); // loaded when first needed
+
+    gannChart()->trigger();
+    ganntools::ganpic* w = gann->loadedGanpic();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(gannChart()->isChecked());
+    EXPECT_FALSE(w->parentWidget()); // a top-level window of its own
+    w->Text1->setText(QStringLiteral("7"));
+
+    gannChart()->trigger();
+    settle();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(gannChart()->isChecked());
+    ASSERT_EQ(gann->loadedGanpic(), w); // hidden, not unloaded
+
+    gannChart()->trigger();
+    EXPECT_EQ(gann->loadedGanpic(), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("7"));
+}
+
+TEST_F(GannWindowsFixture, ClosingTheWindowClearsTheItemAndTheNextShowingLoadsItAfresh) {
+    gannChart()->trigger();
+    ganntools::ganpic* w = gann->loadedGanpic();
+    ASSERT_NE(w, nullptr);
+    w->stx[1]->trigger();
+    w->Text2->setText(QStringLiteral("99"));
+    w->close();
+    settle();
+    EXPECT_FALSE(gannChart()->isChecked());
+    EXPECT_EQ(gann->loadedGanpic(), nullptr);
+
+    gannChart()->trigger();
+    w = gann->loadedGanpic();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(gannChart()->isChecked());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("圆形图"));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("15"));
+}
+
+TEST_F(GannWindowsFixture, TheChartWindowsValuesLoadTheWindowHiddenWithoutDrawing) {
+    chart::frmDrawPic* chartWindow = main->NewChartWindow();
+    ASSERT_NE(chartWindow, nullptr);
+    chartWindow->state().Bars.clear();
+    chartWindow->state().Bars.append(KLineRec{20030620, 12, 13, 14, 11, 1, 1});
+    chartWindow->state().Bars.append(KLineRec{20030621, 12, 13, 14.25f, 12.5f, 1, 1});
+    chartWindow->state().Mouse.LastCurBar = 2;
+    chartWindow->commands().SetGannTuBiao(1);
+
+    ganntools::ganpic* w = gann->loadedGanpic();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(gannChart()->isChecked());
+    EXPECT_EQ(w->Text2->text(), QStringLiteral(" 12.5"));
+    EXPECT_EQ(w->Text5->text(), QStringLiteral(" 20030621"));
+    EXPECT_FALSE(w->controller().jobRunning());
+    EXPECT_EQ(w->Picture1->size(), QSize(641, 481)); // nothing drawn
+
+    // The analyst then opens it and draws from the bar's date.
+    gannChart()->trigger();
+    EXPECT_EQ(gann->loadedGanpic(), w);
+    w->Option2->setChecked(true);
+    w->stx[1]->trigger();
+    w->Text1->setText(QStringLiteral("3"));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(w->Picture1->size(), QSize(167, 167));
+}
+
+TEST_F(GannWindowsFixture, ClosingWhileTheWheelDrawsThenOpeningAgain) {
+    gannChart()->trigger();
+    ganntools::ganpic* w = gann->loadedGanpic();
+    w->Text1->setText(QStringLiteral("35"));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->controller().jobRunning());
+    w->close();
+    for (int i = 0; i < 20; ++i)
+        settle();
+    EXPECT_EQ(gann->loadedGanpic(), nullptr);
+    EXPECT_FALSE(gannChart()->isChecked());
+    gannChart()->trigger();
+    ASSERT_NE(gann->loadedGanpic(), nullptr);
+    EXPECT_EQ(gann->loadedGanpic()->Command1->text(), QStringLiteral("开始"));
+}
+
+TEST_F(GannWindowsFixture, TheMainWindowTakesTheLoadedWindowWithIt) {
+    gannChart()->trigger();
+    QPointer<ganntools::ganpic> w = gann->loadedGanpic();
+    ASSERT_TRUE(w);
+    main.reset();
+    EXPECT_TRUE(w.isNull());
+}
+
+} // namespace
