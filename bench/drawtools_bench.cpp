@@ -7,12 +7,12 @@
 #include "chart/chart_state.h"
 #include "chart/stored_drawings.h"
 #include "drawtools/engine.h"
+#include "gui_app.h"
 #include "platform/recording_picture.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -22,16 +22,6 @@ namespace {
 
 constexpr int Width = 1600;
 constexpr int Height = 900;
-
-void ensureApp() {
-    if (!QGuiApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "drawtools_bench";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
-    }
-}
 
 // One gesture: tool, button, press and release in slots and prices, and the first click of tools 6 and 7.
 struct Figure {
@@ -105,7 +95,7 @@ struct ReplayWindow : BenchChartWindow {
 };
 
 void BM_ReplayHundredFigures(benchmark::State& st) {
-    ensureApp();
+    ensureGuiApp();
     ReplayWindow window;
     for (auto _ : st) {
         window.pPic1.Cls();
@@ -168,7 +158,7 @@ struct Straight {
 
 // The floor: the replay's primitives, recorded once, drawn straight with QPainter.
 void BM_ReplayFloor(benchmark::State& st) {
-    ensureApp();
+    ensureGuiApp();
     ReplayWindow window;
     platform::RecordingPicture recorder(Width, Height);
     recorder.setScaleTopBottom(Width, 20.5, 7.5);
@@ -234,7 +224,7 @@ struct ToolsOn : chart::ChartMainWindow {
 };
 
 void BM_ParallelNetPreview(benchmark::State& st) {
-    ensureApp();
+    ensureGuiApp();
     Pane pane;
     ToolsOn main;
     const chart::MouseFunArgs a = netPreview(pane);
@@ -249,7 +239,7 @@ BENCHMARK(BM_ParallelNetPreview)->Unit(benchmark::kMicrosecond);
 // Its floor: the visible part of each line of the same preview, drawn straight with QPainter onto a
 // cleared transparent layer.
 void BM_ParallelNetPreviewFloor(benchmark::State& st) {
-    ensureApp();
+    ensureGuiApp();
     Pane pane;
     ToolsOn main;
     drawtools::MouseFun(netPreview(pane), pane.rec, pane.state, 6, &main);
@@ -296,7 +286,7 @@ BENCHMARK(BM_ParallelNetPreviewFloor)->Unit(benchmark::kMicrosecond);
 // argument in pixels: centred on the pane, every circle from a few hundred pixels on encloses the pane;
 // centred below it (the second argument 1), the base circle's top runs across the pane's middle.
 void BM_GannArcRadius(benchmark::State& st) {
-    ensureApp();
+    ensureGuiApp();
     const double R = double(st.range(0));
     const bool crossing = st.range(1) == 1;
     const float range = float(Width * 0.01 / R), mid = 10;
@@ -324,7 +314,7 @@ BENCHMARK(BM_GannArcRadius)
 } // namespace
 
 int main(int argc, char** argv) {
-    ensureApp();
+    ensureGuiApp();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
