@@ -43,21 +43,21 @@ const ToolTable& standardTools() {
         {},
         // {number, tooltip, gesture, option menu, blocks, store rule (, left final needs the tools on)}
         // Gann line, Gann resistance net, eight-part square, angle line.
-        {1, u"江恩线", Drag, "mnugannset", nullptr, Option(&A::GannSet, gannSetBoDongLv)},
-        {2, u"江恩阻力网", Drag, "mnuDrawGannZ", nullptr,
+        {1, u"江恩线", Drag, "mnugannset", &GannLineBlocks, Option(&A::GannSet, gannSetBoDongLv)},
+        {2, u"江恩阻力网", Drag, "mnuDrawGannZ", &GannNetBlocks,
          StoreRule{&A::NowCur, &A::Gann_ZhuLi, &A::UpOrDown, gannBoDongLv, nullptr}},
-        {3, u"八格图", Drag, "mnuDrawEight", nullptr, Option(&A::Draw8_3)},
-        {4, u"角度线", Drag, "mnuDrawAngle", nullptr, Option(&A::DrawAngle, boDongLv)},
+        {3, u"八格图", Drag, "mnuDrawEight", &EightSquareBlocks, Option(&A::Draw8_3)},
+        {4, u"角度线", Drag, "mnuDrawAngle", &AngleLineBlocks, Option(&A::DrawAngle, boDongLv)},
         // Straight line.
         {5, u"直线", Drag, nullptr, &StraightLineBlocks, Plain},
         // Parallel net, balance fork, Gann arc, fraction bands, level lines.
-        {6, u"平行阻力网", ClickThenDrag, nullptr, nullptr, Plain},
-        {7, u"平衡叉", ClickThenDrag, nullptr, nullptr, Plain},
-        {8, u"江恩圆弧", Drag, nullptr, nullptr, Plain},
-        {9, u"份数回调带", Drag, "mnuDrawPs", nullptr, Option(&A::DrawPs)},
-        {10, u"黄金分割", Drag, nullptr, nullptr, Plain},
-        {11, u"百份比", Drag, nullptr, nullptr, Option(nullptr, boDongLvOfLeft)},
-        {12, u"七份图", Drag, nullptr, nullptr, Plain},
+        {6, u"平行阻力网", ClickThenDrag, nullptr, &ParallelNetBlocks, Plain},
+        {7, u"平衡叉", ClickThenDrag, nullptr, &BalanceForkBlocks, Plain},
+        {8, u"江恩圆弧", Drag, nullptr, &GannArcBlocks, Plain},
+        {9, u"份数回调带", Drag, "mnuDrawPs", &FractionBandsBlocks, Option(&A::DrawPs)},
+        {10, u"黄金分割", Drag, nullptr, &GoldenLevelsBlocks, Plain},
+        {11, u"百份比", Drag, nullptr, &PercentLevelsBlocks, Option(nullptr, boDongLvOfLeft)},
+        {12, u"七份图", Drag, nullptr, &SeventhLevelsBlocks, Plain},
         // Statistics, natural days, odd squares, turning days, spiral cycles, ruler, marks.
         {13, u"统计", Drag, nullptr, nullptr, BarRange},
         {14, u"置位", Drag, nullptr, nullptr, BarRange},

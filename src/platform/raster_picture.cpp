@@ -4,6 +4,8 @@
 // strokes, and the painter's cost per call is many times theirs.
 #include "raster_picture.h"
 
+#include "ellipse_arcs.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -33,6 +35,10 @@ constexpr int DotsPerMeter = 3780;
 // Coordinates are cut to the image plus this margin: the raster engine's fixed point would overflow on the
 // far ends of a line through an extreme price.
 constexpr double Margin = 4096;
+// Curves with a radius beyond this many pixels are drawn as the stretches of them the image shows, as
+// polylines that stray from the curve by at most the tolerance.
+constexpr double LargeRadius = 1024;
+constexpr double ArcTolerance = 0.2;
 
 // The pixel value of an opaque colour, the same in both image formats.
 quint32 pixelOf(Color c) {
@@ -490,34 +496,49 @@ void RasterPicture::drawCircle(double x, double y, double radius, const Pen& pen
         rx = ry / aspect;
     }
     const double cx = toPixelX(x), cy = toPixelY(y);
-    const double limit = 1e7;
+    // Beyond this the points of a curve would lose their pixel.
+    const double limit = 1e10;
     if (!std::isfinite(rx) || !std::isfinite(ry) || rx > limit || ry > limit || std::fabs(cx) > limit ||
         std::fabs(cy) > limit)
         return;
     // Entirely outside the image: nothing to draw.
     if (cx + rx < 0 || cy + ry < 0 || cx - rx > pixelWidth() || cy - ry > pixelHeight())
         return;
-    d->usePen(*layer, pen);
-    const QRectF rect(cx - rx, cy - ry, 2 * rx, 2 * ry);
-    if (std::isnan(startAngle)) {
-        p->drawEllipse(rect);
-        return;
-    }
     // A negative angle also draws the radius to that end, as the window system does.
     const double twoPi = 2 * std::numbers::pi;
-    const double a1 = std::fmod(std::fabs(startAngle), twoPi);
-    const double a2 = std::fmod(std::fabs(endAngle), twoPi);
+    const bool whole = std::isnan(startAngle);
+    const double a1 = whole ? 0 : std::fmod(std::fabs(startAngle), twoPi);
+    const double a2 = whole ? 0 : std::fmod(std::fabs(endAngle), twoPi);
     double span = std::fmod(a2 - a1, twoPi);
     if (span <= 0)
         span += twoPi;
-    const double toSixteenths = 16 * 180 / std::numbers::pi;
-    p->drawArc(rect, int(std::lround(a1 * toSixteenths)), int(std::lround(span * toSixteenths)));
+    d->usePen(*layer, pen);
+    // The painter's cost grows with the length of the whole curve, most of which a large one has outside
+    // the image: such a curve is drawn as the stretches the image shows, and not at all when it shows none.
+    const bool large = std::max(rx, ry) > LargeRadius;
+    const double m = pen.width + 1.0;
+    const QRectF image(-m, -m, pixelWidth() + 2 * m, pixelHeight() + 2 * m);
+    if (large) {
+        for (const AngleRange& stretch : visibleArcs(cx, cy, rx, ry, image, a1, span)) {
+            const std::vector<QPointF> points = arcPoints(cx, cy, rx, ry, stretch, ArcTolerance);
+            p->drawPolyline(points.data(), int(points.size()));
+        }
+    } else if (whole) {
+        p->drawEllipse(QRectF(cx - rx, cy - ry, 2 * rx, 2 * ry));
+        return;
+    } else {
+        const double toSixteenths = 16 * 180 / std::numbers::pi;
+        p->drawArc(QRectF(cx - rx, cy - ry, 2 * rx, 2 * ry), int(std::lround(a1 * toSixteenths)),
+                   int(std::lround(span * toSixteenths)));
+    }
     auto radiusTo = [&](double a) {
-        p->drawLine(QPointF(cx, cy), QPointF(cx + rx * std::cos(a), cy - ry * std::sin(a)));
+        double x1 = cx, y1 = cy, x2 = cx + rx * std::cos(a), y2 = cy - ry * std::sin(a);
+        if (!large || clipSegment(x1, y1, x2, y2, image))
+            p->drawLine(QPointF(x1, y1), QPointF(x2, y2));
     };
-    if (startAngle < 0)
+    if (!whole && startAngle < 0)
         radiusTo(a1);
-    if (endAngle < 0)
+    if (!whole && endAngle < 0)
         radiusTo(a2);
 }
 

@@ -53,38 +53,24 @@ void Chart::move(float StarX, float StarY, float NowX, float NowY, qint16 button
     drawtools::MouseFun(args, on ? *on : pane, state, CurDrawTool, &main, table);
 }
 
-namespace {
+const LunarCalendar& FixtureWindow::CalendarX1() const {
+    return LunarCalendar::instance();
+}
 
-// The chart window as the replay reaches it: its price pane, and DrawMyLine through the engine.
-class ReplayWindow : public chart::ChartWindow {
-public:
-    explicit ReplayWindow(Chart& chart) : chart_(chart) {}
-    platform::Picture& picture(chart::ChartPicture) override { return chart_.pane; }
-    const LunarCalendar& CalendarX1() const override { return LunarCalendar::instance(); }
-    chart::ChartMainWindow* MdiName() const override { return &chart_.main; }
-    void LayoutPanes(int) override {}
-    void setCommand1Caption(const QString&) override {}
-    void showState() override {}
-    void Form_Resize() override {}
-    void DoResize() override {}
-    void rDrawLine() override { chart::rDrawLine(chart_.state, *this); }
-    void DrawMyLine(const chart::DrawMyLineArgs& args, platform::Picture& FrmNameObj) override {
-        drawtools::DrawMyLine(args, FrmNameObj, chart_.state, &chart_.main);
-    }
-    void MouseFun(const chart::MouseFunArgs& args, platform::Picture& FrmNameObj) override {
-        drawtools::MouseFun(args, FrmNameObj, chart_.state, chart_.CurDrawTool, &chart_.main);
-    }
-    void LowFan() override {}
-    void HighFan() override {}
+void FixtureWindow::rDrawLine() {
+    chart::rDrawLine(chart_.state, *this);
+}
 
-private:
-    Chart& chart_;
-};
+void FixtureWindow::DrawMyLine(const chart::DrawMyLineArgs& args, platform::Picture& FrmNameObj) {
+    drawtools::DrawMyLine(args, FrmNameObj, chart_.state, &chart_.main);
+}
 
-} // namespace
+void FixtureWindow::MouseFun(const chart::MouseFunArgs& args, platform::Picture& FrmNameObj) {
+    drawtools::MouseFun(args, FrmNameObj, chart_.state, chart_.CurDrawTool, &chart_.main);
+}
 
 void Chart::replay() {
-    ReplayWindow window(*this);
+    FixtureWindow window(*this);
     window.rDrawLine();
 }
 

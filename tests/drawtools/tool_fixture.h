@@ -54,6 +54,39 @@ struct Chart {
     void replay();
 };
 
+// The chart window as the replay, the commands and the cycle toolbar reach it: its price pane (every
+// picture is the price pane), its main window, and DrawMyLine and MouseFun through the engine. The resizes
+// and fans do nothing.
+class FixtureWindow : public chart::ChartWindow {
+public:
+    explicit FixtureWindow(Chart& chart) : chart_(chart) {}
+    platform::Picture& picture(chart::ChartPicture) override { return chart_.pane; }
+    const LunarCalendar& CalendarX1() const override;
+    chart::ChartMainWindow* MdiName() const override { return &chart_.main; }
+    void LayoutPanes(int) override {}
+    void setCommand1Caption(const QString&) override {}
+    void showState() override {}
+    void Form_Resize() override {}
+    void DoResize() override {}
+    void rDrawLine() override;
+    void DrawMyLine(const chart::DrawMyLineArgs& args, platform::Picture& FrmNameObj) override;
+    void MouseFun(const chart::MouseFunArgs& args, platform::Picture& FrmNameObj) override;
+    void LowFan() override {}
+    void HighFan() override {}
+
+private:
+    Chart& chart_;
+};
+
+// The commands of the chart's window (the option setters), as the main window's menus and the parameter
+// dialogs reach them.
+struct WindowCommands {
+    explicit WindowCommands(Chart& chart) : window(chart), commands(chart.state, shared, window) {}
+    FixtureWindow window;
+    chart::ChartShared shared;
+    chart::ChartCommands commands;
+};
+
 // The lines of a list of ops.
 std::vector<platform::RecordedOp> linesOf(const std::vector<platform::RecordedOp>& ops);
 

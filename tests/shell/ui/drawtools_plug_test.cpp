@@ -232,4 +232,58 @@ TEST_F(DrawToolsPlugTest, ChartWindowDrawsThroughTheEngine) {
         chartWindow->grab().save(qEnvironmentVariable("QUILLON_SCREENSHOTS") + "/chart_line.png");
 }
 
+// The option menus of tools 1 to 4 and the two dialogs they open set the active chart's options, which the
+// next figure takes and stores; a figure stored before keeps its own.
+TEST_F(DrawToolsPlugTest, GannToolOptionsReachTheNextFigure) {
+    shell::EnsureSampleSeries(shared.programFolder);
+    chart::ReadColorSet(shared.programFolder, shared.ColorSet);
+    chart::frmDrawPic* chartWindow = main->NewChartWindow();
+    item("mnuDrawTools")->trigger();
+    platform::Picture& pane = chartWindow->picture(chart::ChartPicture::pPic1);
+    const chart::ChartState& s = chartWindow->state();
+    const float w = float(pane.ScaleWidth());
+    const float low = s.PriceBottom, high = s.PriceTop, mid = (low + high) / 2;
+    const auto release = [&](qint16 tool, float x1, float y1, float x2,
+                             float y2) -> const chart::DrawRecord& {
+        const qint16 slot = s.DrawList.DrawCount;
+        chartWindow->DrawMyLine(drawtools::releaseArgs(s, tool, x1, y1, x2, y2, 0, 0, 1, 0, 0), pane);
+        EXPECT_EQ(s.DrawList.DrawCount, slot + 1);
+        return s.DrawList.at(slot);
+    };
+
+    const chart::DrawRecord& boxFan = release(1, w * .1f, low, w * .3f, mid);
+    EXPECT_EQ(boxFan.SubKind, 1);
+    item("mnugannset1", 3)->trigger();
+    const chart::DrawRecord& fallingFan = release(1, 0, 0, w * .5f, high);
+    EXPECT_EQ(fallingFan.SubKind, 3);
+    EXPECT_EQ(fallingFan.ParamValue, s.Tools.GannUnit);
+    EXPECT_EQ(boxFan.SubKind, 1);
+
+    item("mnuDrawGannZ1", 2)->trigger();
+    item("mnuDrawGannZ2")->trigger();
+    QTest::mouseClick(gannSet()->Option1[2], Qt::LeftButton);
+    gannSet()->Text2->setText(QStringLiteral("0.03"));
+    QTest::mouseClick(gannSet()->Command1, Qt::LeftButton);
+    const chart::DrawRecord& net = release(2, 0, 0, w * .2f, high);
+    EXPECT_EQ(net.SubKind, 2);
+    EXPECT_EQ(net.IntParam, 90);
+    EXPECT_EQ(net.ParamValue, 0.03f);
+
+    item("mnuDrawEight1", 2)->trigger();
+    EXPECT_EQ(release(3, w * .6f, high, w * .6f, mid).SubKind, 2);
+
+    item("mnuDrawAngle1", 11)->trigger();
+    withModal<drawtools::BoDongLv>([&] { item("mnuDrawAngle2", 1)->trigger(); },
+                                   [&](drawtools::BoDongLv& d) { typeEnter(d, QStringLiteral("0.07")); });
+    const chart::DrawRecord& angles = release(4, 0, 0, w * .1f, low);
+    EXPECT_EQ(angles.SubKind, 11);
+    EXPECT_EQ(angles.ParamValue, 0.07f);
+
+    // The window's redraw replays all five with their own options.
+    chartWindow->Form_Resize();
+    EXPECT_EQ(s.DrawList.DrawCount, 6);
+    if (qEnvironmentVariableIsSet("QUILLON_SCREENSHOTS"))
+        chartWindow->grab().save(qEnvironmentVariable("QUILLON_SCREENSHOTS") + "/chart_gann_tools.png");
+}
+
 } // namespace

@@ -1,0 +1,103 @@
+// Calls and reads shared by the tests of tools 6 to 12: a release and a move that carry the first click of
+// tools 6 and 7, a chart window over the fixture's chart for the window's own commands, the texts of a list
+// of ops, and the y of a line at an x.
+#pragma once
+
+#include "tool_fixture.h"
+
+#include "chart/chart_window_interface.h"
+#include "marketdata/lunar.h"
+
+#include <QString>
+#include <vector>
+
+namespace drawtools_test {
+
+// A point of a gesture: x in pane units, y a price.
+struct Point {
+    float x, y;
+};
+
+// A release with the window's options and point 3 (the first click), storing.
+inline void releaseAt(Chart& chart, qint16 tool, float StarX, float StarY, float NowX, float NowY,
+                      float SecondX = 0, float SecondY = 0, qint16 button = 1) {
+    drawtools::DrawMyLine(
+        drawtools::releaseArgs(chart.state, tool, StarX, StarY, NowX, NowY, SecondX, SecondY, button, 0, 0),
+        chart.pane, chart.state, &chart.main);
+}
+
+// A move with CurDrawTool and point 3.
+inline void moveAt(Chart& chart, float StarX, float StarY, float NowX, float NowY, float SecondX,
+                   float SecondY, qint16 button = 1) {
+    chart::MouseFunArgs args;
+    args.StarX = StarX;
+    args.StarY = StarY;
+    args.NowX = NowX;
+    args.NowY = NowY;
+    args.SecondX = SecondX;
+    args.SecondY = SecondY;
+    args.NowBtn = button;
+    args.cHight = chart.state.PriceTop;
+    args.cLow = chart.state.PriceBottom;
+    drawtools::MouseFun(args, chart.pane, chart.state, chart.CurDrawTool, &chart.main);
+}
+
+// The fixture's chart as the chart window's commands reach it: its price pane, which a redraw clears, and
+// the engine's DrawMyLine.
+class EngineWindow : public chart::ChartWindow {
+public:
+    explicit EngineWindow(Chart& chart) : chart_(chart) {}
+    platform::Picture& picture(chart::ChartPicture) override { return chart_.pane; }
+    const LunarCalendar& CalendarX1() const override { return LunarCalendar::instance(); }
+    chart::ChartMainWindow* MdiName() const override { return &chart_.main; }
+    void LayoutPanes(int) override {}
+    void setCommand1Caption(const QString&) override {}
+    void showState() override {}
+    void Form_Resize() override {}
+    void DoResize() override { chart_.pane.Cls(); }
+    void rDrawLine() override { chart_.replay(); }
+    void DrawMyLine(const chart::DrawMyLineArgs& args, platform::Picture& FrmNameObj) override {
+        drawtools::DrawMyLine(args, FrmNameObj, chart_.state, &chart_.main);
+    }
+    void MouseFun(const chart::MouseFunArgs&, platform::Picture&) override {}
+    void LowFan() override {}
+    void HighFan() override {}
+
+private:
+    Chart& chart_;
+};
+
+inline std::vector<platform::RecordedOp> textsOf(const std::vector<platform::RecordedOp>& ops) {
+    std::vector<platform::RecordedOp> out;
+    for (const auto& op : ops)
+        if (op.kind == platform::RecordedOp::Text)
+            out.push_back(op);
+    return out;
+}
+
+inline std::vector<platform::RecordedOp> circlesOf(const std::vector<platform::RecordedOp>& ops) {
+    std::vector<platform::RecordedOp> out;
+    for (const auto& op : ops)
+        if (op.kind == platform::RecordedOp::Circle)
+            out.push_back(op);
+    return out;
+}
+
+// The label texts without their blanks, in order.
+inline QStringList labelsOf(const std::vector<platform::RecordedOp>& ops) {
+    QStringList out;
+    for (const auto& op : textsOf(ops))
+        out << op.text.trimmed();
+    return out;
+}
+
+// y of the line through op's two ends at x.
+inline double yAt(const platform::RecordedOp& op, double x) {
+    return op.y1 + (op.y2 - op.y1) * (x - op.x1) / (op.x2 - op.x1);
+}
+
+inline double slopeOf(const platform::RecordedOp& op) {
+    return (op.y2 - op.y1) / (op.x2 - op.x1);
+}
+
+} // namespace drawtools_test
