@@ -104,4 +104,65 @@ double Val(const QString& text) {
     return negative ? -value : value;
 }
 
+std::optional<double> WholeNumber(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    std::string number;
+    number.reserve(std::size_t(end - begin));
+    qsizetype i = begin;
+    const auto at = [&](qsizetype k) { return k < end ? text.at(k).unicode() : char16_t(0); };
+    if (at(i) == '+' || at(i) == '-') {
+        if (at(i) == '-')
+            number.push_back('-');
+        ++i;
+    }
+    bool digits = false;
+    bool point = false;
+    for (; i < end; ++i) {
+        const char16_t c = at(i);
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+        number.push_back(char(c));
+    }
+    if (!digits)
+        return std::nullopt;
+    if (at(i) == 'E' || at(i) == 'e') {
+        number.push_back('e');
+        ++i;
+        if (at(i) == '+' || at(i) == '-')
+            number.push_back(char(at(i++)));
+        bool expDigits = false;
+        for (; i < end && at(i) >= '0' && at(i) <= '9'; ++i) {
+            expDigits = true;
+            number.push_back(char(at(i)));
+        }
+        if (!expDigits)
+            return std::nullopt;
+    }
+    if (i != end)
+        return std::nullopt;
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Underflow reads as zero; overflow is no finite number.
+        const auto exponentAt = number.find('e');
+        const bool tiny = exponentAt != std::string::npos && number.find('-', exponentAt) != std::string::npos;
+        if (!tiny)
+            return std::nullopt;
+        return 0.0;
+    }
+    if (result.ec != std::errc() || result.ptr != number.data() + number.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 } // namespace platform

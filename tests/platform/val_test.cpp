@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using platform::Val;
+using platform::WholeNumber;
 
 namespace {
 
@@ -45,6 +46,31 @@ TEST(Val, OverflowIsInfinityNotATrap) {
     EXPECT_EQ(Val(QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1")), 0);
     EXPECT_DOUBLE_EQ(Val(QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1e420")),
                      1e19);
+}
+
+TEST(WholeNumber, AcceptsOnlyOneFiniteDecimalNumber) {
+    const struct {
+        const char* text;
+        bool number;
+        double value;
+    } cases[] = {
+        {" 1.5 ", true, 1.5},  {"-.5e3", true, -500},     {".95", true, 0.95},
+        {"1.234568E+07", true, 12345680}, {"7.", true, 7}, {"+3", true, 3},
+        {"1e-400", true, 0},   {"0", true, 0},             {"1 5", false, 0},
+        {"", false, 0},        {"   ", false, 0},          {"1e400", false, 0},
+        {"--", false, 0},      {"-", false, 0},            {".", false, 0},
+        {"1e", false, 0},      {"1e+", false, 0},          {"1.2.3", false, 0},
+        {"2d2", false, 0},     {"\t1", false, 0},          {"1\t", false, 0},
+        {"abc", false, 0},     {"1,000", false, 0},        {"- 5", false, 0},
+    };
+    for (const auto& c : cases) {
+        const auto got = WholeNumber(QString::fromLatin1(c.text));
+        ASSERT_EQ(got.has_value(), c.number) << '"' << c.text << '"';
+        if (c.number)
+            EXPECT_DOUBLE_EQ(*got, c.value) << '"' << c.text << '"';
+    }
+    EXPECT_FALSE(WholeNumber(QStringLiteral("5元")));
+    EXPECT_FALSE(WholeNumber(QStringLiteral("１２")));
 }
 
 } // namespace
