@@ -5,6 +5,7 @@
 #include "marketdata/data_source.h"
 #include "marketdata/kline.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -34,6 +35,11 @@ ReadStatus ReadQianlongQuotes(const QString& Path, const QString& Code, qint16 P
                               qint32 DateTo, BarSeries& Bars,
                               ProgramVariant variant = ProgramVariant::Quillon);
 
+// The same reading of a file held in memory; `daily` holds the daily file of the same market and code (empty
+// when there is none). Fuzzing and tests read through here without writing files.
+ReadStatus ReadQianlongBytes(QByteArrayView file, QByteArrayView daily, qint16 Period, qint32 DateFrom,
+                             qint32 DateTo, BarSeries& Bars);
+
 // Shenglong layout (source 1): 40-byte records under \data\sh and \data\sz, every value taken absolute.
 ReadStatus ReadShenglongQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 DateFrom,
                                qint32 DateTo, BarSeries& Bars);
@@ -53,7 +59,8 @@ ReadStatus ReadTextQuotes(const QString& Path, const QString& Code, qint16 Perio
 
 // One bar from the daily records dated after LastDate: open of the first such day, close and date of the
 // file's last day, extremes and sums of those days. Only Source "钱龙" locates a daily file (by the
-// Qianlong reader's path rules under Path). True when the daily file runs on after LastDate.
+// Qianlong reader's path rules under Path). True when the daily file runs on after LastDate. The reader
+// itself takes the days from the daily file of the market its weekly or monthly file lies in.
 bool BuildPartialBar(const QString& Path, qint32 LastDate, const QString& Code, const QString& Source,
                      KLineRec& Bar, ProgramVariant variant = ProgramVariant::Quillon);
 
