@@ -379,49 +379,78 @@ int splitFields(std::string_view line, std::array<std::string_view, MaxFields>& 
     return n;
 }
 
-// Walks the lines of a file in chunks; CR LF and LF both end a line. Each line has LineSlack readable bytes
-// after it.
-template <class OnLine> void forEachLine(QFile& f, OnLine onLine) {
+// The first carriage return or line feed in [p, end), or end.
+const char* nextLineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+    for (; p + 16 <= end; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')))));
+        if (mask != 0)
+            return p + std::countr_zero(mask);
+    }
+#endif
+    for (; p < end; ++p)
+        if (*p == '\n' || *p == '\r')
+            return p;
+    return end;
+}
+
+// Walks the lines of a file in chunks; a carriage return, a line feed or the two together end a line, and
+// a UTF-8 byte-order mark at the start is passed over. Each line has LineSlack readable bytes after it.
+template <class OnLine> void forEachLine(QIODevice& f, OnLine onLine) {
     // A usual quote file fits in one chunk; the chunk is never zero-filled, only read into.
-    constexpr qint64 ChunkBytes = 512 * 1024;
-    const std::unique_ptr<char[]> chunk(new char[ChunkBytes + LineSlack]);
+    constexpr qint64 MaxChunkBytes = 512 * 1024;
+    const qint64 chunkBytes = std::clamp<qint64>(f.size() - f.pos(), 4096, MaxChunkBytes);
+    const std::unique_ptr<char[]> chunk(new char[static_cast<size_t>(chunkBytes) + LineSlack]);
     std::string line;
     bool pending = false;
+    bool afterCr = false; // the last chunk ended on a carriage return: a line feed next belongs to it
+    bool first = true;
     // A line gathered across chunks (or cut at MaxLineBytes), handed out with its slack.
     auto gathered = [&] {
         const size_t size = line.size();
         line.append(LineSlack, '\0');
-        std::string_view view(line.data(), size);
-        if (!view.empty() && view.back() == '\r')
-            view.remove_suffix(1);
-        onLine(view);
+        onLine(std::string_view(line.data(), size));
         line.clear();
         pending = false;
     };
     for (;;) {
-        const qint64 got = f.read(chunk.get(), ChunkBytes);
+        const qint64 got = f.read(chunk.get(), chunkBytes);
         if (got <= 0)
             break;
         std::fill(chunk.get() + got, chunk.get() + got + LineSlack, char(0));
         const char* p = chunk.get();
         const char* end = p + got;
+        if (first && got >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
+            p += 3;
+        first = false;
+        if (afterCr && p < end && *p == '\n')
+            ++p;
+        afterCr = false;
         while (p < end) {
-            const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-            const char* stop = nl ? nl : end;
+            const char* eol = nextLineEnd(p, end);
+            const bool ended = eol < end;
             const size_t room = MaxLineBytes - std::min(MaxLineBytes, line.size());
-            if (!pending && nl && static_cast<size_t>(stop - p) <= MaxLineBytes) {
+            if (!pending && ended && static_cast<size_t>(eol - p) <= MaxLineBytes) {
                 // The whole line lies in the chunk: no copy.
-                std::string_view view(p, static_cast<size_t>(stop - p));
-                if (!view.empty() && view.back() == '\r')
-                    view.remove_suffix(1);
-                onLine(view);
+                onLine(std::string_view(p, static_cast<size_t>(eol - p)));
             } else {
-                line.append(p, std::min(room, static_cast<size_t>(stop - p)));
+                line.append(p, std::min(room, static_cast<size_t>(eol - p)));
                 pending = true;
-                if (nl)
+                if (ended)
                     gathered();
             }
-            p = nl ? nl + 1 : end;
+            if (!ended) {
+                p = end;
+            } else if (*eol == '\n') {
+                p = eol + 1;
+            } else if (eol + 1 < end) {
+                p = eol + 1 + (eol[1] == '\n' ? 1 : 0);
+            } else {
+                p = end;
+                afterCr = true;
+            }
         }
     }
     if (pending)

@@ -235,3 +235,51 @@ TEST(TextReader, LongLinesAndBinaryGarbageStayBounded) {
     EXPECT_EQ(bars.at(2).DateNum, 20030617);
     EXPECT_FLOAT_EQ(bars.at(2).OpenPrice, 5.0f);
 }
+
+TEST(TextReader, CarriageReturnLineFeedOrBothEndALine) {
+    const struct {
+        const char* text;
+        int bars;
+    } cases[] = {
+        {"20030616,10,10.5,9.8,10.2,1\r20030617,11,12,10,11.5,2\r", 2}, // carriage returns only
+        {"20030616,10,10.5,9.8,10.2,1\n20030617,11,12,10,11.5,2", 2},
+        {"20030616,10,10.5,9.8,10.2,1\r\n20030617,11,12,10,11.5,2\r\n", 2},
+        {"20030616,10,10.5,9.8,10.2,1\r\r\n\n20030617,11,12,10,11.5,2\n\r", 2}, // blank lines between
+    };
+    for (const auto& c : cases) {
+        DataFolder folder;
+        BarSeries bars;
+        ASSERT_EQ(readText(folder, c.text, "METATEXT", bars), ReadStatus::Read);
+        ASSERT_EQ(bars.BarCount(), c.bars) << c.text;
+        EXPECT_EQ(bars.at(1).DateNum, 20030616);
+        EXPECT_FLOAT_EQ(bars.at(1).Volume, 1.0f); // not "1" and the next line's date read as one number
+        EXPECT_EQ(bars.at(2).DateNum, 20030617);
+        EXPECT_FLOAT_EQ(bars.at(2).Volume, 2.0f);
+    }
+}
+
+TEST(TextReader, CarriageReturnLineFeedAcrossTheReadChunkIsOneLineEnd) {
+    // 20,000 lines whose carriage return and line feed fall on both sides of the first 512 KiB read: were
+    // they two line ends, Quillon's window of the last 20,000 lines would lose the first bar.
+    constexpr int Lines = 20000;
+    constexpr int ChunkBytes = 512 * 1024;
+    const std::vector<qint32> dates = weekdays(19500102, Lines);
+    auto line = [](qint32 date, int extraZeros) {
+        return QByteArray::number(date) + ",10.0000" + QByteArray(extraZeros, '0') +
+               ",10.0000,10.0000,10.0000\r\n";
+    };
+    const int length = int(line(dates[1], 0).size());
+    const int k = ChunkBytes / length - 1;
+    const int first = ChunkBytes + 1 - k * length; // its carriage return at ChunkBytes - 1 after k lines
+    QByteArray text = line(dates[0], first - length);
+    for (int i = 1; i < Lines; ++i)
+        text += line(dates[size_t(i)], 0);
+    ASSERT_EQ(text.at(ChunkBytes - 1), '\r');
+    ASSERT_EQ(text.at(ChunkBytes), '\n');
+    DataFolder folder;
+    BarSeries bars;
+    ASSERT_EQ(readText(folder, text, "METATEXT", bars), ReadStatus::Read);
+    ASSERT_EQ(bars.BarCount(), Lines);
+    EXPECT_EQ(bars.at(1).DateNum, dates[0]);
+    EXPECT_EQ(bars.at(Lines).DateNum, dates[size_t(Lines - 1)]);
+}

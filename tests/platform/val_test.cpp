@@ -19,7 +19,10 @@ TEST(Val, ReadsTheLeadingNumber) {
         {"abc", 0},      {"", 0},
         {".5", 0.5},     {"-.25", -0.25},
         {"+7", 7},       {"--5", 0},
-        {"- 5", -5},     {"\t1\r\n2", 12},
+        {"- 5", -5},     {"\t1\n2", 12},
+        {"1\r2003", 1},  {"\t1\r\n2", 1},
+        {"1\f2", 1},     {"1\v2", 1},
+        {"\r5", 0},      {"\n 5", 5},
         {"1.2.3", 1.2},  {"1.", 1},
         {".", 0},        {"-", 0},
         {"1e", 1},       {"1e+", 1},
@@ -54,14 +57,12 @@ TEST(WholeNumber, AcceptsOnlyOneFiniteDecimalNumber) {
         bool number;
         double value;
     } cases[] = {
-        {" 1.5 ", true, 1.5},  {"-.5e3", true, -500},     {".95", true, 0.95},
-        {"1.234568E+07", true, 12345680}, {"7.", true, 7}, {"+3", true, 3},
-        {"1e-400", true, 0},   {"0", true, 0},             {"1 5", false, 0},
-        {"", false, 0},        {"   ", false, 0},          {"1e400", false, 0},
-        {"--", false, 0},      {"-", false, 0},            {".", false, 0},
-        {"1e", false, 0},      {"1e+", false, 0},          {"1.2.3", false, 0},
-        {"2d2", false, 0},     {"\t1", false, 0},          {"1\t", false, 0},
-        {"abc", false, 0},     {"1,000", false, 0},        {"- 5", false, 0},
+        {" 1.5 ", true, 1.5}, {"-.5e3", true, -500}, {".95", true, 0.95}, {"1.234568E+07", true, 12345680},
+        {"7.", true, 7},      {"+3", true, 3},       {"1e-400", true, 0}, {"0", true, 0},
+        {"1 5", false, 0},    {"", false, 0},        {"   ", false, 0},   {"1e400", false, 0},
+        {"--", false, 0},     {"-", false, 0},       {".", false, 0},     {"1e", false, 0},
+        {"1e+", false, 0},    {"1.2.3", false, 0},   {"2d2", false, 0},   {"\t1", false, 0},
+        {"1\t", false, 0},    {"abc", false, 0},     {"1,000", false, 0}, {"- 5", false, 0},
     };
     for (const auto& c : cases) {
         const auto got = WholeNumber(QString::fromLatin1(c.text));
