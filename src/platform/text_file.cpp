@@ -20,6 +20,10 @@ QByteArray encodeGbk(const QString& text) {
     return encoder.encode(text);
 }
 
+bool gbkHolds(const QString& text) {
+    return decodeGbk(encodeGbk(text)) == text;
+}
+
 namespace {
 std::optional<QByteArray> readWhole(const QString& path) {
     if (!QFileInfo(path).isFile())
@@ -35,14 +39,14 @@ std::optional<QStringList> readGbkLines(const QString& path) {
     const auto bytes = readWhole(path);
     if (!bytes)
         return std::nullopt;
-    QStringList lines = decodeGbk(*bytes).split(QLatin1Char('\n'));
+    // A carriage return, a line feed or the two together end a line.
+    QString text = decodeGbk(*bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
     // The line end after the last line does not start another one.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
     return lines;
 }
 
@@ -64,7 +68,10 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     };
     if (!file.open(QIODevice::WriteOnly))
         return failed();
-    if (file.write(bytes) != bytes.size()) {
+    // The save file buffers a small file: a full disk shows only when the buffer is written out, and
+    // commit() would then rename the short temporary file over the good one without saying so. Flushing
+    // first makes every write's failure known while the old file still stands.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         const bool reported = failed();
         file.cancelWriting();
         return reported;
