@@ -123,7 +123,8 @@ void AppendNameTable(const QByteArray& table, StockList& list) {
     // Code page 936 never uses the bytes 1, 10 and 13 inside a two-byte character, so the split on bytes
     // cannot cut one.
     QByteArrayView rest(bytes);
-    while (!list.full()) {
+    // An empty table has no storage at all: memchr must not see its null pointer.
+    while (!rest.isEmpty() && !list.full()) {
         const auto* separator =
             static_cast<const char*>(std::memchr(rest.data(), '\x01', size_t(rest.size())));
         if (!separator)
