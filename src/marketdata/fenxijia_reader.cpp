@@ -91,10 +91,7 @@ Entry findEntry(QFile& f, const QByteArray& code, qint32 lastEntry) {
 
 ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 DateFrom,
                               qint32 DateTo, BarSeries& Bars) {
-    if (DateFrom == 0)
-        DateFrom = 1;
-    if (DateTo == 0)
-        DateTo = 60000000;
+    openDateWindow(DateFrom, DateTo);
     const QString store = fenxijiaStore(Path, Code);
     if (store.isEmpty())
         return ReadStatus::NoFile;
@@ -115,11 +112,13 @@ ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 P
     const qint64 wanted = entry.found ? std::max<qint16>(entry.count, 0) : 0;
     days.reserve(static_cast<size_t>(std::min<qint64>(wanted, BlocksPerEntry * 256)));
     DayDates dates;
+    qint64 taken = 0; // records of the entry read, kept or not: the entry's count bounds them
     // Records of one block; false once the entry's count is reached.
     auto takeBlock = [&](const char* block, qint64 bytes) {
         for (qint64 k = 0; k + RecordSize <= bytes; k += RecordSize) {
-            if (static_cast<qint64>(days.size()) >= wanted)
+            if (taken >= wanted)
                 return false;
+            ++taken;
             const char* r = block + k;
             const qint32 seconds = int32At(r, 0);
             if (seconds < 2)
@@ -134,14 +133,15 @@ ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 P
             bar.ClosePrice = toCent(floatAt(r, 16));
             bar.Volume = floatAt(r, 20);
             bar.Amount = static_cast<float>(floatAt(r, 24) / 1000.0);
-            days.push_back(bar);
+            if (isFiniteBar(bar))
+                days.push_back(bar);
         }
-        return static_cast<qint64>(days.size()) < wanted;
+        return taken < wanted;
     };
 
     // Blocks that follow each other in the store (the usual layout) are read at once.
     std::vector<char> run;
-    for (int b = 0; b < BlocksPerEntry && static_cast<qint64>(days.size()) < wanted;) {
+    for (int b = 0; b < BlocksPerEntry && taken < wanted;) {
         const qint16 number = entry.blocks[static_cast<size_t>(b)];
         if (number == -1)
             break;

@@ -34,13 +34,6 @@ KLineRec qianlongBar(const char* r) {
     return bar;
 }
 
-void openWindow(qint32& from, qint32& to) {
-    if (from == 0)
-        from = 1;
-    if (to == 0)
-        to = 60000000;
-}
-
 // The partial bar from an open daily file holding `count` records.
 bool partialBarOf(QIODevice& daily, qint64 count, qint32 LastDate, KLineRec& Bar) {
     if (count < 1)
@@ -80,7 +73,8 @@ bool partialBarOf(QIODevice& daily, qint64 count, qint32 LastDate, KLineRec& Bar
 template <class Partial>
 void readQianlong(QIODevice& f, qint64 count, qint16 Period, qint32 DateFrom, qint32 DateTo, BarSeries& Bars,
                   Partial partial) {
-    openWindow(DateFrom, DateTo);
+    openDateWindow(DateFrom, DateTo);
+    // Whole numbers in thousandths are always finite: no record has to be passed over for its values.
     // The file is read whole (a longer one MaxBars records at a time) and converted straight into the
     // caller's storage, refilled in place: a window reloading its series allocates nothing for the bars.
     std::vector<KLineRec> bars = Bars.release();

@@ -25,10 +25,7 @@ qint64 absAt(const char* r, int offset) {
 
 ReadStatus ReadShenglongQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 DateFrom,
                                qint32 DateTo, BarSeries& Bars) {
-    if (DateFrom == 0)
-        DateFrom = 1;
-    if (DateTo == 0)
-        DateTo = 60000000;
+    openDateWindow(DateFrom, DateTo);
     const QString file = shenglongFile(Path, Code, Period);
     if (file.isEmpty())
         return ReadStatus::NoFile;

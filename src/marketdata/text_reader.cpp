@@ -483,10 +483,15 @@ ReadStatus ReadTextQuotes(const QString& Path, const QString& Code, qint16 Perio
         if (layout == Layout::None)
             return;
         fields.fill({});
-        splitFields(line, fields);
+        // A line is a bar only with a real date and all four prices, every value finite; any other line
+        // (a heading, a ticker column in front, a date with dashes where none belong, a line cut short,
+        // "1e999") is passed over like a blank one.
+        if (splitFields(line, fields) < 5 || fields[1].empty() || fields[2].empty() || fields[3].empty() ||
+            fields[4].empty())
+            return;
         KLineRec bar;
         bar.DateNum = dateNumOf(fields[0], layout);
-        if (bar.DateNum == 0)
+        if (!isQuoteDate(bar.DateNum))
             return;
         bar.OpenPrice = lineNumber(fields[1]);
         bar.HighPrice = lineNumber(fields[2]);
@@ -494,6 +499,8 @@ ReadStatus ReadTextQuotes(const QString& Path, const QString& Code, qint16 Perio
         bar.ClosePrice = lineNumber(fields[4]);
         bar.Volume = lineNumber(fields[5]);
         bar.Amount = lineNumber(fields[6]);
+        if (!isFiniteBar(bar))
+            return;
         kept.push(bar);
         if (!pennick)
             keptLines.push(lineNo);

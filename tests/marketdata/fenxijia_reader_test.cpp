@@ -4,6 +4,7 @@
 #include "marketdata/quote_readers.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <tuple>
 
 using namespace marketdata;
@@ -153,4 +154,29 @@ TEST(FenxijiaReader, WeeksAndMonthsFromTheDays) {
     ASSERT_EQ(months.BarCount(), 3);
     EXPECT_EQ(months.at(2).DateNum, 20030103);
     EXPECT_FLOAT_EQ(months.at(2).Amount, 2.0f); // two days of 1000 / 1000
+}
+
+TEST(FenxijiaReader, RecordsWithValuesThatAreNotFiniteArePassedOver) {
+    DataFolder folder;
+    FxStore store;
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<FxRecord> recs = days(7, secondsOf(2003, 6, 2));
+    recs[1].open = nan;
+    recs[2].high = inf;
+    recs[3].volume = -inf;
+    recs[4].amount = inf;
+    // The entry holds six records: passing over four of them reads no record beyond the sixth.
+    store.entries = {{"600000", 6, {0}}};
+    store.blocks = {{0, recs}};
+    folder.write("DATA/SH/day.dat", fenxijiaBytes(store));
+    BarSeries bars;
+    ASSERT_EQ(ReadFenxijiaQuotes(folder.path(), "600000", 1, 0, 0, bars), ReadStatus::Read);
+    ASSERT_EQ(bars.BarCount(), 2);
+    EXPECT_EQ(bars.at(1).DateNum, 20030602);
+    EXPECT_EQ(bars.at(2).DateNum, 20030607);
+    // A window that keeps only the last days reads no further than the entry's records either.
+    ASSERT_EQ(ReadFenxijiaQuotes(folder.path(), "600000", 1, 20030607, 0, bars), ReadStatus::Read);
+    ASSERT_EQ(bars.BarCount(), 1);
+    EXPECT_EQ(bars.at(1).DateNum, 20030607);
 }
