@@ -1,5 +1,6 @@
 // Code page 936 text files: encoding, line files written whole with CR LF, and the item reader.
 #include "text_file.h"
+#include "char_classes.h"
 #include "val.h"
 
 #include <QFile>
@@ -24,8 +25,7 @@ bool gbkHolds(const QString& text) {
     return decodeGbk(encodeGbk(text)) == text;
 }
 
-namespace {
-std::optional<QByteArray> readWhole(const QString& path) {
+std::optional<QByteArray> readWholeFile(const QString& path) {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
     QFile file(path);
@@ -33,10 +33,9 @@ std::optional<QByteArray> readWhole(const QString& path) {
         return std::nullopt;
     return file.readAll();
 }
-} // namespace
 
 std::optional<QStringList> readGbkLines(const QString& path) {
-    const auto bytes = readWhole(path);
+    const auto bytes = readWholeFile(path);
     if (!bytes)
         return std::nullopt;
     // A carriage return, a line feed or the two together end a line.
@@ -82,7 +81,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 ItemReader::ItemReader(QString text) : text_(std::move(text)) {}
 
 std::optional<ItemReader> ItemReader::fromFile(const QString& path) {
-    const auto bytes = readWhole(path);
+    const auto bytes = readWholeFile(path);
     if (!bytes)
         return std::nullopt;
     return ItemReader(decodeGbk(*bytes));
@@ -96,16 +95,13 @@ namespace {
 bool isLineEnd(QChar c) {
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
-bool isBlank(QChar c) {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
 } // namespace
 
 std::optional<QString> ItemReader::next() {
     if (atEnd())
         return std::nullopt;
     const qsizetype n = text_.size();
-    while (pos_ < n && isBlank(text_.at(pos_)))
+    while (pos_ < n && isSpaceOrTab(text_.at(pos_).unicode()))
         ++pos_;
 
     QString value;
@@ -122,7 +118,7 @@ std::optional<QString> ItemReader::next() {
         while (pos_ < n && text_.at(pos_) != QLatin1Char(',') && !isLineEnd(text_.at(pos_)))
             ++pos_;
         value = text_.mid(start, pos_ - start);
-        while (!value.isEmpty() && isBlank(value.back()))
+        while (!value.isEmpty() && isSpaceOrTab(value.back().unicode()))
             value.chop(1);
     }
 

@@ -14,6 +14,9 @@ QByteArray encodeGbk(const QString& text);
 // was. Settings that name folders refuse a name it cannot hold rather than store '?' in its place.
 bool gbkHolds(const QString& text);
 
+// The whole content of a file; empty optional when it is no file or cannot be opened.
+std::optional<QByteArray> readWholeFile(const QString& path);
+
 // Reads every line of a code page 936 file; CR, LF and CR LF each end a line. Empty optional when the file
 // cannot be opened (a missing file, a folder).
 std::optional<QStringList> readGbkLines(const QString& path);

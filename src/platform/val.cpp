@@ -2,6 +2,8 @@
 // other character.
 #include "val.h"
 
+#include "char_classes.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -18,7 +20,7 @@ bool skippedByVal(QChar c) {
 }
 
 bool isDigit(QChar c) {
-    return c.unicode() >= '0' && c.unicode() <= '9';
+    return isAsciiDigit(c.unicode());
 }
 
 // Text without blanks, read one character at a time.
