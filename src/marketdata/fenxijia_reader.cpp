@@ -68,7 +68,7 @@ struct Entry {
 
 // The first index entry whose code field begins with `code`; the search is bounded by the entries the
 // file really holds, whatever the header claims.
-Entry findEntry(QFile& f, const QByteArray& code, qint32 lastEntry) {
+Entry findEntry(QIODevice& f, const QByteArray& code, qint32 lastEntry) {
     Entry entry;
     if (lastEntry < 0 || code.size() > 10)
         return entry;
@@ -87,17 +87,10 @@ Entry findEntry(QFile& f, const QByteArray& code, qint32 lastEntry) {
     return entry;
 }
 
-} // namespace
-
-ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 DateFrom,
-                              qint32 DateTo, BarSeries& Bars) {
+// The stock's records in an open store.
+void readFenxijia(QIODevice& f, const QString& Code, qint16 Period, qint32 DateFrom, qint32 DateTo,
+                  BarSeries& Bars) {
     openDateWindow(DateFrom, DateTo);
-    const QString store = fenxijiaStore(Path, Code);
-    if (store.isEmpty())
-        return ReadStatus::NoFile;
-    QFile f(store);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return ReadStatus::NoFile;
     const qint64 size = f.size();
 
     // A store too short for its header reads as empty, as the missing bytes would be zeros.
@@ -168,10 +161,29 @@ ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 P
                              std::min<qint64>(BlockSize, bytes - static_cast<qint64>(i) * BlockSize));
         b += blocks;
     }
-    f.close();
 
     // The count is the bars stored, not the entry's claim: empty records would reach the charts dated 0.
     Bars.assign(daily ? std::move(days) : buildPeriodBars(days, Period));
+}
+
+} // namespace
+
+ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 DateFrom,
+                              qint32 DateTo, BarSeries& Bars) {
+    const QString store = fenxijiaStore(Path, Code);
+    if (store.isEmpty())
+        return ReadStatus::NoFile;
+    QFile f(store);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return ReadStatus::NoFile;
+    readFenxijia(f, Code, Period, DateFrom, DateTo, Bars);
+    return ReadStatus::Read;
+}
+
+ReadStatus ReadFenxijiaBytes(QByteArrayView store, const QString& Code, qint16 Period, qint32 DateFrom,
+                             qint32 DateTo, BarSeries& Bars) {
+    MemoryFile f(store);
+    readFenxijia(f.device(), Code, Period, DateFrom, DateTo, Bars);
     return ReadStatus::Read;
 }
 

@@ -44,10 +44,17 @@ ReadStatus ReadQianlongBytes(QByteArrayView file, QByteArrayView daily, qint16 P
 ReadStatus ReadShenglongQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 DateFrom,
                                qint32 DateTo, BarSeries& Bars);
 
+// The same reading of a file held in memory.
+ReadStatus ReadShenglongBytes(QByteArrayView file, qint32 DateFrom, qint32 DateTo, BarSeries& Bars);
+
 // Fenxijia store (source 2): the daily store \DATA\SH\day.dat or \DATA\SZ\day.dat; weeks and months are
 // built from the daily bars.
 ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 DateFrom,
                               qint32 DateTo, BarSeries& Bars);
+
+// The same reading of a store held in memory.
+ReadStatus ReadFenxijiaBytes(QByteArrayView store, const QString& Code, qint16 Period, qint32 DateFrom,
+                             qint32 DateTo, BarSeries& Bars);
 
 // Text layouts (sources 11 to 14): Format "CSV", "GET", "METATEXT" or "TT2" (or all small letters); the
 // file is Path\Code plus ".txt" when AddTxt is 1, else Code is the whole (listed) file name. The date
@@ -56,6 +63,10 @@ ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 P
 ReadStatus ReadTextQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 DateFrom,
                           qint32 DateTo, const QString& Format, qint16 AddTxt, BarSeries& Bars,
                           ProgramVariant variant = ProgramVariant::Quillon);
+
+// The same reading of a file held in memory.
+ReadStatus ReadTextBytes(QByteArrayView text, qint16 Period, const QString& Format, BarSeries& Bars,
+                         ProgramVariant variant = ProgramVariant::Quillon);
 
 // One bar from the daily records dated after LastDate: open of the first such day, close and date of the
 // file's last day, extremes and sums of those days. Only Source "钱龙" locates a daily file (by the

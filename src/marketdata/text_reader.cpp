@@ -3,6 +3,7 @@
 #include "marketdata/period_bars.h"
 #include "marketdata/quote_paths.h"
 #include "marketdata/quote_readers.h"
+#include "marketdata/record_file.h"
 #include "platform/blanks.h"
 #include "platform/char_classes.h"
 #include "platform/rounding.h"
@@ -246,19 +247,9 @@ template <class OnLine> void forEachLine(QIODevice& f, OnLine onLine) {
         gathered();
 }
 
-} // namespace
-
-ReadStatus ReadTextQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 /*DateFrom*/,
-                          qint32 /*DateTo*/, const QString& Format, qint16 AddTxt, BarSeries& Bars,
-                          ProgramVariant variant) {
+// The lines of an open file as bars of a period.
+void readText(QIODevice& f, qint16 Period, const QString& Format, BarSeries& Bars, ProgramVariant variant) {
     const bool pennick = variant == ProgramVariant::Pennick;
-    const QString file = textQuoteFile(Path, Code, pennick || AddTxt == 1);
-    if (file.isEmpty())
-        return ReadStatus::NoFile;
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return ReadStatus::NoFile;
-
     const Layout layout = layoutOf(Format);
     const bool daily = Period != PeriodWeek && Period != PeriodMonth;
     std::vector<KLineRec> bars = daily ? Bars.release() : std::vector<KLineRec>();
@@ -294,7 +285,6 @@ ReadStatus ReadTextQuotes(const QString& Path, const QString& Code, qint16 Perio
         if (!pennick)
             keptLines.push(lineNo);
     });
-    f.close();
     kept.finish();
 
     if (!pennick) {
@@ -308,6 +298,27 @@ ReadStatus ReadTextQuotes(const QString& Path, const QString& Code, qint16 Perio
         Bars.assign(std::move(bars));
     else
         Bars.assign(buildPeriodBars(bars, Period));
+}
+
+} // namespace
+
+ReadStatus ReadTextQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 /*DateFrom*/,
+                          qint32 /*DateTo*/, const QString& Format, qint16 AddTxt, BarSeries& Bars,
+                          ProgramVariant variant) {
+    const QString file = textQuoteFile(Path, Code, variant == ProgramVariant::Pennick || AddTxt == 1);
+    if (file.isEmpty())
+        return ReadStatus::NoFile;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return ReadStatus::NoFile;
+    readText(f, Period, Format, Bars, variant);
+    return ReadStatus::Read;
+}
+
+ReadStatus ReadTextBytes(QByteArrayView text, qint16 Period, const QString& Format, BarSeries& Bars,
+                         ProgramVariant variant) {
+    MemoryFile f(text);
+    readText(f.device(), Period, Format, Bars, variant);
     return ReadStatus::Read;
 }
 
