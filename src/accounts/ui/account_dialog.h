@@ -48,6 +48,9 @@ protected:
     // The focus on a box with its whole text selected.
     static void focusSelected(QLineEdit* box);
     static bool isEnter(const QEvent* event);
+    // Tab and Shift+Tab in a date picker leave it (a QDateEdit would step through its sections), as in
+    // every other box; true when the event was one of them.
+    bool tabOut(const QEvent* event);
 
     AccountMainWindow& main_;
 

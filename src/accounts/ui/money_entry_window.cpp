@@ -87,6 +87,8 @@ MoneyTexts MoneyEntryWindow::texts() const {
 }
 
 bool MoneyEntryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DTPicker1 && tabOut(event))
+        return true;
     if (!isEnter(event))
         return AccountDialog::eventFilter(watched, event);
     if (watched == DTPicker1)

@@ -10,6 +10,10 @@
 
 namespace accounts {
 
+namespace {
+constexpr int DataColWidth = 1200; // twips
+} // namespace
+
 RecordListWindow::RecordListWindow(AccountMainWindow& main, Kind kind, QWidget* parent)
     : AccountDialog(main, kind == Kind::Money ? QStringLiteral("资金记录") : QStringLiteral("个股详细记录"),
                     parent),
@@ -50,6 +54,9 @@ bool RecordListWindow::Form_Load() {
     }
     db_.emplace(std::move(db).value());
     SeachA();
+    // Wide enough for a date, an amount or a column name such as FundReason.
+    for (int c = 1; c < grid_.Cols(); ++c)
+        grid_.setColWidth(c, DataColWidth);
     return true;
 }
 

@@ -104,6 +104,8 @@ TradeTexts TradeEntryWindow::texts() const {
 }
 
 bool TradeEntryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DTPicker1 && tabOut(event))
+        return true;
     if (event->type() != QEvent::KeyPress)
         return AccountDialog::eventFilter(watched, event);
     if (watched == Text2) {

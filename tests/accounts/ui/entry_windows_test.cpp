@@ -300,3 +300,24 @@ TEST_F(MoneyWindowTest, OverflowEscapeAndClose) {
     w->close();
     EXPECT_TRUE(funds().empty());
 }
+
+TEST_F(TradeWindowTest, TabOrderAndTheSellPickersEnter) {
+    auto w = open(TradeSide::Sell);
+    QWidget* order[] = {w->DTPicker1, w->Text2, w->Text3,    w->Text4,
+                        w->Text5,     w->Text6, w->Command2, w->Command3};
+    EXPECT_EQ(QApplication::focusWidget(), order[0]);
+    for (int i = 0; i + 1 < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i + 1]) << i;
+    }
+    w->Text3->setFocus();
+    QTest::keyClick(w->Text3, Qt::Key_Backtab);
+    QTest::keyClick(w->Text2, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), w->DTPicker1);
+    QTest::keyClick(w->DTPicker1, Qt::Key_Tab, Qt::ShiftModifier); // back from the picker: out of it
+    EXPECT_NE(QApplication::focusWidget(), w->DTPicker1);
+    w->Text2->setText(QStringLiteral("600000"));
+    enter(w->DTPicker1);
+    EXPECT_EQ(QApplication::focusWidget(), w->Text2);
+    EXPECT_EQ(w->Text2->selectedText(), QStringLiteral("600000"));
+}

@@ -1,4 +1,5 @@
 // The record lists (frmZjin, frmCha) and the report windows (frmJyrec, frmYkui) offscreen.
+#include "accounts/db_password.h"
 #include "accounts/ui/fake_main_window.h"
 #include "accounts/ui/flex_grid_view.h"
 #include "accounts/ui/record_list_window.h"
@@ -139,6 +140,18 @@ TEST_F(ListWindowTest, StockTradesOfOneCodeAsTyped) {
     AccountDb db = folder.open();
     EXPECT_EQ(db.query(StatementId::CodeTrades, {QStringLiteral("LI"), quoted})->rowCount(), 1);
     EXPECT_EQ(db.query(StatementId::Trades, {QStringLiteral("WANG")})->rowCount(), 2);
+}
+
+TEST_F(ListWindowTest, StockListFillStopsAtAFailureWithTheMessage) {
+    addTrade(QStringLiteral("600000"), 100);
+    auto w = openList(RecordListWindow::Kind::StockTrades, QStringLiteral("600000"));
+    EXPECT_EQ(w->grid().Rows(), 2);
+    accounts_test::RawDb(folder.dbPath(), DefaultDbPassword)
+        .exec(QStringLiteral("ALTER TABLE havewhat RENAME TO gone"));
+    w->SeachA();
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("havewhat"))) << qPrintable(messages.texts[0]);
+    EXPECT_EQ(w->grid().TextMatrix(1, 6), QStringLiteral("100")); // the grid as it was
 }
 
 TEST_F(ListWindowTest, NoKeyDeletes) {
