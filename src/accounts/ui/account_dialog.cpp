@@ -8,6 +8,10 @@
 
 namespace accounts {
 
+namespace {
+constexpr int MaxEntryLength = 1 << 24;
+} // namespace
+
 EntryButton::EntryButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
     setAutoDefault(false);
     setDefault(false);
@@ -55,6 +59,15 @@ void AccountDialog::failedOpen(const QString& text) {
     main_.endProgram();
 }
 
+std::optional<AccountDb> AccountDialog::openDatabase() {
+    Result<AccountDb> db = AccountDb::open(main_.context().programFolder);
+    if (!db) {
+        failedOpen(db.message());
+        return std::nullopt;
+    }
+    return std::move(db).value();
+}
+
 void AccountDialog::focusSelected(QLineEdit* box) {
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
@@ -65,6 +78,13 @@ bool AccountDialog::isEnter(const QEvent* event) {
         return false;
     const int key = static_cast<const QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+QLineEdit* AccountDialog::entryBox(const char* name, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setMaxLength(MaxEntryLength);
+    return box;
 }
 
 bool AccountDialog::tabOut(const QEvent* event) {

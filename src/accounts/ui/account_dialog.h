@@ -3,10 +3,12 @@
 // Pennick, and the end of the program after a failed open of the account database.
 #pragma once
 
+#include "accounts/account_db.h"
 #include "accounts/ui/account_windows.h"
 
 #include <QDialog>
 #include <QPushButton>
+#include <optional>
 
 class QLineEdit;
 class QKeyEvent;
@@ -45,9 +47,14 @@ protected:
     void message(const QString& text);
     // A failed open: the engine's message, the window closed, the program ended.
     void failedOpen(const QString& text);
+    // A connection of the window's own to the account database; empty after a failed open (handled).
+    std::optional<AccountDb> openDatabase();
     // The focus on a box with its whole text selected.
     static void focusSelected(QLineEdit* box);
     static bool isEnter(const QEvent* event);
+    // A text box named `name` that takes texts far longer than a line edit's default 32,767 characters:
+    // what is typed or pasted is stored as it stands.
+    static QLineEdit* entryBox(const char* name, QWidget* parent);
     // Tab and Shift+Tab in a date picker leave it (a QDateEdit would step through its sections), as in
     // every other box; true when the event was one of them.
     bool tabOut(const QEvent* event);

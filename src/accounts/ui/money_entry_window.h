@@ -3,17 +3,11 @@
 // date to the amount and reason boxes and on to 确认.
 #pragma once
 
-#include "accounts/entry_records.h"
-#include "accounts/ui/account_dialog.h"
-
-class QDateEdit;
-class QFrame;
-class QLabel;
-class QLineEdit;
+#include "accounts/ui/entry_window.h"
 
 namespace accounts {
 
-class MoneyEntryWindow : public AccountDialog {
+class MoneyEntryWindow : public EntryWindow {
     Q_OBJECT
 public:
     MoneyEntryWindow(AccountMainWindow& main, MoneySide side, QWidget* parent = nullptr);
@@ -21,21 +15,13 @@ public:
     MoneySide side() const { return side_; }
     MoneyTexts texts() const;
 
-    // ---- Controls, by the names the window declares.
-    QFrame* Frame1 = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
-    QLineEdit* Text2 = nullptr;      // amount
-    QLineEdit* Text3 = nullptr;      // reason
-    QLabel* Label[3] = {};           // Label1 .. Label3
-    EntryButton* Command2 = nullptr; // 确认
-    EntryButton* Command3 = nullptr; // 取消
+    QLineEdit* Text2 = nullptr; // amount
+    QLineEdit* Text3 = nullptr; // reason
 
-    // ---- Events.
-    void Command2_Click();
-    void Command3_Click();
+    void Command2_Click() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool keyIn(QObject* field, const QKeyEvent& key) override;
 
 private:
     MoneySide side_;

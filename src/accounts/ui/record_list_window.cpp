@@ -47,12 +47,9 @@ void RecordListWindow::GetMame(const QString& name, const QString& power, const 
 
 bool RecordListWindow::Form_Load() {
     AccountDialog::Form_Load();
-    Result<AccountDb> db = AccountDb::open(main_.context().programFolder);
-    if (!db) {
-        failedOpen(db.message());
+    db_ = openDatabase();
+    if (!db_)
         return false;
-    }
-    db_.emplace(std::move(db).value());
     SeachA();
     // Wide enough for a date, an amount or a column name such as FundReason.
     for (int c = 1; c < grid_.Cols(); ++c)

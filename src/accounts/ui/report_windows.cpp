@@ -32,12 +32,9 @@ ReportWindow::~ReportWindow() = default;
 
 bool ReportWindow::Form_Load() {
     AccountDialog::Form_Load();
-    Result<AccountDb> db = AccountDb::open(main_.context().programFolder);
-    if (!db) {
-        failedOpen(db.message());
+    db_ = openDatabase();
+    if (!db_)
         return false;
-    }
-    db_.emplace(std::move(db).value());
     showHeaders(grid_, headers());
     Result<Report> report = build(*db_);
     if (!report) {
@@ -52,8 +49,7 @@ frmJyrec::frmJyrec(AccountMainWindow& main, QWidget* parent)
     : ReportWindow(main, QStringLiteral("交易明细"), QRect(120, 720, 8295, 4095), QSize(8565, 4920), parent) {
     setObjectName(QStringLiteral("frmJyrec"));
     // Sizable, no maximise box; the grid keeps its place and size.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
 }
 
 Result<Report> frmJyrec::build(AccountDb& db) {

@@ -86,11 +86,9 @@ frmDataEnv::frmDataEnv(AccountMainWindow& main, QWidget* parent)
 
 bool frmDataEnv::Form_Load() {
     setWindowTitle(QStringLiteral("设置"));
-    Result<AccountDb> db = AccountDb::open(main_.context().programFolder);
-    if (!db) {
-        failedOpen(db.message());
+    std::optional<AccountDb> db = openDatabase();
+    if (!db)
         return false;
-    }
     FeeBoxes b = boxes();
     ReadA(*db, b);
     for (int i = 0; i < 6; ++i)
@@ -125,11 +123,9 @@ void frmDataEnv::Command1_Click() {
         focusSelected(SetShui[bad]);
         return;
     }
-    Result<AccountDb> db = AccountDb::open(main_.context().programFolder);
-    if (!db) {
-        failedOpen(db.message());
+    std::optional<AccountDb> db = openDatabase();
+    if (!db)
         return;
-    }
     if (Status s = WriteA(*db, b); !s)
         message(s.message());
 }

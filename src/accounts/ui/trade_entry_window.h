@@ -4,17 +4,11 @@
 // looks the name up in the stock list and any key typed there empties the name box.
 #pragma once
 
-#include "accounts/entry_records.h"
-#include "accounts/ui/account_dialog.h"
-
-class QDateEdit;
-class QFrame;
-class QLabel;
-class QLineEdit;
+#include "accounts/ui/entry_window.h"
 
 namespace accounts {
 
-class TradeEntryWindow : public AccountDialog {
+class TradeEntryWindow : public EntryWindow {
     Q_OBJECT
 public:
     TradeEntryWindow(AccountMainWindow& main, TradeSide side, QWidget* parent = nullptr);
@@ -23,24 +17,16 @@ public:
     // The boxes as 确认 reads them.
     TradeTexts texts() const;
 
-    // ---- Controls, by the names the window declares.
-    QFrame* Frame1 = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
-    QLineEdit* Text2 = nullptr;      // code
-    QLineEdit* Text3 = nullptr;      // name
-    QLineEdit* Text4 = nullptr;      // price
-    QLineEdit* Text5 = nullptr;      // quantity
-    QLineEdit* Text6 = nullptr;      // reason
-    QLabel* Label[6] = {};           // Label1 .. Label6
-    EntryButton* Command2 = nullptr; // 确认
-    EntryButton* Command3 = nullptr; // 取消
+    QLineEdit* Text2 = nullptr; // code
+    QLineEdit* Text3 = nullptr; // name
+    QLineEdit* Text4 = nullptr; // price
+    QLineEdit* Text5 = nullptr; // quantity
+    QLineEdit* Text6 = nullptr; // reason
 
-    // ---- Events.
-    void Command2_Click();
-    void Command3_Click();
+    void Command2_Click() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool keyIn(QObject* field, const QKeyEvent& key) override;
 
 private:
     void Text2_KeyPress(const QKeyEvent& key);

@@ -321,3 +321,22 @@ TEST_F(TradeWindowTest, TabOrderAndTheSellPickersEnter) {
     EXPECT_EQ(QApplication::focusWidget(), w->Text2);
     EXPECT_EQ(w->Text2->selectedText(), QStringLiteral("600000"));
 }
+
+TEST_F(TradeWindowTest, LongAndOddTextsStoredAsTyped) {
+    main.ctx.stockList = marketdata::StockList(); // an empty stock list
+    auto w = open(TradeSide::Buy);
+    const QString longName(100000, QChar(0x80A1)); // 股
+    const QString odd = QStringLiteral("a'b;\"c");
+    w->Text2->setText(odd);
+    w->Text2->setFocus();
+    enter(w->Text2); // no entry to find
+    w->Text3->setText(longName);
+    w->Text5->setText(QStringLiteral("-"));
+    w->Text6->setText(odd + QStringLiteral("\n--"));
+    w->Command2->click();
+    const RecordSet set = trades();
+    ASSERT_EQ(set.rowCount(), 1);
+    EXPECT_EQ(set.text(0, int(TradeColumn::Code)), odd);
+    EXPECT_EQ(set.text(0, int(TradeColumn::Name)), longName);
+    EXPECT_EQ(set.number(0, int(TradeColumn::Shares)), 0);
+}
