@@ -59,7 +59,7 @@ const ToolTable& standardTools() {
         {11, u"百份比", Drag, nullptr, &PercentLevelsBlocks, Option(nullptr, boDongLvOfLeft)},
         {12, u"七份图", Drag, nullptr, &SeventhLevelsBlocks, Plain},
         // Statistics, natural days, odd squares, turning days, spiral cycles, ruler, marks.
-        {13, u"统计", Drag, nullptr, nullptr, BarRange},
+        {13, u"统计", Drag, nullptr, &StatisticsBlocks, BarRange},
         {14, u"置位", Drag, nullptr, nullptr, BarRange},
         {15, u"图显图表", Drag, "mnuInputBodong", nullptr,
          StoreRule{&A::StarCur, &A::NowCur, nullptr, boDongLv, nullptr}},
