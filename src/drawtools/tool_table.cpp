@@ -60,7 +60,7 @@ const ToolTable& standardTools() {
         {12, u"七份图", Drag, nullptr, &SeventhLevelsBlocks, Plain},
         // Statistics, natural days, odd squares, turning days, spiral cycles, ruler, marks.
         {13, u"统计", Drag, nullptr, &StatisticsBlocks, BarRange},
-        {14, u"置位", Drag, nullptr, nullptr, BarRange},
+        {14, u"置位", Drag, nullptr, &NaturalDaysBlocks, BarRange},
         {15, u"图显图表", Drag, "mnuInputBodong", nullptr,
          StoreRule{&A::StarCur, &A::NowCur, nullptr, boDongLv, nullptr}},
         {16, u"转折日", Drag, nullptr, nullptr, Plain},
