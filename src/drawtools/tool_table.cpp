@@ -63,7 +63,7 @@ const ToolTable& standardTools() {
         {14, u"置位", Drag, nullptr, &NaturalDaysBlocks, BarRange},
         {15, u"图显图表", Drag, "mnuInputBodong", nullptr,
          StoreRule{&A::StarCur, &A::NowCur, nullptr, boDongLv, nullptr}},
-        {16, u"转折日", Drag, nullptr, nullptr, Plain},
+        {16, u"转折日", Drag, nullptr, &TurningDaysBlocks, Plain},
         {17, u"螺旋周期", Drag, "mnuDrawLouXuan", nullptr, Option(&A::LouXuan)},
         {18, u"江恩尺", Drag, "mnuInputCyc", nullptr, Option(nullptr, inputCyc)},
         {19, u"标数值", Drag, "mnuinputstr", nullptr,
