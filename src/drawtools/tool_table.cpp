@@ -65,7 +65,7 @@ const ToolTable& standardTools() {
          StoreRule{&A::StarCur, &A::NowCur, nullptr, boDongLv, nullptr}},
         {16, u"转折日", Drag, nullptr, &TurningDaysBlocks, Plain},
         {17, u"螺旋周期", Drag, "mnuDrawLouXuan", nullptr, Option(&A::LouXuan)},
-        {18, u"江恩尺", Drag, "mnuInputCyc", nullptr, Option(nullptr, inputCyc)},
+        {18, u"江恩尺", Drag, "mnuInputCyc", &GannRulerBlocks, Option(nullptr, inputCyc)},
         {19, u"标数值", Drag, "mnuinputstr", nullptr,
          StoreRule{&A::NowCur, nullptr, nullptr, inputCyc, &A::InputStr}, true},
         {20, u"价格距离", Drag, nullptr, nullptr, Plain},
