@@ -66,10 +66,10 @@ const ToolTable& standardTools() {
         {16, u"转折日", Drag, nullptr, &TurningDaysBlocks, Plain},
         {17, u"螺旋周期", Drag, "mnuDrawLouXuan", nullptr, Option(&A::LouXuan)},
         {18, u"江恩尺", Drag, "mnuInputCyc", &GannRulerBlocks, Option(nullptr, inputCyc)},
-        {19, u"标数值", Drag, "mnuinputstr", nullptr,
+        {19, u"标数值", Drag, "mnuinputstr", &ValueMarkBlocks,
          StoreRule{&A::NowCur, nullptr, nullptr, inputCyc, &A::InputStr}, true},
-        {20, u"价格距离", Drag, nullptr, nullptr, Plain},
-        {21, u"时间距离", Drag, nullptr, nullptr, Plain},
+        {20, u"价格距离", Drag, nullptr, &PriceDistanceBlocks, Plain},
+        {21, u"时间距离", Drag, nullptr, &TimeDistanceBlocks, Plain},
     }};
     return table;
 }
