@@ -64,7 +64,7 @@ const ToolTable& standardTools() {
         {15, u"图显图表", Drag, "mnuInputBodong", nullptr,
          StoreRule{&A::StarCur, &A::NowCur, nullptr, boDongLv, nullptr}},
         {16, u"转折日", Drag, nullptr, &TurningDaysBlocks, Plain},
-        {17, u"螺旋周期", Drag, "mnuDrawLouXuan", nullptr, Option(&A::LouXuan)},
+        {17, u"螺旋周期", Drag, "mnuDrawLouXuan", &SpiralCyclesBlocks, Option(&A::LouXuan)},
         {18, u"江恩尺", Drag, "mnuInputCyc", &GannRulerBlocks, Option(nullptr, inputCyc)},
         {19, u"标数值", Drag, "mnuinputstr", &ValueMarkBlocks,
          StoreRule{&A::NowCur, nullptr, nullptr, inputCyc, &A::InputStr}, true},
