@@ -61,7 +61,7 @@ const ToolTable& standardTools() {
         // Statistics, natural days, odd squares, turning days, spiral cycles, ruler, marks.
         {13, u"统计", Drag, nullptr, &StatisticsBlocks, BarRange},
         {14, u"置位", Drag, nullptr, &NaturalDaysBlocks, BarRange},
-        {15, u"图显图表", Drag, "mnuInputBodong", nullptr,
+        {15, u"图显图表", Drag, "mnuInputBodong", &OddSquareLevelsBlocks,
          StoreRule{&A::StarCur, &A::NowCur, nullptr, boDongLv, nullptr}},
         {16, u"转折日", Drag, nullptr, &TurningDaysBlocks, Plain},
         {17, u"螺旋周期", Drag, "mnuDrawLouXuan", &SpiralCyclesBlocks, Option(&A::LouXuan)},
