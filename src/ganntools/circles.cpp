@@ -62,8 +62,10 @@ void CircleDisc(platform::Picture& picture) {
     picture.setAutoRedraw(true);
     // Filled by chords one pixel apart, then outlined.
     const double step = std::abs(picture.pixelsToUnitsY(1));
-    if (step > 0 && c.R > 0) {
-        for (double dy = -c.R; dy <= c.R; dy += step) {
+    if (step > 0 && c.R > 0 && std::isfinite(c.R)) {
+        const int rows = int(std::min(2 * c.R / step, 20000.0));
+        for (int i = 0; i <= rows; ++i) {
+            const double dy = -c.R + i * step;
             const double half = std::sqrt(std::max(0.0, c.R * c.R - dy * dy));
             picture.Line(c.cx - half, c.cy + dy, c.cx + half, c.cy + dy, White);
         }

@@ -2,13 +2,13 @@
 #include "ganntools/ui/circle_window.h"
 
 #include "ganntools/tool_files.h"
+#include "ganntools/ui/tool_file_dialog.h"
 #include "ganntools/ui/twips.h"
 #include "marketdata/date_helpers.h"
 #include "platform/ui/picture_box.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +18,6 @@ namespace ganntools {
 
 namespace {
 
-const QString FileFilter = QStringLiteral("所有文件 (*.txt)");
 // Behind the white disc.
 constexpr platform::Color PictureBack = platform::rgbColor(224, 224, 224);
 
@@ -158,11 +157,11 @@ QString CircleWindow::folder() const {
 }
 
 void CircleWindow::Command1_Click() {
-    openChosen(QFileDialog::getOpenFileName(this, QStringLiteral("打开"), folder(), FileFilter));
+    openChosen(openToolFileName(this, folder()));
 }
 
 void CircleWindow::Command2_Click() {
-    saveChosen(QFileDialog::getSaveFileName(this, QStringLiteral("另存为"), folder(), FileFilter));
+    saveChosen(saveToolFileName(this, folder()));
 }
 
 bool CircleWindow::openChosen(const QString& path) {

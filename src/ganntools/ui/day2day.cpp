@@ -2,13 +2,13 @@
 #include "ganntools/ui/day2day.h"
 
 #include "ganntools/tool_files.h"
+#include "ganntools/ui/tool_file_dialog.h"
 #include "ganntools/ui/twips.h"
 #include "marketdata/date_helpers.h"
 #include "platform/ui/picture_box.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +20,6 @@ namespace ganntools {
 
 namespace {
 
-const QString FileFilter = QStringLiteral("所有文件 (*.txt)");
 const QString Folder = QStringLiteral("\\dlout");
 
 // The spinners: their box (Text number) and range top.
@@ -211,13 +210,11 @@ bool Day2Day::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Day2Day::Command3_Click() {
-    openChosen(QFileDialog::getOpenFileName(this, QStringLiteral("打开"), ToolFolder(programFolder_, Folder),
-                                            FileFilter));
+    openChosen(openToolFileName(this, ToolFolder(programFolder_, Folder)));
 }
 
 void Day2Day::Command4_Click() {
-    saveChosen(QFileDialog::getSaveFileName(this, QStringLiteral("另存为"),
-                                            ToolFolder(programFolder_, Folder), FileFilter));
+    saveChosen(saveToolFileName(this, ToolFolder(programFolder_, Folder)));
 }
 
 bool Day2Day::openChosen(const QString& path) {

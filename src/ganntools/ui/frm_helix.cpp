@@ -2,9 +2,9 @@
 #include "ganntools/ui/frm_helix.h"
 
 #include "ganntools/tool_files.h"
+#include "ganntools/ui/tool_file_dialog.h"
 
 #include <QEvent>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,7 +17,6 @@ namespace ganntools {
 
 namespace {
 
-const QString FileFilter = QStringLiteral("所有文件 (*.txt)");
 const QString Folder = QStringLiteral("\\lout");
 
 } // namespace
@@ -144,13 +143,11 @@ void FrmHelix::Command2_Click() {
 }
 
 void FrmHelix::Command3_Click() {
-    openChosen(QFileDialog::getOpenFileName(this, QStringLiteral("打开"), ToolFolder(programFolder_, Folder),
-                                            FileFilter));
+    openChosen(openToolFileName(this, ToolFolder(programFolder_, Folder)));
 }
 
 void FrmHelix::Command4_Click() {
-    saveChosen(QFileDialog::getSaveFileName(this, QStringLiteral("另存为"),
-                                            ToolFolder(programFolder_, Folder), FileFilter));
+    saveChosen(saveToolFileName(this, ToolFolder(programFolder_, Folder)));
 }
 
 bool FrmHelix::openChosen(const QString& path) {
