@@ -111,14 +111,36 @@ struct RasterPicture::Impl {
         quint64 fontId = 0;    // the font last set on the painter
         uchar* bits = nullptr; // the image's pixels while the painter is open
         qsizetype bytesPerLine = 0;
+        // Rows a full-width stroke was written on, with its pixel and the count of other writes at the time:
+        // while no other write has come since, the same stroke again changes no pixel and is skipped (a
+        // ladder of thousands of levels lands on a few hundred rows).
+        quint64 writes = 1;
+        std::vector<quint64> rowWrites;
+        std::vector<quint32> rowPixel;
 
         void end() {
             if (painter.isActive())
                 painter.end();
             bits = nullptr;
         }
+        // A full-width stroke of row y, skipped when the row holds it already.
+        void fillRow(long long y, quint32 pixel) {
+            if (y < 0 || y >= image.height())
+                return;
+            if (rowWrites.size() != size_t(image.height())) {
+                rowWrites.assign(size_t(image.height()), 0);
+                rowPixel.assign(size_t(image.height()), 0);
+            }
+            if (rowWrites[size_t(y)] == writes && rowPixel[size_t(y)] == pixel)
+                return;
+            quint32* row = reinterpret_cast<quint32*>(bits + y * bytesPerLine);
+            std::fill(row, row + image.width(), pixel);
+            rowWrites[size_t(y)] = writes;
+            rowPixel[size_t(y)] = pixel;
+        }
         // Sets the pixels of columns x1..x2 and rows y1..y2 (inclusive) that lie in the image.
         void fill(long long x1, long long y1, long long x2, long long y2, quint32 pixel) {
+            ++writes;
             x1 = std::max(x1, 0LL);
             y1 = std::max(y1, 0LL);
             x2 = std::min(x2, (long long)image.width() - 1);
@@ -151,7 +173,10 @@ struct RasterPicture::Impl {
         } else if (x1 == x2) {
             layer.fill(x1, std::min(y1, y2), x1, std::max(y1, y2) - 1, pixel);
         } else if (y1 == y2) {
-            layer.fill(std::min(x1, x2), y1, std::max(x1, x2) - 1, y1, pixel);
+            if (std::min(x1, x2) <= 0 && std::max(x1, x2) - 1 >= layer.image.width() - 1)
+                layer.fillRow(y1, pixel);
+            else
+                layer.fill(std::min(x1, x2), y1, std::max(x1, x2) - 1, y1, pixel);
         } else if (x2 - x1 == 1 || x1 - x2 == 1) {
             const long long left = std::min(x1, x2);
             if (y2 - y1 <= 1 && y1 - y2 <= 1) {
@@ -256,8 +281,9 @@ struct RasterPicture::Impl {
             transient.image.fill(Qt::transparent);
     }
 
-    // The layer to draw on, its painter open.
-    Layer* layer(bool onPersistent) {
+    // The layer to draw on, its painter open. What the caller then draws counts as a write, unless it
+    // counts its writes itself (a line).
+    Layer* layer(bool onPersistent, bool countsItsWrites = false) {
         Layer& l = onPersistent ? persistent : transient;
         if (!onPersistent)
             makeTransient();
@@ -274,6 +300,8 @@ struct RasterPicture::Impl {
         }
         if (!onPersistent)
             transientUsed = true;
+        if (!countsItsWrites)
+            ++l.writes;
         noteChange();
         return &l;
     }
@@ -283,6 +311,7 @@ struct RasterPicture::Impl {
         if (l.image.isNull())
             return;
         l.image.fill(colour);
+        ++l.writes;
         if (l.painter.isActive())
             l.bits = l.image.bits();
     }
@@ -321,6 +350,8 @@ void RasterPicture::resize(int pixelWidth, int pixelHeight) {
     }
     d->persistent.image = persistent;
     d->transient.image = QImage();
+    ++d->persistent.writes;
+    ++d->transient.writes;
     d->width = d->persistent.image.width();
     d->height = d->persistent.image.height();
     d->transientUsed = false;
@@ -425,7 +456,7 @@ void RasterPicture::Impl::usePen(Layer& layer, const Pen& pen) {
 }
 
 void RasterPicture::drawLine(double x1, double y1, double x2, double y2, const Pen& pen, bool persistent) {
-    Impl::Layer* layer = d->layer(persistent);
+    Impl::Layer* layer = d->layer(persistent, true);
     if (!layer)
         return;
     QLine l;
@@ -433,6 +464,7 @@ void RasterPicture::drawLine(double x1, double y1, double x2, double y2, const P
         return;
     if (solidOnePixel(pen) && Impl::directLine(*layer, l, pixelOf(pen.color)))
         return;
+    ++layer->writes;
     d->usePen(*layer, pen);
     layer->painter.drawLine(l);
 }
@@ -574,8 +606,10 @@ void RasterPicture::drawPolyline(const QPointF* points, qsizetype count, const P
     struct Pieces {
         void segment(double x1, double y1, double x2, double y2) {
             QLine l;
-            if (pixelLine(pic, x1, y1, x2, y2, l) && !Impl::directLine(layer, l, pixel))
+            if (pixelLine(pic, x1, y1, x2, y2, l) && !Impl::directLine(layer, l, pixel)) {
+                ++layer.writes;
                 layer.painter.drawLine(l);
+            }
         }
         void stroke(long long column, double, double lo, double hi) {
             // As a filled box of no width: both ends' rows included.
