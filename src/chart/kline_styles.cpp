@@ -3,6 +3,7 @@
 #include "chart/kline_styles.h"
 
 #include "chart/chart_mapping.h"
+#include "platform/polyline_columns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -261,7 +262,7 @@ template <class SpansOf>
 void drawColumns(Picture& pic, const Frame& f, const BarSeries& bars, SpansOf spansOf) {
     ColumnPainter painter(pic);
     const BarMapping& m = f.map;
-    const Picture::ColumnMap columnOf = pic.columnMap();
+    const platform::ColumnMap columnOf = pic.columnMap();
     long long current = 0;
     bool any = false;
     for (int i = m.FirstBar; i <= m.LastBar; ++i) {
@@ -429,22 +430,6 @@ void DrawCloseLine(const BarSeries& Bars, float TopValue, float BottomValue, con
 void DrawVolumeBars(const BarSeries& Bars, float TopValue, float BottomValue, const KLineView& view,
                     Picture& picture, Color UpColour, Color DownColour) {
     DrawKLine(KLineKind::VolumeBars, Bars, TopValue, BottomValue, view, picture, UpColour, DownColour);
-}
-
-KLineStyleRoutine KLineStyleByName(const QString& key) {
-    struct Entry {
-        const char16_t* key;
-        KLineStyleRoutine routine;
-    };
-    static const Entry table[] = {
-        {u"蜡烛线", DrawCandles},         {u"价格线", DrawCloseLine},  {u"美国线", DrawUsBars},
-        {u"江恩柱", DrawGannColumns},     {u"混沌K线", DrawChaosBars}, {u"高低价线", DrawHighLowBars},
-        {u"江恩蜡烛线", DrawGannCandles},
-    };
-    for (const Entry& e : table)
-        if (key == QString::fromUtf16(e.key))
-            return e.routine;
-    return nullptr;
 }
 
 } // namespace chart

@@ -41,9 +41,6 @@ void DrawCloseLine(const BarSeries& Bars, float TopValue, float BottomValue, con
 void DrawVolumeBars(const BarSeries& Bars, float TopValue, float BottomValue, const KLineView& view,
                     platform::Picture& picture, platform::Color UpColour, platform::Color DownColour);
 
-// The style routine for a K-line style key ("蜡烛线", "价格线", ...); nullptr for a key that matches none.
-KLineStyleRoutine KLineStyleByName(const QString& key);
-
 // Fixed grey of the Gann candles: RGB(192, 192, 192).
 constexpr platform::Color GannGrey = platform::rgbColor(192, 192, 192);
 

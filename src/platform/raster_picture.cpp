@@ -5,6 +5,7 @@
 #include "raster_picture.h"
 
 #include "ellipse_arcs.h"
+#include "polyline_columns.h"
 
 #include <QFontMetricsF>
 #include <QHash>

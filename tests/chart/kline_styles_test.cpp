@@ -1,5 +1,6 @@
 // The K-line styles and the volume bars on the recording picture: primitives, colours and fills per style
 // for a rising, a flat and a falling bar, the view's edge cases, and the per-column drawing of narrow bars.
+#include "chart/chart_keys.h"
 #include "chart/kline_styles.h"
 
 #include "chart/chart_mapping.h"
@@ -287,16 +288,36 @@ TEST(KLineStyles, PennicksMiniChart) {
     EXPECT_DOUBLE_EQ(ops.back().x1, 810);
 }
 
-TEST(KLineStyles, StyleKeys) {
-    EXPECT_EQ(KLineStyleByName("蜡烛线"), &DrawCandles);
-    EXPECT_EQ(KLineStyleByName("价格线"), &DrawCloseLine);
-    EXPECT_EQ(KLineStyleByName("美国线"), &DrawUsBars);
-    EXPECT_EQ(KLineStyleByName("江恩柱"), &DrawGannColumns);
-    EXPECT_EQ(KLineStyleByName("混沌K线"), &DrawChaosBars);
-    EXPECT_EQ(KLineStyleByName("高低价线"), &DrawHighLowBars);
-    EXPECT_EQ(KLineStyleByName("江恩蜡烛线"), &DrawGannCandles);
-    EXPECT_EQ(KLineStyleByName("混沌k线"), nullptr); // exact, case-sensitive
-    EXPECT_EQ(KLineStyleByName(""), nullptr);
+TEST(ChartKeys, StylesAndSubChartsAreKnownExactlyOnce) {
+    const std::pair<QString, KeyProcedure> styles[] = {
+        {"蜡烛线", KeyProcedure::DrawCandles},         {"价格线", KeyProcedure::DrawCloseLine},
+        {"美国线", KeyProcedure::DrawUsBars},          {"江恩柱", KeyProcedure::DrawGannColumns},
+        {"混沌K线", KeyProcedure::DrawChaosBars},      {"高低价线", KeyProcedure::DrawHighLowBars},
+        {"江恩蜡烛线", KeyProcedure::DrawGannCandles},
+    };
+    for (const auto& [key, procedure] : styles) {
+        const ChartKey* k = findChartKey(key);
+        ASSERT_NE(k, nullptr) << key.toStdString();
+        EXPECT_EQ(k->pane, ChartPane::Price);
+        EXPECT_EQ(k->procedure, procedure);
+        EXPECT_TRUE(isKLineStyleName(key));
+        EXPECT_FALSE(isSubChartName(key));
+    }
+    for (const char* sub : {"不显示", "Vol--量线", "乖离率", "Chad--混沌加减震荡器"}) {
+        EXPECT_TRUE(isSubChartName(sub)) << sub;
+        EXPECT_FALSE(isKLineStyleName(sub)) << sub;
+    }
+    for (const char* none : {"混沌k线", "", "中价线", "Ma--平均价线", "kdj--随机指标"}) {
+        EXPECT_EQ(findChartKey(QString(none)), nullptr) << none; // exact, case-sensitive
+        EXPECT_FALSE(isKLineStyleName(none));
+        EXPECT_FALSE(isSubChartName(none));
+    }
+    int count = 0;
+    for (const ChartKey& k : chartKeys()) {
+        ++count;
+        EXPECT_EQ(findChartKey(k.key), &k) << k.key.toString().toStdString(); // no key twice
+    }
+    EXPECT_EQ(count, 7 + 12);
 }
 
 // ---- Bars narrower than a pixel.
