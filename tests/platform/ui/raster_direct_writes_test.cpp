@@ -58,7 +58,7 @@ TEST(RasterDirectWrites, SamePixelsAsThePainter) {
                 p->setAutoRedraw(true);
             }
             // Pixel positions on the grid, on half pixels, and anywhere, a little past the edges too.
-            std::uniform_int_distribution<int> pick(0, 2), kind(0, 9), colour(0, 0xffffff);
+            std::uniform_int_distribution<int> pick(0, 2), kind(0, 10), colour(0, 0xffffff);
             std::uniform_real_distribution<double> fx(-3, sc.w + 3), fy(-3, sc.h + 3), small(-2.6, 2.6);
             auto px = [&](double v) {
                 const int k = pick(rng);
@@ -70,14 +70,15 @@ TEST(RasterDirectWrites, SamePixelsAsThePainter) {
                 const Color c = colour(rng);
                 const double x1 = px(fx(rng)), y1 = px(fy(rng));
                 const int k = kind(rng);
-                // Vertical, horizontal, no length, one column over, anywhere; boxes of every shape; points.
+                // Lines vertical, horizontal, of no length, one column over and anywhere; boxes of every shape;
+                // points; polylines.
                 const double x2 = k == 0 ? x1 : k == 2 ? x1 : k == 3 ? x1 + (pick(rng) ? 1 : -1) : x1 + small(rng) * 20;
                 const double y2 = k == 1 ? y1 : k == 2 ? y1 : k == 3 ? y1 + small(rng) * 4 : y1 + small(rng) * 20;
                 std::vector<QPointF> line;
                 for (int i = 0; i < 12; ++i)
                     line.emplace_back(ux(x1 + i * 0.3), uy(y1 + small(rng) * 3));
                 const char* names[] = {"line", "line", "line", "line", "box", "box", "filled box",
-                                       "filled box", "point", "polyline"};
+                                       "filled box", "point", "polyline", "line"};
                 const std::string what = std::string(names[k]) + " from " + std::to_string(x1) + "," +
                                          std::to_string(y1) + " to " + std::to_string(x2) + "," +
                                          std::to_string(y2) + " (pixels)";
