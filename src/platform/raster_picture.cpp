@@ -1,10 +1,11 @@
 // The raster picture: QPainter into a persistent RGB image and a transparent transient layer. Painters stay
-// open between primitives and end when the images are read. Solid one-pixel strokes that run along an axis
-// are written straight into the image, with the pixels the painter would set: most of a chart is such
-// strokes, and the painter's cost per call is many times theirs.
+// open between primitives and end when the images are read. Solid one-pixel lines, boxes and points are
+// written straight into the image, with the pixels the painter would set: most of a chart is such strokes,
+// and the painter's cost per call is many times theirs.
 #include "raster_picture.h"
 
 #include "ellipse_arcs.h"
+#include "polyline_columns.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -162,34 +163,52 @@ struct RasterPicture::Impl {
     };
 
     // Writes a solid one-pixel line itself where it knows the pixels the painter sets, and says whether it
-    // did: along an axis, from the smaller end up to but not including the larger (one pixel for a line of
-    // no length); between neighbouring columns, the left end's pixel when the line is at most a pixel high,
-    // else the rows from the upper end down to but not including the lower, the first in the upper end's
-    // column and the others in the left column.
+    // did. Along an axis: from the smaller end up to but not including the larger (one pixel for a line of
+    // no length), cut to the image. Any other line with both ends in the image: walked along its longer
+    // axis from the smaller end up to but not including the larger, one pixel a step, the other coordinate
+    // in 16.16 fixed point stepping by the slope (rounded toward zero) from half a step in where the slope
+    // is positive: the painter's own walk for whole-pixel ends.
     static bool directLine(Layer& layer, const QLine& l, quint32 pixel) {
-        const long long x1 = l.x1(), y1 = l.y1(), x2 = l.x2(), y2 = l.y2();
+        long long x1 = l.x1(), y1 = l.y1(), x2 = l.x2(), y2 = l.y2();
         if (x1 == x2 && y1 == y2) {
             layer.fill(x1, y1, x1, y1, pixel);
-        } else if (x1 == x2) {
+            return true;
+        }
+        if (x1 == x2) {
             layer.fill(x1, std::min(y1, y2), x1, std::max(y1, y2) - 1, pixel);
-        } else if (y1 == y2) {
+            return true;
+        }
+        if (y1 == y2) {
             if (std::min(x1, x2) <= 0 && std::max(x1, x2) - 1 >= layer.image.width() - 1)
                 layer.fillRow(y1, pixel);
             else
                 layer.fill(std::min(x1, x2), y1, std::max(x1, x2) - 1, y1, pixel);
-        } else if (x2 - x1 == 1 || x1 - x2 == 1) {
-            const long long left = std::min(x1, x2);
-            if (y2 - y1 <= 1 && y1 - y2 <= 1) {
-                const long long y = x1 < x2 ? y1 : y2;
-                layer.fill(left, y, left, y, pixel);
-            } else {
-                const long long top = std::min(y1, y2), bottom = std::max(y1, y2);
-                const long long topX = y1 < y2 ? x1 : x2;
-                layer.fill(topX, top, topX, top, pixel);
-                layer.fill(left, top + 1, left, bottom - 1, pixel);
-            }
-        } else {
+            return true;
+        }
+        const long long w = layer.image.width(), h = layer.image.height();
+        if (std::min(x1, x2) < 0 || std::max(x1, x2) >= w || std::min(y1, y2) < 0 || std::max(y1, y2) >= h)
             return false;
+        ++layer.writes; // the walk below writes pixels without fill()
+        const long long dx = x2 > x1 ? x2 - x1 : x1 - x2, dy = y2 > y1 ? y2 - y1 : y1 - y2;
+        if (dx < dy) {
+            if (y1 > y2) {
+                std::swap(x1, x2);
+                std::swap(y1, y2);
+            }
+            const long long inc = (x2 - x1) * 65536 / (y2 - y1);
+            long long x = x1 * 65536 + (inc > 0 ? (32 * inc) >> 6 : 0);
+            uchar* row = layer.bits + y1 * layer.bytesPerLine;
+            for (long long y = y1; y < y2; ++y, x += inc, row += layer.bytesPerLine)
+                reinterpret_cast<quint32*>(row)[x >> 16] = pixel;
+        } else {
+            if (x1 > x2) {
+                std::swap(x1, x2);
+                std::swap(y1, y2);
+            }
+            const long long inc = (y2 - y1) * 65536 / (x2 - x1);
+            long long y = y1 * 65536 + (inc > 0 ? (32 * inc) >> 6 : 0);
+            for (long long x = x1; x < x2; ++x, y += inc)
+                reinterpret_cast<quint32*>(layer.bits + (y >> 16) * layer.bytesPerLine)[x] = pixel;
         }
         return true;
     }
@@ -493,10 +512,14 @@ void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pe
     if (!filled && solidOnePixel(pen) && l >= -1 && t >= -1 && r <= pixelWidth() && b <= pixelHeight()) {
         if (l == r && t == b)
             return;
+        if (l == r || t == b) {
+            layer->fill(l, t, r, b, pixel); // one line: its four edges are itself
+            return;
+        }
         layer->fill(l, t, r, t, pixel);
         layer->fill(l, b, r, b, pixel);
-        layer->fill(l, t, l, b, pixel);
-        layer->fill(r, t, r, b, pixel);
+        layer->fill(l, t + 1, l, b - 1, pixel);
+        layer->fill(r, t + 1, r, b - 1, pixel);
         return;
     }
     QPainter* p = &layer->painter;
