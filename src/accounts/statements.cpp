@@ -80,6 +80,13 @@ const Statement Statements[] = {
      "SELECT UserKey, username, UserPassword, UserPower FROM \"user\" "
      "WHERE unicode_upper(username) IS NOT 'ADMINISTOR' ORDER BY UserKey",
      0, RecordTable::None, false},
+    {StatementId::HoldingTotals,
+     "SELECT 股票代码, bought, sold, cost FROM (SELECT 股票代码, MIN(RecId) AS first, "
+     "SUM(CASE WHEN 操作记录 = '买进' THEN 成交股数 END) AS bought, "
+     "SUM(CASE WHEN 操作记录 = '卖出' THEN 成交股数 END) AS sold, "
+     "SUM(CASE WHEN 操作记录 = '买进' THEN 成交价格 * 成交股数 * (1 + 交易费率 / 100.0) END) AS cost "
+     "FROM havewhat INDEXED BY havewhat_user_code WHERE userid = ?1 GROUP BY 股票代码) ORDER BY first",
+     1, RecordTable::None, false},
 };
 
 } // namespace
