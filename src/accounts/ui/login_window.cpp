@@ -3,6 +3,7 @@
 
 #include "accounts/login_check.h"
 #include "accounts/ui/main_window.h"
+#include "accounts/ui/password_box.h"
 #include "accounts/ui/user_admin_window.h"
 #include "platform/messages.h"
 
@@ -26,7 +27,7 @@ frmLogin::frmLogin(const QString& programFolder, QWidget* parent)
     lblPassword = new QLabel(QStringLiteral("密码(&P):"), Frame1);
     txtUserName = new QLineEdit(Frame1);
     txtPassword = new QLineEdit(Frame1);
-    txtPassword->setEchoMode(QLineEdit::Password);
+    makePasswordBox(txtPassword);
     lblUserName->setBuddy(txtUserName);
     lblPassword->setBuddy(txtPassword);
     boxes->addWidget(lblUserName, 0, 0);

@@ -5,6 +5,7 @@
 #include "accounts/login_check.h"
 #include "accounts/ui/login_window.h"
 #include "accounts/ui/main_window.h"
+#include "accounts/ui/password_box.h"
 #include "accounts/user_admin.h"
 #include "platform/blanks.h"
 #include "platform/messages.h"
@@ -35,7 +36,7 @@ FirstAccountDialog::FirstAccountDialog(const QString& programFolder, QWidget* pa
         auto* label = new QLabel(caption, this);
         auto* box = new QLineEdit(this);
         if (hidden)
-            box->setEchoMode(QLineEdit::Password);
+            makePasswordBox(box);
         label->setBuddy(box);
         boxes->addWidget(label, row, 0);
         boxes->addWidget(box, row, 1);

@@ -3,6 +3,7 @@
 #include "accounts/ui/user_admin_window.h"
 
 #include "accounts/login_check.h"
+#include "accounts/ui/password_box.h"
 #include "platform/blanks.h"
 #include "platform/messages.h"
 
@@ -37,7 +38,7 @@ frmGuanli::frmGuanli(const QString& programFolder, QWidget* parent)
         auto* label = new QLabel(caption, this);
         auto* box = new QLineEdit(this);
         if (hidden)
-            box->setEchoMode(QLineEdit::Password);
+            makePasswordBox(box);
         label->setBuddy(box);
         boxes->addWidget(label, row, 0);
         boxes->addWidget(box, row, 1);

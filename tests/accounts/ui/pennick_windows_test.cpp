@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -354,6 +355,11 @@ TEST_F(Windows, LoginWindowLayout) {
     ASSERT_TRUE(login.Form_Load());
     EXPECT_TRUE(login.cmdOK->isDefault());
     EXPECT_EQ(login.txtPassword->echoMode(), QLineEdit::Password);
+    login.ensurePolished();
+    login.txtPassword->ensurePolished();
+    EXPECT_EQ(login.txtPassword->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr,
+                                                    login.txtPassword),
+              int(u'*'));
     EXPECT_EQ(login.lblUserName->text(), QStringLiteral("用户名称(&U):"));
     EXPECT_EQ(login.lblPassword->text(), QStringLiteral("密码(&P):"));
     EXPECT_EQ(login.cmdOK->nextInFocusChain(), login.cmdCancel);
