@@ -27,7 +27,8 @@ enum class StatementId {
     FindUser = 17,       // user, all columns, username equal by Unicode upper case (name)
     Users = 18,          // user, all columns, all but ADMINISTOR in any case
     // The holdings in one pass: per distinct code (user), in statement 2's order, statement 4's sums of
-    // purchases and of sales and statement 5's cost, each over the same rows in the same order.
+    // purchases and of sales and statement 5's cost, each over the same rows in the same (index) order,
+    // so that each sum equals theirs to the last bit.
     HoldingTotals = 19,
 };
 
