@@ -8,7 +8,6 @@
 
 namespace accounts {
 
-inline const QString ProgramTitle = QStringLiteral("Pennick");
 inline const QString AlreadyRunningMessage = QStringLiteral("已经运行！");
 inline const QString LoginRefusedMessage = QStringLiteral("用户名或密码错误！");
 

@@ -29,27 +29,29 @@ UserAdmin::Answer UserAdmin::add(const QString& name, const QString& password, c
     return {added.value(), {}};
 }
 
+std::optional<UserRec> UserAdmin::allowedAccount(const QString& name) {
+    if (!rightsAllow(name, uName1_, uPower1_))
+        return std::nullopt;
+    Result<std::optional<UserRec>> found = db_.findUser(name);
+    return found ? found.value() : std::nullopt;
+}
+
 UserAdmin::Answer UserAdmin::change(const QString& name, const QString& password, const QString& again) {
     if (platform::trimBlanks(password) != platform::trimBlanks(again))
         return {false, PasswordsDifferMessage};
     const QString n = platform::trimBlanks(name);
-    if (!rightsAllow(n, uName1_, uPower1_))
+    const std::optional<UserRec> account = allowedAccount(n);
+    if (!account)
         return {};
-    Result<std::optional<UserRec>> found = db_.findUser(n);
-    if (!found || !found.value())
-        return {};
-    Result<int> changed = db_.changeUser(found.value()->UserKey, n, password, found.value()->UserPower);
+    Result<int> changed = db_.changeUser(account->UserKey, n, password, account->UserPower);
     return {changed && changed.value() > 0, {}};
 }
 
 UserAdmin::Answer UserAdmin::remove(const QString& name) {
-    const QString n = platform::trimBlanks(name);
-    if (!rightsAllow(n, uName1_, uPower1_))
+    const std::optional<UserRec> account = allowedAccount(platform::trimBlanks(name));
+    if (!account)
         return {};
-    Result<std::optional<UserRec>> found = db_.findUser(n);
-    if (!found || !found.value())
-        return {};
-    Result<int> removed = db_.deleteUser(found.value()->UserKey);
+    Result<int> removed = db_.deleteUser(account->UserKey);
     return {removed && removed.value() > 0, {}};
 }
 

@@ -38,6 +38,9 @@ public:
     Answer remove(const QString& name);
 
 private:
+    // The account of `name` (trimmed) when the rights rule allows it and it exists; failures find none.
+    std::optional<UserRec> allowedAccount(const QString& name);
+
     AccountDb& db_;
     QString uName1_;
     QString uPower1_;

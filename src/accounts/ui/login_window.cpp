@@ -2,6 +2,7 @@
 #include "accounts/ui/login_window.h"
 
 #include "accounts/login_check.h"
+#include "accounts/ui/account_dialog.h"
 #include "accounts/ui/main_window.h"
 #include "accounts/ui/password_box.h"
 #include "accounts/ui/user_admin_window.h"
@@ -130,7 +131,7 @@ void frmLogin::done(int result) {
 }
 
 void frmLogin::message(const QString& text) {
-    platform::messages().show(text, ProgramTitle, platform::MessageButtons::Ok);
+    platform::messages().show(text, MessageTitle, platform::MessageButtons::Ok);
 }
 
 } // namespace accounts

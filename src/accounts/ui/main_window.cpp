@@ -3,6 +3,7 @@
 
 #include "accounts/db_password.h"
 #include "accounts/login_check.h"
+#include "accounts/ui/account_dialog.h"
 #include "accounts/ui/flex_grid_view.h"
 #include "platform/messages.h"
 #include "platform/ui/picture_box.h"
@@ -61,7 +62,7 @@ const QStringList& TradingTips() {
 
 frmBefor::frmBefor(const QString& programFolder, QWidget* parent) : QMainWindow(parent) {
     context_.programFolder = programFolder;
-    setWindowTitle(ProgramTitle);
+    setWindowTitle(MessageTitle);
     buildControls();
     resize(920, 640);
 }
@@ -220,6 +221,10 @@ void frmBefor::FrmRef() {
         records_.SeachA(*db_, StatementId::Trades, {context_.GuName});
 }
 
+void frmBefor::endProgram() {
+    close();
+}
+
 void frmBefor::Command5_Click() {
     RawShown_ = false;
     ShowHoldings();
@@ -280,7 +285,7 @@ void frmBefor::closeEvent(QCloseEvent* event) {
 }
 
 void frmBefor::message(const QString& text) {
-    platform::messages().show(text, ProgramTitle, platform::MessageButtons::Ok);
+    platform::messages().show(text, MessageTitle, platform::MessageButtons::Ok);
 }
 
 } // namespace accounts

@@ -49,6 +49,8 @@ public:
     QWidget* widget() override { return this; }
     // The raw records of the user (statement 1) in the grid; the popup menu is offered from now on.
     void FrmRef() override;
+    // A window it opened could not open the account database: this window closes, ending the program.
+    void endProgram() override;
 
     bool RawShown() const { return RawShown_; }
     const HoldingTotals& totals() const { return totals_; }

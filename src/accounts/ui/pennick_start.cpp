@@ -3,6 +3,7 @@
 
 #include "accounts/account_setup.h"
 #include "accounts/login_check.h"
+#include "accounts/ui/account_dialog.h"
 #include "accounts/ui/login_window.h"
 #include "accounts/ui/main_window.h"
 #include "accounts/ui/password_box.h"
@@ -23,7 +24,7 @@ namespace accounts {
 
 namespace {
 void message(const QString& text) {
-    platform::messages().show(text, ProgramTitle, platform::MessageButtons::Ok);
+    platform::messages().show(text, MessageTitle, platform::MessageButtons::Ok);
 }
 } // namespace
 
@@ -32,19 +33,9 @@ FirstAccountDialog::FirstAccountDialog(const QString& programFolder, QWidget* pa
     setWindowTitle(QStringLiteral("新建账户数据库--Pennick"));
     auto* outer = new QVBoxLayout(this);
     auto* boxes = new QGridLayout;
-    auto addBox = [&](int row, const QString& caption, bool hidden) {
-        auto* label = new QLabel(caption, this);
-        auto* box = new QLineEdit(this);
-        if (hidden)
-            makePasswordBox(box);
-        label->setBuddy(box);
-        boxes->addWidget(label, row, 0);
-        boxes->addWidget(box, row, 1);
-        return box;
-    };
-    txtUserName = addBox(0, QStringLiteral("用户名称(&U):"), false);
-    txtPassword = addBox(1, QStringLiteral("密码(&P):"), true);
-    txtAgain = addBox(2, QStringLiteral("再次输入(&A):"), true);
+    txtUserName = addLabelledBox(boxes, 0, QStringLiteral("用户名称(&U):"), false, this);
+    txtPassword = addLabelledBox(boxes, 1, QStringLiteral("密码(&P):"), true, this);
+    txtAgain = addLabelledBox(boxes, 2, QStringLiteral("再次输入(&A):"), true, this);
     outer->addWidget(new QLabel(QStringLiteral("第一个账户有 System 权限。"), this));
     outer->addLayout(boxes);
     auto* buttons = new QHBoxLayout;
@@ -77,7 +68,7 @@ void FirstAccountDialog::cmdOK_Click() {
 }
 
 PennickStart::PennickStart(const QString& programFolder)
-    : programFolder_(programFolder), instance_(ProgramTitle, programFolder) {}
+    : programFolder_(programFolder), instance_(QStringLiteral("Pennick"), programFolder) {}
 
 PennickStart::~PennickStart() {
     delete login_.data();
@@ -93,7 +84,7 @@ bool PennickStart::start() {
         return false;
     }
     if (!QFileInfo::exists(databasePath(programFolder_))) {
-        if (platform::messages().show(NoDatabaseQuestion, ProgramTitle, platform::MessageButtons::YesNo) !=
+        if (platform::messages().show(NoDatabaseQuestion, MessageTitle, platform::MessageButtons::YesNo) !=
             platform::MessageAnswer::Yes)
             return false;
         FirstAccountDialog first(programFolder_);

@@ -3,6 +3,7 @@
 #include "accounts/ui/user_admin_window.h"
 
 #include "accounts/login_check.h"
+#include "accounts/ui/account_dialog.h"
 #include "accounts/ui/password_box.h"
 #include "platform/blanks.h"
 #include "platform/messages.h"
@@ -34,19 +35,9 @@ frmGuanli::frmGuanli(const QString& programFolder, QWidget* parent)
     body->addLayout(listColumn);
 
     auto* boxes = new QGridLayout;
-    auto addBox = [&](int row, const QString& caption, bool hidden) {
-        auto* label = new QLabel(caption, this);
-        auto* box = new QLineEdit(this);
-        if (hidden)
-            makePasswordBox(box);
-        label->setBuddy(box);
-        boxes->addWidget(label, row, 0);
-        boxes->addWidget(box, row, 1);
-        return box;
-    };
-    Text1 = addBox(0, QStringLiteral("用户名"), false);
-    Text2 = addBox(1, QStringLiteral("密码"), true);
-    Text3 = addBox(2, QStringLiteral("再次"), true);
+    Text1 = addLabelledBox(boxes, 0, QStringLiteral("用户名"), false, this);
+    Text2 = addLabelledBox(boxes, 1, QStringLiteral("密码"), true, this);
+    Text3 = addLabelledBox(boxes, 2, QStringLiteral("再次"), true, this);
     boxes->setRowStretch(3, 1);
     body->addLayout(boxes, 1);
     outer->addLayout(body);
@@ -126,7 +117,7 @@ void frmGuanli::List1_Click() {
 
 void frmGuanli::report(const UserAdmin::Answer& answer) {
     if (!answer.message.isEmpty())
-        platform::messages().show(answer.message, ProgramTitle, platform::MessageButtons::Ok);
+        platform::messages().show(answer.message, MessageTitle, platform::MessageButtons::Ok);
 }
 
 void frmGuanli::Command1_Click() {
