@@ -20,6 +20,11 @@ public:
         const platform::Picture* FrmNameObj = nullptr;
     };
     std::vector<Drawn> drawn; // DrawMyLine calls in order
+    struct Previewed {
+        chart::MouseFunArgs args;
+        const platform::Picture* FrmNameObj = nullptr;
+    };
+    std::vector<Previewed> previewed; // MouseFun calls in order
 
     platform::Picture& picture(chart::ChartPicture which) override;
     const LunarCalendar& CalendarX1() const override;
