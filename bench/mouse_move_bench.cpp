@@ -118,7 +118,13 @@ void flushPanes(Window& w) {
         p->flush();
 }
 
-// One move per iteration, the pointer sweeping the pane; the price pane composed as its paint shows it.
+// Range 1 of each benchmark: 0 ends with the layers' painting finished; 1 also composes the price pane as
+// its paint shows it on the screen, the same work after a move as after a redraw.
+bool composes(const benchmark::State& st) {
+    return st.range(1) != 0;
+}
+
+// One move per iteration, the pointer sweeping the pane.
 void BM_MouseMove(benchmark::State& st) {
     ensureGuiApp();
     Chart chart(int(st.range(0)));
@@ -130,13 +136,14 @@ void BM_MouseMove(benchmark::State& st) {
         const float y = chart.state.PriceBottom + (chart.state.PriceTop - chart.state.PriceBottom) * 0.37f;
         PaneMouse(chart.state, chart.shared, w).pPic1_MouseMove(0, x, y);
         flushPanes(w);
-        benchmark::DoNotOptimize(w.pPic1.composed());
+        if (composes(st))
+            benchmark::DoNotOptimize(w.pPic1.composed());
         ++step;
     }
     st.counters["bars"] = double(st.range(0));
     st.counters["redraws"] = w.redraws; // 0: a move never redraws the chart
 }
-BENCHMARK(BM_MouseMove)->Arg(180)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MouseMove)->ArgsProduct({{180, 20000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // The full redraw of the same chart, the reference the move is measured against.
 void BM_FullRedrawOfTheSameChart(benchmark::State& st) {
@@ -145,10 +152,11 @@ void BM_FullRedrawOfTheSameChart(benchmark::State& st) {
     for (auto _ : st) {
         chart.window.DoResize();
         flushPanes(chart.window);
-        benchmark::DoNotOptimize(chart.window.pPic1.composed());
+        if (composes(st))
+            benchmark::DoNotOptimize(chart.window.pPic1.composed());
     }
     st.counters["bars"] = double(st.range(0));
 }
-BENCHMARK(BM_FullRedrawOfTheSameChart)->Arg(180)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRedrawOfTheSameChart)->ArgsProduct({{180, 20000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
