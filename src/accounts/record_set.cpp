@@ -26,6 +26,8 @@ void RecordSet::add(const Cell& c) {
 
 quint64 RecordSet::store(const char* data, qsizetype bytes) {
     const std::size_t n = std::size_t(bytes);
+    if (n == 0)
+        return 0; // an empty text needs no block (there may be none yet)
     if (n > BytesPerBlock / 4) {
         // A long text gets a block of its own; short ones go on in a new block after it.
         blocks_.push_back(std::make_unique_for_overwrite<char[]>(n));

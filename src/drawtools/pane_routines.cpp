@@ -29,4 +29,10 @@ void PrintLevelLabel(platform::Picture& pane, double x, double y, double value, 
         pane.Print(platform::numText(double(*whole) / scale, platform::NumberForm::Pane));
 }
 
+void PrintBottomLabel(platform::Picture& pane, double x, double cLow, long long value) {
+    pane.setCurrentX(x);
+    pane.setCurrentY(cLow - pane.TextHeight(QStringLiteral("1")));
+    pane.Print(platform::numText(qint64(value), platform::NumberForm::Pane));
+}
+
 } // namespace drawtools

@@ -25,6 +25,15 @@ enum class LabelDecimals { Two = 100, Three = 1000 };
 void PrintLevelLabel(platform::Picture& pane, double x, double y, double value,
                      LabelDecimals decimals = LabelDecimals::Two);
 
+// The label of a time line: the whole number `value` in the pane form with its top-left corner on the line
+// at x, in the bottom text row of the pane (one text line above cLow on screen).
+void PrintBottomLabel(platform::Picture& pane, double x, double cLow, long long value);
+
+// The most steps a time tool takes across the pane from its anchor: more slots than any view holds (65,534)
+// plus the longest series (20,000 bars) on either side, so a real anchor always reaches the edge first, and a
+// far-off one (a figure scrolled away, a slot of a millionth) still ends.
+constexpr int MaxTimeSteps = 1 << 17;
+
 // Whether a tool's loop may take another step. A step in slots or in time must be positive; a step in price
 // may be negative (the tools that step by it then draw downward) but not 0. Neither may be infinite or
 // NaN, nor may the place the loop starts from: such a loop would never reach its end.

@@ -59,17 +59,17 @@ const ToolTable& standardTools() {
         {11, u"百份比", Drag, nullptr, &PercentLevelsBlocks, Option(nullptr, boDongLvOfLeft)},
         {12, u"七份图", Drag, nullptr, &SeventhLevelsBlocks, Plain},
         // Statistics, natural days, odd squares, turning days, spiral cycles, ruler, marks.
-        {13, u"统计", Drag, nullptr, nullptr, BarRange},
-        {14, u"置位", Drag, nullptr, nullptr, BarRange},
-        {15, u"图显图表", Drag, "mnuInputBodong", nullptr,
+        {13, u"统计", Drag, nullptr, &StatisticsBlocks, BarRange},
+        {14, u"置位", Drag, nullptr, &NaturalDaysBlocks, BarRange},
+        {15, u"图显图表", Drag, "mnuInputBodong", &OddSquareLevelsBlocks,
          StoreRule{&A::StarCur, &A::NowCur, nullptr, boDongLv, nullptr}},
-        {16, u"转折日", Drag, nullptr, nullptr, Plain},
-        {17, u"螺旋周期", Drag, "mnuDrawLouXuan", nullptr, Option(&A::LouXuan)},
-        {18, u"江恩尺", Drag, "mnuInputCyc", nullptr, Option(nullptr, inputCyc)},
-        {19, u"标数值", Drag, "mnuinputstr", nullptr,
+        {16, u"转折日", Drag, nullptr, &TurningDaysBlocks, Plain},
+        {17, u"螺旋周期", Drag, "mnuDrawLouXuan", &SpiralCyclesBlocks, Option(&A::LouXuan)},
+        {18, u"江恩尺", Drag, "mnuInputCyc", &GannRulerBlocks, Option(nullptr, inputCyc)},
+        {19, u"标数值", Drag, "mnuinputstr", &ValueMarkBlocks,
          StoreRule{&A::NowCur, nullptr, nullptr, inputCyc, &A::InputStr}, true},
-        {20, u"价格距离", Drag, nullptr, nullptr, Plain},
-        {21, u"时间距离", Drag, nullptr, nullptr, Plain},
+        {20, u"价格距离", Drag, nullptr, &PriceDistanceBlocks, Plain},
+        {21, u"时间距离", Drag, nullptr, &TimeDistanceBlocks, Plain},
     }};
     return table;
 }

@@ -1,6 +1,5 @@
-// The blocks of the 21 drawing tools, one object per tool, each defined in its tool's own file and named
-// by its line of the table (tool_table.cpp). A tool not built yet is declared here and left out of the
-// table, so it draws nothing.
+// The blocks of the 21 drawing tools, one object per tool (one file for 19 to 21), each defined in its
+// tool's own file and named by its line of the table (tool_table.cpp).
 #pragma once
 
 #include "drawtools/engine.h"

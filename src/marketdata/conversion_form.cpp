@@ -4,6 +4,7 @@
 #include "marketdata/text_quote_writer.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/text_file.h"
 
 namespace marketdata {
 
@@ -52,7 +53,7 @@ std::optional<ConversionStart> DataConForm::Command1_Click() {
         return std::nullopt;
     }
     // Cdateset.dat could not keep such a name; the run would write where the next load no longer points.
-    if (!gbkHolds(target)) {
+    if (!platform::gbkHolds(target)) {
         platform::messages().show(QStringLiteral("转换目录名中有 GBK 编码无法保存的字符！"));
         return std::nullopt;
     }

@@ -34,15 +34,11 @@ CDateSet LoadCDateSet(const QString& programFolder) {
 }
 
 bool SaveCDateSet(const QString& programFolder, const CDateSet& settings) {
-    if (programFolder.isEmpty() || !gbkHolds(settings.TargetFolder))
+    if (programFolder.isEmpty() || !platform::gbkHolds(settings.TargetFolder))
         return false;
     const QStringList lines{platform::numText(int(settings.TargetFormat)) + QLatin1Char(' '),
                             settings.TargetFolder};
     return platform::writeGbkLines(cDateSetPath(programFolder), lines);
-}
-
-bool gbkHolds(const QString& text) {
-    return platform::decodeGbk(platform::encodeGbk(text)) == text;
 }
 
 } // namespace marketdata

@@ -18,11 +18,7 @@ QString cDateSetPath(const QString& programFolder);
 CDateSet LoadCDateSet(const QString& programFolder);
 
 // Writes the file whole in code page 936 (" <index> " and the folder, CR LF); false when nothing was
-// written, the old file then kept.
+// written (a folder name code page 936 cannot hold is refused), the old file then kept.
 bool SaveCDateSet(const QString& programFolder, const CDateSet& settings);
-
-// True when code page 936 holds every character of the text, so that a folder stored in it reads back as
-// it was.
-bool gbkHolds(const QString& text);
 
 } // namespace marketdata

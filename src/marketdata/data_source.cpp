@@ -89,7 +89,9 @@ DataSource GetDateSet(const QString& programFolder) {
 }
 
 bool SaveDateSet(const QString& programFolder, const DataSource& source) {
-    if (programFolder.isEmpty())
+    // A folder name code page 936 cannot hold would be stored with '?' in its place and read nothing at the
+    // next start: refused, the old file kept.
+    if (programFolder.isEmpty() || !platform::gbkHolds(source.DataPath))
         return false;
     const QStringList lines{platform::numText(int(source.DataKind)) + QLatin1Char(' '), source.DataPath};
     return platform::writeGbkLines(dateSetPath(programFolder), lines);

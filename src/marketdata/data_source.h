@@ -48,7 +48,8 @@ QString dateSetPath(const QString& programFolder);
 DataSource GetDateSet(const QString& programFolder);
 
 // Writes dateset.dat whole (the old file stays when the write fails): " <index> " and the folder, CR LF.
-// False when nothing was written; the caller then keeps its old DataSource.
+// False when nothing was written, a folder name code page 936 cannot hold included; the caller then keeps
+// its old DataSource.
 bool SaveDateSet(const QString& programFolder, const DataSource& source);
 
 } // namespace marketdata

@@ -1,9 +1,9 @@
 // The data-source dialog's rules: list entries, folder boxes, OK's checks and the store.
 #include "marketdata/data_source_form.h"
 
-#include "marketdata/conversion_settings.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/text_file.h"
 
 #include <QSaveFile>
 #include <array>
@@ -36,7 +36,7 @@ constexpr std::array<MarketFolders, SourceCount> Folders{{
 
 // Why dateset.dat could not be written, as far as the file system tells without writing it.
 QString saveFailureReason(const QString& path, const QString& folder) {
-    if (!gbkHolds(folder))
+    if (!platform::gbkHolds(folder))
         return QStringLiteral("数据目录名中有 GBK 编码无法保存的字符");
     QSaveFile probe(path);
     if (!probe.open(QIODevice::WriteOnly))

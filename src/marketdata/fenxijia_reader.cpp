@@ -68,7 +68,7 @@ struct Entry {
 
 // The first index entry whose code field begins with `code`; the search is bounded by the entries the
 // file really holds, whatever the header claims.
-Entry findEntry(QFile& f, const QByteArray& code, qint32 lastEntry) {
+Entry findEntry(QIODevice& f, const QByteArray& code, qint32 lastEntry) {
     Entry entry;
     if (lastEntry < 0 || code.size() > 10)
         return entry;
@@ -87,20 +87,10 @@ Entry findEntry(QFile& f, const QByteArray& code, qint32 lastEntry) {
     return entry;
 }
 
-} // namespace
-
-ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 DateFrom,
-                              qint32 DateTo, BarSeries& Bars) {
-    if (DateFrom == 0)
-        DateFrom = 1;
-    if (DateTo == 0)
-        DateTo = 60000000;
-    const QString store = fenxijiaStore(Path, Code);
-    if (store.isEmpty())
-        return ReadStatus::NoFile;
-    QFile f(store);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return ReadStatus::NoFile;
+// The stock's records in an open store.
+void readFenxijia(QIODevice& f, const QString& Code, qint16 Period, qint32 DateFrom, qint32 DateTo,
+                  BarSeries& Bars) {
+    openDateWindow(DateFrom, DateTo);
     const qint64 size = f.size();
 
     // A store too short for its header reads as empty, as the missing bytes would be zeros.
@@ -115,11 +105,13 @@ ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 P
     const qint64 wanted = entry.found ? std::max<qint16>(entry.count, 0) : 0;
     days.reserve(static_cast<size_t>(std::min<qint64>(wanted, BlocksPerEntry * 256)));
     DayDates dates;
+    qint64 taken = 0; // records of the entry read, kept or not: the entry's count bounds them
     // Records of one block; false once the entry's count is reached.
     auto takeBlock = [&](const char* block, qint64 bytes) {
         for (qint64 k = 0; k + RecordSize <= bytes; k += RecordSize) {
-            if (static_cast<qint64>(days.size()) >= wanted)
+            if (taken >= wanted)
                 return false;
+            ++taken;
             const char* r = block + k;
             const qint32 seconds = int32At(r, 0);
             if (seconds < 2)
@@ -134,14 +126,15 @@ ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 P
             bar.ClosePrice = toCent(floatAt(r, 16));
             bar.Volume = floatAt(r, 20);
             bar.Amount = static_cast<float>(floatAt(r, 24) / 1000.0);
-            days.push_back(bar);
+            if (isFiniteBar(bar))
+                days.push_back(bar);
         }
-        return static_cast<qint64>(days.size()) < wanted;
+        return taken < wanted;
     };
 
     // Blocks that follow each other in the store (the usual layout) are read at once.
     std::vector<char> run;
-    for (int b = 0; b < BlocksPerEntry && static_cast<qint64>(days.size()) < wanted;) {
+    for (int b = 0; b < BlocksPerEntry && taken < wanted;) {
         const qint16 number = entry.blocks[static_cast<size_t>(b)];
         if (number == -1)
             break;
@@ -168,10 +161,29 @@ ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 P
                              std::min<qint64>(BlockSize, bytes - static_cast<qint64>(i) * BlockSize));
         b += blocks;
     }
-    f.close();
 
     // The count is the bars stored, not the entry's claim: empty records would reach the charts dated 0.
     Bars.assign(daily ? std::move(days) : buildPeriodBars(days, Period));
+}
+
+} // namespace
+
+ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 DateFrom,
+                              qint32 DateTo, BarSeries& Bars) {
+    const QString store = fenxijiaStore(Path, Code);
+    if (store.isEmpty())
+        return ReadStatus::NoFile;
+    QFile f(store);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return ReadStatus::NoFile;
+    readFenxijia(f, Code, Period, DateFrom, DateTo, Bars);
+    return ReadStatus::Read;
+}
+
+ReadStatus ReadFenxijiaBytes(QByteArrayView store, const QString& Code, qint16 Period, qint32 DateFrom,
+                             qint32 DateTo, BarSeries& Bars) {
+    MemoryFile f(store);
+    readFenxijia(f.device(), Code, Period, DateFrom, DateTo, Bars);
     return ReadStatus::Read;
 }
 

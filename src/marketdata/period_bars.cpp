@@ -18,6 +18,13 @@ qint32 dateNumFromDays(qint64 days) {
     return static_cast<qint32>(y * 10000 + m * 100 + d);
 }
 
+bool isQuoteDate(qint32 dateNum) {
+    const int y = dateNum / 10000;
+    const int m = (dateNum / 100) % 100;
+    const int d = dateNum % 100;
+    return y >= 1900 && y <= 2100 && m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(y, m);
+}
+
 bool periodKey(qint32 dateNum, int period, int& year, int& number) {
     if (dateNum <= 0)
         return false;

@@ -1,13 +1,33 @@
-// Helpers the readers share: a collector that keeps the last MaxBars items of a long file in the caller's
-// buffer, calendar keys of bar dates, and the week and month building of the Fenxijia and text readers.
+// Helpers the readers share: the date window, what makes a bar usable, a collector that keeps the last
+// MaxBars items of a long file in the caller's buffer, calendar keys of bar dates, and the week and month
+// building of the Fenxijia and text readers.
 #pragma once
 
 #include "marketdata/kline.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace marketdata {
+
+// The readers' date window: 0 stands for the open end, the first as 1 and the last as 60000000.
+inline void openDateWindow(qint32& from, qint32& to) {
+    if (from == 0)
+        from = 1;
+    if (to == 0)
+        to = 60000000;
+}
+
+// A bar date a text line must carry: a real calendar date (YYYYMMDD) of the years 1900 to 2100.
+bool isQuoteDate(qint32 dateNum);
+
+// Every price, the volume and the amount finite: a record or line with an infinite or NaN value is passed
+// over, as it would blank a whole chart.
+inline bool isFiniteBar(const KLineRec& bar) {
+    return std::isfinite(bar.OpenPrice) && std::isfinite(bar.HighPrice) && std::isfinite(bar.LowPrice) &&
+           std::isfinite(bar.ClosePrice) && std::isfinite(bar.Volume) && std::isfinite(bar.Amount);
+}
 
 // Fills `buffer` (cleared first, its capacity reused) and, once MaxBars items are held, overwrites the
 // oldest, so a file of any length costs no more than MaxBars items.

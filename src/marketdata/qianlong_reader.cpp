@@ -34,26 +34,47 @@ KLineRec qianlongBar(const char* r) {
     return bar;
 }
 
-void openWindow(qint32& from, qint32& to) {
-    if (from == 0)
-        from = 1;
-    if (to == 0)
-        to = 60000000;
+// The partial bar from an open daily file holding `count` records.
+bool partialBarOf(QIODevice& daily, qint64 count, qint32 LastDate, KLineRec& Bar) {
+    if (count < 1)
+        return false;
+    KLineRec bar;
+    bar.HighPrice = -std::numeric_limits<float>::infinity();
+    bar.LowPrice = std::numeric_limits<float>::infinity();
+    BackwardRecordWalker walker(daily, RecordSize, count);
+    bool first = true;
+    while (const char* r = walker.next()) {
+        const KLineRec day = qianlongBar(r);
+        if (first) {
+            bar.DateNum = day.DateNum;
+            bar.ClosePrice = day.ClosePrice;
+            first = false;
+        }
+        if (day.DateNum < LastDate)
+            break;
+        if (day.DateNum == LastDate)
+            continue;
+        bar.OpenPrice = day.OpenPrice;
+        if (day.HighPrice > bar.HighPrice)
+            bar.HighPrice = day.HighPrice;
+        if (day.LowPrice < bar.LowPrice)
+            bar.LowPrice = day.LowPrice;
+        bar.Volume += day.Volume;
+        bar.Amount += day.Amount;
+    }
+    if (bar.DateNum <= LastDate)
+        return false;
+    Bar = bar;
+    return true;
 }
 
-} // namespace
-
-ReadStatus ReadQianlongQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 DateFrom,
-                              qint32 DateTo, BarSeries& Bars, ProgramVariant variant) {
-    openWindow(DateFrom, DateTo);
-    const QString file = qianlongFile(Path, Code, Period, variant);
-    if (file.isEmpty())
-        return ReadStatus::NoFile;
-    QFile f(file);
-    const qint64 count = openRecordFile(f, RecordSize);
-    if (count < 1)
-        return ReadStatus::NoFile;
-
+// The records of an open file holding `count` (at least 1) records; a weekly or monthly series then asks
+// `partial` for the bar of the days after its last date.
+template <class Partial>
+void readQianlong(QIODevice& f, qint64 count, qint16 Period, qint32 DateFrom, qint32 DateTo, BarSeries& Bars,
+                  Partial partial) {
+    openDateWindow(DateFrom, DateTo);
+    // Whole numbers in thousandths are always finite: no record has to be passed over for its values.
     // The file is read whole (a longer one MaxBars records at a time) and converted straight into the
     // caller's storage, refilled in place: a window reloading its series allocates nothing for the bars.
     std::vector<KLineRec> bars = Bars.release();
@@ -85,15 +106,52 @@ ReadStatus ReadQianlongQuotes(const QString& Path, const QString& Code, qint16 P
         }
         kept.finish();
     }
-    f.close();
 
     if ((Period == PeriodWeek || Period == PeriodMonth) && !bars.empty() &&
         bars.size() < static_cast<size_t>(MaxBars)) {
-        KLineRec partial;
-        if (BuildPartialBar(Path, bars.back().DateNum, Code, QStringLiteral("钱龙"), partial, variant))
-            bars.push_back(partial);
+        KLineRec bar;
+        if (partial(bars.back().DateNum, bar))
+            bars.push_back(bar);
     }
     Bars.assign(std::move(bars));
+}
+
+bool partialBarOfFile(const QString& file, qint32 LastDate, KLineRec& Bar) {
+    if (file.isEmpty())
+        return false;
+    QFile f(file);
+    const qint64 count = openRecordFile(f, RecordSize);
+    return partialBarOf(f, count, LastDate, Bar);
+}
+
+} // namespace
+
+ReadStatus ReadQianlongQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 DateFrom,
+                              qint32 DateTo, BarSeries& Bars, ProgramVariant variant) {
+    const QianlongBook book = qianlongBook(Path, Code, Period, variant);
+    if (book.file.isEmpty())
+        return ReadStatus::NoFile;
+    QFile f(book.file);
+    const qint64 count = openRecordFile(f, RecordSize);
+    if (count < 1)
+        return ReadStatus::NoFile;
+    // The days of the partial bar come from the daily file of the same market as the file read.
+    readQianlong(f, count, Period, DateFrom, DateTo, Bars, [&](qint32 lastDate, KLineRec& bar) {
+        return partialBarOfFile(qianlongDailyOf(Path, book), lastDate, bar);
+    });
+    return ReadStatus::Read;
+}
+
+ReadStatus ReadQianlongBytes(QByteArrayView file, QByteArrayView daily, qint16 Period, qint32 DateFrom,
+                             qint32 DateTo, BarSeries& Bars) {
+    MemoryFile f(file);
+    const qint64 count = recordCount(f.device(), RecordSize);
+    if (count < 1)
+        return ReadStatus::NoFile;
+    readQianlong(f.device(), count, Period, DateFrom, DateTo, Bars, [&](qint32 lastDate, KLineRec& bar) {
+        MemoryFile d(daily);
+        return partialBarOf(d.device(), recordCount(d.device(), RecordSize), lastDate, bar);
+    });
     return ReadStatus::Read;
 }
 
@@ -101,42 +159,7 @@ bool BuildPartialBar(const QString& Path, qint32 LastDate, const QString& Code, 
                      KLineRec& Bar, ProgramVariant variant) {
     if (Source != QStringLiteral("钱龙"))
         return false;
-    const QString file = qianlongFile(Path, Code, PeriodDay, variant);
-    if (file.isEmpty())
-        return false;
-    QFile f(file);
-    const qint64 count = openRecordFile(f, RecordSize);
-    if (count < 1)
-        return false;
-
-    KLineRec bar;
-    bar.HighPrice = -std::numeric_limits<float>::infinity();
-    bar.LowPrice = std::numeric_limits<float>::infinity();
-    BackwardRecordWalker walker(f, RecordSize, count);
-    bool first = true;
-    while (const char* r = walker.next()) {
-        const KLineRec day = qianlongBar(r);
-        if (first) {
-            bar.DateNum = day.DateNum;
-            bar.ClosePrice = day.ClosePrice;
-            first = false;
-        }
-        if (day.DateNum < LastDate)
-            break;
-        if (day.DateNum == LastDate)
-            continue;
-        bar.OpenPrice = day.OpenPrice;
-        if (day.HighPrice > bar.HighPrice)
-            bar.HighPrice = day.HighPrice;
-        if (day.LowPrice < bar.LowPrice)
-            bar.LowPrice = day.LowPrice;
-        bar.Volume += day.Volume;
-        bar.Amount += day.Amount;
-    }
-    if (bar.DateNum <= LastDate)
-        return false;
-    Bar = bar;
-    return true;
+    return partialBarOfFile(qianlongFile(Path, Code, PeriodDay, variant), LastDate, Bar);
 }
 
 } // namespace marketdata

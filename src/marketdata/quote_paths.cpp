@@ -59,11 +59,12 @@ QString existing(const QString& path, const QString& relative) {
     return platform::fileExists(resolved) ? resolved : QString();
 }
 
-QString bookFile(const QString& path, const char* market, qint16 period, const QString& code) {
+QianlongBook bookFile(const QString& path, const char* market, qint16 period, const QString& code) {
     const PeriodFolder pf = periodFolder(period);
-    return existing(
-        path, QStringLiteral("\\data\\%1\\%2\\%3%4")
-                  .arg(QLatin1String(market), QLatin1String(pf.folder), code, QLatin1String(pf.extension)));
+    return {existing(path, QStringLiteral("\\data\\%1\\%2\\%3%4")
+                               .arg(QLatin1String(market), QLatin1String(pf.folder), code,
+                                    QLatin1String(pf.extension))),
+            market, code};
 }
 
 bool usable(const QString& path, const QString& code) {
@@ -93,26 +94,26 @@ QString indexCodeNumber(const QString& code) {
     return {};
 }
 
-QString qianlongFile(const QString& path, const QString& code, qint16 period, ProgramVariant variant) {
+QianlongBook qianlongBook(const QString& path, const QString& code, qint16 period, ProgramVariant variant) {
     if (!usable(path, code))
         return {};
     const bool pennick = variant == ProgramVariant::Pennick;
     switch (code.size()) {
     case 4: {
-        const QString sz = bookFile(path, "sznse", period, code);
-        if (!sz.isEmpty() || pennick)
+        QianlongBook sz = bookFile(path, "sznse", period, code);
+        if (!sz.file.isEmpty() || pennick)
             return sz;
         return bookFile(path, "shase", period, code);
     }
     case 5:
-        return pennick ? QString() : bookFile(path, "shase", period, code);
+        return pennick ? QianlongBook{} : bookFile(path, "shase", period, code);
     case 6:
         if (hasPrefix(code, {"60", "50", "90", "1A", "1B", "1C", "80", "81", "82"})) {
             const QString number = indexCodeNumber(code);
             if (pennick && !number.isEmpty())
                 return bookFile(path, "shase", period, number);
-            const QString own = bookFile(path, "shase", period, code);
-            if (!own.isEmpty() || number.isEmpty())
+            QianlongBook own = bookFile(path, "shase", period, code);
+            if (!own.file.isEmpty() || number.isEmpty())
                 return own;
             return bookFile(path, "shase", period, number);
         }
@@ -124,17 +125,27 @@ QString qianlongFile(const QString& path, const QString& code, qint16 period, Pr
     }
 }
 
+QString qianlongFile(const QString& path, const QString& code, qint16 period, ProgramVariant variant) {
+    return qianlongBook(path, code, period, variant).file;
+}
+
+QString qianlongDailyOf(const QString& path, const QianlongBook& book) {
+    if (book.file.isEmpty() || !usable(path, book.name))
+        return {};
+    return bookFile(path, book.market, PeriodDay, book.name).file;
+}
+
 QString shenglongFile(const QString& path, const QString& code, qint16 period) {
     if (!usable(path, code))
         return {};
     if (code.size() == 4)
-        return bookFile(path, "sz", period, code);
+        return bookFile(path, "sz", period, code).file;
     if (code.size() != 6)
         return {};
     if (hasPrefix(code, {"60", "50", "90", "1A", "1B", "1C"}))
-        return bookFile(path, "sh", period, code);
+        return bookFile(path, "sh", period, code).file;
     if (hasPrefix(code, {"39", "00", "20", "18"}))
-        return bookFile(path, "sz", period, code);
+        return bookFile(path, "sz", period, code).file;
     return {};
 }
 

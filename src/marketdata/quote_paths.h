@@ -11,9 +11,20 @@ namespace marketdata {
 // The Shanghai number read in place of an index code ("1A0001" -> "000001"); empty for other codes.
 QString indexCodeNumber(const QString& code);
 
-// The existing Qianlong-layout file of a stock and period under `path`, by the variant's rules (the
-// daily file of the partial bar is found by the same rules with period 1). Empty when there is none.
+// A Qianlong-layout file found under a data folder: its path, the market folder it lies in ("shase" or
+// "sznse") and the name it is stored under (an index code's number, or the code).
+struct QianlongBook {
+    QString file; // empty when there is none
+    const char* market = "";
+    QString name;
+};
+
+// The existing Qianlong-layout file of a stock and period under `path`, by the variant's rules.
+QianlongBook qianlongBook(const QString& path, const QString& code, qint16 period, ProgramVariant variant);
 QString qianlongFile(const QString& path, const QString& code, qint16 period, ProgramVariant variant);
+// The existing daily file of the same market and name as a book of another period (the partial bar's days
+// come from there, never from the other market's file of a 4-character code). Empty when there is none.
+QString qianlongDailyOf(const QString& path, const QianlongBook& book);
 
 // The existing Shenglong-layout file; empty when there is none.
 QString shenglongFile(const QString& path, const QString& code, qint16 period);

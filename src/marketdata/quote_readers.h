@@ -5,6 +5,7 @@
 #include "marketdata/data_source.h"
 #include "marketdata/kline.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -34,14 +35,26 @@ ReadStatus ReadQianlongQuotes(const QString& Path, const QString& Code, qint16 P
                               qint32 DateTo, BarSeries& Bars,
                               ProgramVariant variant = ProgramVariant::Quillon);
 
+// The same reading of a file held in memory; `daily` holds the daily file of the same market and code (empty
+// when there is none). Fuzzing and tests read through here without writing files.
+ReadStatus ReadQianlongBytes(QByteArrayView file, QByteArrayView daily, qint16 Period, qint32 DateFrom,
+                             qint32 DateTo, BarSeries& Bars);
+
 // Shenglong layout (source 1): 40-byte records under \data\sh and \data\sz, every value taken absolute.
 ReadStatus ReadShenglongQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 DateFrom,
                                qint32 DateTo, BarSeries& Bars);
+
+// The same reading of a file held in memory.
+ReadStatus ReadShenglongBytes(QByteArrayView file, qint32 DateFrom, qint32 DateTo, BarSeries& Bars);
 
 // Fenxijia store (source 2): the daily store \DATA\SH\day.dat or \DATA\SZ\day.dat; weeks and months are
 // built from the daily bars.
 ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 DateFrom,
                               qint32 DateTo, BarSeries& Bars);
+
+// The same reading of a store held in memory.
+ReadStatus ReadFenxijiaBytes(QByteArrayView store, const QString& Code, qint16 Period, qint32 DateFrom,
+                             qint32 DateTo, BarSeries& Bars);
 
 // Text layouts (sources 11 to 14): Format "CSV", "GET", "METATEXT" or "TT2" (or all small letters); the
 // file is Path\Code plus ".txt" when AddTxt is 1, else Code is the whole (listed) file name. The date
@@ -51,9 +64,14 @@ ReadStatus ReadTextQuotes(const QString& Path, const QString& Code, qint16 Perio
                           qint32 DateTo, const QString& Format, qint16 AddTxt, BarSeries& Bars,
                           ProgramVariant variant = ProgramVariant::Quillon);
 
+// The same reading of a file held in memory.
+ReadStatus ReadTextBytes(QByteArrayView text, qint16 Period, const QString& Format, BarSeries& Bars,
+                         ProgramVariant variant = ProgramVariant::Quillon);
+
 // One bar from the daily records dated after LastDate: open of the first such day, close and date of the
 // file's last day, extremes and sums of those days. Only Source "钱龙" locates a daily file (by the
-// Qianlong reader's path rules under Path). True when the daily file runs on after LastDate.
+// Qianlong reader's path rules under Path). True when the daily file runs on after LastDate. The reader
+// itself takes the days from the daily file of the market its weekly or monthly file lies in.
 bool BuildPartialBar(const QString& Path, qint32 LastDate, const QString& Code, const QString& Source,
                      KLineRec& Bar, ProgramVariant variant = ProgramVariant::Quillon);
 

@@ -9,14 +9,14 @@ namespace {
 constexpr qint64 ChunkBytes = 64 * 1024;
 
 // Fills `count` records from `first` into the buffer; what the file does not hold stays 0.
-void loadChunk(QFile& file, int recordSize, qint64 first, qint64 count, std::vector<char>& buffer,
+void loadChunk(QIODevice& file, int recordSize, qint64 first, qint64 count, std::vector<char>& buffer,
                qint64 base = 0) {
     buffer.resize(static_cast<size_t>(count * recordSize));
     readRecords(file, recordSize, first, count, buffer.data(), base);
 }
 } // namespace
 
-void readRecords(QFile& file, int recordSize, qint64 first, qint64 count, char* out, qint64 base) {
+void readRecords(QIODevice& file, int recordSize, qint64 first, qint64 count, char* out, qint64 base) {
     const qint64 bytes = count * recordSize;
     qint64 done = 0;
     // A reader that has just opened the file is already at its start: no seek needed.
@@ -35,7 +35,11 @@ void readRecords(QFile& file, int recordSize, qint64 first, qint64 count, char* 
 qint64 openRecordFile(QFile& file, int recordSize) {
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return 0;
-    return roundedRecordCount(file.size(), recordSize);
+    return recordCount(file, recordSize);
+}
+
+qint64 recordCount(const QIODevice& device, int recordSize) {
+    return roundedRecordCount(device.size(), recordSize);
 }
 
 qint64 roundedRecordCount(qint64 fileSize, int recordSize) {
@@ -48,7 +52,7 @@ qint64 roundedRecordCount(qint64 fileSize, int recordSize) {
     return whole;
 }
 
-RecordWalker::RecordWalker(QFile& file, int recordSize, qint64 count, qint64 base)
+RecordWalker::RecordWalker(QIODevice& file, int recordSize, qint64 count, qint64 base)
     : file_(file), recordSize_(recordSize), count_(count < 0 ? 0 : count), base_(base) {}
 
 const char* RecordWalker::next() {
@@ -64,7 +68,7 @@ const char* RecordWalker::next() {
     return record;
 }
 
-BackwardRecordWalker::BackwardRecordWalker(QFile& file, int recordSize, qint64 count)
+BackwardRecordWalker::BackwardRecordWalker(QIODevice& file, int recordSize, qint64 count)
     : file_(file), recordSize_(recordSize), index_(count - 1) {}
 
 const char* BackwardRecordWalker::next() {
@@ -82,7 +86,7 @@ const char* BackwardRecordWalker::next() {
     return record;
 }
 
-bool readExactly(QFile& file, qint64 offset, char* out, qint64 size) {
+bool readExactly(QIODevice& file, qint64 offset, char* out, qint64 size) {
     if (offset < 0 || size < 0 || offset > file.size() - size)
         return false;
     if (!file.seek(offset))

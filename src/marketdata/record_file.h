@@ -3,6 +3,8 @@
 // conversion of the 40-byte layouts.
 #pragma once
 
+#include <QBuffer>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 #include <QtGlobal>
@@ -21,6 +23,22 @@ qint64 roundedRecordCount(qint64 fileSize, int recordSize);
 // Opens a record file for reading and gives its rounded record count; 0 when it cannot be opened or holds
 // no record.
 qint64 openRecordFile(QFile& file, int recordSize);
+// The rounded record count of an open device.
+qint64 recordCount(const QIODevice& device, int recordSize);
+
+// Bytes held in memory as an open read-only device, so that a reader's parsing code serves files and
+// memory alike. The bytes are not copied: they must outlive the device.
+class MemoryFile {
+public:
+    explicit MemoryFile(QByteArrayView bytes) {
+        buffer_.setData(QByteArray::fromRawData(bytes.data(), bytes.size()));
+        buffer_.open(QIODevice::ReadOnly);
+    }
+    QIODevice& device() { return buffer_; }
+
+private:
+    QBuffer buffer_;
+};
 
 inline qint32 int32At(const char* record, int offset) {
     quint32 v = static_cast<quint8>(record[offset]) |
@@ -71,19 +89,19 @@ inline void thousandths4(const char* at, float out[4], bool absolute) {
 // Reads `count` records from record `first` (records start at byte `base`) into `out`, which holds
 // count * recordSize bytes. Bytes the file does not hold (the short last record, a file that shrank while
 // read) read as 0.
-void readRecords(QFile& file, int recordSize, qint64 first, qint64 count, char* out, qint64 base = 0);
+void readRecords(QIODevice& file, int recordSize, qint64 first, qint64 count, char* out, qint64 base = 0);
 
 // Walks records 0 to count-1 of an open file in file order, a chunk at a time. Bytes the file does not
 // hold (the short last record, a file that shrank while read) read as 0.
 class RecordWalker {
 public:
     // Records start at byte `base` of the file.
-    RecordWalker(QFile& file, int recordSize, qint64 count, qint64 base = 0);
+    RecordWalker(QIODevice& file, int recordSize, qint64 count, qint64 base = 0);
     // The next record, or nullptr after the last.
     const char* next();
 
 private:
-    QFile& file_;
+    QIODevice& file_;
     int recordSize_;
     qint64 count_;
     qint64 base_;
@@ -96,11 +114,11 @@ private:
 // Walks records count-1 down to 0, a chunk at a time, with the same zero fill.
 class BackwardRecordWalker {
 public:
-    BackwardRecordWalker(QFile& file, int recordSize, qint64 count);
+    BackwardRecordWalker(QIODevice& file, int recordSize, qint64 count);
     const char* next();
 
 private:
-    QFile& file_;
+    QIODevice& file_;
     int recordSize_;
     qint64 index_; // the next record to hand out, -1 when done
     std::vector<char> buffer_;
@@ -109,6 +127,6 @@ private:
 };
 
 // Reads `size` bytes at `offset`; false when the file does not hold all of them (nothing is zero-filled).
-bool readExactly(QFile& file, qint64 offset, char* out, qint64 size);
+bool readExactly(QIODevice& file, qint64 offset, char* out, qint64 size);
 
 } // namespace marketdata

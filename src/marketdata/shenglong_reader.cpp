@@ -23,21 +23,13 @@ qint64 absAt(const char* r, int offset) {
 
 } // namespace
 
-ReadStatus ReadShenglongQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 DateFrom,
-                               qint32 DateTo, BarSeries& Bars) {
-    if (DateFrom == 0)
-        DateFrom = 1;
-    if (DateTo == 0)
-        DateTo = 60000000;
-    const QString file = shenglongFile(Path, Code, Period);
-    if (file.isEmpty())
-        return ReadStatus::NoFile;
-    QFile f(file);
-    const qint64 count = openRecordFile(f, RecordSize);
-    if (count < 1)
-        return ReadStatus::NoFile;
+namespace {
 
-    // Read whole (a longer file MaxBars records at a time), converted into the caller's storage.
+// The records of an open file holding `count` (at least 1) records.
+void readShenglong(QIODevice& f, qint64 count, qint32 DateFrom, qint32 DateTo, BarSeries& Bars) {
+    openDateWindow(DateFrom, DateTo);
+    // Read whole (a longer file MaxBars records at a time), converted into the caller's storage. Whole
+    // numbers in thousandths are always finite: no record has to be passed over for its values.
     std::vector<KLineRec> bars = Bars.release();
     LastItems<KLineRec> kept(bars, static_cast<size_t>(count));
     const qint64 chunk = std::min<qint64>(count, MaxBars);
@@ -65,6 +57,29 @@ ReadStatus ReadShenglongQuotes(const QString& Path, const QString& Code, qint16 
     }
     kept.finish();
     Bars.assign(std::move(bars));
+}
+
+} // namespace
+
+ReadStatus ReadShenglongQuotes(const QString& Path, const QString& Code, qint16 Period, qint32 DateFrom,
+                               qint32 DateTo, BarSeries& Bars) {
+    const QString file = shenglongFile(Path, Code, Period);
+    if (file.isEmpty())
+        return ReadStatus::NoFile;
+    QFile f(file);
+    const qint64 count = openRecordFile(f, RecordSize);
+    if (count < 1)
+        return ReadStatus::NoFile;
+    readShenglong(f, count, DateFrom, DateTo, Bars);
+    return ReadStatus::Read;
+}
+
+ReadStatus ReadShenglongBytes(QByteArrayView file, qint32 DateFrom, qint32 DateTo, BarSeries& Bars) {
+    MemoryFile f(file);
+    const qint64 count = recordCount(f.device(), RecordSize);
+    if (count < 1)
+        return ReadStatus::NoFile;
+    readShenglong(f.device(), count, DateFrom, DateTo, Bars);
     return ReadStatus::Read;
 }
 

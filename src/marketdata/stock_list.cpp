@@ -38,13 +38,6 @@ QString tablePath(const QString& folder, const QString& relative) {
     return platform::fileExists(path) ? path : QString();
 }
 
-std::optional<QByteArray> readWhole(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
 // One market of a separated-text source: the data folder's table, else the program folder's.
 void appendSeparatedTable(const QString& dataPath, const QString& dataTable, const QString& programFolder,
                           const QString& programTable, StockList& list) {
@@ -53,7 +46,7 @@ void appendSeparatedTable(const QString& dataPath, const QString& dataTable, con
         path = tablePath(programFolder, programTable);
     if (path.isEmpty())
         return;
-    if (const auto bytes = readWhole(path))
+    if (const auto bytes = platform::readWholeFile(path))
         AppendNameTable(*bytes, list);
 }
 
@@ -123,7 +116,8 @@ void AppendNameTable(const QByteArray& table, StockList& list) {
     // Code page 936 never uses the bytes 1, 10 and 13 inside a two-byte character, so the split on bytes
     // cannot cut one.
     QByteArrayView rest(bytes);
-    while (!list.full()) {
+    // An empty table has no storage at all: memchr must not see its null pointer.
+    while (!rest.isEmpty() && !list.full()) {
         const auto* separator =
             static_cast<const char*>(std::memchr(rest.data(), '\x01', size_t(rest.size())));
         if (!separator)
@@ -207,7 +201,7 @@ void LoadGpStockList(const QString& programFolder, StockList& list) {
         const QString path = tablePath(programFolder, QString::fromLatin1(table));
         if (path.isEmpty())
             continue;
-        if (const auto bytes = readWhole(path))
+        if (const auto bytes = platform::readWholeFile(path))
             AppendNameTable(*bytes, list);
     }
     list.append(IndexEntries()[0]);

@@ -13,4 +13,12 @@ QString trimBlanks(const QString& text) {
     return text.sliced(first, last - first);
 }
 
+std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
 } // namespace platform

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 namespace platform {
 
 // Spaces at both ends removed; tabs, line breaks, NULs and other white space stay.
 QString trimBlanks(const QString& text);
+std::string_view trimBlanks(std::string_view text);
 
 } // namespace platform

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -24,7 +25,20 @@ QString programFolderFor(const QString& executableFolder) {
     const QString folder = (data.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : data) +
                            QStringLiteral("/quillon");
     QDir().mkpath(folder);
+    // The data source, settings and colours chosen beside a program installed read-only still hold.
+    seedProgramFolder(executableFolder, folder);
     return folder;
+}
+
+void seedProgramFolder(const QString& executableFolder, const QString& userFolder) {
+    if (executableFolder.isEmpty() || userFolder.isEmpty())
+        return;
+    for (const char* name : SeededSettingsFiles) {
+        const QString own = userFolder + QLatin1Char('/') + QLatin1String(name);
+        const QString beside = executableFolder + QLatin1Char('/') + QLatin1String(name);
+        if (!QFileInfo::exists(own) && QFileInfo(beside).isFile())
+            QFile::copy(beside, own);
+    }
 }
 
 QString defaultProgramFolder() {

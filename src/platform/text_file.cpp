@@ -1,5 +1,6 @@
 // Code page 936 text files: encoding, line files written whole with CR LF, and the item reader.
 #include "text_file.h"
+#include "char_classes.h"
 #include "val.h"
 
 #include <QFile>
@@ -20,8 +21,11 @@ QByteArray encodeGbk(const QString& text) {
     return encoder.encode(text);
 }
 
-namespace {
-std::optional<QByteArray> readWhole(const QString& path) {
+bool gbkHolds(const QString& text) {
+    return decodeGbk(encodeGbk(text)) == text;
+}
+
+std::optional<QByteArray> readWholeFile(const QString& path) {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
     QFile file(path);
@@ -29,20 +33,19 @@ std::optional<QByteArray> readWhole(const QString& path) {
         return std::nullopt;
     return file.readAll();
 }
-} // namespace
 
 std::optional<QStringList> readGbkLines(const QString& path) {
-    const auto bytes = readWhole(path);
+    const auto bytes = readWholeFile(path);
     if (!bytes)
         return std::nullopt;
-    QStringList lines = decodeGbk(*bytes).split(QLatin1Char('\n'));
+    // A carriage return, a line feed or the two together end a line.
+    QString text = decodeGbk(*bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
     // The line end after the last line does not start another one.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
     return lines;
 }
 
@@ -64,7 +67,10 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     };
     if (!file.open(QIODevice::WriteOnly))
         return failed();
-    if (file.write(bytes) != bytes.size()) {
+    // The save file buffers a small file: a full disk shows only when the buffer is written out, and
+    // commit() would then rename the short temporary file over the good one without saying so. Flushing
+    // first makes every write's failure known while the old file still stands.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         const bool reported = failed();
         file.cancelWriting();
         return reported;
@@ -75,7 +81,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 ItemReader::ItemReader(QString text) : text_(std::move(text)) {}
 
 std::optional<ItemReader> ItemReader::fromFile(const QString& path) {
-    const auto bytes = readWhole(path);
+    const auto bytes = readWholeFile(path);
     if (!bytes)
         return std::nullopt;
     return ItemReader(decodeGbk(*bytes));
@@ -89,16 +95,13 @@ namespace {
 bool isLineEnd(QChar c) {
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
-bool isBlank(QChar c) {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
 } // namespace
 
 std::optional<QString> ItemReader::next() {
     if (atEnd())
         return std::nullopt;
     const qsizetype n = text_.size();
-    while (pos_ < n && isBlank(text_.at(pos_)))
+    while (pos_ < n && isSpaceOrTab(text_.at(pos_).unicode()))
         ++pos_;
 
     QString value;
@@ -115,7 +118,7 @@ std::optional<QString> ItemReader::next() {
         while (pos_ < n && text_.at(pos_) != QLatin1Char(',') && !isLineEnd(text_.at(pos_)))
             ++pos_;
         value = text_.mid(start, pos_ - start);
-        while (!value.isEmpty() && isBlank(value.back()))
+        while (!value.isEmpty() && isSpaceOrTab(value.back().unicode()))
             value.chop(1);
     }
 

@@ -10,12 +10,18 @@ namespace platform {
 
 QString decodeGbk(const QByteArray& bytes);
 QByteArray encodeGbk(const QString& text);
+// True when code page 936 holds every character of the text, so that text stored in it reads back as it
+// was. Settings that name folders refuse a name it cannot hold rather than store '?' in its place.
+bool gbkHolds(const QString& text);
 
-// Reads every line of a code page 936 file; CR LF and LF both end a line. Empty optional when the file
+// The whole content of a file; empty optional when it is no file or cannot be opened.
+std::optional<QByteArray> readWholeFile(const QString& path);
+
+// Reads every line of a code page 936 file; CR, LF and CR LF each end a line. Empty optional when the file
 // cannot be opened (a missing file, a folder).
 std::optional<QStringList> readGbkLines(const QString& path);
-// Writes the lines whole (QSaveFile), each followed by CR LF. False when nothing could be written;
-// the old file is then kept, and `error` (when given) receives the reason.
+// Writes the lines whole (QSaveFile), each followed by CR LF. False when not every byte could be written (a
+// full disk included); the old file is then kept, and `error` (when given) receives the reason.
 bool writeGbkLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 // Writes raw bytes whole through QSaveFile.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);

@@ -1,5 +1,8 @@
-// Val: the leading number of a text, white space skipped anywhere, stopping at the first other character.
+// Val: the leading number of a text, blanks, tabs and line feeds skipped anywhere, stopping at the first
+// other character.
 #include "val.h"
+
+#include "char_classes.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,13 +12,15 @@ namespace platform {
 
 namespace {
 
-bool isBlank(QChar c) {
+// What Val passes over anywhere in a number: blanks, tabs and line feeds. A carriage return is no such
+// character: it ends the number, as any other character does.
+bool skippedByVal(QChar c) {
     const char16_t u = c.unicode();
-    return u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == '\v' || u == '\f';
+    return u == ' ' || u == '\t' || u == '\n';
 }
 
 bool isDigit(QChar c) {
-    return c.unicode() >= '0' && c.unicode() <= '9';
+    return isAsciiDigit(c.unicode());
 }
 
 // Text without blanks, read one character at a time.
@@ -31,7 +36,7 @@ public:
 
 private:
     void skip() {
-        while (pos < text.size() && isBlank(text.at(pos)))
+        while (pos < text.size() && skippedByVal(text.at(pos)))
             ++pos;
     }
     const QString& text;
@@ -155,7 +160,8 @@ std::optional<double> WholeNumber(const QString& text) {
     if (result.ec == std::errc::result_out_of_range) {
         // Underflow reads as zero; overflow is no finite number.
         const auto exponentAt = number.find('e');
-        const bool tiny = exponentAt != std::string::npos && number.find('-', exponentAt) != std::string::npos;
+        const bool tiny =
+            exponentAt != std::string::npos && number.find('-', exponentAt) != std::string::npos;
         if (!tiny)
             return std::nullopt;
         return 0.0;

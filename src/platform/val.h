@@ -7,8 +7,9 @@
 
 namespace platform {
 
-// White space anywhere is skipped; then sign, digits, one point, an exponent (E or D); reading stops at
-// the first other character. 0 when there is no number. Overflow gives +-infinity, never a trap.
+// Blanks, tabs and line feeds anywhere are skipped (a carriage return ends the number); then sign, digits,
+// one point, an exponent (E or D); reading stops at the first other character. 0 when there is no number.
+// Overflow gives +-infinity, never a trap.
 double Val(const QString& text);
 
 // The value of a text that is one finite decimal number and nothing else, blanks (U+0020) around it

@@ -2,6 +2,8 @@
 // runs of one character format and written into the document through a cursor.
 #include "shell/rtf.h"
 
+#include "platform/char_classes.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -120,7 +122,7 @@ QByteArray codecName(int codePage) {
 }
 
 int hexValue(char c) {
-    if (c >= '0' && c <= '9')
+    if (platform::isAsciiDigit(c))
         return c - '0';
     if (c >= 'a' && c <= 'f')
         return c - 'a' + 10;
@@ -131,10 +133,6 @@ int hexValue(char c) {
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 class RtfReader {
@@ -219,11 +217,11 @@ private:
         bool hasParam = false;
         bool negative = false;
         long long param = 0;
-        if (p_ < end_ && *p_ == '-' && p_ + 1 < end_ && isDigit(p_[1])) {
+        if (p_ < end_ && *p_ == '-' && p_ + 1 < end_ && platform::isAsciiDigit(p_[1])) {
             negative = true;
             ++p_;
         }
-        while (p_ < end_ && isDigit(*p_)) {
+        while (p_ < end_ && platform::isAsciiDigit(*p_)) {
             hasParam = true;
             param = std::min(MaxParam, param * 10 + (*p_ - '0'));
             ++p_;

@@ -99,3 +99,22 @@ TEST(RecordSet, ValuesReadBackAcrossBlocks) {
     EXPECT_FALSE(set.number(0, 0).has_value());
     EXPECT_EQ(set.text(0, 2), QString());
 }
+
+TEST(RecordSet, EmptyTextsBeforeAnyOther) {
+    // An empty text as the set's first stored bytes, and an empty blob, then texts after them.
+    RecordSet set;
+    set.setNames({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    set.addText("", 0);
+    set.addBlob("", 0);
+    set.addText("x", 1);
+    set.endRow();
+    set.addText("", 0);
+    set.addNull();
+    set.addText("yz", 2);
+    set.endRow();
+    EXPECT_EQ(set.value(0, 0), QVariant(QString()));
+    EXPECT_FALSE(set.isNull(0, 0));
+    EXPECT_EQ(set.text(0, 2), QStringLiteral("x"));
+    EXPECT_EQ(set.cellText(1, 0), QStringLiteral("--"));
+    EXPECT_EQ(set.text(1, 2), QStringLiteral("yz"));
+}

@@ -1,37 +1,27 @@
-// Fuzz entry: bytes as a Qianlong-layout daily and weekly file, read for every period and both programs.
+// Fuzz entry: bytes as a Qianlong-layout daily, weekly and monthly file, read from memory for every period.
 #include "fuzz_entry.h"
+#include "marketdata/period_bars.h"
 #include "marketdata/quote_readers.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QByteArrayView>
 #include <cstdlib>
-
-namespace {
-void put(const QString& path, const uint8_t* data, size_t size) {
-    QDir().mkpath(path.left(path.lastIndexOf('/')));
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(reinterpret_cast<const char*>(data), qint64(size));
-}
-} // namespace
 
 QUILLON_FUZZ_ENTRY(QianlongReaderFuzz) {
     using namespace marketdata;
-    static QTemporaryDir dir;
+    const QByteArrayView file(reinterpret_cast<const char*>(data), qsizetype(size));
     // The first half also serves as the daily file, so the partial bar meets a second, different file.
-    put(dir.path() + "/data/shase/week/600000.wek", data, size);
-    put(dir.path() + "/data/shase/month/600000.mnt", data, size);
-    put(dir.path() + "/data/shase/day/600000.day", data, size / 2);
+    const QByteArrayView daily = file.first(file.size() / 2);
     for (qint16 period : {1, 2, 3}) {
-        for (ProgramVariant v : {ProgramVariant::Quillon, ProgramVariant::Pennick}) {
-            BarSeries bars;
-            const ReadStatus st = ReadQianlongQuotes(dir.path(), "600000", period, 0, 0, bars, v);
-            if (bars.BarCount() > MaxBars || (st == ReadStatus::NoFile && bars.BarCount() != 0))
+        BarSeries bars;
+        bars.append(KLineRec{7});
+        const ReadStatus st = ReadQianlongBytes(period == 1 ? daily : file, daily, period, 0, 0, bars);
+        if (bars.BarCount() > MaxBars || (st == ReadStatus::NoFile && bars.BarCount() != 1))
+            std::abort();
+        for (int i = 1; i <= bars.BarCount(); ++i)
+            if (st == ReadStatus::Read && !isFiniteBar(bars.at(i)))
                 std::abort();
-            const RangeStatsResult r = RangeStats(bars, bars.BarCount(), 0, 180);
-            (void)r;
-        }
+        const RangeStatsResult r = RangeStats(bars, bars.BarCount(), 0, 180);
+        (void)r;
     }
     return 0;
 }

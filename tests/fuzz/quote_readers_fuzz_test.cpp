@@ -1,16 +1,26 @@
 // Replays built inputs through the quote-reader fuzz entries: empty, cut and garbage files, extreme field
-// values, lying Fenxijia headers and long text lines. The entries abort on a broken invariant.
+// values, lying Fenxijia headers and long text lines. The entries abort on a broken invariant. The same
+// inputs read from files and from memory give the same bars.
+#include "marketdata/quote_readers.h"
+
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 #include <vector>
 
 int QianlongReaderFuzz(const uint8_t* data, size_t size);
 int ShenglongReaderFuzz(const uint8_t* data, size_t size);
 int FenxijiaReaderFuzz(const uint8_t* data, size_t size);
 int TextReaderFuzz(const uint8_t* data, size_t size);
+
+using namespace marketdata;
 
 namespace {
 
@@ -64,16 +74,7 @@ std::vector<QByteArray> recordInputs() {
     };
 }
 
-} // namespace
-
-TEST(QuoteReadersFuzz, RecordLayouts) {
-    for (const QByteArray& input : recordInputs()) {
-        EXPECT_EQ(run(QianlongReaderFuzz, input), 0) << input.size();
-        EXPECT_EQ(run(ShenglongReaderFuzz, input), 0) << input.size();
-    }
-}
-
-TEST(QuoteReadersFuzz, FenxijiaStores) {
+std::vector<QByteArray> fenxijiaInputs() {
     auto header = [](qint32 b, qint32 e) { return ints({0, b, 0, e}) + QByteArray(8, '\0'); };
     auto entry = [](const char* code, qint16 count, std::initializer_list<qint16> blocks) {
         QByteArray e = QByteArray(code).leftJustified(10, ' ');
@@ -91,7 +92,7 @@ TEST(QuoteReadersFuzz, FenxijiaStores) {
         return e;
     };
     const QByteArray records = randomBytes(3, 8192 * 3);
-    const QByteArray inputs[] = {
+    return {
         QByteArray(),
         header(9, 0),
         header(9, Max) + entry("600000", 32767, {0, 1, 2}),
@@ -103,12 +104,11 @@ TEST(QuoteReadersFuzz, FenxijiaStores) {
         header(8, 1) + entry("60", 10, {0}) + entry("600000", 10, {0}) + records,
         randomBytes(4, 20000),
     };
-    for (const QByteArray& input : inputs)
-        EXPECT_EQ(run(FenxijiaReaderFuzz, input), 0) << input.size();
 }
 
-TEST(QuoteReadersFuzz, TextFiles) {
-    const QByteArray inputs[] = {
+// The first byte picks the layout and the period, as the text entry reads it.
+std::vector<QByteArray> textInputs() {
+    return {
         QByteArray(),
         QByteArray(1, '\0'),
         QByteArray("\x02") + "20030616,1,2,3,4,5,6\r\n",
@@ -119,6 +119,96 @@ TEST(QuoteReadersFuzz, TextFiles) {
         QByteArray("\x02") + "1e999999,-1e999999,nan,inf,0x10,1d5,--,++\r\n",
         QByteArray("\x00", 1) + randomBytes(5, 50000),
     };
-    for (const QByteArray& input : inputs)
+}
+
+} // namespace
+
+TEST(QuoteReadersFuzz, RecordLayouts) {
+    for (const QByteArray& input : recordInputs()) {
+        EXPECT_EQ(run(QianlongReaderFuzz, input), 0) << input.size();
+        EXPECT_EQ(run(ShenglongReaderFuzz, input), 0) << input.size();
+    }
+}
+
+TEST(QuoteReadersFuzz, FenxijiaStores) {
+    for (const QByteArray& input : fenxijiaInputs())
+        EXPECT_EQ(run(FenxijiaReaderFuzz, input), 0) << input.size();
+}
+
+TEST(QuoteReadersFuzz, TextFiles) {
+    for (const QByteArray& input : textInputs())
         EXPECT_EQ(run(TextReaderFuzz, input), 0) << input.size();
+}
+
+namespace {
+
+void expectSameBars(const BarSeries& fromFile, const BarSeries& fromMemory, const std::string& what) {
+    ASSERT_EQ(fromMemory.BarCount(), fromFile.BarCount()) << what;
+    ASSERT_EQ(std::memcmp(fromMemory.data(), fromFile.data(), sizeof(KLineRec) * size_t(fromFile.BarCount())),
+              0)
+        << what;
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(path.left(path.lastIndexOf('/')));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+} // namespace
+
+// The fuzz programs read from memory; the windows read files. Both go through one parser, and give the
+// same bars to the bit on every fuzz input.
+TEST(QuoteReadersFuzz, MemoryReadsGiveTheBarsOfFileReads) {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    for (const QByteArray& input : recordInputs()) {
+        const QByteArray daily = input.left(input.size() / 2);
+        put(root + "/data/shase/day/600000.day", daily);
+        put(root + "/data/shase/week/600000.wek", input);
+        put(root + "/data/sz/day/000001.day", input);
+        for (qint16 period : {1, 2}) {
+            BarSeries fromFile;
+            BarSeries fromMemory;
+            const ReadStatus a = ReadQianlongQuotes(root, "600000", period, 0, 0, fromFile);
+            const ReadStatus b =
+                ReadQianlongBytes(period == 1 ? daily : input, daily, period, 0, 0, fromMemory);
+            EXPECT_EQ(a, b);
+            expectSameBars(fromFile, fromMemory, "qianlong " + std::to_string(input.size()));
+        }
+        BarSeries fromFile;
+        BarSeries fromMemory;
+        EXPECT_EQ(ReadShenglongQuotes(root, "000001", 1, 20000101, 0, fromFile),
+                  ReadShenglongBytes(input, 20000101, 0, fromMemory));
+        expectSameBars(fromFile, fromMemory, "shenglong " + std::to_string(input.size()));
+    }
+    for (const QByteArray& input : fenxijiaInputs()) {
+        put(root + "/DATA/SH/day.dat", input);
+        for (qint16 period : {1, 3}) {
+            BarSeries fromFile;
+            BarSeries fromMemory;
+            EXPECT_EQ(ReadFenxijiaQuotes(root, "600000", period, 0, 0, fromFile),
+                      ReadFenxijiaBytes(input, "600000", period, 0, 0, fromMemory));
+            expectSameBars(fromFile, fromMemory, "fenxijia " + std::to_string(input.size()));
+        }
+    }
+    std::vector<QByteArray> texts = textInputs();
+    texts.push_back(QByteArray("\x02") + "\xEF\xBB\xBF" +
+                    "20030616,1,2,3,4\r20030617,1,2,3,4\r\n20030618,1,2");
+    for (const QByteArray& input : texts) {
+        if (input.isEmpty())
+            continue;
+        const QByteArray text = input.mid(1);
+        put(root + "/600000.txt", text);
+        for (const char* format : {"CSV", "GET", "METATEXT"}) {
+            for (ProgramVariant v : {ProgramVariant::Quillon, ProgramVariant::Pennick}) {
+                BarSeries fromFile;
+                BarSeries fromMemory;
+                ASSERT_EQ(ReadTextQuotes(root, "600000", 2, 0, 0, format, 1, fromFile, v), ReadStatus::Read);
+                ASSERT_EQ(ReadTextBytes(text, 2, format, fromMemory, v), ReadStatus::Read);
+                expectSameBars(fromFile, fromMemory, std::string("text ") + format);
+            }
+        }
+    }
 }

@@ -241,3 +241,15 @@ TEST_F(FormTest, AFailedStoreIsToldAndChangesNothing) {
     EXPECT_EQ(source.DataPath, "/before");
     EXPECT_TRUE(QFileInfo(program.path() + "/dateset.dat").isDir());
 }
+
+TEST_F(FormTest, AFolderNameCodePage936CannotHoldIsRefusedAndSaid) {
+    store(" 12 \r\n/before\r\n");
+    DataSetForm form = loaded(ProgramVariant::Quillon);
+    form.Text1_Change(mkdir(QStringLiteral("주식")));
+    EXPECT_EQ(form.Command1_Click(), DataSetForm::Ok::SaveFailed);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("GBK"))) << messages.texts[0].toStdString();
+    EXPECT_EQ(source.DataKind, 12);
+    EXPECT_EQ(source.DataPath, "/before");
+    EXPECT_EQ(stored(), " 12 \r\n/before\r\n");
+}

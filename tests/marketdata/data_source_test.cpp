@@ -107,3 +107,23 @@ TEST(DateSet, FailedWriteReportsFalse) {
     EXPECT_FALSE(SaveDateSet(dir.path(), DataSource{5, "/new"}));
     EXPECT_TRUE(QFileInfo(dir.path() + "/dateset.dat").isDir());
 }
+
+TEST(DateSet, RefusesAFolderNameCodePage936CannotHold) {
+    // Stored as '?', such a name would read nothing at the next start: the save fails and the old file and
+    // its values stay as they were.
+    QTemporaryDir dir;
+    ASSERT_TRUE(SaveDateSet(dir.path(), DataSource{2, "/home/a/数据"}));
+    const QByteArray before = readAll(dir.path() + "/dateset.dat");
+    for (const QString& folder : {QStringLiteral("/home/a/Façade"), QStringLiteral("/data/주식"),
+                                  QStringLiteral("/data/\U0001F600")}) {
+        EXPECT_FALSE(SaveDateSet(dir.path(), DataSource{11, folder})) << folder.toStdString();
+        EXPECT_EQ(readAll(dir.path() + "/dateset.dat"), before);
+        const DataSource kept = GetDateSet(dir.path());
+        EXPECT_EQ(kept.DataKind, 2);
+        EXPECT_EQ(kept.DataPath, QStringLiteral("/home/a/数据"));
+    }
+    // Without an old file nothing is written either.
+    QTemporaryDir empty;
+    EXPECT_FALSE(SaveDateSet(empty.path(), DataSource{0, QStringLiteral("/Façade")}));
+    EXPECT_FALSE(QFileInfo::exists(empty.path() + "/dateset.dat"));
+}

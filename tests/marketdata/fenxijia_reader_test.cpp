@@ -4,7 +4,7 @@
 #include "marketdata/quote_readers.h"
 
 #include <gtest/gtest.h>
-#include <tuple>
+#include <limits>
 
 using namespace marketdata;
 using namespace quotefixture;
@@ -133,24 +133,74 @@ TEST(FenxijiaReader, LyingHeaderIsBoundedByTheFile) {
 TEST(FenxijiaReader, WeeksAndMonthsFromTheDays) {
     DataFolder folder;
     FxStore store;
-    // 30 Dec 2002 .. 3 Jan 2003 (Mon..Fri), then 2 June 2003.
+    // Mon 30 and Tue 31 Dec 2002, Thu 2, Fri 3 and Mon 6 Jan 2003, Mon 30 June and Tue 1 July 2003: a week
+    // across the turn of the year is two bars, a week across the turn of a month is one.
+    const struct {
+        int y, m, d;
+        float price, volume, amount;
+    } daysIn[] = {{2002, 12, 30, 30, 10, 1000}, {2002, 12, 31, 28, 20, 2000}, {2003, 1, 2, 5, 30, 3000},
+                  {2003, 1, 3, 7, 40, 4000},    {2003, 1, 6, 6, 50, 5000},    {2003, 6, 30, 20, 60, 6000},
+                  {2003, 7, 1, 19, 70, 7000}};
     std::vector<FxRecord> recs;
-    for (const auto& [y, m, d] : std::vector<std::tuple<int, int, int>>{
-             {2002, 12, 30}, {2002, 12, 31}, {2003, 1, 2}, {2003, 1, 3}, {2003, 6, 2}})
-        recs.push_back(fx(secondsOf(y, m, d), float(d), 10, 1000));
+    for (const auto& day : daysIn) // open p, high p + 1, low p - 1, close p + 0.5
+        recs.push_back(fx(secondsOf(day.y, day.m, day.d), day.price, day.volume, day.amount));
     store.entries = {{"000002", qint16(recs.size()), {0}}};
     store.blocks = {{0, recs}};
     folder.write("DATA/SZ/day.dat", fenxijiaBytes(store));
+    auto expectBars = [](const BarSeries& bars, const std::vector<KLineRec>& expected, const char* what) {
+        ASSERT_EQ(bars.BarCount(), int(expected.size())) << what;
+        for (int i = 1; i <= bars.BarCount(); ++i) {
+            const KLineRec& got = bars.at(i);
+            const KLineRec& want = expected[size_t(i - 1)];
+            EXPECT_EQ(got.DateNum, want.DateNum) << what << ' ' << i;
+            EXPECT_EQ(got.OpenPrice, want.OpenPrice) << what << ' ' << i;
+            EXPECT_EQ(got.HighPrice, want.HighPrice) << what << ' ' << i;
+            EXPECT_EQ(got.LowPrice, want.LowPrice) << what << ' ' << i;
+            EXPECT_EQ(got.ClosePrice, want.ClosePrice) << what << ' ' << i;
+            EXPECT_EQ(got.Volume, want.Volume) << what << ' ' << i;
+            EXPECT_EQ(got.Amount, want.Amount) << what << ' ' << i;
+        }
+    };
+    // Date of the last day, open of the first, close of the last, the extremes, volume and amount summed.
     BarSeries weeks;
     ASSERT_EQ(ReadFenxijiaQuotes(folder.path(), "000002", 2, 0, 0, weeks), ReadStatus::Read);
-    ASSERT_EQ(weeks.BarCount(), 3);
-    EXPECT_EQ(weeks.at(1).DateNum, 20021231);
-    EXPECT_FLOAT_EQ(weeks.at(1).OpenPrice, 30);
-    EXPECT_FLOAT_EQ(weeks.at(1).Volume, 20);
-    EXPECT_EQ(weeks.at(2).DateNum, 20030103);
+    expectBars(weeks,
+               {{20021231, 30, 28.5f, 31, 27, 30, 3},
+                {20030103, 5, 7.5f, 8, 4, 70, 7},
+                {20030106, 6, 6.5f, 7, 5, 50, 5},
+                {20030701, 20, 19.5f, 21, 18, 130, 13}},
+               "weeks");
     BarSeries months;
     ASSERT_EQ(ReadFenxijiaQuotes(folder.path(), "000002", 3, 0, 0, months), ReadStatus::Read);
-    ASSERT_EQ(months.BarCount(), 3);
-    EXPECT_EQ(months.at(2).DateNum, 20030103);
-    EXPECT_FLOAT_EQ(months.at(2).Amount, 2.0f); // two days of 1000 / 1000
+    expectBars(months,
+               {{20021231, 30, 28.5f, 31, 27, 30, 3},
+                {20030106, 5, 6.5f, 8, 4, 120, 12},
+                {20030630, 20, 20.5f, 21, 19, 60, 6},
+                {20030701, 19, 19.5f, 20, 18, 70, 7}},
+               "months");
+}
+
+TEST(FenxijiaReader, RecordsWithValuesThatAreNotFiniteArePassedOver) {
+    DataFolder folder;
+    FxStore store;
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<FxRecord> recs = days(7, secondsOf(2003, 6, 2));
+    recs[1].open = nan;
+    recs[2].high = inf;
+    recs[3].volume = -inf;
+    recs[4].amount = inf;
+    // The entry holds six records: passing over four of them reads no record beyond the sixth.
+    store.entries = {{"600000", 6, {0}}};
+    store.blocks = {{0, recs}};
+    folder.write("DATA/SH/day.dat", fenxijiaBytes(store));
+    BarSeries bars;
+    ASSERT_EQ(ReadFenxijiaQuotes(folder.path(), "600000", 1, 0, 0, bars), ReadStatus::Read);
+    ASSERT_EQ(bars.BarCount(), 2);
+    EXPECT_EQ(bars.at(1).DateNum, 20030602);
+    EXPECT_EQ(bars.at(2).DateNum, 20030607);
+    // A window that keeps only the last days reads no further than the entry's records either.
+    ASSERT_EQ(ReadFenxijiaQuotes(folder.path(), "600000", 1, 20030607, 0, bars), ReadStatus::Read);
+    ASSERT_EQ(bars.BarCount(), 1);
+    EXPECT_EQ(bars.at(1).DateNum, 20030607);
 }

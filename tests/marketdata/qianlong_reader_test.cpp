@@ -296,3 +296,67 @@ TEST(BuildPartialBar, OnlyTheQianlongSourceLocatesADailyFile) {
     EXPECT_FALSE(BuildPartialBar(QString(), 20030613, "600000", "钱龙", untouched));
     EXPECT_EQ(untouched.DateNum, 1);
 }
+
+TEST(QianlongReader, PartialBarComesFromTheDailyFileOfTheSameMarket) {
+    // A 4-character code stored in both markets, each with days of its own. Whichever market the weekly
+    // file is found in, the running week is built from that market's days only.
+    struct Case {
+        const char* week;     // the weekly file read
+        const char* ownDay;   // the daily file of that market
+        const char* otherDay; // the other market's daily file of the same code
+    } cases[] = {
+        {"data/shase/week/0001.wek", "data/shase/day/0001.day", "data/sznse/day/0001.day"},
+        {"data/sznse/week/0001.wek", "data/sznse/day/0001.day", "data/shase/day/0001.day"},
+    };
+    for (const auto& c : cases) {
+        DataFolder folder;
+        folder.write(c.week, qianlongBytes({dayRec(20030613, 9500)}));
+        folder.write(c.ownDay, qianlongBytes({dayRec(20030613, 9500), dayRec(20030616, 9600, 100),
+                                              dayRec(20030617, 9700, 200)}));
+        folder.write(c.otherDay, qianlongBytes({dayRec(20030613, 5000), dayRec(20030616, 5100, 7),
+                                                dayRec(20030618, 5200, 9)}));
+        BarSeries bars;
+        ASSERT_EQ(ReadQianlongQuotes(folder.path(), "0001", 2, 0, 0, bars), ReadStatus::Read) << c.week;
+        ASSERT_EQ(bars.BarCount(), 2) << c.week;
+        const KLineRec& partial = bars.at(2);
+        EXPECT_EQ(partial.DateNum, 20030617) << c.week;
+        EXPECT_FLOAT_EQ(partial.OpenPrice, 9.6f) << c.week;
+        EXPECT_FLOAT_EQ(partial.Volume, 300.0f) << c.week;
+    }
+}
+
+TEST(QianlongReader, NoPartialBarWhenTheSameMarketHasNoDailyFile) {
+    // The other market's days never stand in for missing ones.
+    DataFolder folder;
+    folder.write("data/shase/week/0001.wek", qianlongBytes({dayRec(20030613, 9500)}));
+    folder.write("data/sznse/day/0001.day", qianlongBytes({dayRec(20030616, 5100)}));
+    BarSeries bars;
+    ASSERT_EQ(ReadQianlongQuotes(folder.path(), "0001", 2, 0, 0, bars), ReadStatus::Read);
+    ASSERT_EQ(bars.BarCount(), 1);
+    EXPECT_EQ(bars.at(1).DateNum, 20030613);
+}
+
+TEST(QianlongReader, BytesInMemoryReadAsTheFiles) {
+    DataFolder folder;
+    const QByteArray week = qianlongBytes({dayRec(20030606, 9400), dayRec(20030613, 9500)});
+    const QByteArray day = qianlongBytes({dayRec(20030613, 9500), dayRec(20030616, 9600, 100)});
+    folder.write("data/shase/week/600000.wek", week);
+    folder.write("data/shase/day/600000.day", day);
+    for (qint16 period : {1, 2}) {
+        BarSeries fromFile;
+        BarSeries fromBytes;
+        ASSERT_EQ(ReadQianlongQuotes(folder.path(), "600000", period, 0, 0, fromFile), ReadStatus::Read);
+        ASSERT_EQ(ReadQianlongBytes(period == 1 ? day : week, day, period, 0, 0, fromBytes),
+                  ReadStatus::Read);
+        ASSERT_EQ(fromBytes.BarCount(), fromFile.BarCount()) << period;
+        for (int i = 1; i <= fromFile.BarCount(); ++i) {
+            EXPECT_EQ(fromBytes.at(i).DateNum, fromFile.at(i).DateNum);
+            EXPECT_EQ(fromBytes.at(i).Volume, fromFile.at(i).Volume);
+            EXPECT_EQ(fromBytes.at(i).OpenPrice, fromFile.at(i).OpenPrice);
+        }
+    }
+    BarSeries untouched;
+    untouched.append(KLineRec{1, 1, 1, 1, 1, 1, 1});
+    EXPECT_EQ(ReadQianlongBytes(QByteArray(20, 'x'), {}, 1, 0, 0, untouched), ReadStatus::NoFile);
+    EXPECT_EQ(untouched.BarCount(), 1);
+}

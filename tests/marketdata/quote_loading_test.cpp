@@ -11,7 +11,7 @@ TEST(LoadQuotes, PicksTheReaderOfTheSource) {
     DataFolder folder;
     folder.write("data/shase/day/600000.day", qianlongBytes({dayRec(20030601, 1000)}));
     folder.write("data/sh/day/600000.day", shenglongBytes({dayRec(20030602, 1000)}));
-    // Each text source gets a line in its own layout, which the other layouts read as another date.
+    // Each text source gets a line in its own layout, which the other layouts read as no date.
     const struct {
         qint16 kind;
         qint32 date; // first bar; 0: nothing read
@@ -21,10 +21,10 @@ TEST(LoadQuotes, PicksTheReaderOfTheSource) {
                  {10, 20030601, ""},
                  {1, 20030602, ""},
                  {2, 0, ""},
-                 {11, 20030603, "2003/06/03,1"},
-                 {12, 20030604, "06/04/2003,1"},
-                 {13, 20030605, "20030605,1"},
-                 {14, 20030604, "06/04/2003,1"},
+                 {11, 20030603, "2003/06/03,1,1,1,1"},
+                 {12, 20030604, "06/04/2003,1,1,1,1"},
+                 {13, 20030605, "20030605,1,1,1,1"},
+                 {14, 20030604, "06/04/2003,1,1,1,1"},
                  {15, 0, ""},
                  {-1, 0, ""}};
     for (const auto& c : cases) {

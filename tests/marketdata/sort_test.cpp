@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>
+#include <string>
 #include <vector>
 
 using marketdata::QuickSortD;
@@ -25,15 +26,27 @@ TEST(QuickSortD, SortsOnlyTheGivenRange) {
     EXPECT_EQ(v, (std::vector<double>{-1, 1, 3, 5, 5, 9}));
 }
 
+namespace {
+// The values with the sign of each zero: +0 and -0 compare equal, so where they end up shows which
+// element was the pivot.
+std::string signs(const std::vector<double>& v) {
+    std::string out;
+    for (double d : v)
+        out += d != 0 ? std::to_string(int(d)) : std::signbit(d) ? "-0" : "+0";
+    return out;
+}
+} // namespace
+
 TEST(QuickSortD, PivotIsTheMiddleIndexRoundedHalfToEven) {
-    // With first 1 and last 4 the pivot is element 2; with 2 and 5 it is element 4. A pivot that is the
-    // range's smallest value leaves a tell-tale first swap; the end result is sorted either way.
-    std::vector<double> a{0, 3, 1, 4, 2};
+    // First 1 and last 4: the middle 2.5 rounds to element 2 (+0), which meets the -0 and swaps it in
+    // front; element 3 as pivot would keep +0 first.
+    std::vector<double> a{1, 1, +0.0, 1, -0.0, 1};
     QuickSortD(a, 1, 4);
-    EXPECT_EQ(a, (std::vector<double>{0, 1, 2, 3, 4}));
-    std::vector<double> b{0, 0, 4, 3, 1, 2};
+    EXPECT_EQ(signs(a), "1-0+0111");
+    // First 2 and last 5: 3.5 rounds to element 4 (1); element 3 (+0) as pivot would put -0 first.
+    std::vector<double> b{1, 1, 1, +0.0, 1, -0.0};
     QuickSortD(b, 2, 5);
-    EXPECT_EQ(b, (std::vector<double>{0, 0, 1, 2, 3, 4}));
+    EXPECT_EQ(signs(b), "11+0-011");
 }
 
 TEST(QuickSortD, SortsLargeAndAdversarialInputs) {

@@ -2,6 +2,7 @@
 #include "marketdata/name_table_fixture.h"
 #include "marketdata/stock_list.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -228,4 +229,19 @@ TEST(StockList, PennickListsItsProgramFolderTablesAndTwoIndexEntries) {
     EXPECT_EQ(list.entries(),
               QStringList({"000001 平安银行", "600000 浦发银行", "1a0001 上证指数", "1a0002 \uFF21股指数"}));
     EXPECT_EQ(list.StockListLast(), 3);
+}
+
+TEST(StockList, AnEmptyNameTableListsNothingOfItsMarket) {
+    // A 0-byte NAMETBL.SHA, as a data folder being filled leaves it: read as no record (the sanitizer
+    // build checks that no null pointer reaches memchr on the way).
+    Folders f;
+    ASSERT_TRUE(fixture::writeFile(f.data.path(), "data/sznse/NAMETBL.SZN",
+                                   fixture::separatedTable({"000001平安银行"})));
+    ASSERT_TRUE(fixture::writeFile(f.data.path(), "data/shase/NAMETBL.SHA", QByteArray()));
+    ASSERT_EQ(QFileInfo(f.data.path() + "/data/shase/NAMETBL.SHA").size(), 0);
+    EXPECT_EQ(tableEntries(loaded(f.source(0), f.program.path())), QStringList({"000001 平安银行"}));
+    StockList list;
+    marketdata::AppendNameTable(QByteArray(), list);
+    marketdata::AppendNameTable(QByteArray("\r\n\r\n"), list);
+    EXPECT_EQ(list.count(), 0);
 }

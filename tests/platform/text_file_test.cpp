@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -38,8 +42,14 @@ TEST(GbkLines, WritesCrLfAndReadsBothLineEnds) {
         QByteArray bytes;
         QStringList lines;
     } cases[] = {
-        {"a\nb\n", {"a", "b"}}, {"a\r\nb", {"a", "b"}}, {"a\n\nb\r\n\r\n", {"a", "", "b", ""}}, {"", {}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\n\nb\r\n\r\n", {"a", "", "b", ""}},
+        {"", {}},
         {"\r\n", {""}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
     };
     for (const auto& c : cases) {
         writeBytes(path, c.bytes);
@@ -62,6 +72,49 @@ TEST(GbkLines, FailedWriteKeepsTheOldFile) {
     QDir(dir.path()).mkdir("sub");
     EXPECT_FALSE(writeFileAtomically(dir.filePath("sub"), "x"));
     EXPECT_EQ(readBytes(path), QByteArray("old\r\n"));
+}
+
+// What a save did on a disk that takes at most `limit` bytes per file: a file-size limit in a child
+// process (SIGXFSZ ignored, so a write past it fails with EFBIG) stands in for a full disk. 0: the save
+// reported failure and the old file is intact; 1: it reported success; 2: the old file changed.
+int saveOnAFullDisk(const QString& path, const QByteArray& old, rlim_t limit, bool (*save)(const QString&)) {
+    writeBytes(path, old);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{limit, limit};
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0)
+            _exit(3);
+        const bool saved = save(path);
+        _exit(saved ? 1 : (readBytes(path) == old ? 0 : 2));
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + status;
+}
+
+TEST(GbkLines, AFullDiskKeepsTheOldFileAndIsReported) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("dateset.dat");
+    const QByteArray old(" 3 \r\nc:\\ml30\r\n");
+    // Small enough to sit in the save file's buffer until it is written out.
+    EXPECT_EQ(
+        saveOnAFullDisk(path, old, 8,
+                        [](const QString& p) {
+                            return writeGbkLines(p, {QStringLiteral(" 11 "), QStringLiteral("/home/a/csv")});
+                        }),
+        0);
+    EXPECT_EQ(saveOnAFullDisk(path, old, 8,
+                              [](const QString& p) { return writeFileAtomically(p, QByteArray(300, 'x')); }),
+              0);
+    EXPECT_EQ(
+        saveOnAFullDisk(path, old, 100000,
+                        [](const QString& p) { return writeFileAtomically(p, QByteArray(1 << 20, 'x')); }),
+        0);
+    // Room enough: saved.
+    EXPECT_EQ(
+        saveOnAFullDisk(path, old, 1000, [](const QString& p) { return writeFileAtomically(p, "new"); }), 1);
+    EXPECT_EQ(readBytes(path), QByteArray("new"));
 }
 
 TEST(ItemReader, ReadsValuesAsTheSettingsFilesKeepThem) {

@@ -28,6 +28,9 @@ public:
     virtual AccountContext& context() = 0;
     virtual QWidget* widget() = 0; // the parent of the opened windows
     virtual void FrmRef() = 0;     // a trade was written: the main window's list is refreshed
+    // An opened window could not open the account database (its message has shown): the program ends.
+    // By default the application's event loops end with code 1.
+    virtual void endProgram();
 };
 
 // Opens the window of `kind` modally over the main window and returns when it is closed; `code` is the

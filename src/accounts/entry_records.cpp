@@ -1,0 +1,153 @@
+// The entry windows' records and their write.
+#include "accounts/entry_records.h"
+
+#include "accounts/account_db.h"
+#include "platform/blanks.h"
+#include "platform/val.h"
+
+#include <cmath>
+
+namespace accounts {
+
+namespace {
+
+const QString DefaultStockName = QStringLiteral("股票");
+
+} // namespace
+
+QString noQuantityMessage(TradeSide side) {
+    return side == TradeSide::Buy ? QStringLiteral("没有输入买入数量！")
+                                  : QStringLiteral("没有输入卖出数量！");
+}
+
+QString operationWord(TradeSide side) {
+    return side == TradeSide::Buy ? BuyWord : SellWord;
+}
+
+QString operationWord(MoneySide side) {
+    return side == MoneySide::In ? DepositWord : WithdrawWord;
+}
+
+std::optional<double> entryNumber(const QString& text) {
+    const double v = platform::Val(text);
+    if (!std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+RatePrefix ratePrefix(const QString& storedCode) {
+    const QStringView p = QStringView(storedCode).left(3);
+    if (p == u"000" || p == u"600")
+        return RatePrefix::A;
+    if (p == u"184")
+        return RatePrefix::Fund;
+    if (p == u"200")
+        return RatePrefix::SzB;
+    if (p == u"900")
+        return RatePrefix::ShB;
+    return RatePrefix::None;
+}
+
+std::optional<double> tradeFeeRate(const QString& storedCode, const FeeRates& fees) {
+    std::optional<float> rate;
+    switch (ratePrefix(storedCode)) {
+    case RatePrefix::None:
+        return 0.0;
+    case RatePrefix::A:
+        rate = fees.FeeRateA;
+        break;
+    case RatePrefix::Fund:
+        rate = fees.FeeRateFund;
+        break;
+    case RatePrefix::SzB:
+        rate = fees.FeeRateSzB;
+        break;
+    case RatePrefix::ShB:
+        rate = fees.FeeRateShB;
+        break;
+    }
+    if (!rate)
+        return std::nullopt;
+    return decimalRate(*rate);
+}
+
+Result<TradeRec> buildTradeRecord(const TradeTexts& texts, TradeSide side, const QString& GuName,
+                                  const FeeRates& fees) {
+    if (texts.code.isEmpty())
+        return fail(NoCodeMessage);
+    if (texts.quantity.isEmpty())
+        return fail(noQuantityMessage(side));
+    const std::optional<double> price = entryNumber(texts.price);
+    const std::optional<double> shares = entryNumber(texts.quantity);
+    if (!price || !shares)
+        return fail(InvalidNumberMessage);
+    TradeRec rec;
+    rec.userid = GuName;
+    rec.code = platform::trimBlanks(texts.code);
+    const std::optional<double> rate = tradeFeeRate(rec.code, fees);
+    if (!rate)
+        return fail(NoFeeRecordMessage);
+    rec.name = platform::trimBlanks(texts.name);
+    if (rec.name.isEmpty())
+        rec.name = DefaultStockName;
+    rec.date = texts.date;
+    rec.price = *price;
+    rec.shares = *shares;
+    rec.feeRate = *rate;
+    rec.operation = operationWord(side);
+    rec.reason = platform::trimBlanks(texts.reason);
+    if (rec.reason.isEmpty())
+        rec.reason = rec.operation;
+    return rec;
+}
+
+Result<FundRec> buildFundRecord(const MoneyTexts& texts, MoneySide side, const QString& GuName) {
+    const std::optional<double> amount = entryNumber(platform::trimBlanks(texts.amount));
+    if (!amount)
+        return fail(InvalidNumberMessage);
+    FundRec rec;
+    rec.userid = GuName;
+    rec.date = texts.date;
+    rec.amount = *amount;
+    rec.reason = platform::trimBlanks(texts.reason);
+    rec.operation = operationWord(side);
+    return rec;
+}
+
+QString lookUpStockName(const QString& codeText, const marketdata::StockList& list) {
+    const QString code = platform::trimBlanks(codeText);
+    if (code.size() != 6)
+        return {};
+    for (int i = 0; i <= list.StockListLast(); ++i) {
+        const QString entry = list.at(i);
+        if (entry.contains(code, Qt::CaseSensitive))
+            return platform::trimBlanks(entry.mid(6));
+    }
+    return {};
+}
+
+namespace {
+
+template <typename Rec, typename Insert>
+EntryWrite writeOne(const QString& programFolder, const Result<Rec>& rec, Insert insert) {
+    if (!rec)
+        return {EntryWrite::Outcome::Refused, rec.message()};
+    Result<AccountDb> db = AccountDb::open(programFolder);
+    if (!db)
+        return {EntryWrite::Outcome::OpenFailed, db.message()};
+    if (Result<qint64> id = insert(*db, *rec); !id)
+        return {EntryWrite::Outcome::WriteFailed, id.message()};
+    return {};
+}
+
+} // namespace
+
+EntryWrite writeTrade(const QString& programFolder, const Result<TradeRec>& rec) {
+    return writeOne(programFolder, rec, [](AccountDb& db, const TradeRec& r) { return db.insertTrade(r); });
+}
+
+EntryWrite writeFund(const QString& programFolder, const Result<FundRec>& rec) {
+    return writeOne(programFolder, rec, [](AccountDb& db, const FundRec& r) { return db.insertFund(r); });
+}
+
+} // namespace accounts

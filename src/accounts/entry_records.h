@@ -1,0 +1,78 @@
+// What the trade and money entry windows write: the numbers read from their boxes, the fee rate a code's
+// prefix takes, the records built from the boxes with their defaults, the buy window's name lookup, and the
+// write of one record on a connection of its own.
+#pragma once
+
+#include "accounts/records.h"
+#include "accounts/result.h"
+#include "marketdata/stock_list.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace accounts {
+
+enum class TradeSide { Buy, Sell };
+enum class MoneySide { In, Out };
+
+// The date the entry windows' pickers start on.
+inline const QDate EntryStartDate{2002, 12, 20};
+
+inline const QString NoCodeMessage = QStringLiteral("没有输入代码！");
+QString noQuantityMessage(TradeSide side); // "没有输入买入数量！" / "没有输入卖出数量！"
+QString operationWord(TradeSide side);     // 买进 / 卖出
+QString operationWord(MoneySide side);     // 存入 / 提取
+
+// A number box read as every window reads one (platform::Val); empty when the number lies beyond a double
+// ("1e400"), which is refused with InvalidNumberMessage rather than stored.
+std::optional<double> entryNumber(const QString& text);
+
+// The fee value a stored code's first three characters name: "000" and "600" FeeRateA, "184" FeeRateFund,
+// "200" FeeRateSzB, "900" FeeRateShB; any other code (also one shorter than three) none.
+enum class RatePrefix { None, A, Fund, SzB, ShB };
+RatePrefix ratePrefix(const QString& storedCode);
+// The 交易费率 stored with a trade of the code, as the decimal the user typed: 0 for RatePrefix::None;
+// empty when the prefix names a value that is unset (no fee record).
+std::optional<double> tradeFeeRate(const QString& storedCode, const FeeRates& fees);
+
+// The boxes of frmBuy / frmShell.
+struct TradeTexts {
+    QDate date = EntryStartDate;
+    QString code, name, price, quantity, reason; // Text2 .. Text6
+};
+// 确认's checks and the record: the code message for an empty code box, then the quantity message for an
+// empty quantity box (blanks count as text in both); a number beyond a double; a code whose rate is unset.
+// Texts are trimmed of blanks only; an empty name is "股票", an empty reason the operation word.
+Result<TradeRec> buildTradeRecord(const TradeTexts& texts, TradeSide side, const QString& GuName,
+                                  const FeeRates& fees);
+
+// The boxes of frmMoneyIn / frmMoneyOut.
+struct MoneyTexts {
+    QDate date = EntryStartDate;
+    QString amount, reason; // Text2, Text3
+};
+// No check but a number beyond a double; the reason trimmed of blanks, possibly empty.
+Result<FundRec> buildFundRecord(const MoneyTexts& texts, MoneySide side, const QString& GuName);
+
+// frmBuy's lookup on Enter in the code box: with the code box trimmed to six characters, the first entry
+// of the list (0 to StockListLast) that holds them anywhere, case counting; its text from character 7
+// trimmed. Empty for any other length or no match.
+QString lookUpStockName(const QString& codeText, const marketdata::StockList& list);
+
+// One write of an entry window on a connection opened for it and closed after it.
+struct EntryWrite {
+    enum class Outcome {
+        Written,
+        Refused,     // a check of the boxes: message shown, the window stays
+        OpenFailed,  // the account database would not open: message shown, the program ends
+        WriteFailed, // the engine refused the row: message shown, the window stays
+    };
+    Outcome outcome = Outcome::Written;
+    QString message;
+};
+// A refused record (its message) is written nowhere.
+EntryWrite writeTrade(const QString& programFolder, const Result<TradeRec>& rec);
+EntryWrite writeFund(const QString& programFolder, const Result<FundRec>& rec);
+
+} // namespace accounts

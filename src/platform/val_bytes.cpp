@@ -1,0 +1,225 @@
+// Val on byte fields: a word-at-a-time path for short plain numbers, an exact path for plain numbers of
+// ordinary size, and Val itself for everything else.
+#include "val_bytes.h"
+
+#include "char_classes.h"
+#include "text_file.h"
+#include "val.h"
+
+#include <QtEndian>
+#include <bit>
+#include <cfloat>
+#include <charconv>
+#include <cstring>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+bool isDigit(char c) {
+    return isAsciiDigit(c);
+}
+// The characters of a plain number: anything else in a field sends it to Val.
+bool isPlain(char c) {
+    return isDigit(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
+}
+
+// The leading number of a field, by the platform's Val rules: fields with a character other than digits,
+// signs, points and E go through Val itself; plain ones are read by from_chars.
+double valOfField(std::string_view field) {
+    bool plain = !field.empty();
+    for (char c : field)
+        if (!isPlain(c)) {
+            plain = false;
+            break;
+        }
+    if (!plain)
+        return field.empty() ? 0.0 : Val(decodeGbk(QByteArray(field.data(), qsizetype(field.size()))));
+
+    size_t i = 0;
+    bool negative = false;
+    if (field[i] == '+' || field[i] == '-') {
+        negative = field[i] == '-';
+        ++i;
+    }
+    const size_t start = i;
+    size_t digits = 0;
+    while (i < field.size() && isDigit(field[i]))
+        ++i, ++digits;
+    if (i < field.size() && field[i] == '.') {
+        ++i;
+        while (i < field.size() && isDigit(field[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return 0.0;
+    if (i < field.size() && (field[i] == 'e' || field[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < field.size() && (field[j] == '+' || field[j] == '-'))
+            ++j;
+        if (j < field.size() && isDigit(field[j])) {
+            while (j < field.size() && isDigit(field[j]))
+                ++j;
+            i = j;
+        }
+    }
+    // from_chars takes no leading '+'; an exponent '+' is fine.
+    std::string buffer;
+    const char* first = field.data() + start;
+    const char* last = field.data() + i;
+    if (first != last && *first == '.') {
+        buffer.assign("0");
+        buffer.append(first, last);
+        first = buffer.data();
+        last = buffer.data() + buffer.size();
+    }
+    double value = 0;
+    const auto result = std::from_chars(first, last, value);
+    if (result.ec != std::errc())
+        return Val(QString::fromLatin1(field.data(), qsizetype(field.size())));
+    return negative ? -value : value;
+}
+
+// The usual field, "123.45" or "1.5E3": read without building any string. With digits worth at most 2^53
+// and a power of ten up to 22, both numbers are exact doubles and one multiplication or division rounds as
+// correctly as Val's from_chars. Only a field made of digits, signs,
+// points and E is taken: Val would stop where this parse stops. False sends the field to valOfField.
+bool plainNumber(std::string_view field, double& out) {
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (FLT_EVAL_METHOD != 0) // extended precision would round twice
+        return false;
+    const char* p = field.data();
+    const char* const end = p + field.size();
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-'))
+        negative = *p++ == '-';
+    quint64 mantissa = 0;
+    int significant = 0;
+    int exponent = 0;
+    bool anyDigit = false;
+    for (; p < end && isDigit(*p); ++p) {
+        anyDigit = true;
+        if (mantissa == 0 && *p == '0')
+            continue;
+        if (++significant > 19)
+            return false;
+        mantissa = mantissa * 10 + quint64(*p - '0');
+    }
+    if (p < end && *p == '.') {
+        for (++p; p < end && isDigit(*p); ++p) {
+            anyDigit = true;
+            --exponent;
+            if (mantissa == 0 && *p == '0')
+                continue;
+            if (++significant > 19)
+                return false;
+            mantissa = mantissa * 10 + quint64(*p - '0');
+        }
+    }
+    if (anyDigit && p < end && (*p == 'e' || *p == 'E')) {
+        const char* q = p + 1;
+        bool expNegative = false;
+        if (q < end && (*q == '+' || *q == '-'))
+            expNegative = *q++ == '-';
+        if (q < end && isDigit(*q)) {
+            int e = 0;
+            for (; q < end && isDigit(*q); ++q) {
+                if (e > 1000)
+                    return false; // far outside the fast range: from_chars decides
+                e = e * 10 + (*q - '0');
+            }
+            exponent += expNegative ? -e : e;
+        }
+        p = q; // Val takes "E" and a sign even without digits after them
+    }
+    for (const char* rest = p; rest < end; ++rest)
+        if (!isPlain(*rest))
+            return false;
+    if (mantissa == 0) {
+        out = 0.0; // Val gives +0 for no digits and for zeros, whatever the sign
+        return true;
+    }
+    if (mantissa > (quint64(1) << 53) || exponent < -22 || exponent > 22)
+        return false;
+    const double value =
+        exponent < 0 ? double(mantissa) / powers[-exponent] : double(mantissa) * powers[exponent];
+    out = negative ? -value : value;
+    return true;
+}
+
+// The commonest field of all, "10.23" or "123456", as the float a bar keeps: up to eight digits with at most
+// one point, read as one 64-bit word (the eight-digit conversion of simdjson and Lemire) without a loop.
+// False for anything else.
+bool shortNumber(std::string_view field, float& out) {
+    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+    if (FLT_EVAL_METHOD != 0)
+        return false;
+    const char* p = field.data();
+    size_t n = field.size();
+    const bool negative = n > 0 && *p == '-';
+    if (n > 0 && (*p == '-' || *p == '+'))
+        ++p, --n;
+    if (n == 0 || n > 8)
+        return false;
+    constexpr quint64 ones = 0x0101010101010101ull;
+    auto low = [](size_t bytes) { return bytes >= 8 ? ~quint64(0) : (quint64(1) << (8 * bytes)) - 1; };
+    quint64 x;
+    std::memcpy(&x, p, 8); // little-endian: byte 0 is the first character
+    if constexpr (Q_BYTE_ORDER == Q_BIG_ENDIAN)
+        x = qbswap(x);
+    x &= low(n);
+    size_t digits = n;
+    size_t decimals = 0;
+    // The first point, if any: a byte of x ^ '.' that is zero.
+    const quint64 t = x ^ (ones * '.');
+    const quint64 points = (t - ones) & ~t & (ones * 0x80) & low(n);
+    if (points != 0) {
+        const size_t k = static_cast<size_t>(std::countr_zero(points)) / 8;
+        const quint64 after = k + 1 >= 8 ? 0 : (x >> (8 * (k + 1))) << (8 * k);
+        x = (x & low(k)) | after;
+        digits = n - 1;
+        decimals = n - 1 - k;
+        if (digits == 0)
+            return false;
+    }
+    // Every byte a digit: with the unused bytes as '0', each byte is 0x30..0x39.
+    const quint64 y = x | (~low(digits) & (ones * '0'));
+    if ((y & (ones * 0xF0)) != ones * 0x30 || ((y + ones * 6) & (ones * 0xF0)) != ones * 0x30)
+        return false;
+    // The digits moved to the high bytes: leading zeros in front of them.
+    quint64 v = digits == 8 ? x : x << (8 * (8 - digits));
+    v = ((v & (ones * 0x0F)) * 2561) >> 8;
+    v = ((v & 0x00FF00FF00FF00FFull) * 6553601) >> 16;
+    v = ((v & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32;
+    if (v == 0) {
+        out = 0.0f; // Val gives +0 for zeros, whatever the sign
+        return true;
+    }
+    // Up to 2^24 the digits are exact as a float, and so is the power of ten: one float division rounds as
+    // the double division followed by the cast to float (53 >= 2 * 24 + 2).
+    static constexpr float floatPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    const float value = v <= (quint64(1) << 24)
+                            ? static_cast<float>(qint64(v)) / floatPowers[decimals]
+                            : static_cast<float>(static_cast<double>(qint64(v)) / powers[decimals]);
+    out = negative ? -value : value;
+    return true;
+}
+
+} // namespace
+
+double ValBytes(std::string_view field) {
+    double value;
+    return plainNumber(field, value) ? value : valOfField(field);
+}
+
+float ValBytesFloat(std::string_view field) {
+    float quick;
+    if (shortNumber(field, quick))
+        return quick;
+    return static_cast<float>(ValBytes(field));
+}
+
+} // namespace platform

@@ -1,0 +1,342 @@
+// The buy, sell, deposit and withdrawal windows offscreen: refusals, the Enter chain, the lookup, what a
+// confirmed entry writes and leaves behind.
+#include "accounts/ui/fake_main_window.h"
+#include "accounts/ui/money_entry_window.h"
+#include "accounts/ui/trade_entry_window.h"
+
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace accounts;
+using accounts_test::WindowTest;
+
+namespace {
+
+struct TradeWindowTest : WindowTest {
+    RecordSet trades() {
+        AccountDb db = folder.open();
+        return db.query(StatementId::Trades, {QStringLiteral("WANG")}).value();
+    }
+    std::unique_ptr<TradeEntryWindow> open(TradeSide side) {
+        auto w = std::make_unique<TradeEntryWindow>(main, side);
+        w->GetMame(QStringLiteral("WANG"), QStringLiteral("System"));
+        EXPECT_TRUE(w->Form_Load());
+        showActive(*w);
+        return w;
+    }
+};
+
+struct MoneyWindowTest : WindowTest {
+    RecordSet funds() {
+        AccountDb db = folder.open();
+        return db.query(StatementId::Funds, {QStringLiteral("WANG")}).value();
+    }
+    std::unique_ptr<MoneyEntryWindow> open(MoneySide side) {
+        auto w = std::make_unique<MoneyEntryWindow>(main, side);
+        w->GetMame(QStringLiteral("WANG"), QStringLiteral("System"));
+        EXPECT_TRUE(w->Form_Load());
+        showActive(*w);
+        return w;
+    }
+};
+
+// Typed key by key; characters beyond ASCII, which have no key, are inserted as an input method would.
+void type(QLineEdit* w, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            w->insert(QString(c));
+    }
+}
+
+void enter(QWidget* w) {
+    QTest::keyClick(w, Qt::Key_Return);
+}
+
+} // namespace
+
+TEST_F(TradeWindowTest, CaptionsLabelsAndStart) {
+    auto buy = open(TradeSide::Buy);
+    EXPECT_EQ(buy->windowTitle(), QStringLiteral("WANG  买入"));
+    EXPECT_EQ(buy->Label[0]->text(), QStringLiteral("买入日期"));
+    EXPECT_EQ(buy->Label[4]->text(), QStringLiteral("买入数量"));
+    EXPECT_EQ(buy->DTPicker1->date(), QDate(2002, 12, 20));
+    EXPECT_EQ(buy->DTPicker1->text(), QStringLiteral("2002-12-20"));
+    EXPECT_TRUE(buy->DTPicker1->calendarPopup());
+    EXPECT_EQ(QApplication::focusWidget(), buy->DTPicker1);
+    for (QPushButton* b :
+         {static_cast<QPushButton*>(buy->Command2), static_cast<QPushButton*>(buy->Command3)}) {
+        EXPECT_FALSE(b->autoDefault());
+        EXPECT_FALSE(b->isDefault());
+    }
+    auto sell = open(TradeSide::Sell);
+    EXPECT_EQ(sell->windowTitle(), QStringLiteral("WANG  卖出"));
+    EXPECT_EQ(sell->Label[5]->text(), QStringLiteral("卖出原因"));
+}
+
+TEST_F(TradeWindowTest, RefusalsInOrderWriteNothing) {
+    auto w = open(TradeSide::Buy);
+    w->Command2->click();
+    EXPECT_EQ(messages.texts, QStringList{NoCodeMessage});
+    EXPECT_EQ(messages.titles, QStringList{QStringLiteral("Pennick")});
+    w->Text2->setText(QStringLiteral("600000"));
+    w->Text4->setText(QStringLiteral("10"));
+    w->Command2->click();
+    EXPECT_EQ(messages.texts.value(1), QStringLiteral("没有输入买入数量！"));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("600000")); // boxes keep what was typed
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("10"));
+    EXPECT_TRUE(trades().empty());
+    EXPECT_EQ(main.refreshes, 0);
+
+    auto s = open(TradeSide::Sell);
+    s->Text2->setText(QStringLiteral("600000"));
+    s->Command2->click();
+    EXPECT_EQ(messages.texts.value(2), QStringLiteral("没有输入卖出数量！"));
+}
+
+TEST_F(TradeWindowTest, EnterChainEndsOnConfirmWhichEnterPresses) {
+    main.ctx.stockList.append(QStringLiteral("600000 浦发银行"));
+    auto w = open(TradeSide::Buy);
+    w->DTPicker1->setDate(QDate(2003, 6, 25));
+    enter(w->DTPicker1);
+    ASSERT_EQ(QApplication::focusWidget(), w->Text2);
+    type(w->Text2, QStringLiteral("600000"));
+    enter(w->Text2);
+    EXPECT_EQ(QApplication::focusWidget(), w->Text3);
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("浦发银行"));
+    EXPECT_EQ(w->Text3->selectedText(), QStringLiteral("浦发银行"));
+    enter(w->Text3);
+    EXPECT_EQ(QApplication::focusWidget(), w->Text4);
+    type(w->Text4, QStringLiteral("10.5"));
+    enter(w->Text4);
+    EXPECT_EQ(QApplication::focusWidget(), w->Text5);
+    type(w->Text5, QStringLiteral("1 000股"));
+    enter(w->Text5);
+    EXPECT_EQ(QApplication::focusWidget(), w->Text6);
+    type(w->Text6, QStringLiteral("突破"));
+    enter(w->Text6);
+    EXPECT_EQ(QApplication::focusWidget(), w->Command2);
+    EXPECT_TRUE(trades().empty()); // reaching the button does not press it
+    enter(w->Command2);
+
+    const RecordSet set = trades();
+    ASSERT_EQ(set.rowCount(), 1);
+    EXPECT_EQ(set.text(0, int(TradeColumn::Name)), QStringLiteral("浦发银行"));
+    EXPECT_EQ(set.text(0, int(TradeColumn::Date)), QStringLiteral("2003-06-25"));
+    EXPECT_EQ(set.number(0, int(TradeColumn::Shares)), 1000);
+    EXPECT_EQ(set.number(0, int(TradeColumn::FeeRate)), 0.3); // the new file's A-share rate
+    EXPECT_EQ(set.text(0, int(TradeColumn::Reason)), QStringLiteral("突破"));
+    EXPECT_EQ(main.refreshes, 1);
+    for (QLineEdit* b : {w->Text2, w->Text3, w->Text4, w->Text5, w->Text6})
+        EXPECT_TRUE(b->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), w->DTPicker1);
+    EXPECT_EQ(w->DTPicker1->date(), QDate(2003, 6, 25));
+    EXPECT_TRUE(messages.texts.isEmpty());
+
+    // A second press with the boxes emptied: the code message, nothing more written.
+    w->Command2->setFocus();
+    QTest::keyClick(w->Command2, Qt::Key_Space);
+    EXPECT_EQ(messages.texts, QStringList{NoCodeMessage});
+    EXPECT_EQ(trades().rowCount(), 1);
+    EXPECT_EQ(main.refreshes, 1);
+}
+
+TEST_F(TradeWindowTest, SpaceOnConfirmPressesItAndEveryRowRefreshes) {
+    auto w = open(TradeSide::Sell);
+    for (int i = 0; i < 2; ++i) {
+        w->Text2->setText(QStringLiteral("300001"));
+        w->Text5->setText(QStringLiteral("0"));
+        w->Command2->setFocus();
+        QTest::keyClick(w->Command2, Qt::Key_Space);
+    }
+    const RecordSet set = trades();
+    ASSERT_EQ(set.rowCount(), 2);
+    EXPECT_EQ(main.refreshes, 2);
+    EXPECT_EQ(set.text(1, int(TradeColumn::Operation)), QStringLiteral("卖出"));
+    EXPECT_EQ(set.text(1, int(TradeColumn::Reason)), QStringLiteral("卖出"));
+    EXPECT_EQ(set.text(1, int(TradeColumn::Name)), QStringLiteral("股票"));
+    EXPECT_EQ(set.number(1, int(TradeColumn::Price)), 0);
+    EXPECT_EQ(set.number(1, int(TradeColumn::FeeRate)), 0);
+}
+
+TEST_F(TradeWindowTest, LookupOnlyInTheBuyWindow) {
+    main.ctx.stockList.append(QStringLiteral("600000 浦发银行"));
+    main.ctx.stockList.append(QStringLiteral("000001 平安银行"));
+    auto w = open(TradeSide::Buy);
+    w->Text2->setFocus();
+    type(w->Text2, QStringLiteral("00001"));
+    enter(w->Text2);
+    EXPECT_EQ(w->Text3->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), w->Text3);
+    w->Text2->setFocus();
+    w->Text2->setText(QStringLiteral("000001"));
+    enter(w->Text2);
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("平安银行"));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("000001")); // the code box is not changed
+    w->Text2->setFocus();
+    type(w->Text2, QStringLiteral("9"));
+    EXPECT_EQ(w->Text3->text(), QString());
+    w->Text3->setText(QStringLiteral("typed"));
+    QTest::keyClick(w->Text2, Qt::Key_Backspace);
+    EXPECT_EQ(w->Text3->text(), QString());
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("000001"));
+
+    auto s = open(TradeSide::Sell);
+    s->Text3->setText(QStringLiteral("kept"));
+    s->Text2->setFocus();
+    type(s->Text2, QStringLiteral("600000"));
+    EXPECT_EQ(s->Text3->text(), QStringLiteral("kept"));
+    enter(s->Text2);
+    EXPECT_EQ(s->Text3->text(), QStringLiteral("kept"));
+    EXPECT_EQ(QApplication::focusWidget(), s->Text3);
+    EXPECT_EQ(s->Text3->selectedText(), QStringLiteral("kept"));
+}
+
+TEST_F(TradeWindowTest, EscapeAndCloseWriteNothing) {
+    auto w = open(TradeSide::Buy);
+    w->Text2->setText(QStringLiteral("600000"));
+    w->Text5->setText(QStringLiteral("100"));
+    w->Text5->setFocus();
+    QTest::keyClick(w->Text5, Qt::Key_Escape);
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    w->Command3->click();
+    EXPECT_FALSE(w->isVisible());
+    auto v = open(TradeSide::Sell);
+    v->Text2->setText(QStringLiteral("600000"));
+    v->Text5->setText(QStringLiteral("100"));
+    v->close();
+    EXPECT_TRUE(trades().empty());
+    EXPECT_EQ(main.refreshes, 0);
+}
+
+TEST_F(TradeWindowTest, NoFeeRecordRefusesCodesThatNeedARate) {
+    main.ctx.fees = FeeRates{};
+    auto w = open(TradeSide::Buy);
+    w->Text2->setText(QStringLiteral("600000"));
+    w->Text5->setText(QStringLiteral("100"));
+    w->Command2->click();
+    EXPECT_EQ(messages.texts, QStringList{NoFeeRecordMessage});
+    EXPECT_TRUE(trades().empty());
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("600000"));
+    w->Text2->setText(QStringLiteral("300001"));
+    w->Command2->click();
+    ASSERT_EQ(trades().rowCount(), 1);
+    EXPECT_EQ(trades().number(0, int(TradeColumn::FeeRate)), 0);
+}
+
+TEST_F(TradeWindowTest, OverflowRefusedAndOpenFailureEndsTheProgram) {
+    auto w = open(TradeSide::Buy);
+    w->Text2->setText(QStringLiteral("600000"));
+    w->Text5->setText(QStringLiteral("1e400"));
+    w->Command2->click();
+    EXPECT_EQ(messages.texts, QStringList{InvalidNumberMessage});
+    EXPECT_TRUE(trades().empty());
+
+    QFile::remove(folder.dbPath());
+    w->Text5->setText(QStringLiteral("100"));
+    w->Command2->click();
+    EXPECT_EQ(messages.texts.size(), 2);
+    EXPECT_EQ(main.ends, 1);
+    EXPECT_EQ(main.refreshes, 0);
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(MoneyWindowTest, EmptyPressWritesTheDefaults) {
+    auto w = open(MoneySide::In);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("WANG  存入资金"));
+    EXPECT_EQ(w->Label[1]->text(), QStringLiteral("存入资金数量"));
+    w->Command2->click();
+    w->Command2->click();
+    const RecordSet set = funds();
+    ASSERT_EQ(set.rowCount(), 2);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(set.text(r, int(FundColumn::Date)), QStringLiteral("2002-12-20"));
+        EXPECT_EQ(set.number(r, int(FundColumn::Amount)), 0);
+        EXPECT_EQ(set.text(r, int(FundColumn::Reason)), QString());
+        EXPECT_EQ(set.text(r, int(FundColumn::Operation)), QStringLiteral("存入"));
+    }
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(main.refreshes, 0); // no FrmRef for money
+}
+
+TEST_F(MoneyWindowTest, EnterChainAndWhatIsStored) {
+    auto w = open(MoneySide::Out);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("WANG  提取资金"));
+    w->Text2->setText(QStringLiteral("old"));
+    enter(w->DTPicker1);
+    EXPECT_EQ(QApplication::focusWidget(), w->Text2);
+    EXPECT_EQ(w->Text2->selectedText(), QStringLiteral("old"));
+    type(w->Text2, QStringLiteral("-200元"));
+    enter(w->Text2);
+    EXPECT_EQ(QApplication::focusWidget(), w->Text3);
+    type(w->Text3, QStringLiteral("  房租 "));
+    enter(w->Text3);
+    EXPECT_EQ(QApplication::focusWidget(), w->Command2);
+    EXPECT_TRUE(funds().empty());
+    enter(w->Command2);
+    const RecordSet set = funds();
+    ASSERT_EQ(set.rowCount(), 1);
+    EXPECT_EQ(set.number(0, int(FundColumn::Amount)), -200);
+    EXPECT_EQ(set.text(0, int(FundColumn::Reason)), QStringLiteral("房租"));
+    EXPECT_EQ(set.text(0, int(FundColumn::Operation)), QStringLiteral("提取"));
+    EXPECT_TRUE(w->Text2->text().isEmpty());
+    EXPECT_TRUE(w->Text3->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), w->DTPicker1);
+}
+
+TEST_F(MoneyWindowTest, OverflowEscapeAndClose) {
+    auto w = open(MoneySide::In);
+    w->Text2->setText(QStringLiteral("1e400"));
+    w->Command2->click();
+    EXPECT_EQ(messages.texts, QStringList{InvalidNumberMessage});
+    QTest::keyClick(w->Text2, Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    w->Text2->setText(QStringLiteral("100"));
+    w->close();
+    EXPECT_TRUE(funds().empty());
+}
+
+TEST_F(TradeWindowTest, TabOrderAndTheSellPickersEnter) {
+    auto w = open(TradeSide::Sell);
+    QWidget* order[] = {w->DTPicker1, w->Text2, w->Text3,    w->Text4,
+                        w->Text5,     w->Text6, w->Command2, w->Command3};
+    EXPECT_EQ(QApplication::focusWidget(), order[0]);
+    for (int i = 0; i + 1 < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i + 1]) << i;
+    }
+    w->Text3->setFocus();
+    QTest::keyClick(w->Text3, Qt::Key_Backtab);
+    QTest::keyClick(w->Text2, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), w->DTPicker1);
+    QTest::keyClick(w->DTPicker1, Qt::Key_Tab, Qt::ShiftModifier); // back from the picker: out of it
+    EXPECT_NE(QApplication::focusWidget(), w->DTPicker1);
+    w->Text2->setText(QStringLiteral("600000"));
+    enter(w->DTPicker1);
+    EXPECT_EQ(QApplication::focusWidget(), w->Text2);
+    EXPECT_EQ(w->Text2->selectedText(), QStringLiteral("600000"));
+}
+
+TEST_F(TradeWindowTest, LongAndOddTextsStoredAsTyped) {
+    main.ctx.stockList = marketdata::StockList(); // an empty stock list
+    auto w = open(TradeSide::Buy);
+    const QString longName(100000, QChar(0x80A1)); // 股
+    const QString odd = QStringLiteral("a'b;\"c");
+    w->Text2->setText(odd);
+    w->Text2->setFocus();
+    enter(w->Text2); // no entry to find
+    w->Text3->setText(longName);
+    w->Text5->setText(QStringLiteral("-"));
+    w->Text6->setText(odd + QStringLiteral("\n--"));
+    w->Command2->click();
+    const RecordSet set = trades();
+    ASSERT_EQ(set.rowCount(), 1);
+    EXPECT_EQ(set.text(0, int(TradeColumn::Code)), odd);
+    EXPECT_EQ(set.text(0, int(TradeColumn::Name)), longName);
+    EXPECT_EQ(set.number(0, int(TradeColumn::Shares)), 0);
+}
