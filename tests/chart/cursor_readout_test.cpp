@@ -13,19 +13,7 @@ using namespace chart;
 
 namespace {
 
-struct StatusMain : ChartMainWindow {
-    QString status = QStringLiteral("untouched");
-    bool isChecked(MenuArray, int) const override { return false; }
-    void setChecked(MenuArray, int, bool) override {}
-    void checkOnly(MenuArray, int) override {}
-    bool isButtonDown(int) const override { return false; }
-    void setButtonDown(int, bool) override {}
-    void PopupMenu(const QString&) override {}
-    void setStatusText(const QString& text) override { status = text; }
-    GannChartBoxes* ganpic() override { return nullptr; }
-    HelixBoxes* FrmHelix() override { return nullptr; }
-    void openDiary(const QString&, const QString&) override {}
-};
+using StatusMain = chart_test::MarksMain;
 
 BarSeries seriesEndingOn(qint32 newest, int count) {
     BarSeries bars;
@@ -171,6 +159,7 @@ TEST_F(Readout, PriceLabelKeptAtTheStripsBottom) {
 
 TEST_F(Readout, NoMainWindowAndAFlatRangeStillShowTheLabels) {
     chart_test::FakeChartWindow alone{pPic1, pScale, other, other, tScale, log};
+    main.status = "untouched";
     state.PriceTop = state.PriceBottom = 10;
     ShowCursorInfo(state, Text, alone, 100, 100, 3000, 10);
     EXPECT_EQ(only(pScale).text, " 10");

@@ -18,29 +18,7 @@ using namespace chart;
 
 namespace {
 
-struct MouseMain : ChartMainWindow {
-    std::map<std::pair<MenuArray, int>, bool> marks;
-    QStringList popups;
-    QString status;
-    int statusWrites = 0;
-
-    bool isChecked(MenuArray m, int item) const override {
-        auto it = marks.find({m, item});
-        return it != marks.end() && it->second;
-    }
-    void setChecked(MenuArray m, int item, bool on) override { marks[{m, item}] = on; }
-    void checkOnly(MenuArray, int) override {}
-    bool isButtonDown(int) const override { return false; }
-    void setButtonDown(int, bool) override {}
-    void PopupMenu(const QString& name) override { popups << name; }
-    void setStatusText(const QString& text) override {
-        status = text;
-        ++statusWrites;
-    }
-    GannChartBoxes* ganpic() override { return nullptr; }
-    HelixBoxes* FrmHelix() override { return nullptr; }
-    void openDiary(const QString&, const QString&) override {}
-};
+using MouseMain = chart_test::MarksMain;
 
 // A preview as the drawing tools make it: transient, the previous preview erased, persistent again after.
 struct PreviewingWindow : chart_test::FakeChartWindow {
@@ -329,6 +307,7 @@ TEST_F(Panes, TwoClickToolTakesItsPointsFromBothClicks) {
     EXPECT_EQ(band.y1, 10.5);
     EXPECT_EQ(band.x2, 2000);
     EXPECT_EQ(band.y2, 11);
+    EXPECT_EQ(band.color, Text);
     EXPECT_EQ(state.Mouse.ThirdX, 1040.f);
 
     mouse().pPic1_MouseDown(1, 2980, 12); // second press

@@ -66,6 +66,22 @@ void PaneMouse::openContextMenu(int Button) {
         main->PopupMenu(menu);
 }
 
+MouseFunArgs PaneMouse::previewArgs(float StarX, float StarY, float x, float y, int Button,
+                                    qint16 NowCur) const {
+    MouseFunArgs a;
+    a.StarX = StarX;
+    a.StarY = StarY;
+    a.NowX = x;
+    a.NowY = y;
+    a.SecondX = s_.Mouse.FirstX; // the last release, or the first click of a two-click tool
+    a.SecondY = s_.Mouse.FirstY;
+    a.NowBtn = qint16(Button);
+    a.NowCur = NowCur;
+    a.cHight = s_.PriceTop;
+    a.cLow = s_.PriceBottom;
+    return a;
+}
+
 void PaneMouse::pPic1_MouseDown(int, float x, float y) {
     platform::Picture& pPic1 = window_.picture(ChartPicture::pPic1);
     const double width = pPic1.ScaleWidth();
@@ -127,24 +143,12 @@ void PaneMouse::pPic1_MouseMove(int Button, float x, float y) {
         // The rubber band from the first click; it leaves the pane transient until the next drawing.
         pPic1.setAutoRedraw(false);
         pPic1.Cls();
-        pPic1.Line(m.FirstX, m.FirstY, x, y);
+        pPic1.Line(m.FirstX, m.FirstY, x, y, shared_.ColorSet[ColorText]);
     }
     if (!isTool(tool()))
         return;
-    if (m.Dragging != 0) {
-        MouseFunArgs a;
-        a.StarX = m.DownX;
-        a.StarY = m.DownY;
-        a.NowX = x;
-        a.NowY = y;
-        a.SecondX = m.FirstX;
-        a.SecondY = m.FirstY;
-        a.NowBtn = qint16(Button);
-        a.NowCur = m.CurBar;
-        a.cHight = s_.PriceTop;
-        a.cLow = s_.PriceBottom;
-        window_.MouseFun(a, pPic1);
-    }
+    if (m.Dragging != 0)
+        window_.MouseFun(previewArgs(m.DownX, m.DownY, x, y, Button, m.CurBar), pPic1);
     m.ThirdX = m.FirstX;
     m.ThirdY = m.FirstY;
 }
@@ -192,20 +196,10 @@ void PaneMouse::pPic2_MouseDown(int, float x, float y) {
 
 void PaneMouse::pPic2_MouseMove(int Button, float x, float y) {
     const MouseTracking& m = s_.Mouse;
-    if (isTool(tool())) {
-        MouseFunArgs a;
-        a.StarX = m.DownX2;
-        a.StarY = m.DownY2;
-        a.NowX = x;
-        a.NowY = y;
-        a.SecondX = m.FirstX;
-        a.SecondY = m.FirstY;
-        a.NowBtn = qint16(Button);
-        a.NowCur = 0; // the sub pane maps no bar
-        a.cHight = s_.PriceTop;
-        a.cLow = s_.PriceBottom;
-        window_.MouseFun(a, window_.picture(ChartPicture::pPic2));
-    }
+    // The sub pane maps no bar.
+    if (isTool(tool()))
+        window_.MouseFun(previewArgs(m.DownX2, m.DownY2, x, y, Button, 0),
+                         window_.picture(ChartPicture::pPic2));
     // The value under the pointer at the top-left corner of the strip's scale, whatever range the sub
     // chart or its grid gave it; rounded in double, so volumes beyond 32 bits print whole. In the text
     // colour, as the price label: white would vanish on the default white background.

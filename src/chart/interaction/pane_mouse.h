@@ -3,6 +3,8 @@
 // preview and final drawing, the sub pane's value, and the context menus of the main window.
 #pragma once
 
+#include "chart/chart_window_interface.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -43,6 +45,8 @@ public:
     void pPic2_MouseUp(int Button, float x, float y);
 
 private:
+    // The preview's arguments from a press point and the pointer, with the buttons held.
+    MouseFunArgs previewArgs(float StarX, float StarY, float x, float y, int Button, qint16 NowCur) const;
     void crossHair(float x, float y);
     void openContextMenu(int Button);
     qint16 tool() const;

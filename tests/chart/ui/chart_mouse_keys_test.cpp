@@ -2,6 +2,7 @@
 // read-out in the status bar, the context menus, the keys, the quick search and the rate box.
 #include "chart/ui/chart_window.h"
 
+#include "chart/chart_window_fixture.h"
 #include "chart/interaction/pane_mouse.h"
 #include "chart/quote_files_fixture.h"
 
@@ -23,24 +24,7 @@ using namespace chart;
 
 namespace {
 
-struct Main : ChartMainWindow {
-    std::map<std::pair<MenuArray, int>, bool> marks;
-    QStringList popups;
-    QString status;
-    bool isChecked(MenuArray m, int item) const override {
-        auto it = marks.find({m, item});
-        return it != marks.end() && it->second;
-    }
-    void setChecked(MenuArray m, int item, bool on) override { marks[{m, item}] = on; }
-    void checkOnly(MenuArray, int) override {}
-    bool isButtonDown(int) const override { return false; }
-    void setButtonDown(int, bool) override {}
-    void PopupMenu(const QString& name) override { popups << name; }
-    void setStatusText(const QString& text) override { status = text; }
-    GannChartBoxes* ganpic() override { return nullptr; }
-    HelixBoxes* FrmHelix() override { return nullptr; }
-    void openDiary(const QString&, const QString&) override {}
-};
+using Main = chart_test::MarksMain;
 
 // A GET source with 600000 (kept as the last code, 200 bars) and 600036 (120 bars); the list shows
 // named entries.
