@@ -1,6 +1,6 @@
 // The full chart redraw (layout, candles, volume sub chart with its averages, moving-average overlay, grids
 // on both panes) into 1600x900 raster panes with 180, 2,000 and 20,000 bars in view, beside the styles alone
-// and the floor of drawing every bar one by one.
+// and the raster's floor.
 #include "bench_chart_window.h"
 #include "chart/chart_mapping.h"
 #include "chart/kline_styles.h"
@@ -163,9 +163,8 @@ void BM_FullRedrawParts(benchmark::State& st) {
 }
 BENCHMARK(BM_FullRedrawParts)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-// One style alone into the 1600x675 price pane, per pixel column where bars are narrower than a pixel
-// (Auto) and bar by bar (EveryBar, the floor of drawing each bar's primitives).
-void styleBench(benchmark::State& st, KLineKind kind, BarDetail detail) {
+// One style alone into the 1600x675 price pane, every bar drawn.
+void styleBench(benchmark::State& st, KLineKind kind) {
     ensureGuiApp();
     const int shown = int(st.range(0));
     const BarSeries bars = walk(20000);
@@ -175,30 +174,26 @@ void styleBench(benchmark::State& st, KLineKind kind, BarDetail detail) {
     for (auto _ : st) {
         DrawKLine(kind, bars, PaddedTop(s.PriceTop, s.PriceBottom, 0.02f),
                   PaddedBottom(s.PriceTop, s.PriceBottom, 0.02f), KLineView{shown, 0, 2}, pic,
-                  platform::rgbColor(255, 0, 0), platform::rgbColor(0, 255, 255), detail);
+                  platform::rgbColor(255, 0, 0), platform::rgbColor(0, 255, 255));
         pic.flush();
     }
 }
-void BM_CandlesColumns(benchmark::State& st) {
-    styleBench(st, KLineKind::Candles, BarDetail::Auto);
+void BM_Candles(benchmark::State& st) {
+    styleBench(st, KLineKind::Candles);
 }
-void BM_CandlesEveryBar(benchmark::State& st) {
-    styleBench(st, KLineKind::Candles, BarDetail::EveryBar);
+void BM_GannCandles(benchmark::State& st) {
+    styleBench(st, KLineKind::GannCandles);
 }
-void BM_GannCandlesColumns(benchmark::State& st) {
-    styleBench(st, KLineKind::GannCandles, BarDetail::Auto);
+void BM_CloseLine(benchmark::State& st) {
+    styleBench(st, KLineKind::CloseLine);
 }
-void BM_CloseLineColumns(benchmark::State& st) {
-    styleBench(st, KLineKind::CloseLine, BarDetail::Auto);
+void BM_VolumeBars(benchmark::State& st) {
+    styleBench(st, KLineKind::VolumeBars);
 }
-void BM_VolumeColumns(benchmark::State& st) {
-    styleBench(st, KLineKind::VolumeBars, BarDetail::Auto);
-}
-BENCHMARK(BM_CandlesColumns)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CandlesEveryBar)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GannCandlesColumns)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CloseLineColumns)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VolumeColumns)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Candles)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GannCandles)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseLine)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VolumeBars)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // The raster floor: 20,000 candle-sized boxes and lines straight into a 1600x900 picture.
 void BM_RasterFloor(benchmark::State& st) {

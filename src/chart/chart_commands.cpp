@@ -17,24 +17,6 @@ namespace chart {
 
 namespace {
 
-const QStringList& subChartNames() {
-    static const QStringList names{
-        QStringLiteral("不显示"),
-        QStringLiteral("Vol--量线"),
-        QStringLiteral("Kdj--随机指标"),
-        QStringLiteral("Rsi--相对强弱指标"),
-        QStringLiteral("乖离率"),
-        QStringLiteral("Macd--指数平滑均线"),
-        QStringLiteral("VekADD--指示灯"),
-        QStringLiteral("VekAD--信号灯"),
-        QStringLiteral("Bns--买卖指示"),
-        QStringLiteral("Pbns--短期波动"),
-        QStringLiteral("Chadd--混沌加法震荡器"),
-        QStringLiteral("Chad--混沌加减震荡器"),
-    };
-    return names;
-}
-
 const QStringList& mainChartNames() {
     static const QStringList names{
         QStringLiteral("主图不叠加"),
@@ -54,25 +36,10 @@ const QStringList& mainChartNames() {
     return names;
 }
 
-const QStringList& kLineStyleNames() {
-    static const QStringList names{
-        QStringLiteral("蜡烛线"),     QStringLiteral("价格线"),  QStringLiteral("美国线"),
-        QStringLiteral("江恩柱"),     QStringLiteral("混沌K线"), QStringLiteral("高低价线"),
-        QStringLiteral("江恩蜡烛线"),
-    };
-    return names;
-}
-
 } // namespace
 
-bool isSubChartName(const QString& name) {
-    return subChartNames().contains(name);
-}
 bool isMainChartName(const QString& name) {
     return mainChartNames().contains(name);
-}
-bool isKLineStyleName(const QString& name) {
-    return kLineStyleNames().contains(name);
 }
 
 QString diaryFile(const QString& programFolder, const QString& code) {

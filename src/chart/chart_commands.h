@@ -5,6 +5,7 @@
 // through ChartWindow and the main window through ChartMainWindow.
 #pragma once
 
+#include "chart/chart_keys.h"
 #include "chart/chart_window_interface.h"
 
 #include <QString>
@@ -80,11 +81,8 @@ public:
     virtual void openDiary(const QString& caption, const QString& file) = 0;
 };
 
-// The sub-chart indicator names and the main-chart overlay names ZhiBiaoSelect knows.
-bool isSubChartName(const QString& name);
+// The main-chart overlay names ZhiBiaoSelect knows (the sub-chart and style names are in chart_keys.h).
 bool isMainChartName(const QString& name);
-// The K-line style names the redraw knows.
-bool isKLineStyleName(const QString& name);
 
 // The rich-text diary file of a code in the program folder's txt folder; empty when the code cannot be
 // part of a path or no such file exists.

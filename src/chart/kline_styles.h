@@ -41,9 +41,6 @@ void DrawCloseLine(const BarSeries& Bars, float TopValue, float BottomValue, con
 void DrawVolumeBars(const BarSeries& Bars, float TopValue, float BottomValue, const KLineView& view,
                     platform::Picture& picture, platform::Color UpColour, platform::Color DownColour);
 
-// The style routine for a K-line style key ("蜡烛线", "价格线", ...); nullptr for a key that matches none.
-KLineStyleRoutine KLineStyleByName(const QString& key);
-
 // Fixed grey of the Gann candles: RGB(192, 192, 192).
 constexpr platform::Color GannGrey = platform::rgbColor(192, 192, 192);
 
@@ -58,13 +55,8 @@ enum class KLineKind {
     VolumeBars
 };
 
-// How much of each bar is drawn. Auto draws every bar while a slot is at least one pixel wide; where bars
-// are narrower than a pixel it draws each pixel column once, with the colours the bars drawn one by one
-// would leave there. EveryBar always draws bar by bar (for comparisons).
-enum class BarDetail { Auto, EveryBar };
-
 void DrawKLine(KLineKind kind, const BarSeries& Bars, float TopValue, float BottomValue,
                const KLineView& view, platform::Picture& picture, platform::Color UpColour,
-               platform::Color DownColour, BarDetail detail = BarDetail::Auto);
+               platform::Color DownColour);
 
 } // namespace chart

@@ -134,6 +134,9 @@ void DrawSignalLamps(Picture& Pic, const IndicatorView& view, const IndicatorCol
         if (i < s.L)
             line.segment(x, c.S[size_t(i)], s.W * (k + 1), c.S[size_t(i + 1)]);
         const int O = c.O[size_t(i)], C = c.C[size_t(i)];
+        // A bar's marks go over its segment, and the next bar's segment over them.
+        if (C == 1 || O == 5)
+            line.flush();
         if (C == 1 && O != 5)
             Pic.Circle(x, 2, s.W / 2, colours.Colour2);
         if (O == 5 && C != 1)
@@ -161,6 +164,9 @@ void DrawIndicatorLamps(Picture& Pic, const IndicatorView& view, const Indicator
         if (i < s.L)
             line.segment(x, c.V[size_t(i)], s.W * (k + 1), c.V[size_t(i + 1)]);
         const int SO = c.SO[size_t(i)], SC = c.SC[size_t(i)];
+        // A bar's marks go over its segment, and the next bar's segment over them.
+        if ((SC == 2 || SC == 4) && (SO == 2 || SO == 4))
+            line.flush();
         if (SC == 2 && SO == 2)
             Pic.Circle(x, -4, s.W / 2, colours.Colour2);
         if (SC == 4 && SO == 4)

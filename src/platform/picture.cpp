@@ -1,5 +1,6 @@
 // The picture rules shared by every implementation: scale, conversions, layers, current position and text.
 #include "picture.h"
+#include "polyline_columns.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,10 +1,11 @@
 // The raster picture: QPainter into a persistent RGB image and a transparent transient layer. Painters stay
-// open between primitives and end when the images are read. Solid one-pixel strokes that run along an axis
-// are written straight into the image, with the pixels the painter would set: most of a chart is such
-// strokes, and the painter's cost per call is many times theirs.
+// open between primitives and end when the images are read. Solid one-pixel lines, boxes and points are
+// written straight into the image, with the pixels the painter would set: most of a chart is such strokes,
+// and the painter's cost per call is many times theirs.
 #include "raster_picture.h"
 
 #include "ellipse_arcs.h"
+#include "polyline_columns.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -111,14 +112,36 @@ struct RasterPicture::Impl {
         quint64 fontId = 0;    // the font last set on the painter
         uchar* bits = nullptr; // the image's pixels while the painter is open
         qsizetype bytesPerLine = 0;
+        // Rows a full-width stroke was written on, with its pixel and the count of other writes at the time:
+        // while no other write has come since, the same stroke again changes no pixel and is skipped (a
+        // ladder of thousands of levels lands on a few hundred rows).
+        quint64 writes = 1;
+        std::vector<quint64> rowWrites;
+        std::vector<quint32> rowPixel;
 
         void end() {
             if (painter.isActive())
                 painter.end();
             bits = nullptr;
         }
+        // A full-width stroke of row y, skipped when the row holds it already.
+        void fillRow(long long y, quint32 pixel) {
+            if (y < 0 || y >= image.height())
+                return;
+            if (rowWrites.size() != size_t(image.height())) {
+                rowWrites.assign(size_t(image.height()), 0);
+                rowPixel.assign(size_t(image.height()), 0);
+            }
+            if (rowWrites[size_t(y)] == writes && rowPixel[size_t(y)] == pixel)
+                return;
+            quint32* row = reinterpret_cast<quint32*>(bits + y * bytesPerLine);
+            std::fill(row, row + image.width(), pixel);
+            rowWrites[size_t(y)] = writes;
+            rowPixel[size_t(y)] = pixel;
+        }
         // Sets the pixels of columns x1..x2 and rows y1..y2 (inclusive) that lie in the image.
         void fill(long long x1, long long y1, long long x2, long long y2, quint32 pixel) {
+            ++writes;
             x1 = std::max(x1, 0LL);
             y1 = std::max(y1, 0LL);
             x2 = std::min(x2, (long long)image.width() - 1);
@@ -140,31 +163,52 @@ struct RasterPicture::Impl {
     };
 
     // Writes a solid one-pixel line itself where it knows the pixels the painter sets, and says whether it
-    // did: along an axis, from the smaller end up to but not including the larger (one pixel for a line of
-    // no length); between neighbouring columns, the left end's pixel when the line is at most a pixel high,
-    // else the rows from the upper end down to but not including the lower, the first in the upper end's
-    // column and the others in the left column.
+    // did. Along an axis: from the smaller end up to but not including the larger (one pixel for a line of
+    // no length), cut to the image. Any other line with both ends in the image: walked along its longer
+    // axis from the smaller end up to but not including the larger, one pixel a step, the other coordinate
+    // in 16.16 fixed point stepping by the slope (rounded toward zero) from half a step in where the slope
+    // is positive: the painter's own walk for whole-pixel ends.
     static bool directLine(Layer& layer, const QLine& l, quint32 pixel) {
-        const long long x1 = l.x1(), y1 = l.y1(), x2 = l.x2(), y2 = l.y2();
+        long long x1 = l.x1(), y1 = l.y1(), x2 = l.x2(), y2 = l.y2();
         if (x1 == x2 && y1 == y2) {
             layer.fill(x1, y1, x1, y1, pixel);
-        } else if (x1 == x2) {
+            return true;
+        }
+        if (x1 == x2) {
             layer.fill(x1, std::min(y1, y2), x1, std::max(y1, y2) - 1, pixel);
-        } else if (y1 == y2) {
-            layer.fill(std::min(x1, x2), y1, std::max(x1, x2) - 1, y1, pixel);
-        } else if (x2 - x1 == 1 || x1 - x2 == 1) {
-            const long long left = std::min(x1, x2);
-            if (y2 - y1 <= 1 && y1 - y2 <= 1) {
-                const long long y = x1 < x2 ? y1 : y2;
-                layer.fill(left, y, left, y, pixel);
-            } else {
-                const long long top = std::min(y1, y2), bottom = std::max(y1, y2);
-                const long long topX = y1 < y2 ? x1 : x2;
-                layer.fill(topX, top, topX, top, pixel);
-                layer.fill(left, top + 1, left, bottom - 1, pixel);
-            }
-        } else {
+            return true;
+        }
+        if (y1 == y2) {
+            if (std::min(x1, x2) <= 0 && std::max(x1, x2) - 1 >= layer.image.width() - 1)
+                layer.fillRow(y1, pixel);
+            else
+                layer.fill(std::min(x1, x2), y1, std::max(x1, x2) - 1, y1, pixel);
+            return true;
+        }
+        const long long w = layer.image.width(), h = layer.image.height();
+        if (std::min(x1, x2) < 0 || std::max(x1, x2) >= w || std::min(y1, y2) < 0 || std::max(y1, y2) >= h)
             return false;
+        ++layer.writes; // the walk below writes pixels without fill()
+        const long long dx = x2 > x1 ? x2 - x1 : x1 - x2, dy = y2 > y1 ? y2 - y1 : y1 - y2;
+        if (dx < dy) {
+            if (y1 > y2) {
+                std::swap(x1, x2);
+                std::swap(y1, y2);
+            }
+            const long long inc = (x2 - x1) * 65536 / (y2 - y1);
+            long long x = x1 * 65536 + (inc > 0 ? (32 * inc) >> 6 : 0);
+            uchar* row = layer.bits + y1 * layer.bytesPerLine;
+            for (long long y = y1; y < y2; ++y, x += inc, row += layer.bytesPerLine)
+                reinterpret_cast<quint32*>(row)[x >> 16] = pixel;
+        } else {
+            if (x1 > x2) {
+                std::swap(x1, x2);
+                std::swap(y1, y2);
+            }
+            const long long inc = (y2 - y1) * 65536 / (x2 - x1);
+            long long y = y1 * 65536 + (inc > 0 ? (32 * inc) >> 6 : 0);
+            for (long long x = x1; x < x2; ++x, y += inc)
+                reinterpret_cast<quint32*>(layer.bits + (y >> 16) * layer.bytesPerLine)[x] = pixel;
         }
         return true;
     }
@@ -261,8 +305,9 @@ struct RasterPicture::Impl {
             transient.image.fill(Qt::transparent);
     }
 
-    // The layer to draw on, its painter open.
-    Layer* layer(bool onPersistent) {
+    // The layer to draw on, its painter open. What the caller then draws counts as a write, unless it
+    // counts its writes itself (a line).
+    Layer* layer(bool onPersistent, bool countsItsWrites = false) {
         Layer& l = onPersistent ? persistent : transient;
         if (!onPersistent)
             makeTransient();
@@ -279,6 +324,8 @@ struct RasterPicture::Impl {
         }
         if (!onPersistent)
             transientUsed = true;
+        if (!countsItsWrites)
+            ++l.writes;
         noteChange();
         return &l;
     }
@@ -327,6 +374,7 @@ struct RasterPicture::Impl {
                                     0u);
                 }
             }
+            ++l.writes; // a row kept as written may have been cleared
             if (l.painter.isActive())
                 l.bits = l.image.bits();
         }
@@ -339,6 +387,7 @@ struct RasterPicture::Impl {
         if (l.image.isNull())
             return;
         l.image.fill(colour);
+        ++l.writes;
         if (l.painter.isActive())
             l.bits = l.image.bits();
     }
@@ -379,6 +428,8 @@ void RasterPicture::resize(int pixelWidth, int pixelHeight) {
     d->transient.image = QImage();
     d->transientDrawn.clear();
     d->transientAllDrawn = false;
+    ++d->persistent.writes;
+    ++d->transient.writes;
     d->width = d->persistent.image.width();
     d->height = d->persistent.image.height();
     d->transientUsed = false;
@@ -483,7 +534,7 @@ void RasterPicture::Impl::usePen(Layer& layer, const Pen& pen) {
 }
 
 void RasterPicture::drawLine(double x1, double y1, double x2, double y2, const Pen& pen, bool persistent) {
-    Impl::Layer* layer = d->layer(persistent);
+    Impl::Layer* layer = d->layer(persistent, true);
     if (!layer)
         return;
     QLine l;
@@ -492,6 +543,7 @@ void RasterPicture::drawLine(double x1, double y1, double x2, double y2, const P
     d->drawn(persistent, l.x1(), l.y1(), l.x2(), l.y2(), pen.width + 2);
     if (solidOnePixel(pen) && Impl::directLine(*layer, l, pixelOf(pen.color)))
         return;
+    ++layer->writes;
     d->usePen(*layer, pen);
     layer->painter.drawLine(l);
 }
@@ -521,10 +573,14 @@ void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pe
     if (!filled && solidOnePixel(pen) && l >= -1 && t >= -1 && r <= pixelWidth() && b <= pixelHeight()) {
         if (l == r && t == b)
             return;
+        if (l == r || t == b) {
+            layer->fill(l, t, r, b, pixel); // one line: its four edges are itself
+            return;
+        }
         layer->fill(l, t, r, t, pixel);
         layer->fill(l, b, r, b, pixel);
-        layer->fill(l, t, l, b, pixel);
-        layer->fill(r, t, r, b, pixel);
+        layer->fill(l, t + 1, l, b - 1, pixel);
+        layer->fill(r, t + 1, r, b - 1, pixel);
         return;
     }
     QPainter* p = &layer->painter;
@@ -651,8 +707,10 @@ void RasterPicture::drawPolyline(const QPointF* points, qsizetype count, const P
     struct Pieces {
         void segment(double x1, double y1, double x2, double y2) {
             QLine l;
-            if (pixelLine(pic, x1, y1, x2, y2, l) && !Impl::directLine(layer, l, pixel))
+            if (pixelLine(pic, x1, y1, x2, y2, l) && !Impl::directLine(layer, l, pixel)) {
+                ++layer.writes;
                 layer.painter.drawLine(l);
+            }
         }
         void stroke(long long column, double, double lo, double hi) {
             // As a filled box of no width: both ends' rows included.

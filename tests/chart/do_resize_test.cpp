@@ -2,6 +2,7 @@
 // and grids, GannUnit, and whole redraws with the real procedures on recording pictures.
 #include "chart/redraw/do_resize.h"
 
+#include "chart/chart_keys.h"
 #include "chart/chart_mapping.h"
 #include "chart/chart_window_fixture.h"
 #include "platform/recording_picture.h"
@@ -406,6 +407,31 @@ TEST(DoResizeReal, TwoPanesDrawIntoBothPanes) {
     EXPECT_FALSE(panes.pPic2.ops().empty());
     EXPECT_FALSE(panes.pScale.ops().empty()); // grid labels
     EXPECT_FALSE(panes.pScale2.ops().empty());
+}
+
+TEST(DoResizeReal, CatalogueRangesAreTheScalesTheProceduresSet) {
+    // The sub-pane grid is drawn over the catalogue's fixed range: it must be the scale the real procedure
+    // gives its pane.
+    int fixed = 0;
+    for (const ChartKey& key : chartKeys()) {
+        if (!key.fixedRange)
+            continue;
+        SCOPED_TRACE(key.key.toString().toStdString());
+        ++fixed;
+        EXPECT_EQ(key.pane, ChartPane::Sub);
+        Panes panes;
+        ChartState s = stateWith();
+        s.TwoPanes = 1;
+        s.SubSel = key.key.toString();
+        panes.pPic2.setScale(0, 0, 600, 100);
+        const SubRange r = DrawSubChart(s, SysSet{}, numberedColours(), panes.pPic2, RedrawProcedures::standard());
+        EXPECT_TRUE(r.valid);
+        EXPECT_DOUBLE_EQ(panes.pPic2.ScaleTop(), key.rangeTop);
+        EXPECT_DOUBLE_EQ(panes.pPic2.ScaleTop() + panes.pPic2.ScaleHeight(), key.rangeBottom);
+        EXPECT_EQ(r.SubRangeTop, key.rangeTop);
+        EXPECT_EQ(r.SubRangeBottom, key.rangeBottom);
+    }
+    EXPECT_EQ(fixed, 8);
 }
 
 TEST(DoResizeReal, EdgeViewsDrawWithoutFailing) {

@@ -1,5 +1,6 @@
 // The K-line styles and the volume bars on the recording picture: primitives, colours and fills per style
-// for a rising, a flat and a falling bar, the view's edge cases, and the per-column drawing of narrow bars.
+// for a rising, a flat and a falling bar, the view's edge cases, and narrow bars drawn one by one.
+#include "chart/chart_keys.h"
 #include "chart/kline_styles.h"
 
 #include "chart/chart_mapping.h"
@@ -287,143 +288,57 @@ TEST(KLineStyles, PennicksMiniChart) {
     EXPECT_DOUBLE_EQ(ops.back().x1, 810);
 }
 
-TEST(KLineStyles, StyleKeys) {
-    EXPECT_EQ(KLineStyleByName("蜡烛线"), &DrawCandles);
-    EXPECT_EQ(KLineStyleByName("价格线"), &DrawCloseLine);
-    EXPECT_EQ(KLineStyleByName("美国线"), &DrawUsBars);
-    EXPECT_EQ(KLineStyleByName("江恩柱"), &DrawGannColumns);
-    EXPECT_EQ(KLineStyleByName("混沌K线"), &DrawChaosBars);
-    EXPECT_EQ(KLineStyleByName("高低价线"), &DrawHighLowBars);
-    EXPECT_EQ(KLineStyleByName("江恩蜡烛线"), &DrawGannCandles);
-    EXPECT_EQ(KLineStyleByName("混沌k线"), nullptr); // exact, case-sensitive
-    EXPECT_EQ(KLineStyleByName(""), nullptr);
-}
-
-// ---- Bars narrower than a pixel.
-
-namespace {
-
-struct Stretch {
-    double lo, hi;
-    Color color;
-};
-
-// What drawing bar by bar leaves at each height of a column, as vertical stretches in drawing order:
-// the primitives of each bar collapse onto its column when the slot is below a pixel.
-std::vector<Stretch> stretchesOf(const RecordingPicture& pic) {
-    std::vector<Stretch> out;
-    for (const RecordedOp& op : pic.ops()) {
-        switch (op.kind) {
-        case RecordedOp::Circle:
-            out.push_back({op.y1, op.y1, op.color});
-            break;
-        default:
-            out.push_back({std::min(op.y1, op.y2), std::max(op.y1, op.y2), op.color});
-        }
+TEST(ChartKeys, StylesAndSubChartsAreKnownExactlyOnce) {
+    const std::pair<QString, KeyProcedure> styles[] = {
+        {"蜡烛线", KeyProcedure::DrawCandles},         {"价格线", KeyProcedure::DrawCloseLine},
+        {"美国线", KeyProcedure::DrawUsBars},          {"江恩柱", KeyProcedure::DrawGannColumns},
+        {"混沌K线", KeyProcedure::DrawChaosBars},      {"高低价线", KeyProcedure::DrawHighLowBars},
+        {"江恩蜡烛线", KeyProcedure::DrawGannCandles},
+    };
+    for (const auto& [key, procedure] : styles) {
+        const ChartKey* k = findChartKey(key);
+        ASSERT_NE(k, nullptr) << key.toStdString();
+        EXPECT_EQ(k->pane, ChartPane::Price);
+        EXPECT_EQ(k->procedure, procedure);
+        EXPECT_TRUE(isKLineStyleName(key));
+        EXPECT_FALSE(isSubChartName(key));
     }
-    return out;
+    for (const char* sub : {"不显示", "Vol--量线", "乖离率", "Chad--混沌加减震荡器"}) {
+        EXPECT_TRUE(isSubChartName(sub)) << sub;
+        EXPECT_FALSE(isKLineStyleName(sub)) << sub;
+    }
+    for (const char* none : {"混沌k线", "", "中价线", "Ma--平均价线", "kdj--随机指标"}) {
+        EXPECT_EQ(findChartKey(QString(none)), nullptr) << none; // exact, case-sensitive
+        EXPECT_FALSE(isKLineStyleName(none));
+        EXPECT_FALSE(isSubChartName(none));
+    }
+    int count = 0;
+    for (const ChartKey& k : chartKeys()) {
+        ++count;
+        EXPECT_EQ(findChartKey(k.key), &k) << k.key.toString().toStdString(); // no key twice
+    }
+    EXPECT_EQ(count, 7 + 12);
 }
 
-long long columnOfX(const platform::Picture& pic, double x) {
-    return static_cast<long long>(std::floor(pic.toPixelX(x) + 0.5));
-}
+// ---- Bars narrower than a pixel: still drawn one by one, each with all its primitives (the pixels they
+// leave are held against the painter in the chart's window tests).
 
-BarSeries randomWalk(int n, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> step(-0.4f, 0.4f), wick(0.f, 0.5f), vol(100, 5000);
+TEST(KLineStyles, BarsNarrowerThanAPixelAreDrawnBarByBar) {
     BarSeries s;
-    float price = 50;
-    for (int i = 0; i < n; ++i) {
-        const float o = price, c = price + step(rng);
-        s.append(bar(o, c, std::max(o, c) + wick(rng), std::min(o, c) - wick(rng), vol(rng)));
-        price = c;
+    for (int i = 0; i < 2000; ++i)
+        s.append(bar(50 + i % 7, 50 + i % 5, 58, 49, 100));
+    for (const int shown : {1598, 1998}) { // one pixel a slot, and below
+        RecordingPicture pic(1600, 400);
+        pic.setScale(0, 0, 1600, 100);
+        DrawCandles(s, 70, 30, KLineView{shown, 0, 2}, pic, Up, Down);
+        const auto ops = pic.ops();
+        const auto bodies = std::count_if(ops.begin(), ops.end(), [](const RecordedOp& op) {
+            return op.kind == RecordedOp::Box || op.kind == RecordedOp::FilledBox;
+        });
+        EXPECT_EQ(bodies, shown + 1) << shown;
+        // The newest bar is drawn last.
+        const BarMapping m = MapBars(1600, s.BarCount(), shown, 2, 0);
+        ASSERT_FALSE(ops.empty());
+        EXPECT_DOUBLE_EQ(ops.back().x1, m.x(m.LastBar));
     }
-    return s;
-}
-
-} // namespace
-
-TEST(KLineStylesColumns, EachColumnShowsTheColourOfTheNewestBarAtEveryHeight) {
-    const BarSeries s = randomWalk(3000, 7);
-    const KLineView view{2000, 100, 2};
-    const KLineKind kinds[] = {KLineKind::Candles,     KLineKind::GannColumns, KLineKind::ChaosBars,
-                               KLineKind::HighLowBars, KLineKind::UsBars,      KLineKind::GannCandles,
-                               KLineKind::VolumeBars};
-    for (KLineKind kind : kinds) {
-        SCOPED_TRACE(int(kind));
-        const bool volume = kind == KLineKind::VolumeBars;
-        const float top = volume ? 6000 : 70, bottom = volume ? 0 : 30;
-        RecordingPicture every(160, 100), columns(160, 100);
-        every.setScale(0, 0, 1600, 100);
-        columns.setScale(0, 0, 1600, 100);
-        DrawKLine(kind, s, top, bottom, view, every, Up, Down, BarDetail::EveryBar);
-        DrawKLine(kind, s, top, bottom, view, columns, Up, Down, BarDetail::Auto);
-        // A few strokes per pixel column, whatever the number of bars in it.
-        ASSERT_LT(columns.ops().size(), 6u * 160);
-
-        // Group bar-by-bar primitives by the column of the bar they belong to (their first x is within the
-        // bar's slot), and the column primitives by their own x.
-        const BarMapping m = MapBars(1600, s.BarCount(), view.BarsShown, view.BarsMargin, view.ScrollPos);
-        std::map<long long, std::vector<Stretch>> expected, drawn;
-        const auto everyOps = every.ops();
-        const auto everyStretches = stretchesOf(every);
-        for (size_t k = 0; k < everyOps.size(); ++k) {
-            const int b = m.barAt(everyOps[k].x1);
-            expected[columnOfX(every, m.x(b))].push_back(everyStretches[k]);
-        }
-        const auto columnOps = columns.ops();
-        const auto columnStretches = stretchesOf(columns);
-        for (size_t k = 0; k < columnOps.size(); ++k) {
-            ASSERT_EQ(columnOps[k].x1, columnOps[k].x2); // vertical strokes and points only
-            drawn[columnOfX(columns, columnOps[k].x1 - 0.1)].push_back(columnStretches[k]);
-        }
-        ASSERT_EQ(expected.size(), drawn.size());
-        // At sampled heights the last stretch covering it has the same colour in both drawings.
-        auto colourAt = [](const std::vector<Stretch>& list, double y) -> long long {
-            for (auto it = list.rbegin(); it != list.rend(); ++it)
-                if (it->lo <= y && y <= it->hi)
-                    return it->color;
-            return -1;
-        };
-        for (const auto& [col, list] : expected) {
-            ASSERT_TRUE(drawn.count(col)) << col;
-            for (int step = 0; step <= 400; ++step) {
-                const double y = bottom + (top - bottom) * (step + 0.37) / 400;
-                ASSERT_EQ(colourAt(list, y), colourAt(drawn[col], y)) << "column " << col << " y " << y;
-            }
-        }
-    }
-}
-
-TEST(KLineStylesColumns, CloseLineJoinsColumnsAndCoversEachColumnsCloses) {
-    const BarSeries s = randomWalk(20000, 3);
-    RecordingPicture pic(1600, 400);
-    pic.setScale(0, 0, 1600, 100);
-    DrawCloseLine(s, 70, 30, KLineView{20000, 0, 2}, pic, Up, Down);
-    const auto ops = pic.ops();
-    ASSERT_LT(ops.size(), 2u * 1600 + 2);
-    // Every close lies on the vertical stroke of its column.
-    const BarMapping m = MapBars(1600, s.BarCount(), 20000, 2, 0);
-    std::map<long long, std::pair<double, double>> strokes;
-    for (const RecordedOp& op : ops)
-        if (op.x1 == op.x2)
-            strokes[columnOfX(pic, op.x1 - 0.1)] = {std::min(op.y1, op.y2), std::max(op.y1, op.y2)};
-    for (int i = m.FirstBar; i <= m.LastBar; ++i) {
-        const auto it = strokes.find(columnOfX(pic, m.x(i)));
-        ASSERT_NE(it, strokes.end()) << i;
-        ASSERT_GE(s.at(i).ClosePrice, it->second.first);
-        ASSERT_LE(s.at(i).ClosePrice, it->second.second);
-    }
-}
-
-TEST(KLineStylesColumns, SlotsOfAPixelOrMoreAreDrawnBarByBar) {
-    const BarSeries s = randomWalk(2000, 1);
-    RecordingPicture pic(1600, 400);
-    pic.setScale(0, 0, 1600, 100);
-    DrawCandles(s, 70, 30, KLineView{1598, 0, 2}, pic, Up, Down); // exactly one pixel per slot
-    const auto ops = pic.ops();
-    const auto bodies = std::count_if(ops.begin(), ops.end(), [](const RecordedOp& op) {
-        return op.kind == RecordedOp::Box || op.kind == RecordedOp::FilledBox;
-    });
-    EXPECT_EQ(bodies, 1599);
 }

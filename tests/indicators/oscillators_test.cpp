@@ -195,6 +195,24 @@ TEST(Macd, ScalesToItsValuesAndDrawsOneSlotRight) {
     EXPECT_TRUE(linesOf(p.pic, C3).empty());
 }
 
+TEST(Macd, HistogramBarOfExactlyZeroIsLightRed) {
+    // A DEA period of 1 makes DEA equal DIF, so every histogram value is exactly 0 while DIF climbs.
+    const BarSeries bars = flatBars({10, 20, 30, 40, 50});
+    Pane p(240);
+    const MacdRange r = DrawMacd(p.pic, wholeView(bars, 10, 2), MacdPeriods{1, 3, 1}, colours());
+    ASSERT_TRUE(r.scaled);
+    std::vector<RecordedOp> bins;
+    for (const RecordedOp& op : p.pic.ops())
+        if (op.kind == RecordedOp::Line && op.x1 == op.x2)
+            bins.push_back(op);
+    ASSERT_EQ(bins.size(), 3u); // bars 2 to BarCount - 1
+    for (const RecordedOp& b : bins) {
+        EXPECT_EQ(b.y1, 0);
+        EXPECT_EQ(b.y2, 0);
+        EXPECT_EQ(b.color, fixed::LightRed) << b.x1;
+    }
+}
+
 TEST(Macd, RangeFollowsValuesAboveTenThousand) {
     const BarSeries bars = flatBars({50000, 50000, 50000});
     Pane p(240);

@@ -38,6 +38,27 @@ TEST(Ma, FirstAverageOfTheOpenAtBarNPlusOne) {
     EXPECT_DOUBLE_EQ(lines.back().x2, 100); // ends at the last bar
 }
 
+TEST(Ma, AveragesStopAtTheNewestBarBeforeBlankSlots) {
+    // Three blank slots after the newest bar: the averages there take the blanks' zeros in and are not 0,
+    // yet neither line reaches past the newest bar (bar 10 at x = 100).
+    const BarSeries bars = openCloseBars(10);
+    const IndicatorView view = wholeView(bars, 20, 4, -3);
+    EXPECT_NE(computeMovingAverage(view, 1, 13, 5, BarField::Open)[11], 0);
+    EXPECT_NE(computeMovingAverage(view, 1, 13, 5, BarField::Volume)[12], 0);
+    for (const bool volume : {false, true}) {
+        Pane p(240, 20, 0); // W = 10
+        if (volume)
+            DrawVolMa(p.pic, view, ValueRange{1000, 0}, 5, C1);
+        else
+            DrawMa(p.pic, view, ValueRange{30, -10}, 5, C1);
+        const auto lines = linesOf(p.pic, C1);
+        ASSERT_EQ(lines.size(), 4u) << volume; // bars 6..9 to their next bar
+        EXPECT_DOUBLE_EQ(lines.back().x2, 100) << volume;
+        for (const auto& l : lines)
+            EXPECT_LE(std::max(l.x1, l.x2), 100) << volume;
+    }
+}
+
 TEST(Ma, ZeroAverageInterruptsTheLine) {
     std::vector<BarSpec> s;
     for (float o : {1.f, 1.f, 1.f, -1.f, -1.f, 2.f, 2.f, 2.f})

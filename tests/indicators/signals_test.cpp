@@ -186,6 +186,33 @@ TEST(CodeOscillators, FullSeriesWithBlankSlotsStillDraws) {
     EXPECT_DOUBLE_EQ(lines.back().x2, 10 * (MaxBars - (MaxBars - 95) + 1));
 }
 
+namespace {
+// Each lamp mark (a circle, or a line not in the line colour) comes after the segment that starts at its bar
+// and before the one that starts at the next bar: the marks are drawn over their bar's segment.
+void expectMarksOverTheirSegment(const platform::RecordingPicture& pic, double W) {
+    const std::vector<RecordedOp> ops = pic.ops();
+    auto segmentFrom = [&](double x) -> qsizetype {
+        for (size_t j = 0; j < ops.size(); ++j)
+            if (ops[j].kind == RecordedOp::Line && ops[j].color == C1 && ops[j].x1 == x)
+                return qsizetype(j);
+        return -1;
+    };
+    int marks = 0;
+    for (size_t j = 0; j < ops.size(); ++j) {
+        const RecordedOp& op = ops[j];
+        if (op.kind != RecordedOp::Circle && !(op.kind == RecordedOp::Line && op.color != C1))
+            continue;
+        ++marks;
+        const qsizetype own = segmentFrom(op.x1), next = segmentFrom(op.x1 + W);
+        EXPECT_GE(own, 0) << "mark at " << op.x1;
+        EXPECT_LT(own, qsizetype(j)) << "mark at " << op.x1;
+        if (next >= 0)
+            EXPECT_GT(next, qsizetype(j)) << "mark at " << op.x1;
+    }
+    EXPECT_GT(marks, 0);
+}
+} // namespace
+
 TEST(SignalLamps, CirclesAndTheBottomToTopLine) {
     std::vector<BarSpec> s = {{0, 0, 5, 0, 1, 0},  // bar 1, not in view
                               {2, 5, 5, 0, 1, 0},  // close top, open middle: circle at 2
@@ -215,6 +242,7 @@ TEST(SignalLamps, CirclesAndTheBottomToTopLine) {
     EXPECT_DOUBLE_EQ(v[0].y1, 2);
     EXPECT_DOUBLE_EQ(v[0].y2, 10);
     EXPECT_EQ(linesOf(p.pic, C1).size(), 3u); // the sum line ends at the last bar
+    expectMarksOverTheirSegment(p.pic, 10);
 }
 
 TEST(IndicatorLamps, SmoothedCodesAndTheFirstBarCorrection) {
@@ -239,4 +267,41 @@ TEST(IndicatorLamps, SmoothedCodesAndTheFirstBarCorrection) {
     ASSERT_EQ(low.size(), 2u); // bars 3 and 4: both smoothed codes 2
     EXPECT_DOUBLE_EQ(low[0].x1, 20);
     EXPECT_DOUBLE_EQ(low[0].y1, -4);
+}
+
+TEST(IndicatorLamps, ThirdColourCircleAndMixedCodeLine) {
+    // Fifths of 0..5: price 5 code 1, 3 code 2, 2 code 3, 1 code 4, 0 code 5.
+    std::vector<BarSpec> s = {{0, 0, 5, 0, 1, 0},  // bar 1, not in view
+                              {1, 1, 5, 0, 1, 0},  // O 4, C 4: SO = SC = 2, circle at -4
+                              {0, 0, 5, 0, 1, 0},  // O 5, C 5: (2 + 5) / 2 = 3.5 -> 4 both, circle at 9
+                              {0, 5, 5, 0, 1, 0},  // O 5, C 1: SO (4 + 5) / 2 -> 4, SC (4 + 1) / 2 -> 2
+                              {3, 1, 5, 0, 1, 0}}; // O 2, C 4: SO 3, SC 3: no mark
+    const BarSeries bars = barsOf(s);
+    const IndicatorLampCodes c = computeIndicatorLamps(wholeView(bars, 20, 4), 2, 5);
+    EXPECT_EQ(c.SO[3], 4);
+    EXPECT_EQ(c.SC[3], 4);
+    EXPECT_EQ(c.SO[4], 4);
+    EXPECT_EQ(c.SC[4], 2);
+    EXPECT_EQ(c.SO[5], 3);
+    EXPECT_EQ(c.SC[5], 3);
+    Pane p(240, 10, -5);
+    DrawIndicatorLamps(p.pic, wholeView(bars, 20, 4), colours());
+    const auto low = opsOf(p.pic, RecordedOp::Circle, C2);
+    ASSERT_EQ(low.size(), 1u);
+    EXPECT_DOUBLE_EQ(low[0].x1, 10);
+    EXPECT_DOUBLE_EQ(low[0].y1, -4);
+    const auto high = opsOf(p.pic, RecordedOp::Circle, C3);
+    ASSERT_EQ(high.size(), 1u);
+    EXPECT_DOUBLE_EQ(high[0].x1, 20);
+    EXPECT_DOUBLE_EQ(high[0].y1, 9);
+    EXPECT_DOUBLE_EQ(high[0].radius, 5);
+    const auto mixed = linesOf(p.pic, C2);
+    ASSERT_EQ(mixed.size(), 1u);
+    EXPECT_DOUBLE_EQ(mixed[0].x1, 30);
+    EXPECT_DOUBLE_EQ(mixed[0].x2, 30);
+    EXPECT_DOUBLE_EQ(mixed[0].y1, 9);
+    EXPECT_DOUBLE_EQ(mixed[0].y2, -4);
+    EXPECT_TRUE(opsOf(p.pic, RecordedOp::Circle, C1).empty());
+    EXPECT_TRUE(linesOf(p.pic, C3).empty());
+    expectMarksOverTheirSegment(p.pic, 10);
 }

@@ -1,4 +1,5 @@
 // The polyline drawn per pixel column where points share a column, and the column lookup it relies on.
+#include "platform/polyline_columns.h"
 #include "platform/recording_picture.h"
 
 #include <QPointF>
@@ -27,7 +28,7 @@ TEST(ColumnMap, AgreesWithTheDivisionEvenAtColumnEdges) {
             for (double x : {edge, std::nextafter(edge, -1e300), std::nextafter(edge, 1e300),
                              edge + unitsPerPixel * 1e-7, edge - unitsPerPixel * 1e-7, edge + unitsPerPixel / 3}) {
                 const long long expected =
-                    RecordingPicture::columnOfPixel((x - k.left) * double(k.pixels) / k.width);
+                    platform::columnOfPixel((x - k.left) * double(k.pixels) / k.width);
                 ASSERT_EQ(columnOf(x), expected) << k.pixels << " " << k.width << " x=" << x;
             }
         }

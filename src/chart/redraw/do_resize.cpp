@@ -2,6 +2,7 @@
 // GannUnit, month separators.
 #include "chart/redraw/do_resize.h"
 
+#include "chart/chart_keys.h"
 #include "chart/chart_mapping.h"
 #include "marketdata/lunar.h"
 
@@ -67,16 +68,27 @@ template <class Fn, class... Args> void call(const Fn& fn, Args&&... args) {
 
 // The style for KLineSel; a key that matches none leaves the price pane as it was.
 const RedrawProcedures::Style* styleFor(const QString& key, const RedrawProcedures& p) {
-    const std::pair<const char16_t*, const RedrawProcedures::Style*> table[] = {
-        {u"蜡烛线", &p.DrawCandles},         {u"价格线", &p.DrawCloseLine},
-        {u"美国线", &p.DrawUsBars},          {u"江恩柱", &p.DrawGannColumns},
-        {u"混沌K线", &p.DrawChaosBars},      {u"高低价线", &p.DrawHighLowBars},
-        {u"江恩蜡烛线", &p.DrawGannCandles},
-    };
-    for (const auto& [name, style] : table)
-        if (key == QString::fromUtf16(name))
-            return style;
-    return nullptr;
+    const ChartKey* k = findChartKey(key);
+    if (!k || k->pane != ChartPane::Price)
+        return nullptr;
+    switch (k->procedure) {
+    case KeyProcedure::DrawCandles:
+        return &p.DrawCandles;
+    case KeyProcedure::DrawCloseLine:
+        return &p.DrawCloseLine;
+    case KeyProcedure::DrawUsBars:
+        return &p.DrawUsBars;
+    case KeyProcedure::DrawGannColumns:
+        return &p.DrawGannColumns;
+    case KeyProcedure::DrawChaosBars:
+        return &p.DrawChaosBars;
+    case KeyProcedure::DrawHighLowBars:
+        return &p.DrawHighLowBars;
+    case KeyProcedure::DrawGannCandles:
+        return &p.DrawGannCandles;
+    default:
+        return nullptr;
+    }
 }
 
 // The overlay for MainSel over the bars, in the padded range.
@@ -108,72 +120,65 @@ void drawOverlay(const ChartState& s, const SysSet& set, const ColorTable& c, co
     }
 }
 
-SubRange fixedRange(float top, float bottom) {
-    return SubRange{top, bottom, top != bottom};
-}
-
 } // namespace
 
 SubRange DrawSubChart(const ChartState& s, const SysSet& set, const ColorTable& c, Picture& pPic2,
                       const RedrawProcedures& p) {
-    const QString& key = s.SubSel;
+    const ChartKey* key = findChartKey(s.SubSel);
+    // Keys of no sub chart ("中价线", the comparison lines, any other): the pane keeps its previous image.
+    if (!key || key->pane != ChartPane::Sub)
+        return {};
     const IndicatorView view = viewOf(s);
     const IndicatorColours colours = lineColours(c);
-    if (key == u"不显示") {
+    // The grid follows the range the procedure really scales its pane to.
+    const SubRange fixed{key->rangeTop, key->rangeBottom, key->fixedRange && key->rangeTop != key->rangeBottom};
+    switch (key->procedure) {
+    case KeyProcedure::ClearPane:
         pPic2.Cls();
         return {};
-    }
-    if (key == u"Vol--量线") {
+    case KeyProcedure::DrawVolumeBars: {
         const KLineView styleView{s.BarsShown, s.ScrollPos, s.BarsMargin};
         call(p.DrawVolumeBars, s.Bars, s.VolMax, 0.f, styleView, pPic2, c[ColorUp], c[ColorDown]);
         const ValueRange volume{s.VolMax, 0};
         call(p.DrawVolMa, pPic2, view, volume, 5, c[ColorLine1]);
         call(p.DrawVolMa, pPic2, view, volume, 10, c[ColorLine2]);
-        return fixedRange(s.VolMax, 0);
+        return SubRange{s.VolMax, 0, s.VolMax != 0};
     }
-    if (key == u"Kdj--随机指标") {
+    case KeyProcedure::DrawKdj:
         call(p.DrawKdj, pPic2, view, int(set.KdjN), colours);
-        return fixedRange(100, 0);
-    }
-    if (key == u"Rsi--相对强弱指标") {
+        return fixed;
+    case KeyProcedure::DrawRsi:
         call(p.DrawRsi, pPic2, view, indicators::RsiPeriods{set.RsiShort, set.RsiLong}, colours);
-        return fixedRange(100, 0);
-    }
-    if (key == u"Macd--指数平滑均线") {
+        return fixed;
+    case KeyProcedure::DrawMacd: {
         // MACD scales its pane to its own values and says to which.
         if (!p.DrawMacd)
             return {};
         const indicators::MacdRange r = p.DrawMacd(
             pPic2, view, indicators::MacdPeriods{set.MacdShort, set.MacdLong, set.MacdDea}, colours);
-        return r.scaled ? fixedRange(r.max, r.min) : SubRange{};
+        return r.scaled ? SubRange{r.max, r.min, r.max != r.min} : SubRange{};
     }
-    if (key == u"VekADD--指示灯") {
+    case KeyProcedure::DrawIndicatorLamps:
         call(p.DrawIndicatorLamps, pPic2, view, colours);
-        return fixedRange(10, -5);
-    }
-    if (key == u"VekAD--信号灯") {
+        return fixed;
+    case KeyProcedure::DrawSignalLamps:
         call(p.DrawSignalLamps, pPic2, view, colours);
-        return fixedRange(11, 1);
-    }
-    if (key == u"Bns--买卖指示") {
+        return fixed;
+    case KeyProcedure::DrawBns:
         call(p.DrawBns, pPic2, view, 200, colours);
-        return fixedRange(3, -3);
-    }
-    if (key == u"Pbns--短期波动") {
+        return fixed;
+    case KeyProcedure::DrawPbns:
         call(p.DrawPbns, pPic2, view, 3, colours);
-        return fixedRange(100, 0);
-    }
-    if (key == u"Chadd--混沌加法震荡器") {
-        // The grid follows the range the oscillator really scales its pane to.
+        return fixed;
+    case KeyProcedure::DrawChaosAdd:
         call(p.DrawChaosAdd, pPic2, view);
-        return fixedRange(6, 2);
-    }
-    if (key == u"Chad--混沌加减震荡器") {
+        return fixed;
+    case KeyProcedure::DrawChaosAddSub:
         call(p.DrawChaosAddSub, pPic2, view);
-        return fixedRange(5, -2);
+        return fixed;
+    default:
+        return {};
     }
-    // "中价线", "乖离率", the comparison lines and any other key: the pane keeps its previous image.
-    return {};
 }
 
 void DoResize(ChartState& s, const SysSet& set, const ColorTable& c, ChartWindow& window,

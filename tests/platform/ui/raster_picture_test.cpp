@@ -304,6 +304,20 @@ TEST(RasterPicture, ClearingTheTransientLayerLeavesNothingOfAnyDrawing) {
     EXPECT_EQ(pic.persistentImage(), persistent);
 }
 
+// A cross-hair cleared and drawn again at the same place, as the pointer resting between two moves does.
+TEST(RasterPicture, TheSameTransientLineAfterAClearingShowsAgain) {
+    RasterPicture pic(200, 100);
+    pic.setAutoRedraw(false);
+    for (int move = 0; move < 3; ++move) {
+        pic.Cls();
+        pic.Line(0, 40, 200, 40, Blue);
+        pic.Line(70, 0, 70, 100, Blue);
+        const QImage shown = pic.composed();
+        EXPECT_EQ(at(shown, 150, 40), Blue) << move;
+        EXPECT_EQ(at(shown, 70, 80), Blue) << move;
+    }
+}
+
 TEST(RasterPicture, ExtremeCoordinatesDoNotHangOrCrash) {
     RasterPicture pic(100, 100);
     ASSERT_TRUE(pic.setScale(0, 1e-300, 1e-300, -1e-300));

@@ -1,0 +1,143 @@
+// The K-line styles and the volume bars on the raster picture hold exactly the pixels, colours and stacking
+// of drawing every bar in order with the painter alone, at every slot width: randomised series with ties,
+// flat bars and equal neighbours, 180 to 20,000 bars in view, several pane widths and scrolled views.
+#include "chart/chart_mapping.h"
+#include "chart/kline_styles.h"
+#include "common/painter_picture.h"
+#include "platform/raster_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+using namespace chart;
+using platform::Color;
+
+namespace {
+
+constexpr Color Up = platform::rgbColor(255, 0, 0);
+constexpr Color Down = platform::rgbColor(0, 255, 255);
+
+// A random walk in whole cents with the cases that order and ties decide: open equal to close, bars with
+// no range at all, a bar equal to the one before, zero volume, and now and then a jump.
+BarSeries hardSeries(int count, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> kind(0, 19), step(-40, 40), wick(0, 50), vol(0, 500000);
+    BarSeries s;
+    float price = 50;
+    KLineRec previous;
+    for (int i = 0; i < count; ++i) {
+        const int k = kind(rng);
+        KLineRec b;
+        b.DateNum = 20000101 + i;
+        if (k == 0 && i > 0) {
+            b = previous; // equal neighbours
+        } else {
+            const float o = price;
+            float c = std::max(1.f, price + float(step(rng)) / 100);
+            if (k <= 3)
+                c = o; // a tie
+            if (k == 4)
+                c = std::max(1.f, price + float(step(rng)) / 10); // a jump
+            b.OpenPrice = o;
+            b.ClosePrice = c;
+            if (k == 5) {
+                b.HighPrice = b.LowPrice = b.OpenPrice = b.ClosePrice = c; // flat
+            } else {
+                b.HighPrice = std::max(o, c) + float(wick(rng)) / 100;
+                b.LowPrice = std::max(0.5f, std::min(o, c) - float(wick(rng)) / 100);
+            }
+            b.Volume = k == 6 ? 0.f : float(vol(rng));
+        }
+        s.append(b);
+        previous = b;
+        price = b.ClosePrice;
+    }
+    return s;
+}
+
+struct Range {
+    float top, bottom;
+};
+Range rangeOf(const BarSeries& s, const BarMapping& m, bool volume) {
+    float top = -1e30f, bottom = 1e30f;
+    for (int i = m.FirstBar; i <= std::min(m.LastBar, s.BarCount()); ++i) {
+        const KLineRec& b = s.at(i);
+        top = std::max(top, volume ? b.Volume : b.HighPrice);
+        bottom = std::min(bottom, volume ? 0.f : b.LowPrice);
+    }
+    if (top <= bottom)
+        return {bottom + 1, bottom};
+    const float pad = volume ? 0 : (top - bottom) * 0.02f;
+    return {top + pad, bottom - pad};
+}
+
+const char* nameOf(KLineKind k) {
+    static const char* names[] = {"candles", "Gann columns", "chaos bars", "high-low bars", "US bars",
+                                  "Gann candles", "close line", "volume bars"};
+    return names[int(k)];
+}
+
+// Differing pixels of two images of one size, and where the first is.
+std::string compare(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return "sizes differ";
+    long long differ = 0;
+    std::string first;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const quint32*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const quint32*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if ((p[x] & 0xffffff) != (q[x] & 0xffffff)) {
+                if (differ++ == 0)
+                    first = "first at " + std::to_string(x) + "," + std::to_string(y) + " raster " +
+                            std::to_string(p[x] & 0xffffff) + " painter " + std::to_string(q[x] & 0xffffff);
+            }
+        }
+    }
+    return differ == 0 ? std::string() : std::to_string(differ) + " pixels differ, " + first;
+}
+
+} // namespace
+
+TEST(KLinePixels, RasterEqualsThePainterDrawingEveryBarInOrder) {
+    const KLineKind kinds[] = {KLineKind::Candles,     KLineKind::GannColumns, KLineKind::ChaosBars,
+                               KLineKind::HighLowBars, KLineKind::UsBars,      KLineKind::GannCandles,
+                               KLineKind::CloseLine,   KLineKind::VolumeBars};
+    const int shownCounts[] = {180, 2000, 20000};
+    const int widths[] = {1600, 999, 333};
+    const int scrolls[] = {0, 57, -7};
+    unsigned seed = 1;
+    for (const int shown : shownCounts) {
+        // Bars hidden left of the view, and past its right edge for the scrolled view.
+        const BarSeries s = hardSeries(std::min(MaxBars, shown + 80), seed++);
+        for (const int width : widths) {
+            for (const int scroll : scrolls) {
+                // The biggest view scrolls only one way, and only the widest pane: the painter's bar by bar
+                // drawing is slow.
+                if (shown == 20000 && (scroll == 57 || width == 999))
+                    continue;
+                const KLineView view{shown, scroll, 2};
+                for (const KLineKind kind : kinds) {
+                    const bool volume = kind == KLineKind::VolumeBars;
+                    const int height = volume ? 225 : 675;
+                    // The user width in twips or in pixels: slot edges fall anywhere in a pixel.
+                    const double userWidth = scroll == 0 ? width * 15.0 : double(width);
+                    const BarMapping m = MapBars(userWidth, s.BarCount(), shown, 2, scroll);
+                    const Range r = rangeOf(s, m, volume);
+                    SCOPED_TRACE(std::string(nameOf(kind)) + ", " + std::to_string(shown) + " bars, width " +
+                                 std::to_string(width) + ", scroll " + std::to_string(scroll));
+                    platform::RasterPicture raster(width, height);
+                    testing_pictures::PainterPicture painter(width, height);
+                    raster.setScale(0, 0, userWidth, 1);
+                    painter.setScale(0, 0, userWidth, 1);
+                    DrawKLine(kind, s, r.top, r.bottom, view, raster, Up, Down);
+                    DrawKLine(kind, s, r.top, r.bottom, view, painter, Up, Down);
+                    ASSERT_EQ(compare(raster.persistentImage(), painter.image()), "");
+                }
+            }
+        }
+    }
+}

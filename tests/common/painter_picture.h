@@ -1,0 +1,95 @@
+// A picture that draws every primitive with QPainter alone, into one image: the plain reference against
+// which tests hold the raster picture's own pixel writes. It places primitives by the raster's rules (each
+// end snapped to the nearest pixel, halves up) and draws them as the painter draws them.
+#pragma once
+
+#include "platform/picture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+
+namespace testing_pictures {
+
+class PainterPicture : public platform::Picture {
+public:
+    PainterPicture(int w, int h) : image_(w, h, QImage::Format_RGB32) {
+        image_.setDotsPerMeterX(3780);
+        image_.setDotsPerMeterY(3780);
+        image_.fill(colour(BackColor()));
+    }
+    int pixelWidth() const override { return image_.width(); }
+    int pixelHeight() const override { return image_.height(); }
+    const QImage& image() const {
+        end();
+        return image_;
+    }
+
+protected:
+    void drawLine(double x1, double y1, double x2, double y2, const Pen& pen, bool) override {
+        QPainter& p = painter(pen);
+        p.drawLine(QLine(snapX(x1), snapY(y1), snapX(x2), snapY(y2)));
+    }
+    void drawBox(double x1, double y1, double x2, double y2, const Pen& pen, bool filled, bool) override {
+        const int a = snapX(x1), b = snapX(x2), c = snapY(y1), d = snapY(y2);
+        const QRect r(std::min(a, b), std::min(c, d), std::abs(b - a), std::abs(d - c));
+        if (filled && pen.width <= 1) {
+            // A filled box holds both its corners: the rectangle between them, ends included.
+            painter(pen).fillRect(QRect(r.x(), r.y(), r.width() + 1, r.height() + 1),
+                                  colour(pen.color));
+            return;
+        }
+        QPainter& p = painter(filled ? Pen{pen.color, platform::Solid, pen.width} : pen);
+        if (filled)
+            p.setBrush(colour(pen.color));
+        p.drawRect(r);
+        p.setBrush(Qt::NoBrush);
+    }
+    void drawCircle(double x, double y, double radius, const Pen& pen, double, double, double,
+                    bool) override {
+        // Whole circles with an aspect of 1 are all the bar styles draw.
+        const double r = std::fabs(radius * pixelWidth() / ScaleWidth());
+        QPainter& p = painter(pen);
+        p.drawEllipse(QRectF(toPixelX(x) - r, toPixelY(y) - r, 2 * r, 2 * r));
+    }
+    void drawPoint(double x, double y, const Pen& pen, bool) override {
+        QPainter& p = painter(pen);
+        p.drawPoint(QPoint(snapX(x), snapY(y)));
+    }
+    void drawText(double, double, const QString&, double, platform::Color, bool) override {}
+    void clearLayers(bool) override {
+        end();
+        image_.fill(colour(BackColor()));
+    }
+    void showPersistentOnly() override {}
+    double textWidthPixels(const QString& text) const override { return 8.0 * text.size(); }
+    double textHeightPixels() const override { return 12; }
+
+private:
+    static QColor colour(platform::Color c) {
+        return QColor(platform::colorRed(c), platform::colorGreen(c), platform::colorBlue(c));
+    }
+    static int snap(double v) { return int(std::floor(v + 0.5)); }
+    int snapX(double x) const { return snap(toPixelX(x)); }
+    int snapY(double y) const { return snap(toPixelY(y)); }
+    QPainter& painter(const Pen& pen) {
+        if (!painter_.isActive())
+            painter_.begin(&image_);
+        QPen q(colour(pen.color));
+        q.setWidth(pen.width);
+        q.setCapStyle(pen.width > 1 ? Qt::RoundCap : Qt::FlatCap);
+        if (pen.width > 1)
+            q.setJoinStyle(Qt::RoundJoin);
+        painter_.setPen(q);
+        return painter_;
+    }
+    void end() const {
+        if (painter_.isActive())
+            const_cast<QPainter&>(painter_).end();
+    }
+    QImage image_;
+    QPainter painter_;
+};
+
+} // namespace testing_pictures

@@ -1,0 +1,111 @@
+// The raster picture writes solid one-pixel strokes, boxes and points straight into its image: those writes
+// must set exactly the pixels the painter sets for the same primitives, in any order and mix with the
+// primitives the painter draws itself.
+#include "common/painter_picture.h"
+#include "platform/raster_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointF>
+#include <random>
+#include <string>
+#include <vector>
+
+using platform::Color;
+
+namespace {
+
+std::string compare(const QImage& a, const QImage& b) {
+    long long differ = 0;
+    std::string first;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const quint32*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const quint32*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if ((p[x] & 0xffffff) != (q[x] & 0xffffff) && differ++ == 0)
+                first = " first at " + std::to_string(x) + "," + std::to_string(y);
+    }
+    return differ == 0 ? std::string() : std::to_string(differ) + " pixels differ," + first;
+}
+
+// Draws the same primitives on both pictures (every random choice is made before).
+template <class Draw> void onBoth(platform::Picture& a, platform::Picture& b, Draw draw) {
+    draw(a);
+    draw(b);
+}
+
+} // namespace
+
+TEST(RasterDirectWrites, SamePixelsAsThePainter) {
+    std::mt19937 rng(11);
+    struct Scale {
+        int w, h;
+        double left, top, width, height;
+    };
+    const Scale scales[] = {
+        {200, 120, 0, 0, 200, 120},         // pixels
+        {199, 121, 0, 100, 2985, -100},     // twips wide, prices upward
+        {333, 97, -3.5, 7, 20001, -13.25},  // many units to a pixel
+        {64, 50, 0, 1, 6.4, -1},            // ten pixels to a unit
+    };
+    for (const Scale& sc : scales) {
+        for (int trial = 0; trial < 40; ++trial) {
+            platform::RasterPicture raster(sc.w, sc.h);
+            testing_pictures::PainterPicture painter(sc.w, sc.h);
+            for (platform::Picture* p : {static_cast<platform::Picture*>(&raster),
+                                         static_cast<platform::Picture*>(&painter)}) {
+                p->setScale(sc.left, sc.top, sc.width, sc.height);
+                p->setAutoRedraw(true);
+            }
+            // Pixel positions on the grid, on half pixels, and anywhere, a little past the edges too.
+            std::uniform_int_distribution<int> pick(0, 2), kind(0, 10), colour(0, 0xffffff);
+            std::uniform_real_distribution<double> fx(-3, sc.w + 3), fy(-3, sc.h + 3), small(-2.6, 2.6);
+            auto px = [&](double v) {
+                const int k = pick(rng);
+                return k == 0 ? std::floor(v) : k == 1 ? std::floor(v) + 0.5 : v;
+            };
+            auto ux = [&](double pixel) { return raster.fromPixelX(pixel); };
+            auto uy = [&](double pixel) { return raster.fromPixelY(pixel); };
+            for (int n = 0; n < 60; ++n) {
+                const Color c = colour(rng);
+                const double x1 = px(fx(rng)), y1 = px(fy(rng));
+                const int k = kind(rng);
+                // Lines vertical, horizontal, of no length, one column over and anywhere; boxes of every shape;
+                // points; polylines.
+                const double x2 = k == 0 ? x1 : k == 2 ? x1 : k == 3 ? x1 + (pick(rng) ? 1 : -1) : x1 + small(rng) * 20;
+                const double y2 = k == 1 ? y1 : k == 2 ? y1 : k == 3 ? y1 + small(rng) * 4 : y1 + small(rng) * 20;
+                std::vector<QPointF> line;
+                for (int i = 0; i < 12; ++i)
+                    line.emplace_back(ux(x1 + i * 0.3), uy(y1 + small(rng) * 3));
+                const char* names[] = {"line", "line", "line", "line", "box", "box", "filled box",
+                                       "filled box", "point", "polyline", "line"};
+                const std::string what = std::string(names[k]) + " from " + std::to_string(x1) + "," +
+                                         std::to_string(y1) + " to " + std::to_string(x2) + "," +
+                                         std::to_string(y2) + " (pixels)";
+                onBoth(raster, painter, [&](platform::Picture& p) {
+                    switch (k) {
+                    case 4:
+                    case 5:
+                        p.Box(ux(x1), uy(y1), ux(k == 4 ? x1 : x2), uy(y2), c);
+                        break;
+                    case 6:
+                    case 7:
+                        p.FilledBox(ux(x1), uy(y1), ux(k == 6 ? x1 : x2), uy(y2), c);
+                        break;
+                    case 8:
+                        p.PSet(ux(x1), uy(y1), c);
+                        break;
+                    case 9:
+                        p.Polyline(line, c);
+                        break;
+                    default:
+                        p.Line(ux(x1), uy(y1), ux(x2), uy(y2), c);
+                    }
+                });
+                // Each primitive is checked as it is drawn, so that a failure names it.
+                ASSERT_EQ(compare(raster.persistentImage(), painter.image()), "")
+                    << "scale " << sc.w << "x" << sc.h << " trial " << trial << ": " << what;
+            }
+        }
+    }
+}
