@@ -265,6 +265,7 @@ struct ToolsOn : chart::ChartMainWindow {
     bool isButtonDown(int) const override { return false; }
     void setButtonDown(int, bool) override {}
     void PopupMenu(const QString&) override {}
+    void setStatusText(const QString&) override {}
     chart::GannChartBoxes* ganpic() override { return nullptr; }
     chart::HelixBoxes* FrmHelix() override { return nullptr; }
     void openDiary(const QString&, const QString&) override {}

@@ -217,6 +217,11 @@ struct RasterPicture::Impl {
     Layer transient;
     int width = 0, height = 0; // of both images, read on every primitive
     bool transientUsed = false;
+    // The pixels drawn on the transient layer since it was last cleared, as a few rectangles (or all of
+    // it): a mouse move clears and redraws that layer, and a cross-hair or a label covers a sliver of it.
+    std::vector<QRect> transientDrawn;
+    bool transientAllDrawn = false;
+    static constexpr size_t MaxDrawnRects = 64;
     mutable bool changed = false;
     std::function<void()> listener;
 
@@ -325,6 +330,58 @@ struct RasterPicture::Impl {
         return &l;
     }
 
+    // Notes pixels about to be drawn: the rectangle from (x1, y1) to (x2, y2) in pixels, widened by `pad`
+    // on each side for the pen, antialiased edges and glyph overhang. Only the transient layer keeps them.
+    void drawn(bool onPersistent, double x1, double y1, double x2, double y2, double pad) {
+        if (onPersistent || transientAllDrawn)
+            return;
+        const double left = std::min(x1, x2) - pad, right = std::max(x1, x2) + pad;
+        const double top = std::min(y1, y2) - pad, bottom = std::max(y1, y2) + pad;
+        if (!(left <= right && top <= bottom) || transientDrawn.size() >= MaxDrawnRects) {
+            transientAllDrawn = true; // a position that is no number, or too many pieces
+            return;
+        }
+        const QRect image(0, 0, width, height);
+        const auto clamp = [](double v, int lo, int hi) {
+            return int(std::clamp(std::floor(v), double(lo), double(hi)));
+        };
+        const QRect r(QPoint(clamp(left, -1, width), clamp(top, -1, height)),
+                      QPoint(clamp(right, -1, width), clamp(bottom, -1, height)));
+        const QRect inside = r.intersected(image);
+        if (!inside.isEmpty())
+            transientDrawn.push_back(inside);
+    }
+    void drawnEverywhere(bool onPersistent) {
+        if (!onPersistent)
+            transientAllDrawn = true;
+    }
+
+    // Clears the transient layer: only the rectangles drawn on, while they are few and small.
+    void clearTransient() {
+        Layer& l = transient;
+        if (!l.image.isNull()) {
+            qint64 area = 0;
+            for (const QRect& r : transientDrawn)
+                area += qint64(r.width()) * r.height();
+            if (transientAllDrawn || area * 2 > qint64(width) * height) {
+                l.image.fill(Qt::transparent);
+            } else {
+                uchar* bits = l.image.bits();
+                const qsizetype bytesPerLine = l.image.bytesPerLine();
+                for (const QRect& r : transientDrawn) {
+                    for (int y = r.top(); y <= r.bottom(); ++y)
+                        std::fill_n(reinterpret_cast<quint32*>(bits + y * bytesPerLine) + r.left(), r.width(),
+                                    0u);
+                }
+            }
+            ++l.writes; // a row kept as written may have been cleared
+            if (l.painter.isActive())
+                l.bits = l.image.bits();
+        }
+        transientDrawn.clear();
+        transientAllDrawn = false;
+    }
+
     // Clears a layer, its painter left open.
     void clear(Layer& l, const QColor& colour) {
         if (l.image.isNull())
@@ -369,6 +426,8 @@ void RasterPicture::resize(int pixelWidth, int pixelHeight) {
     }
     d->persistent.image = persistent;
     d->transient.image = QImage();
+    d->transientDrawn.clear();
+    d->transientAllDrawn = false;
     ++d->persistent.writes;
     ++d->transient.writes;
     d->width = d->persistent.image.width();
@@ -481,6 +540,7 @@ void RasterPicture::drawLine(double x1, double y1, double x2, double y2, const P
     QLine l;
     if (!pixelLine(*this, x1, y1, x2, y2, l))
         return;
+    d->drawn(persistent, l.x1(), l.y1(), l.x2(), l.y2(), pen.width + 2);
     if (solidOnePixel(pen) && Impl::directLine(*layer, l, pixelOf(pen.color)))
         return;
     ++layer->writes;
@@ -500,6 +560,7 @@ void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pe
     const double top = clampY(std::min(toPixelY(y1), toPixelY(y2)));
     const double bottom = clampY(std::max(toPixelY(y1), toPixelY(y2)));
     const long long l = (long long)left, r = (long long)right, t = (long long)top, b = (long long)bottom;
+    d->drawn(persistent, left, top, right, bottom, pen.width + 2);
     const quint32 pixel = pixelOf(pen.color);
     if (filled && pen.width <= 1) {
         // Both corners are inside the filled area.
@@ -571,6 +632,10 @@ void RasterPicture::drawCircle(double x, double y, double radius, const Pen& pen
     // The painter's cost grows with the length of the whole curve, most of which a large one has outside
     // the image: such a curve is drawn as the stretches the image shows, and not at all when it shows none.
     const bool large = std::max(rx, ry) > LargeRadius;
+    if (large)
+        d->drawnEverywhere(persistent);
+    else
+        d->drawn(persistent, cx - rx, cy - ry, cx + rx, cy + ry, pen.width + 2);
     const double m = pen.width + 1.0;
     const QRectF image(-m, -m, pixelWidth() + 2 * m, pixelHeight() + 2 * m);
     if (large) {
@@ -604,6 +669,7 @@ void RasterPicture::drawPoint(double x, double y, const Pen& pen, bool persisten
     Impl::Layer* layer = d->layer(persistent);
     if (!layer)
         return;
+    d->drawn(persistent, px, py, px, py, pen.width + 2);
     if (pen.width <= 1) {
         layer->fill((long long)px, (long long)py, (long long)px, (long long)py, pixelOf(pen.color));
         return;
@@ -623,6 +689,18 @@ void RasterPicture::drawPolyline(const QPointF* points, qsizetype count, const P
     Impl::Layer* layer = d->layer(persistent);
     if (!layer)
         return;
+    if (!persistent) {
+        double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+        for (qsizetype i = 0; i < count; ++i) {
+            const double x = toPixelX(points[i].x()), y = toPixelY(points[i].y());
+            if (!std::isfinite(x) || !std::isfinite(y))
+                continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+        if (left <= right)
+            d->drawn(persistent, left, top, right, bottom, pen.width + 2);
+    }
     // What this file can write is written at once; the painter draws the other segments, one call each as
     // Line would (a call with many lines joins them differently at their ends).
     d->usePen(*layer, pen);
@@ -665,6 +743,12 @@ void RasterPicture::drawText(double x, double y, const QString& text, double ang
     d->usePen(*layer, Pen{color, Solid, 1});
     const double ascent = font.metrics->ascent();
     if (angleDegrees == 0) {
+        const double lineHeight = font.metrics->height();
+        d->drawn(persistent, px, py, px + textWidthPixels(text), py + lineHeight, lineHeight);
+    } else {
+        d->drawnEverywhere(persistent);
+    }
+    if (angleDegrees == 0) {
         p->drawText(QPointF(px, py + ascent), text);
         return;
     }
@@ -680,7 +764,7 @@ void RasterPicture::clearLayers(bool persistentToo) {
         d->clear(d->persistent, toQColor(BackColor()));
     // A transient layer that holds nothing is already clear.
     if (d->transientUsed)
-        d->clear(d->transient, Qt::transparent);
+        d->clearTransient();
     d->transientUsed = false;
     d->noteChange();
 }
@@ -688,7 +772,7 @@ void RasterPicture::clearLayers(bool persistentToo) {
 void RasterPicture::showPersistentOnly() {
     if (!d->transientUsed)
         return;
-    d->clear(d->transient, Qt::transparent);
+    d->clearTransient();
     d->transientUsed = false;
     d->noteChange();
 }
