@@ -6,7 +6,6 @@
 #include <QStringView>
 #include <QtGlobal>
 #include <array>
-#include <ranges>
 
 namespace platform {
 class Picture;
@@ -49,10 +48,18 @@ inline constexpr std::array<GannRay, 11> GannRays{{
     {u"1x8", 1, 8},
 }};
 
-// The nine rays of the drawing tools' fans ("3x2" and "2x3" left out), in the same order: a view of
-// GannRays.
-inline auto SimpleGannRays() {
-    return GannRays | std::views::filter([](const GannRay& r) { return r.simple(); });
+// The nine rays of the drawing tools' fans ("3x2" and "2x3" left out), in the same order, taken from
+// GannRays when compiled.
+inline constexpr std::array<GannRay, 9> SimpleGannRayTable = [] {
+    std::array<GannRay, 9> simple{};
+    std::size_t n = 0;
+    for (const GannRay& r : GannRays)
+        if (r.simple())
+            simple.at(n++) = r; // more than nine simple rays fails to compile
+    return n == simple.size() ? simple : throw "fewer than nine simple rays";
+}();
+inline const std::array<GannRay, 9>& SimpleGannRays() {
+    return SimpleGannRayTable;
 }
 
 // The ray of a label, or nullptr when no ray has it.
