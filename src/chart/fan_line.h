@@ -48,18 +48,37 @@ inline constexpr std::array<GannRay, 11> GannRays{{
     {u"1x8", 1, 8},
 }};
 
-// The nine rays of the drawing tools' fans ("3x2" and "2x3" left out), in the same order, taken from
-// GannRays when compiled.
-inline constexpr std::array<GannRay, 9> SimpleGannRayTable = [] {
-    std::array<GannRay, 9> simple{};
-    std::size_t n = 0;
-    for (const GannRay& r : GannRays)
-        if (r.simple())
-            simple.at(n++) = r; // more than nine simple rays fails to compile
-    return n == simple.size() ? simple : throw "fewer than nine simple rays";
-}();
-inline const std::array<GannRay, 9>& SimpleGannRays() {
-    return SimpleGannRayTable;
+// The nine rays of the drawing tools' fans ("3x2" and "2x3" left out), in the same order: a view of
+// GannRays that walks the table and passes over the others.
+class SimpleGannRayView {
+public:
+    class iterator {
+    public:
+        constexpr iterator(const GannRay* at, const GannRay* end) : at_(at), end_(end) { skip(); }
+        constexpr const GannRay& operator*() const { return *at_; }
+        constexpr const GannRay* operator->() const { return at_; }
+        constexpr iterator& operator++() {
+            ++at_;
+            skip();
+            return *this;
+        }
+        constexpr bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+    private:
+        constexpr void skip() {
+            while (at_ != end_ && !at_->simple())
+                ++at_;
+        }
+        const GannRay* at_;
+        const GannRay* end_;
+    };
+    constexpr iterator begin() const { return {GannRays.data(), GannRays.data() + GannRays.size()}; }
+    constexpr iterator end() const {
+        return {GannRays.data() + GannRays.size(), GannRays.data() + GannRays.size()};
+    }
+};
+constexpr SimpleGannRayView SimpleGannRays() {
+    return {};
 }
 
 // The ray of a label, or nullptr when no ray has it.
