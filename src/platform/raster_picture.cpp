@@ -417,7 +417,7 @@ QPen makePen(Color color, int style, int width) {
 
 // A segment in user units as the pixel line the painter draws: cut to the image and its margin, ends
 // snapped to pixels. False when nothing of it is near the image.
-bool pixelLine(const Picture& pic, double x1, double y1, double x2, double y2, QLine& out) {
+bool pixelLine(const RasterPicture& pic, double x1, double y1, double x2, double y2, QLine& out) {
     double a = pic.toPixelX(x1), b = pic.toPixelY(y1), c = pic.toPixelX(x2), e = pic.toPixelY(y2);
     const double w = pic.pixelWidth(), h = pic.pixelHeight();
     if (std::min(a, c) >= -Margin && std::max(a, c) <= w + Margin && std::min(b, e) >= -Margin &&
@@ -460,12 +460,15 @@ void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pe
     Impl::Layer* layer = d->layer(persistent);
     if (!layer)
         return;
-    auto clampX = [&](double v) { return std::clamp(snap(v), -Margin, pixelWidth() + Margin); };
-    auto clampY = [&](double v) { return std::clamp(snap(v), -Margin, pixelHeight() + Margin); };
-    const double left = clampX(std::min(toPixelX(x1), toPixelX(x2)));
-    const double right = clampX(std::max(toPixelX(x1), toPixelX(x2)));
-    const double top = clampY(std::min(toPixelY(y1), toPixelY(y2)));
-    const double bottom = clampY(std::max(toPixelY(y1), toPixelY(y2)));
+    const double w = d->width, h = d->height;
+    auto clampX = [&](double v) { return std::clamp(snap(v), -Margin, w + Margin); };
+    auto clampY = [&](double v) { return std::clamp(snap(v), -Margin, h + Margin); };
+    // Each corner converted once: a chart draws tens of thousands of boxes.
+    const double px1 = toPixelX(x1), px2 = toPixelX(x2), py1 = toPixelY(y1), py2 = toPixelY(y2);
+    const double left = clampX(std::min(px1, px2));
+    const double right = clampX(std::max(px1, px2));
+    const double top = clampY(std::min(py1, py2));
+    const double bottom = clampY(std::max(py1, py2));
     const long long l = (long long)left, r = (long long)right, t = (long long)top, b = (long long)bottom;
     const quint32 pixel = pixelOf(pen.color);
     if (filled && pen.width <= 1) {
@@ -476,7 +479,7 @@ void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pe
     // The outline the painter draws when the box reaches at most a pixel beyond the image: both corners'
     // rows and columns, ends included, and nothing for a box of no size. Farther out, where the painter
     // leaves some corners out, it draws.
-    if (!filled && solidOnePixel(pen) && l >= -1 && t >= -1 && r <= pixelWidth() && b <= pixelHeight()) {
+    if (!filled && solidOnePixel(pen) && l >= -1 && t >= -1 && r <= w && b <= h) {
         if (l == r && t == b)
             return;
         if (l == r || t == b) {

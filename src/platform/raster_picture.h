@@ -16,7 +16,7 @@ namespace platform {
 QColor toQColor(Color c);
 Color fromQColor(const QColor& c);
 
-class RasterPicture : public Picture {
+class RasterPicture final : public Picture {
 public:
     RasterPicture(int pixelWidth, int pixelHeight);
     ~RasterPicture() override;
