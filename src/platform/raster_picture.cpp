@@ -189,6 +189,15 @@ struct RasterPicture::Impl {
 
     Layer persistent;
     Layer transient;
+    // Counts the draws and clears of either layer: the filled box last written straight into a layer is
+    // still whole only while no other draw or clear has come after it.
+    quint64 serial = 0;
+    struct FilledRect {
+        const Layer* layer = nullptr;
+        long long l = 0, t = 0, r = 0, b = 0;
+        quint32 pixel = 0;
+        quint64 serial = 0;
+    } lastFilled;
     int width = 0, height = 0; // of both images, read on every primitive
     bool transientUsed = false;
     mutable bool changed = false;
@@ -292,12 +301,14 @@ struct RasterPicture::Impl {
         }
         if (!onPersistent)
             transientUsed = true;
+        ++serial;
         noteChange();
         return &l;
     }
 
     // Clears a layer, its painter left open.
     void clear(Layer& l, const QColor& colour) {
+        ++serial;
         if (l.image.isNull())
             return;
         l.image.fill(colour);
@@ -329,6 +340,7 @@ void RasterPicture::resize(int pixelWidth, int pixelHeight) {
     if (pixelWidth == this->pixelWidth() && pixelHeight == this->pixelHeight())
         return;
     d->endPainting();
+    ++d->serial;
     QImage persistent = makeImage(pixelWidth, pixelHeight, QImage::Format_RGB32);
     if (!persistent.isNull()) {
         persistent.fill(toQColor(BackColor()));
@@ -474,6 +486,7 @@ void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pe
     if (filled && pen.width <= 1) {
         // Both corners are inside the filled area.
         layer->fill(l, t, r, b, pixel);
+        d->lastFilled = {layer, l, t, r, b, pixel, d->serial};
         return;
     }
     // The outline the painter draws when the box reaches at most a pixel beyond the image: both corners'
@@ -481,6 +494,11 @@ void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pe
     // leaves some corners out, it draws.
     if (!filled && solidOnePixel(pen) && l >= -1 && t >= -1 && r <= w && b <= h) {
         if (l == r && t == b)
+            return;
+        // The outline of the box just filled in its colour (a bar filled and outlined) sets no new pixel.
+        const Impl::FilledRect& f = d->lastFilled;
+        if (f.layer == layer && f.serial + 1 == d->serial && f.l == l && f.t == t && f.r == r && f.b == b &&
+            f.pixel == pixel)
             return;
         if (l == r || t == b) {
             layer->fill(l, t, r, b, pixel); // one line: its four edges are itself
