@@ -1,7 +1,8 @@
 // The replay of 100 stored drawings on a 1600x900 raster price pane, beside its floor: the same primitives,
 // recorded once, drawn straight into an image with QPainter in the same run. Each tool adds its figures to
 // the list below when it is built. Tool 6's preview beside the floor of its visible lines; tool 8 at radii
-// up to far beyond the pane.
+// up to far beyond the pane; tool 15's 15,000 levels beside 900 full-width lines, and tool 14 over 20,000
+// bars beside its primitives drawn straight.
 #include "bench_chart_window.h"
 #include "chart/chart_commands.h"
 #include "chart/chart_state.h"
@@ -35,17 +36,45 @@ struct Figure {
 // What the built tools store, one gesture or more each; figures() spreads them over the list.
 // Tool 5: rising and falling lines, flat ones, vertical ones, clicks and parallels. Tools 1 to 4: box fans,
 // rising and falling Gann fans, nets up and down, squares and triangles, single angles and fans. Tools 6
-// to 12: a net, a fork, arcs, bands, and the level lines of both buttons.
+// to 12: a net, a fork, arcs, bands, and the level lines of both buttons. Tools 13 to 21: a statistics box,
+// natural-day marks, odd-square levels, turning days, spirals right, left and golden, a ruler and the two
+// distances (a value mark replays only with the palette on).
 std::vector<Figure> gestures() {
     return {
-        {5, 1, 0, 10, 40, 13},          {5, 1, 0, 13, 60, 10},          {5, 1, 0, 10, 30, 10},
-        {5, 1, 0, 10, 0, 12},           {5, 2, 0, 10, 20, 11},          {1, 1, 0, 10, 24, 12, 0, 0, 1},
-        {1, 1, 0, 10, 10, 11, 0, 0, 2}, {1, 1, 0, 10, 10, 11, 0, 0, 3}, {2, 1, 0, 10, 3, 10, 0, 0, 1},
-        {2, 1, 0, 10, 3, 10, 0, 0, 2},  {3, 1, 0, 12, 0, 10, 0, 0, 1},  {3, 1, 0, 12, 0, 10, 0, 0, 2},
-        {4, 1, 0, 10, 0, 10, 0, 0, 3},  {4, 1, 0, 10, 0, 10, 0, 0, 12}, {6, 1, 30, 11, 50, 10, 10, 12},
-        {7, 1, 40, 12, 45, 10, 10, 13}, {8, 1, 20, 10, 30, 10.5f},      {9, 1, 10, 13, 50, 10},
-        {10, 1, 10, 10, 50, 13},        {10, 2, 10, 10, 50, 3},         {11, 1, 10, 13, 50, 10},
-        {11, 2, 10, 10, 50, 2.5f},      {12, 1, 10, 10, 50, 6},         {12, 2, 10, 10, 50, 16},
+        {5, 1, 0, 10, 40, 13},
+        {5, 1, 0, 13, 60, 10},
+        {5, 1, 0, 10, 30, 10},
+        {5, 1, 0, 10, 0, 12},
+        {5, 2, 0, 10, 20, 11},
+        {1, 1, 0, 10, 24, 12, 0, 0, 1},
+        {1, 1, 0, 10, 10, 11, 0, 0, 2},
+        {1, 1, 0, 10, 10, 11, 0, 0, 3},
+        {2, 1, 0, 10, 3, 10, 0, 0, 1},
+        {2, 1, 0, 10, 3, 10, 0, 0, 2},
+        {3, 1, 0, 12, 0, 10, 0, 0, 1},
+        {3, 1, 0, 12, 0, 10, 0, 0, 2},
+        {4, 1, 0, 10, 0, 10, 0, 0, 3},
+        {4, 1, 0, 10, 0, 10, 0, 0, 12},
+        {6, 1, 30, 11, 50, 10, 10, 12},
+        {7, 1, 40, 12, 45, 10, 10, 13},
+        {8, 1, 20, 10, 30, 10.5f},
+        {9, 1, 10, 13, 50, 10},
+        {10, 1, 10, 10, 50, 13},
+        {10, 2, 10, 10, 50, 3},
+        {11, 1, 10, 13, 50, 10},
+        {11, 2, 10, 10, 50, 2.5f},
+        {12, 1, 10, 10, 50, 6},
+        {12, 2, 10, 10, 50, 16},
+        {13, 1, 10, 11, 40, 13},
+        {14, 1, 0, 10, 20, 10},
+        {15, 1, 0, 10, 30, 10},
+        {16, 1, 10, 10, 25, 10},
+        {17, 1, 0, 10, 30, 10, 0, 0, 1},
+        {17, 1, 0, 10, 150, 10, 0, 0, 4},
+        {17, 1, 10, 10, 30, 10, 0, 0, 7},
+        {18, 1, 0, 10, 20, 10},
+        {20, 1, 30, 10, 30, 12.5f},
+        {21, 1, 30, 10, 60, 10},
     };
 }
 
@@ -170,16 +199,8 @@ struct Straight {
     size_t size() const { return lines.size() + circles.size() + texts.size(); }
 };
 
-// The floor: the replay's primitives, recorded once, drawn straight with QPainter.
-void BM_ReplayFloor(benchmark::State& st) {
-    ensureGuiApp();
-    ReplayWindow window;
-    platform::RecordingPicture recorder(Width, Height);
-    recorder.setScaleTopBottom(Width, 20.5, 7.5);
-    recorder.setAutoRedraw(true);
-    window.pane = &recorder;
-    window.replayOn(recorder);
-    const Straight straight(recorder, recorder.persistentOps());
+// A floor's loop: the primitives drawn straight into a cleared image.
+void timeStraight(benchmark::State& st, const Straight& straight) {
     QImage image(Width, Height, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
@@ -189,6 +210,18 @@ void BM_ReplayFloor(benchmark::State& st) {
         benchmark::DoNotOptimize(image.constBits());
     }
     st.counters["primitives"] = double(straight.size());
+}
+
+// The floor: the replay's primitives, recorded once, drawn straight with QPainter.
+void BM_ReplayFloor(benchmark::State& st) {
+    ensureGuiApp();
+    ReplayWindow window;
+    platform::RecordingPicture recorder(Width, Height);
+    recorder.setScaleTopBottom(Width, 20.5, 7.5);
+    recorder.setAutoRedraw(true);
+    window.pane = &recorder;
+    window.replayOn(recorder);
+    timeStraight(st, Straight(recorder, recorder.persistentOps()));
 }
 BENCHMARK(BM_ReplayFloor)->Unit(benchmark::kMicrosecond);
 
@@ -232,6 +265,7 @@ struct ToolsOn : chart::ChartMainWindow {
     bool isButtonDown(int) const override { return false; }
     void setButtonDown(int, bool) override {}
     void PopupMenu(const QString&) override {}
+    void setStatusText(const QString&) override {}
     chart::GannChartBoxes* ganpic() override { return nullptr; }
     chart::HelixBoxes* FrmHelix() override { return nullptr; }
     void openDiary(const QString&, const QString&) override {}
@@ -324,6 +358,79 @@ void BM_GannArcRadius(benchmark::State& st) {
 BENCHMARK(BM_GannArcRadius)
     ->ArgsProduct({{100, 1000, 10000, 100000, 1000000, 100000000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+// Tool 15 at a step of 1e-9 from price 10: all 15,000 levels lie between 10 and 10.9, on some 60 pixel rows
+// of the pane; erased and drawn again as a replay does.
+void BM_OddSquareLevels(benchmark::State& st) {
+    ensureGuiApp();
+    Pane pane;
+    pane.state.Tools.BoDong = 1e-9f;
+    const float slot = float(Width) / 182;
+    auto args = drawtools::releaseArgs(pane.state, 15, 20 * slot, 10, 20 * slot, 10, 0, 0, 1, 0, 0);
+    args.ReDrawBit = 0;
+    for (auto _ : st) {
+        pane.pic.Cls();
+        drawtools::DrawMyLine(args, pane.pic, pane.state, nullptr);
+        pane.pic.flush();
+        benchmark::DoNotOptimize(pane.pic.persistentImage().constBits());
+    }
+    drawtools::DrawMyLine(args, pane.rec, pane.state, nullptr);
+    st.counters["levels"] = double(pane.rec.persistentOps().size());
+}
+BENCHMARK(BM_OddSquareLevels)->Unit(benchmark::kMicrosecond);
+
+// Its floor: a full-width line on every pixel row of the pane, drawn straight with QPainter into a cleared
+// image.
+void BM_OddSquareLevelsFloor(benchmark::State& st) {
+    ensureGuiApp();
+    QImage image(Width, Height, QImage::Format_RGB32);
+    for (auto _ : st) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::black, 1));
+        for (int y = 0; y < Height; ++y)
+            painter.drawLine(0, y, Width, y);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    st.counters["lines"] = Height;
+}
+BENCHMARK(BM_OddSquareLevelsFloor)->Unit(benchmark::kMicrosecond);
+
+// Tool 14 anchored at the first of 20,000 bars in view: 56 cycles of fifteen bands, most of them a pixel
+// or less wide.
+struct NaturalDaysPane : Pane {
+    chart::DrawMyLineArgs args;
+    NaturalDaysPane() {
+        state.BarsShown = 20000;
+        state.BarsMargin = 2;
+        args = drawtools::releaseArgs(state, 14, 0, 10, 0, 10, 0, 0, 1, 0, 0);
+        args.ReDrawBit = 0;
+    }
+};
+
+void BM_NaturalDaysTwentyThousandBars(benchmark::State& st) {
+    ensureGuiApp();
+    NaturalDaysPane pane;
+    for (auto _ : st) {
+        pane.pic.Cls();
+        drawtools::DrawMyLine(pane.args, pane.pic, pane.state, nullptr);
+        pane.pic.flush();
+        benchmark::DoNotOptimize(pane.pic.persistentImage().constBits());
+    }
+    drawtools::DrawMyLine(pane.args, pane.rec, pane.state, nullptr);
+    st.counters["primitives"] = double(pane.rec.persistentOps().size());
+}
+BENCHMARK(BM_NaturalDaysTwentyThousandBars)->Unit(benchmark::kMicrosecond);
+
+// Its floor: the same primitives, recorded once, drawn straight with QPainter.
+void BM_NaturalDaysTwentyThousandBarsFloor(benchmark::State& st) {
+    ensureGuiApp();
+    NaturalDaysPane pane;
+    drawtools::DrawMyLine(pane.args, pane.rec, pane.state, nullptr);
+    timeStraight(st, Straight(pane.rec, pane.rec.persistentOps()));
+}
+BENCHMARK(BM_NaturalDaysTwentyThousandBarsFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

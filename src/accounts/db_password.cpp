@@ -7,9 +7,19 @@
 namespace accounts {
 
 QString readDbPassword(const QString& programFolder) {
+    const QString value = readPennickSetting(programFolder, QStringLiteral("DbPassword"));
+    return value.isEmpty() ? DefaultDbPassword : value;
+}
+
+QString readAddress(const QString& programFolder) {
+    const QString value = readPennickSetting(programFolder, QStringLiteral("Address"));
+    return value.isEmpty() ? DefaultAddress : value;
+}
+
+QString readPennickSetting(const QString& programFolder, const QString& key) {
     QFile file(programFolder + QLatin1Char('/') + SettingsFileName);
     if (!file.open(QIODevice::ReadOnly))
-        return DefaultDbPassword;
+        return {};
     // A settings file is small; anything past 64 KB is no setting of ours.
     QString text = QString::fromUtf8(file.read(64 * 1024));
     if (text.startsWith(QChar(0xFEFF)))
@@ -19,14 +29,14 @@ QString readDbPassword(const QString& programFolder) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq < 0 || line.left(eq).trimmed() != QLatin1String("DbPassword"))
+        if (eq < 0 || line.left(eq).trimmed() != key)
             continue;
         QString value = line.mid(eq + 1).trimmed();
         if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
             value = value.mid(1, value.size() - 2);
-        return value.isEmpty() ? DefaultDbPassword : value;
+        return value;
     }
-    return DefaultDbPassword;
+    return {};
 }
 
 } // namespace accounts

@@ -1,5 +1,5 @@
-// DbPassword, the key of user2.mdb: a setting in pennick.ini in the program folder. The value is never
-// shown, logged or put into a message.
+// Pennick's settings file pennick.ini in the program folder: DbPassword, the key of user2.mdb (never
+// shown, logged or put into a message), and Address, the web address the main window shows.
 #pragma once
 
 #include <QString>
@@ -14,5 +14,12 @@ inline const QString DefaultDbPassword = QStringLiteral("qqz.vrtlpnk.zzx");
 // it stands inside them, else blanks around it are dropped); the default without the file, the line or a
 // value.
 QString readDbPassword(const QString& programFolder);
+
+// The value of the line "<key>=<value>" of pennick.ini, read as DbPassword is; empty without it.
+QString readPennickSetting(const QString& programFolder, const QString& key);
+
+// The address of the main window's label: the setting Address, else this placeholder.
+inline const QString DefaultAddress = QStringLiteral("http://www.example.com");
+QString readAddress(const QString& programFolder);
 
 } // namespace accounts

@@ -80,6 +80,13 @@ const Statement Statements[] = {
      "SELECT UserKey, username, UserPassword, UserPower FROM \"user\" "
      "WHERE unicode_upper(username) IS NOT 'ADMINISTOR' ORDER BY UserKey",
      0, RecordTable::None, false},
+    {StatementId::HoldingTotals,
+     "SELECT 股票代码, bought, sold, cost FROM (SELECT 股票代码, MIN(RecId) AS first, "
+     "SUM(CASE WHEN 操作记录 = '买进' THEN 成交股数 END) AS bought, "
+     "SUM(CASE WHEN 操作记录 = '卖出' THEN 成交股数 END) AS sold, "
+     "SUM(CASE WHEN 操作记录 = '买进' THEN 成交价格 * 成交股数 * (1 + 交易费率 / 100.0) END) AS cost "
+     "FROM havewhat INDEXED BY havewhat_user_code WHERE userid = ?1 GROUP BY 股票代码) ORDER BY first",
+     1, RecordTable::None, false},
 };
 
 } // namespace
@@ -95,7 +102,8 @@ const char* const SchemaStatements[] = {
     "CREATE TABLE havewhat (userid TEXT, 股票代码 TEXT COLLATE NOCASE, 股票名称 TEXT, 成交日期 TEXT, "
     "成交价格 REAL, 成交股数 REAL, 交易费率 REAL, 操作记录 TEXT, TradeReason TEXT, "
     "RecId INTEGER PRIMARY KEY AUTOINCREMENT)",
-    "CREATE INDEX havewhat_user_code ON havewhat (userid, 股票代码)",
+    // Covers the sums of statements 4 to 8 and 19: a code's trades are summed from the index alone.
+    "CREATE INDEX havewhat_user_code ON havewhat (userid, 股票代码, 操作记录, 成交价格, 成交股数, 交易费率)",
     "CREATE TABLE 资金表 (userid TEXT, 操作日期 TEXT, 资金数量 REAL, FundReason TEXT, 操作表示 TEXT, "
     "RecId INTEGER PRIMARY KEY AUTOINCREMENT)",
     "CREATE INDEX 资金表_user ON 资金表 (userid)",

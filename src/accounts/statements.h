@@ -1,4 +1,4 @@
-// The fixed statements of the account database, named by id (1 to 18). Windows pass an id and the values
+// The fixed statements of the account database, named by id (1 to 19). Windows pass an id and the values
 // to bind; SQL text never comes from a window. Record lists (1, 10, 14) carry each row's RecId apart from
 // their fields; unordered statements keep the order in which records were entered.
 #pragma once
@@ -26,6 +26,10 @@ enum class StatementId {
     FeeTable = 16,       // 税率表, all columns, first record
     FindUser = 17,       // user, all columns, username equal by Unicode upper case (name)
     Users = 18,          // user, all columns, all but ADMINISTOR in any case
+    // The holdings in one pass: per distinct code (user), in statement 2's order, statement 4's sums of
+    // purchases and of sales and statement 5's cost, each over the same rows in the same (index) order,
+    // so that each sum equals theirs to the last bit.
+    HoldingTotals = 19,
 };
 
 struct Statement {
@@ -36,7 +40,7 @@ struct Statement {
     bool writes;       // 12 and 13: run through the typed writes, not as a query
 };
 
-// Every id 1 to 18 has one; nullptr for any other value.
+// Every id 1 to 19 has one; nullptr for any other value.
 const Statement* statementFor(StatementId id);
 
 // The SQL function by which statements compare account names.

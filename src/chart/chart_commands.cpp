@@ -114,6 +114,9 @@ void ChartCommands::rCfmChk(qint16 Num) {
 
 void ChartCommands::SetBoDongLv(float bDong) {
     s_.Tools.BoDong = bDong;
+    // The rate box shows the rate the tools now draw with.
+    s_.Text2 = platform::numText(bDong, platform::NumberForm::LeadingZero);
+    window_.showState();
 }
 void ChartCommands::SetGannBoAndCyc(float bDong, qint16 cDong) {
     s_.Tools.GannBo = bDong;

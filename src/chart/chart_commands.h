@@ -29,6 +29,12 @@ enum class MenuArray {
     mnuTimeCoor1,
     mnuCrossCur,  // a single item: item 1
     mnuDrawTools, // a single item: item 1; checked while the drawing tools are on
+    // A single item, item 1: checked while the Gann chart window is open.
+    mnuGannChart,
+    // Items 1 and 3: the spiral projection open in that mode.
+    mnuCycleCalc1,
+    // Items 1 and 2: the moving-cost profile priced by amount / volume, or by (H + L + C) / 3.
+    mnuMaCost1,
 };
 
 // Toolbar positions a chart window reads or sets.
@@ -62,6 +68,8 @@ public:
     virtual void checkOnly(MenuArray menu, int item) = 0;
     virtual bool isButtonDown(int position) const = 0; // toolbar button by its 1-based position
     virtual void setButtonDown(int position, bool down) = 0;
+    // Panel 1 of the status bar.
+    virtual void setStatusText(const QString& text) = 0;
     // Shows the right-click menu of this name (mnuDrawAngle, mnuAnalyse, ...) at the mouse pointer and
     // returns at once; a name that is no menu shows nothing.
     virtual void PopupMenu(const QString& menuName) = 0;

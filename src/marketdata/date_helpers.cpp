@@ -42,13 +42,43 @@ QString SolarToLunarText(const LunarCalendar& calendar, qint32 DateNum) {
     return QString::fromLatin1(begin, end - begin);
 }
 
-std::optional<QString> AddDays(const QString& dateText, qint32 days) {
-    static const QRegularExpression pattern(QStringLiteral(R"(^\s*(\d{1,4})([-/])(\d{1,2})\2(\d{1,2})\s*$)"));
-    const auto match = pattern.match(dateText);
+std::optional<QDate> DateFromText(const QString& text) {
+    // Three numbers joined by one separator used twice; blanks around each number.
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*(\d{1,4})\s*([-/])\s*(\d{1,4})\s*\2\s*(\d{1,4})\s*$)"));
+    const auto match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    return AddDays(QDate(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(4).toInt()),
-                   days);
+    const QString first = match.captured(1);
+    const bool yearFirst = first.size() >= 3 || match.captured(2) == QLatin1String("-");
+    QDate date;
+    if (yearFirst) {
+        if (match.captured(3).size() > 2 || match.captured(4).size() > 2)
+            return std::nullopt;
+        date = QDate(first.toInt(), match.captured(3).toInt(), match.captured(4).toInt());
+    } else {
+        if (match.captured(3).size() > 2)
+            return std::nullopt;
+        date = QDate(match.captured(4).toInt(), first.toInt(), match.captured(3).toInt());
+    }
+    if (!inDateRange(date))
+        return std::nullopt;
+    return date;
+}
+
+QString MonthDayYearText(const QDate& date) {
+    return QStringLiteral(" %1/ %2/ %3").arg(date.month()).arg(date.day()).arg(date.year());
+}
+
+QString ShortDateText(const QDate& date) {
+    return date.toString(QStringLiteral("yyyy-M-d"));
+}
+
+std::optional<QString> AddDays(const QString& dateText, qint32 days) {
+    const auto date = DateFromText(dateText);
+    if (!date)
+        return std::nullopt;
+    return AddDays(*date, days);
 }
 
 std::optional<QString> AddDays(const QDate& date, qint32 days) {
@@ -57,7 +87,7 @@ std::optional<QString> AddDays(const QDate& date, qint32 days) {
     const QDate result = date.addDays(days);
     if (!inDateRange(result))
         return std::nullopt;
-    return result.toString(QStringLiteral("yyyy-M-d"));
+    return ShortDateText(result);
 }
 
 } // namespace marketdata

@@ -15,9 +15,17 @@ namespace marketdata {
 QString SolarToLunarText(qint32 DateNum);
 QString SolarToLunarText(const LunarCalendar& calendar, qint32 DateNum);
 
-// The date `days` days after the date text (before it when negative), as "yyyy-M-d". Reads "yyyy-M-d",
-// "yyyy-MM-dd" and "yyyy/M/d". Empty when the text is no date or either date lies outside the years
-// 100 to 9999.
+// The one date-text parser: "yyyy-M-d", "yyyy-MM-dd", "yyyy/M/d", and month/day/year " M/ D/ YYYY" as the
+// tool windows write it (blanks around each number allowed; the year first when it has three or four
+// digits, else the month). Empty when the text is no real date or lies outside the years 100 to 9999.
+std::optional<QDate> DateFromText(const QString& text);
+// The tool windows' own date form: month, day and year, each after a blank, joined by "/" (" 3/ 20/ 2003").
+QString MonthDayYearText(const QDate& date);
+// The system's short date: "yyyy-M-d" (2003-6-25).
+QString ShortDateText(const QDate& date);
+
+// The date `days` days after the date text (before it when negative), as "yyyy-M-d". Reads what
+// DateFromText reads. Empty when the text is no date or either date lies outside the years 100 to 9999.
 std::optional<QString> AddDays(const QString& dateText, qint32 days);
 // The same from a date value: empty when the date is invalid or either date lies outside the years 100 to
 // 9999.

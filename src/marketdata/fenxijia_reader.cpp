@@ -103,7 +103,8 @@ void readFenxijia(QIODevice& f, const QString& Code, qint16 Period, qint32 DateF
     std::vector<KLineRec> days = daily ? Bars.release() : std::vector<KLineRec>();
     days.clear();
     const qint64 wanted = entry.found ? std::max<qint16>(entry.count, 0) : 0;
-    days.reserve(static_cast<size_t>(std::min<qint64>(wanted, BlocksPerEntry * 256)));
+    // No more records than the entry's blocks hold, nor than the store holds.
+    days.reserve(static_cast<size_t>(std::min<qint64>({wanted, BlocksPerEntry * 256, size / RecordSize})));
     DayDates dates;
     qint64 taken = 0; // records of the entry read, kept or not: the entry's count bounds them
     // Records of one block; false once the entry's count is reached.

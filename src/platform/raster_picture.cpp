@@ -112,14 +112,36 @@ struct RasterPicture::Impl {
         quint64 fontId = 0;    // the font last set on the painter
         uchar* bits = nullptr; // the image's pixels while the painter is open
         qsizetype bytesPerLine = 0;
+        // Rows a full-width stroke was written on, with its pixel and the count of other writes at the time:
+        // while no other write has come since, the same stroke again changes no pixel and is skipped (a
+        // ladder of thousands of levels lands on a few hundred rows).
+        quint64 writes = 1;
+        std::vector<quint64> rowWrites;
+        std::vector<quint32> rowPixel;
 
         void end() {
             if (painter.isActive())
                 painter.end();
             bits = nullptr;
         }
+        // A full-width stroke of row y, skipped when the row holds it already.
+        void fillRow(long long y, quint32 pixel) {
+            if (y < 0 || y >= image.height())
+                return;
+            if (rowWrites.size() != size_t(image.height())) {
+                rowWrites.assign(size_t(image.height()), 0);
+                rowPixel.assign(size_t(image.height()), 0);
+            }
+            if (rowWrites[size_t(y)] == writes && rowPixel[size_t(y)] == pixel)
+                return;
+            quint32* row = reinterpret_cast<quint32*>(bits + y * bytesPerLine);
+            std::fill(row, row + image.width(), pixel);
+            rowWrites[size_t(y)] = writes;
+            rowPixel[size_t(y)] = pixel;
+        }
         // Sets the pixels of columns x1..x2 and rows y1..y2 (inclusive) that lie in the image.
         void fill(long long x1, long long y1, long long x2, long long y2, quint32 pixel) {
+            ++writes;
             x1 = std::max(x1, 0LL);
             y1 = std::max(y1, 0LL);
             x2 = std::min(x2, (long long)image.width() - 1);
@@ -157,12 +179,16 @@ struct RasterPicture::Impl {
             return true;
         }
         if (y1 == y2) {
-            layer.fill(std::min(x1, x2), y1, std::max(x1, x2) - 1, y1, pixel);
+            if (std::min(x1, x2) <= 0 && std::max(x1, x2) - 1 >= layer.image.width() - 1)
+                layer.fillRow(y1, pixel);
+            else
+                layer.fill(std::min(x1, x2), y1, std::max(x1, x2) - 1, y1, pixel);
             return true;
         }
         const long long w = layer.image.width(), h = layer.image.height();
         if (std::min(x1, x2) < 0 || std::max(x1, x2) >= w || std::min(y1, y2) < 0 || std::max(y1, y2) >= h)
             return false;
+        ++layer.writes; // the walk below writes pixels without fill()
         const long long dx = x2 > x1 ? x2 - x1 : x1 - x2, dy = y2 > y1 ? y2 - y1 : y1 - y2;
         if (dx < dy) {
             if (y1 > y2) {
@@ -200,6 +226,11 @@ struct RasterPicture::Impl {
     } lastFilled;
     int width = 0, height = 0; // of both images, read on every primitive
     bool transientUsed = false;
+    // The pixels drawn on the transient layer since it was last cleared, as a few rectangles (or all of
+    // it): a mouse move clears and redraws that layer, and a cross-hair or a label covers a sliver of it.
+    std::vector<QRect> transientDrawn;
+    bool transientAllDrawn = false;
+    static constexpr size_t MaxDrawnRects = 64;
     mutable bool changed = false;
     std::function<void()> listener;
 
@@ -283,8 +314,9 @@ struct RasterPicture::Impl {
             transient.image.fill(Qt::transparent);
     }
 
-    // The layer to draw on, its painter open.
-    Layer* layer(bool onPersistent) {
+    // The layer to draw on, its painter open. What the caller then draws counts as a write, unless it
+    // counts its writes itself (a line).
+    Layer* layer(bool onPersistent, bool countsItsWrites = false) {
         Layer& l = onPersistent ? persistent : transient;
         if (!onPersistent)
             makeTransient();
@@ -302,8 +334,63 @@ struct RasterPicture::Impl {
         if (!onPersistent)
             transientUsed = true;
         ++serial;
+        if (!countsItsWrites)
+            ++l.writes;
         noteChange();
         return &l;
+    }
+
+    // Notes pixels about to be drawn: the rectangle from (x1, y1) to (x2, y2) in pixels, widened by `pad`
+    // on each side for the pen, antialiased edges and glyph overhang. Only the transient layer keeps them.
+    void drawn(bool onPersistent, double x1, double y1, double x2, double y2, double pad) {
+        if (onPersistent || transientAllDrawn)
+            return;
+        const double left = std::min(x1, x2) - pad, right = std::max(x1, x2) + pad;
+        const double top = std::min(y1, y2) - pad, bottom = std::max(y1, y2) + pad;
+        if (!(left <= right && top <= bottom) || transientDrawn.size() >= MaxDrawnRects) {
+            transientAllDrawn = true; // a position that is no number, or too many pieces
+            return;
+        }
+        const QRect image(0, 0, width, height);
+        const auto clamp = [](double v, int lo, int hi) {
+            return int(std::clamp(std::floor(v), double(lo), double(hi)));
+        };
+        const QRect r(QPoint(clamp(left, -1, width), clamp(top, -1, height)),
+                      QPoint(clamp(right, -1, width), clamp(bottom, -1, height)));
+        const QRect inside = r.intersected(image);
+        if (!inside.isEmpty())
+            transientDrawn.push_back(inside);
+    }
+    void drawnEverywhere(bool onPersistent) {
+        if (!onPersistent)
+            transientAllDrawn = true;
+    }
+
+    // Clears the transient layer: only the rectangles drawn on, while they are few and small.
+    void clearTransient() {
+        ++serial;
+        Layer& l = transient;
+        if (!l.image.isNull()) {
+            qint64 area = 0;
+            for (const QRect& r : transientDrawn)
+                area += qint64(r.width()) * r.height();
+            if (transientAllDrawn || area * 2 > qint64(width) * height) {
+                l.image.fill(Qt::transparent);
+            } else {
+                uchar* bits = l.image.bits();
+                const qsizetype bytesPerLine = l.image.bytesPerLine();
+                for (const QRect& r : transientDrawn) {
+                    for (int y = r.top(); y <= r.bottom(); ++y)
+                        std::fill_n(reinterpret_cast<quint32*>(bits + y * bytesPerLine) + r.left(), r.width(),
+                                    0u);
+                }
+            }
+            ++l.writes; // a row kept as written may have been cleared
+            if (l.painter.isActive())
+                l.bits = l.image.bits();
+        }
+        transientDrawn.clear();
+        transientAllDrawn = false;
     }
 
     // Clears a layer, its painter left open.
@@ -312,6 +399,7 @@ struct RasterPicture::Impl {
         if (l.image.isNull())
             return;
         l.image.fill(colour);
+        ++l.writes;
         if (l.painter.isActive())
             l.bits = l.image.bits();
     }
@@ -351,6 +439,10 @@ void RasterPicture::resize(int pixelWidth, int pixelHeight) {
     }
     d->persistent.image = persistent;
     d->transient.image = QImage();
+    d->transientDrawn.clear();
+    d->transientAllDrawn = false;
+    ++d->persistent.writes;
+    ++d->transient.writes;
     d->width = d->persistent.image.width();
     d->height = d->persistent.image.height();
     d->transientUsed = false;
@@ -455,14 +547,16 @@ void RasterPicture::Impl::usePen(Layer& layer, const Pen& pen) {
 }
 
 void RasterPicture::drawLine(double x1, double y1, double x2, double y2, const Pen& pen, bool persistent) {
-    Impl::Layer* layer = d->layer(persistent);
+    Impl::Layer* layer = d->layer(persistent, true);
     if (!layer)
         return;
     QLine l;
     if (!pixelLine(*this, x1, y1, x2, y2, l))
         return;
+    d->drawn(persistent, l.x1(), l.y1(), l.x2(), l.y2(), pen.width + 2);
     if (solidOnePixel(pen) && Impl::directLine(*layer, l, pixelOf(pen.color)))
         return;
+    ++layer->writes;
     d->usePen(*layer, pen);
     layer->painter.drawLine(l);
 }
@@ -482,6 +576,7 @@ void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pe
     const double top = clampY(std::min(py1, py2));
     const double bottom = clampY(std::max(py1, py2));
     const long long l = (long long)left, r = (long long)right, t = (long long)top, b = (long long)bottom;
+    d->drawn(persistent, left, top, right, bottom, pen.width + 2);
     const quint32 pixel = pixelOf(pen.color);
     if (filled && pen.width <= 1) {
         // Both corners are inside the filled area.
@@ -559,6 +654,10 @@ void RasterPicture::drawCircle(double x, double y, double radius, const Pen& pen
     // The painter's cost grows with the length of the whole curve, most of which a large one has outside
     // the image: such a curve is drawn as the stretches the image shows, and not at all when it shows none.
     const bool large = std::max(rx, ry) > LargeRadius;
+    if (large)
+        d->drawnEverywhere(persistent);
+    else
+        d->drawn(persistent, cx - rx, cy - ry, cx + rx, cy + ry, pen.width + 2);
     const double m = pen.width + 1.0;
     const QRectF image(-m, -m, pixelWidth() + 2 * m, pixelHeight() + 2 * m);
     if (large) {
@@ -592,6 +691,7 @@ void RasterPicture::drawPoint(double x, double y, const Pen& pen, bool persisten
     Impl::Layer* layer = d->layer(persistent);
     if (!layer)
         return;
+    d->drawn(persistent, px, py, px, py, pen.width + 2);
     if (pen.width <= 1) {
         layer->fill((long long)px, (long long)py, (long long)px, (long long)py, pixelOf(pen.color));
         return;
@@ -611,14 +711,28 @@ void RasterPicture::drawPolyline(const QPointF* points, qsizetype count, const P
     Impl::Layer* layer = d->layer(persistent);
     if (!layer)
         return;
+    if (!persistent) {
+        double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+        for (qsizetype i = 0; i < count; ++i) {
+            const double x = toPixelX(points[i].x()), y = toPixelY(points[i].y());
+            if (!std::isfinite(x) || !std::isfinite(y))
+                continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+        if (left <= right)
+            d->drawn(persistent, left, top, right, bottom, pen.width + 2);
+    }
     // What this file can write is written at once; the painter draws the other segments, one call each as
     // Line would (a call with many lines joins them differently at their ends).
     d->usePen(*layer, pen);
     struct Pieces {
         void segment(double x1, double y1, double x2, double y2) {
             QLine l;
-            if (pixelLine(pic, x1, y1, x2, y2, l) && !Impl::directLine(layer, l, pixel))
+            if (pixelLine(pic, x1, y1, x2, y2, l) && !Impl::directLine(layer, l, pixel)) {
+                ++layer.writes;
                 layer.painter.drawLine(l);
+            }
         }
         void stroke(long long column, double, double lo, double hi) {
             // As a filled box of no width: both ends' rows included.
@@ -651,6 +765,12 @@ void RasterPicture::drawText(double x, double y, const QString& text, double ang
     d->usePen(*layer, Pen{color, Solid, 1});
     const double ascent = font.metrics->ascent();
     if (angleDegrees == 0) {
+        const double lineHeight = font.metrics->height();
+        d->drawn(persistent, px, py, px + textWidthPixels(text), py + lineHeight, lineHeight);
+    } else {
+        d->drawnEverywhere(persistent);
+    }
+    if (angleDegrees == 0) {
         p->drawText(QPointF(px, py + ascent), text);
         return;
     }
@@ -666,7 +786,7 @@ void RasterPicture::clearLayers(bool persistentToo) {
         d->clear(d->persistent, toQColor(BackColor()));
     // A transient layer that holds nothing is already clear.
     if (d->transientUsed)
-        d->clear(d->transient, Qt::transparent);
+        d->clearTransient();
     d->transientUsed = false;
     d->noteChange();
 }
@@ -674,7 +794,7 @@ void RasterPicture::clearLayers(bool persistentToo) {
 void RasterPicture::showPersistentOnly() {
     if (!d->transientUsed)
         return;
-    d->clear(d->transient, Qt::transparent);
+    d->clearTransient();
     d->transientUsed = false;
     d->noteChange();
 }

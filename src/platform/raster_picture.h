@@ -16,13 +16,13 @@ namespace platform {
 QColor toQColor(Color c);
 Color fromQColor(const QColor& c);
 
-class RasterPicture final : public Picture {
+class RasterPicture : public Picture {
 public:
     RasterPicture(int pixelWidth, int pixelHeight);
     ~RasterPicture() override;
 
-    int pixelWidth() const override;
-    int pixelHeight() const override;
+    int pixelWidth() const final; // final: its own conversions read the size without a virtual call
+    int pixelHeight() const final;
     // Keeps the user scale; the persistent image keeps what fits, the new area takes the back colour.
     void resize(int pixelWidth, int pixelHeight);
 

@@ -11,13 +11,17 @@
 
 namespace platform {
 
+// Opening a converter costs more than converting a short text, and the readers convert one field at a time:
+// one converter per thread, reset before each use, converts as a new one would.
 QString decodeGbk(const QByteArray& bytes) {
-    QStringDecoder decoder("GBK");
+    thread_local QStringDecoder decoder("GBK");
+    decoder.resetState();
     return decoder.decode(bytes);
 }
 
 QByteArray encodeGbk(const QString& text) {
-    QStringEncoder encoder("GBK");
+    thread_local QStringEncoder encoder("GBK");
+    encoder.resetState();
     return encoder.encode(text);
 }
 

@@ -19,10 +19,6 @@ bool skippedByVal(QChar c) {
     return u == ' ' || u == '\t' || u == '\n';
 }
 
-bool isDigit(QChar c) {
-    return isAsciiDigit(c.unicode());
-}
-
 // Text without blanks, read one character at a time.
 class Reader {
 public:
@@ -60,7 +56,7 @@ double Val(const QString& text) {
     bool significant = false;
     while (!r.atEnd()) {
         const QChar c = r.peek();
-        if (isDigit(c)) {
+        if (isAsciiDigit(c.unicode())) {
             anyDigit = true;
             if (c != QLatin1Char('0'))
                 significant = true;
@@ -89,7 +85,7 @@ double Val(const QString& text) {
             expNegative = r.peek() == QLatin1Char('-');
             r.take();
         }
-        while (!r.atEnd() && isDigit(r.peek())) {
+        while (!r.atEnd() && isAsciiDigit(r.peek().unicode())) {
             // Far beyond any double's range; keep the count bounded.
             if (exponent < 100000)
                 exponent = exponent * 10 + (r.peek().unicode() - '0');

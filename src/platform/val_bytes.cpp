@@ -17,12 +17,9 @@ namespace platform {
 
 namespace {
 
-bool isDigit(char c) {
-    return isAsciiDigit(c);
-}
 // The characters of a plain number: anything else in a field sends it to Val.
 bool isPlain(char c) {
-    return isDigit(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
+    return isAsciiDigit(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
 }
 
 // The leading number of a field, by the platform's Val rules: fields with a character other than digits,
@@ -45,11 +42,11 @@ double valOfField(std::string_view field) {
     }
     const size_t start = i;
     size_t digits = 0;
-    while (i < field.size() && isDigit(field[i]))
+    while (i < field.size() && isAsciiDigit(field[i]))
         ++i, ++digits;
     if (i < field.size() && field[i] == '.') {
         ++i;
-        while (i < field.size() && isDigit(field[i]))
+        while (i < field.size() && isAsciiDigit(field[i]))
             ++i, ++digits;
     }
     if (digits == 0)
@@ -58,8 +55,8 @@ double valOfField(std::string_view field) {
         size_t j = i + 1;
         if (j < field.size() && (field[j] == '+' || field[j] == '-'))
             ++j;
-        if (j < field.size() && isDigit(field[j])) {
-            while (j < field.size() && isDigit(field[j]))
+        if (j < field.size() && isAsciiDigit(field[j])) {
+            while (j < field.size() && isAsciiDigit(field[j]))
                 ++j;
             i = j;
         }
@@ -100,7 +97,7 @@ bool plainNumber(std::string_view field, double& out) {
     int significant = 0;
     int exponent = 0;
     bool anyDigit = false;
-    for (; p < end && isDigit(*p); ++p) {
+    for (; p < end && isAsciiDigit(*p); ++p) {
         anyDigit = true;
         if (mantissa == 0 && *p == '0')
             continue;
@@ -109,7 +106,7 @@ bool plainNumber(std::string_view field, double& out) {
         mantissa = mantissa * 10 + quint64(*p - '0');
     }
     if (p < end && *p == '.') {
-        for (++p; p < end && isDigit(*p); ++p) {
+        for (++p; p < end && isAsciiDigit(*p); ++p) {
             anyDigit = true;
             --exponent;
             if (mantissa == 0 && *p == '0')
@@ -124,9 +121,9 @@ bool plainNumber(std::string_view field, double& out) {
         bool expNegative = false;
         if (q < end && (*q == '+' || *q == '-'))
             expNegative = *q++ == '-';
-        if (q < end && isDigit(*q)) {
+        if (q < end && isAsciiDigit(*q)) {
             int e = 0;
-            for (; q < end && isDigit(*q); ++q) {
+            for (; q < end && isAsciiDigit(*q); ++q) {
                 if (e > 1000)
                     return false; // far outside the fast range: from_chars decides
                 e = e * 10 + (*q - '0');

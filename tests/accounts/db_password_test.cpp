@@ -36,3 +36,13 @@ TEST(DbPassword, ReadFromTheSettingsFile) {
         EXPECT_EQ(readDbPassword(folder.path()), QString::fromUtf8(c.password)) << c.ini;
     }
 }
+
+TEST(PennickSettings, AddressBesideThePassword) {
+    ProgramFolder folder;
+    EXPECT_EQ(readAddress(folder.path()), QStringLiteral("http://www.example.com"));
+    folder.writeIni("DbPassword=k\r\nAddress = https://pennick.example.org/help \r\n");
+    EXPECT_EQ(readAddress(folder.path()), QStringLiteral("https://pennick.example.org/help"));
+    EXPECT_EQ(readDbPassword(folder.path()), QStringLiteral("k"));
+    folder.writeIni("Address=\n");
+    EXPECT_EQ(readAddress(folder.path()), DefaultAddress);
+}

@@ -315,7 +315,7 @@ TEST_F(Statements, WrongUseIsAMessage) {
 }
 
 TEST_F(Statements, EveryIdHasItsStatement) {
-    for (int id = 1; id <= 18; ++id) {
+    for (int id = 1; id <= 19; ++id) {
         const Statement* s = statementFor(StatementId(id));
         ASSERT_NE(s, nullptr) << id;
         EXPECT_EQ(int(s->id), id);

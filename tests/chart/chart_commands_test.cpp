@@ -63,6 +63,7 @@ struct FakeMain : ChartMainWindow {
     }
     void setButtonDown(int p, bool down) override { buttons[p] = down; }
     void PopupMenu(const QString&) override {}
+    void setStatusText(const QString&) override {}
     GannChartBoxes* ganpic() override { return haveGannWindows ? &ganpicBoxes : nullptr; }
     HelixBoxes* FrmHelix() override { return haveGannWindows ? &helixBoxes : nullptr; }
     void openDiary(const QString& caption, const QString& file) override {
@@ -408,6 +409,13 @@ TEST_F(Commands, SettersOnlyStore) {
     EXPECT_EQ(state.Tools.DrawAngleKind, 11);
     EXPECT_EQ(state.Tools.InputStr1, "顶部");
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Commands, SetBoDongLvShowsTheRateInTheRateBox) {
+    commands().SetBoDongLv(0.37f);
+    EXPECT_FLOAT_EQ(state.Tools.BoDong, 0.37f);
+    EXPECT_EQ(state.Text2, "0.37");
+    EXPECT_EQ(calls, QStringList{"showState"}) << "no redraw: the rate takes effect at the next drawing";
 }
 
 } // namespace

@@ -30,6 +30,7 @@ struct ButtonsMain : ChartMainWindow {
     HelixBoxes* FrmHelix() override { return nullptr; }
     void openDiary(const QString&, const QString&) override {}
     void PopupMenu(const QString&) override {}
+    void setStatusText(const QString&) override {}
 };
 
 // A chart window of recording pictures around the state, logging what the loads ask of it.

@@ -53,8 +53,9 @@ void FakeChartWindow::DrawMyLine(const chart::DrawMyLineArgs& args, platform::Pi
     log_ << QStringLiteral("DrawMyLine %1").arg(args.DrawNum);
     drawn.push_back({args, &FrmNameObj});
 }
-void FakeChartWindow::MouseFun(const chart::MouseFunArgs& args, platform::Picture&) {
+void FakeChartWindow::MouseFun(const chart::MouseFunArgs& args, platform::Picture& FrmNameObj) {
     log_ << QStringLiteral("MouseFun %1").arg(args.NowBtn);
+    previewed.push_back({args, &FrmNameObj});
 }
 void FakeChartWindow::LowFan() {
     log_ << QStringLiteral("LowFan");

@@ -2,12 +2,36 @@
 // and the drawing tools' calls with their arguments.
 #pragma once
 
+#include "chart/chart_commands.h"
 #include "chart/chart_window_interface.h"
 
 #include <QStringList>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace chart_test {
+
+// A main window for the mouse tests: menu marks by array and item, the menus it pops, the status text.
+struct MarksMain : chart::ChartMainWindow {
+    std::map<std::pair<chart::MenuArray, int>, bool> marks;
+    QStringList popups;
+    QString status;
+
+    bool isChecked(chart::MenuArray m, int item) const override {
+        const auto it = marks.find({m, item});
+        return it != marks.end() && it->second;
+    }
+    void setChecked(chart::MenuArray m, int item, bool on) override { marks[{m, item}] = on; }
+    void checkOnly(chart::MenuArray, int) override {}
+    bool isButtonDown(int) const override { return false; }
+    void setButtonDown(int, bool) override {}
+    void PopupMenu(const QString& name) override { popups << name; }
+    void setStatusText(const QString& text) override { status = text; }
+    chart::GannChartBoxes* ganpic() override { return nullptr; }
+    chart::HelixBoxes* FrmHelix() override { return nullptr; }
+    void openDiary(const QString&, const QString&) override {}
+};
 
 class FakeChartWindow : public chart::ChartWindow {
 public:
@@ -20,6 +44,11 @@ public:
         const platform::Picture* FrmNameObj = nullptr;
     };
     std::vector<Drawn> drawn; // DrawMyLine calls in order
+    struct Previewed {
+        chart::MouseFunArgs args;
+        const platform::Picture* FrmNameObj = nullptr;
+    };
+    std::vector<Previewed> previewed; // MouseFun calls in order
 
     platform::Picture& picture(chart::ChartPicture which) override;
     const LunarCalendar& CalendarX1() const override;

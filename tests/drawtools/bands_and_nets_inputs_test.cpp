@@ -53,14 +53,7 @@ TEST(DrawOnly, ThePercentCycleButtonsDrawTheBandsAndLevelsAndStoreNothing) {
     Chart chart;
     drawtools_test::EngineWindow window(chart);
     chart::ChartShared shared;
-    for (int i = 1; i <= 100; ++i) {
-        KLineRec b;
-        b.DateNum = 20240000 + i;
-        b.LowPrice = i == 30 ? 8 : 10;
-        b.HighPrice = i == 70 ? 12 : 11;
-        b.OpenPrice = b.ClosePrice = 10.5f;
-        chart.state.Bars.set(i, b);
-    }
+    drawtools_test::setSwingBars(chart);
     chart.main.toolsOn = false; // the palette may be closed
     const QString both = QStringLiteral("顶底点百份比循环"), low = QStringLiteral("底点百份比循环");
     const std::vector<std::pair<QString, QStringList>> presses{

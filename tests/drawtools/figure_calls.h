@@ -67,6 +67,19 @@ private:
     Chart& chart_;
 };
 
+// Bars 1 to 100 between 10 and 11 but for the lowest low, 8 at bar 30, and the highest high, 12 at bar 70:
+// the extremes the cycle toolbar draws from.
+inline void setSwingBars(Chart& chart) {
+    for (int i = 1; i <= 100; ++i) {
+        KLineRec b;
+        b.DateNum = 20240000 + i;
+        b.LowPrice = i == 30 ? 8 : 10;
+        b.HighPrice = i == 70 ? 12 : 11;
+        b.OpenPrice = b.ClosePrice = 10.5f;
+        chart.state.Bars.set(i, b);
+    }
+}
+
 inline std::vector<platform::RecordedOp> textsOf(const std::vector<platform::RecordedOp>& ops) {
     std::vector<platform::RecordedOp> out;
     for (const auto& op : ops)

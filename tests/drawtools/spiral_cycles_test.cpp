@@ -198,14 +198,7 @@ TEST(SpiralCycles, TheSpiralButtonsDrawFromTheExtremeAndStoreNothing) {
     chart.state.BarsMargin = 1100; // 100 bars in the left twelfth, the rest blank
     drawtools_test::EngineWindow window(chart);
     chart::ChartShared shared;
-    for (int i = 1; i <= 100; ++i) {
-        KLineRec b;
-        b.DateNum = 20240000 + i;
-        b.LowPrice = i == 30 ? 8 : 10;
-        b.HighPrice = i == 70 ? 12 : 11;
-        b.OpenPrice = b.ClosePrice = 10.5f;
-        chart.state.Bars.set(i, b);
-    }
+    drawtools_test::setSwingBars(chart);
     chart.main.toolsOn = false;
     struct Press {
         const char16_t* key;

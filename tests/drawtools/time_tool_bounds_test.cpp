@@ -1,5 +1,5 @@
 // What bounds the time tools' loops: a view without slots, a slot that is not finite, an anchor that is not
-// finite or far off the pane; and the store flag of tools 13 to 21.
+// finite or far off the pane; and the store flag and the right button of tools 13 to 21.
 #include "drawtools/pane_routines.h"
 #include "drawtools/tool_table.h"
 #include "figure_calls.h"
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -96,6 +97,25 @@ TEST(TimeToolBounds, ReDrawBitZeroDrawsAndStoresNothing) {
         EXPECT_FALSE(chart.pane.persistentOps().empty());
         EXPECT_EQ(chart.state.DrawList.DrawCount, 1);
         EXPECT_EQ(chart.state.DrawList.at(1).DrawKind, 0);
+    }
+}
+
+// The right button: tools 15, 17, 18 and 19 pop their option menu, the others do nothing; none previews,
+// draws or stores.
+TEST(TimeToolBounds, TheRightButtonPopsTheOptionMenuOrDoesNothing) {
+    const std::map<qint16, QString> menus{
+        {15, "mnuInputBodong"}, {17, "mnuDrawLouXuan"}, {18, "mnuInputCyc"}, {19, "mnuinputstr"}};
+    for (qint16 tool = 13; tool <= 21; ++tool) {
+        SCOPED_TRACE(tool);
+        Chart chart;
+        chart.state.Tools.InputStr1 = QStringLiteral("9.5");
+        chart.CurDrawTool = tool;
+        chart.move(1000, 9, 3000, 13, 2);
+        chart.release(tool, 1000, 9, 3000, 13, 2);
+        EXPECT_TRUE(chart.pane.ops().empty());
+        EXPECT_EQ(chart.pane.clsCount(), 0) << "no preview erases either";
+        EXPECT_EQ(chart.main.popups, menus.count(tool) ? QStringList{menus.at(tool)} : QStringList{});
+        EXPECT_EQ(chart.state.DrawList.DrawCount, 1);
     }
 }
 

@@ -25,6 +25,7 @@ public:
     bool isButtonDown(int) const override { return false; }
     void setButtonDown(int, bool) override {}
     void PopupMenu(const QString& menuName) override { popups << menuName; }
+    void setStatusText(const QString&) override {}
     chart::GannChartBoxes* ganpic() override { return nullptr; }
     chart::HelixBoxes* FrmHelix() override { return nullptr; }
     void openDiary(const QString&, const QString&) override {}

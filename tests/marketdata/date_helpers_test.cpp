@@ -60,3 +60,28 @@ TEST(AddDays, FailsOnTextsThatAreNoDateAndOutsideTheYears100To9999) {
     for (const auto& c : cases)
         EXPECT_FALSE(AddDays(c.text, c.days)) << c.text << " + " << c.days;
 }
+
+TEST(DateFromText, ReadsTheToolWindowsMonthDayYearFormBesideTheYearFirstForms) {
+    const struct {
+        const char* text;
+        int y, m, d;
+    } cases[] = {
+        {" 1/ 1/ 2002", 2002, 1, 1},   {" 3/ 20/ 2026", 2026, 3, 20}, {"12/31/1999", 1999, 12, 31},
+        {" 2/ 29/ 2004", 2004, 2, 29}, {"2003-06-25", 2003, 6, 25},   {"2003/6/25", 2003, 6, 25},
+        {" 1/ 2/ 100", 100, 1, 2},     {"0100-1-1", 100, 1, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(marketdata::DateFromText(c.text), QDate(c.y, c.m, c.d)) << c.text;
+    for (const char* text : {"2003/02/30", "99999999", " 2/ 29/ 2003", "13/1/2003", "1/1/99", "1/1/10000",
+                             " 1/ 1/ 2002x", "1/1-2002", "1/123/2002", "", "-", "2003/6/250"})
+        EXPECT_FALSE(marketdata::DateFromText(text)) << text;
+}
+
+TEST(DateFromText, TheWrittenFormsReadBack) {
+    for (const QDate& date : {QDate(2002, 1, 1), QDate(100, 1, 1), QDate(9999, 12, 31), QDate(2026, 3, 20)}) {
+        EXPECT_EQ(marketdata::DateFromText(marketdata::MonthDayYearText(date)), date);
+        EXPECT_EQ(marketdata::DateFromText(marketdata::ShortDateText(date)), date);
+    }
+    EXPECT_EQ(marketdata::MonthDayYearText(QDate(2026, 3, 20)), " 3/ 20/ 2026");
+    EXPECT_EQ(marketdata::ShortDateText(QDate(2003, 6, 5)), "2003-6-5");
+}

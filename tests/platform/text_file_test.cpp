@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -29,6 +30,11 @@ TEST(Gbk, EncodesAndDecodes) {
     EXPECT_EQ(encodeGbk(QStringLiteral("宋体")), QByteArray("\xcb\xce\xcc\xe5"));
     EXPECT_EQ(decodeGbk(QByteArray("\xc9\xcf\xba\xa3 600000")), QStringLiteral("上海 600000"));
     EXPECT_EQ(decodeGbk(encodeGbk(QStringLiteral("浦发银行,ABC"))), QStringLiteral("浦发银行,ABC"));
+    // Each text converts on its own: a character cut at the end of one is not finished by the next.
+    const QString cut = decodeGbk(QByteArray("A\xc9"));
+    EXPECT_EQ(decodeGbk(QByteArray("\xcf\xba\xa3")), QStringDecoder("GBK").decode(QByteArray("\xcf\xba\xa3")));
+    EXPECT_EQ(decodeGbk(QByteArray("A\xc9")), cut);
+    EXPECT_TRUE(cut.startsWith(QLatin1Char('A')));
 }
 
 TEST(GbkLines, WritesCrLfAndReadsBothLineEnds) {

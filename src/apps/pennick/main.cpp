@@ -1,10 +1,12 @@
-// Pennick's entry: the application object, the font substitution, and its main window.
+// Pennick's entry: the application object, the font substitution, the message boxes, then the start
+// (one copy, the account database, the login window).
+#include "accounts/ui/pennick_start.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
+#include "platform/program_folder.h"
 #include "platform/ui/message_box.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,12 +14,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Pennick"));
     platform::installFontSubstitutes();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Pennick"));
-    platform::MessageBoxSink boxes(&window);
+    platform::MessageBoxSink boxes;
     platform::setMessageSink(&boxes);
-    window.show();
-    const int code = app.exec();
+    const int code = accounts::runPennick(platform::defaultProgramFolder());
     platform::setMessageSink(nullptr);
     return code;
 }

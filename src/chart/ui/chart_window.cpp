@@ -3,6 +3,9 @@
 
 #include "chart/interaction/auto_fans.h"
 #include "chart/interaction/cycle_toolbar.h"
+#include "chart/interaction/pane_mouse.h"
+#include "chart/interaction/quick_search.h"
+#include "chart/interaction/rate_box.h"
 #include "chart/redraw/do_resize.h"
 #include "chart/stored_drawings.h"
 #include "chart/ui/cycle_toolbar_icons.h"
@@ -14,10 +17,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -74,6 +79,11 @@ void frmDrawPic::buildControls(QAbstractItemModel* stockListModel) {
     pPic2 = makePicture(this, "pPic2", rects_.pPic2);
     tScale = makePicture(this, "tScale", rects_.tScale);
     pPic1->setFocusPolicy(Qt::StrongFocus);
+    // A click gives a picture the focus; the four chart pictures take typed characters.
+    for (platform::PictureBox* box : {pScale, pPic2, pScale2})
+        box->setFocusPolicy(Qt::ClickFocus);
+    for (platform::PictureBox* box : {pPic1, pPic2, pScale, pScale2})
+        box->installEventFilter(this);
     pPic1->picture().setAutoRedraw(false);
     for (platform::PictureBox* box : {pScale, pPic2, pScale2})
         box->picture().setAutoRedraw(true);
@@ -108,6 +118,15 @@ void frmDrawPic::buildControls(QAbstractItemModel* stockListModel) {
     UpDown1Down = new QToolButton(UpDown1);
     UpDown1Down->setArrowType(Qt::DownArrow);
     UpDown1Down->setGeometry(0, half, 18, rects_.Picture1.height() - half);
+    for (QToolButton* button : {UpDown1Up, UpDown1Down}) {
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(UpDown1Up, &QToolButton::clicked, this, &frmDrawPic::UpDown1_UpClick);
+    connect(UpDown1Down, &QToolButton::clicked, this, &frmDrawPic::UpDown1_DownClick);
+    // Typing and the program's own writes alike set the rate.
+    connect(Text2, &QLineEdit::textChanged, this,
+            [this](const QString& text) { Text2_Change(state_, text); });
     Picture1->hide();
 
     Picture3 = new QWidget(this);
@@ -149,7 +168,94 @@ void frmDrawPic::buildControls(QAbstractItemModel* stockListModel) {
         List1->setModel(stockListModel);
     Frame1->hide();
     // The code box is the one every load reads.
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) { state_.Text1 = text; });
+    connect(Text1, &QLineEdit::textChanged, this, &frmDrawPic::Text1_Change);
+    connect(Text1, &QLineEdit::returnPressed, this, &frmDrawPic::Text1_Enter);
+    connectMouse();
+}
+
+void frmDrawPic::connectMouse() {
+    using Handler = void (PaneMouse::*)(int, float, float);
+    auto route = [this](platform::PictureBox* box, Handler down, Handler move, Handler up) {
+        auto call = [this](Handler handler) {
+            return [this, handler](int button, int, double x, double y) {
+                PaneMouse mouse(state_, shared_, *this);
+                (mouse.*handler)(button, float(x), float(y));
+            };
+        };
+        connect(box, &platform::PictureBox::mouseDown, this, call(down));
+        connect(box, &platform::PictureBox::mouseMove, this, call(move));
+        connect(box, &platform::PictureBox::mouseUp, this, call(up));
+    };
+    route(pPic1, &PaneMouse::pPic1_MouseDown, &PaneMouse::pPic1_MouseMove, &PaneMouse::pPic1_MouseUp);
+    route(pPic2, &PaneMouse::pPic2_MouseDown, &PaneMouse::pPic2_MouseMove, &PaneMouse::pPic2_MouseUp);
+}
+
+bool frmDrawPic::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Only the price pane has the view keys; all four pictures open the search.
+    if (watched == pPic1)
+        pPic1_KeyDown(state_, shared_, *this, key->key());
+    if (OpensQuickSearch(key->text()))
+        StartQuickSearch(key->text());
+    return true;
+}
+
+QStringList frmDrawPic::listEntries() const {
+    const QAbstractItemModel* model = List1->model();
+    if (!model)
+        return {};
+    if (const auto* strings = qobject_cast<const QStringListModel*>(model))
+        return strings->stringList();
+    QStringList entries;
+    for (int row = 0; row < model->rowCount(); ++row)
+        entries << model->index(row, 0).data().toString();
+    return entries;
+}
+
+void frmDrawPic::Text1_Change(const QString& text) {
+    state_.Text1 = text;
+    const QAbstractItemModel* model = List1->model();
+    if (!model)
+        return;
+    // No match keeps the selection as it was.
+    if (const auto row = QuickSearchMatch(listEntries(), text)) {
+        const QModelIndex index = model->index(*row, 0);
+        List1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        List1->scrollTo(index);
+    }
+}
+
+void frmDrawPic::StartQuickSearch(const QString& typed) {
+    Frame1->move(width() - Frame1->width(), height() - Frame1->height());
+    Frame1->raise();
+    chart::StartQuickSearch(state_, typed);
+    showState();
+    Text1->setCursorPosition(1);
+    Text1->setFocus();
+}
+
+void frmDrawPic::Text1_Enter() {
+    Text1->setFocus();
+    std::optional<QString> selected;
+    if (const QItemSelectionModel* selection = List1->selectionModel()) {
+        const QModelIndexList rows = selection->selectedIndexes();
+        if (rows.size() == 1)
+            selected = rows.first().data().toString();
+    }
+    LoadSearchedStock(state_, shared_, *this, selected);
+    pPic1->setFocus();
+}
+
+void frmDrawPic::UpDown1_UpClick() {
+    UpDown1_Click(state_, 1);
+    showState();
+}
+
+void frmDrawPic::UpDown1_DownClick() {
+    UpDown1_Click(state_, -1);
+    showState();
 }
 
 void frmDrawPic::showState() {

@@ -84,6 +84,13 @@ public:
     void Command1_Click();
     // A press of a cycle toolbar button: the price pane takes the focus, then the button's object.
     void Toolbar1_ButtonClick(QAction* Button);
+    // A typed character on a chart picture: the search frame at the bottom right, the code box holding the
+    // character with the caret after it and the focus.
+    void StartQuickSearch(const QString& typed);
+    // Enter in the code box: the chosen stock loads and the price pane takes the focus.
+    void Text1_Enter();
+    void UpDown1_UpClick();
+    void UpDown1_DownClick();
 
     // The commands on this window.
     ChartCommands commands();
@@ -103,12 +110,18 @@ public:
     QSize sizeHint() const override; // the size the window is created with
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls(QAbstractItemModel* stockListModel);
+    void connectMouse();
+    // The entries of List1 in list order.
+    QStringList listEntries() const;
+    // List1's selection follows the code box.
+    void Text1_Change(const QString& text);
 
     ChartShared& shared_;
     ChartMainWindow* main_;

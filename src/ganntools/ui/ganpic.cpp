@@ -1,6 +1,7 @@
 // The Gann chart window's controls, placed as the window lays them out (positions in twips, 15 a pixel).
 #include "ganntools/ui/ganpic.h"
 
+#include "ganntools/ui/twips.h"
 #include "platform/ui/picture_box.h"
 
 #include <QAction>
@@ -19,18 +20,6 @@
 #include <QTimer>
 
 namespace ganntools {
-
-namespace {
-
-int px(double twips) {
-    return int(twips / TwipsPerPixel + 0.5);
-}
-
-QRect twipRect(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-} // namespace
 
 ganpic::ganpic(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent), programFolder_(programFolder), pictureBox_(new platform::PictureBox),

@@ -1,8 +1,16 @@
 // Loading, plugging in and unloading the Gann tool windows.
 #include "shell/ui/gann_windows.h"
 
+#include "ganntools/ui/calculator.h"
+#include "ganntools/ui/circle_window.h"
+#include "ganntools/ui/day2day.h"
+#include "ganntools/ui/frm_helix.h"
 #include "ganntools/ui/ganpic.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/pictures.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace shell {
 
@@ -51,18 +59,84 @@ void GanpicBoxes::setText5(const QString& text) {
     ganpic()->setText5(text);
 }
 
+void HelixStartBoxes::setText1(int index, const QString& text) {
+    static_cast<ganntools::FrmHelix*>(window_.window())->setText1(index, text);
+}
+
+namespace {
+
+// A window put hidden into the main window's area as a fixed child: no minimise or maximise button, deleted
+// with its frame when closed.
+QWidget* fixedChild(frmMain& main, QWidget* window) {
+    QMdiSubWindow* sub =
+        main.mdiArea()->addSubWindow(window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(programIcon());
+    sub->adjustSize();
+    sub->setFixedSize(sub->size());
+    sub->hide();
+    return window;
+}
+
+} // namespace
+
+// The main window's cycle-calculator choice, as the spiral projection reads and resets it.
+class GannWindows::CycleModeOfMain : public ganntools::CycleMode {
+public:
+    explicit CycleModeOfMain(frmMain& main) : main_(&main) {}
+    qint16 CycleCalcKind() const override {
+        const MainCommands* commands = main_ ? MainCommands::of(*main_) : nullptr;
+        return commands ? commands->CycleCalcKind : 0;
+    }
+    void setCycleCalcKind(qint16 mode) override {
+        if (MainCommands* commands = main_ ? MainCommands::of(*main_) : nullptr)
+            commands->CycleCalcKind = mode;
+    }
+
+private:
+    QPointer<frmMain> main_;
+};
+
 void plugGannWindows(frmMain& main) {
     new GannWindows(main, main.shared().programFolder);
 }
 
 GannWindows::GannWindows(frmMain& main, const QString& programFolder)
-    : QObject(&main), ganpic_([programFolder] { return new ganntools::ganpic(programFolder); },
-                              WidgetToolWindow::CloseKind::Hide),
-      ganpicBoxes_(ganpic_) {
+    : QObject(&main), cycleMode_(std::make_unique<CycleModeOfMain>(main)),
+      ganpic_([programFolder] { return new ganntools::ganpic(programFolder); },
+              WidgetToolWindow::CloseKind::Hide),
+      ganpicBoxes_(ganpic_),
+      calculator_([] { return new ganntools::Calculator; }, WidgetToolWindow::CloseKind::Close),
+      timeCircle_(
+          [&main, programFolder] {
+              return fixedChild(main,
+                                new ganntools::CircleWindow(ganntools::CircleKind::Time, programFolder));
+          },
+          WidgetToolWindow::CloseKind::Close),
+      priceCircle_(
+          [&main, programFolder] {
+              return fixedChild(main,
+                                new ganntools::CircleWindow(ganntools::CircleKind::Price, programFolder));
+          },
+          WidgetToolWindow::CloseKind::Close),
+      day2day_([&main, programFolder] { return fixedChild(main, new ganntools::Day2Day(programFolder)); },
+               WidgetToolWindow::CloseKind::Close),
+      helix_([this, programFolder] { return new ganntools::FrmHelix(*cycleMode_, programFolder); },
+             WidgetToolWindow::CloseKind::Close),
+      helixBoxes_(helix_) {
     setObjectName(QStringLiteral("GannWindows"));
-    if (MainCommands* commands = MainCommands::of(main))
+    if (MainCommands* commands = MainCommands::of(main)) {
         commands->plugWindow(ToggledWindow::ganpic, &ganpic_);
+        commands->plugWindow(ToggledWindow::Calculator, &calculator_);
+        commands->plugWindow(ToggledWindow::TimeCircle, &timeCircle_);
+        commands->plugWindow(ToggledWindow::PriceCircle, &priceCircle_);
+        commands->plugWindow(ToggledWindow::Day2Day, &day2day_);
+        // Shown without waiting; it clears no mark when it closes.
+        commands->windows().FrmHelix = [this] { helix_.open(); };
+    }
     main.setGanpicProvider([this] { return &ganpicBoxes_; });
+    main.setHelixProvider([this] { return &helixBoxes_; });
 }
 
 GannWindows::~GannWindows() = default;
@@ -73,6 +147,26 @@ GannWindows* GannWindows::of(const frmMain& main) {
 
 ganntools::ganpic* GannWindows::loadedGanpic() const {
     return static_cast<ganntools::ganpic*>(ganpic_.loaded());
+}
+
+ganntools::Calculator* GannWindows::loadedCalculator() const {
+    return static_cast<ganntools::Calculator*>(calculator_.loaded());
+}
+
+ganntools::CircleWindow* GannWindows::loadedTimeCircle() const {
+    return static_cast<ganntools::CircleWindow*>(timeCircle_.loaded());
+}
+
+ganntools::CircleWindow* GannWindows::loadedPriceCircle() const {
+    return static_cast<ganntools::CircleWindow*>(priceCircle_.loaded());
+}
+
+ganntools::Day2Day* GannWindows::loadedDay2Day() const {
+    return static_cast<ganntools::Day2Day*>(day2day_.loaded());
+}
+
+ganntools::FrmHelix* GannWindows::loadedFrmHelix() const {
+    return static_cast<ganntools::FrmHelix*>(helix_.loaded());
 }
 
 } // namespace shell

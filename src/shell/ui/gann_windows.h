@@ -11,8 +11,12 @@
 #include <memory>
 
 namespace ganntools {
+class Calculator;
+class CircleWindow;
+class Day2Day;
+class FrmHelix;
 class ganpic;
-}
+} // namespace ganntools
 
 namespace shell {
 
@@ -58,11 +62,24 @@ private:
     LoadedToolWindow& window_;
 };
 
+// The spiral projection's start-date boxes as the chart window writes them: the window is loaded hidden,
+// nothing is calculated or shown.
+class HelixStartBoxes : public chart::HelixBoxes {
+public:
+    explicit HelixStartBoxes(LoadedToolWindow& window) : window_(window) {}
+    void setText1(int index, const QString& text) override;
+
+private:
+    LoadedToolWindow& window_;
+};
+
 // Plugs the Gann tool windows into the main window; call once its command layer exists.
 void plugGannWindows(frmMain& main);
 
 // The Gann tool windows of a main window (a child of it): the Gann chart window on mnuGannChart (F7),
-// hidden rather than closed by its item, and as the chart window's GannChartBoxes.
+// hidden rather than closed by its item, and as the chart window's GannChartBoxes; the calculator, the two
+// circles and the time calculator on their toggles (the last three as fixed children in the main window's
+// area); the spiral projection on the cycle-calculator menu and as the chart window's HelixBoxes.
 class GannWindows : public QObject {
     Q_OBJECT
 public:
@@ -71,12 +88,25 @@ public:
     // Those plugged into `main`, or nullptr.
     static GannWindows* of(const frmMain& main);
 
-    // The Gann chart window when it is loaded, else nullptr.
+    // Each window when it is loaded, else nullptr.
     ganntools::ganpic* loadedGanpic() const;
+    ganntools::Calculator* loadedCalculator() const;
+    ganntools::CircleWindow* loadedTimeCircle() const;
+    ganntools::CircleWindow* loadedPriceCircle() const;
+    ganntools::Day2Day* loadedDay2Day() const;
+    ganntools::FrmHelix* loadedFrmHelix() const;
 
 private:
+    class CycleModeOfMain;
+    std::unique_ptr<CycleModeOfMain> cycleMode_;
     LoadedToolWindow ganpic_;
     GanpicBoxes ganpicBoxes_;
+    LoadedToolWindow calculator_;
+    LoadedToolWindow timeCircle_;
+    LoadedToolWindow priceCircle_;
+    LoadedToolWindow day2day_;
+    LoadedToolWindow helix_;
+    HelixStartBoxes helixBoxes_;
 };
 
 } // namespace shell

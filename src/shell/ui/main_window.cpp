@@ -427,12 +427,19 @@ QString frmMain::arrayName(chart::MenuArray menu) {
         return QStringLiteral("mnuCrossCur");
     case M::mnuDrawTools:
         return QStringLiteral("mnuDrawTools");
+    case M::mnuGannChart:
+        return QStringLiteral("mnuGannChart");
+    case M::mnuCycleCalc1:
+        return QStringLiteral("mnuCycleCalc1");
+    case M::mnuMaCost1:
+        return QStringLiteral("mnuMaCost1");
     }
     return {};
 }
 
 bool frmMain::isSingleItem(chart::MenuArray menu) {
-    return menu == chart::MenuArray::mnuCrossCur || menu == chart::MenuArray::mnuDrawTools;
+    return menu == chart::MenuArray::mnuCrossCur || menu == chart::MenuArray::mnuDrawTools ||
+           menu == chart::MenuArray::mnuGannChart;
 }
 
 QAction* frmMain::menuItem(chart::MenuArray menu, int item) const {

@@ -61,7 +61,7 @@ public:
 
     // ---- Status bar sbStatusBar: panel 1 free text, 2 the date, 3 the time.
     QLabel* statusPanel(int panel) const;
-    void setStatusText(const QString& text);
+    void setStatusText(const QString& text) override;
     // Writes the current date and time into panels 2 and 3.
     void refreshClock();
 

@@ -41,6 +41,7 @@ struct FakeMain : ChartMainWindow {
     HelixBoxes* FrmHelix() override { return nullptr; }
     void openDiary(const QString&, const QString&) override {}
     void PopupMenu(const QString&) override {}
+    void setStatusText(const QString&) override {}
 };
 
 struct ChartWindowTest : ::testing::Test {

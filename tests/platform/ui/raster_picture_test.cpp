@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace platform;
 
 namespace {
@@ -229,6 +231,91 @@ TEST(RasterPicture, TheTransientLayerIsEmptyAndSizedUntilDrawnOn) {
     EXPECT_EQ(pic.transientImage().size(), QSize(40, 25));
     EXPECT_EQ(at(pic.composed(), 20, 24), Blue);
     EXPECT_EQ(at(pic.persistentImage(), 20, 24), White);
+}
+
+// Whatever was drawn on the transient layer, its clearing (which clears only what was drawn on) leaves no
+// pixel behind: every kind of primitive, pen and position, on and off the image, a few at a time and many.
+TEST(RasterPicture, ClearingTheTransientLayerLeavesNothingOfAnyDrawing) {
+    RasterPicture pic(300, 200);
+    ASSERT_TRUE(pic.setScale(0, 50, 120, -50));
+    pic.setAutoRedraw(true);
+    pic.FilledBox(10, 10, 40, 40, Red);
+    const QImage persistent = pic.persistentImage().copy();
+    pic.setAutoRedraw(false);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> x(-30, 150), y(-20, 70), r(0, 60), angle(-7, 7);
+    std::uniform_int_distribution<int> kind(0, 7), style(0, 4), width(1, 4), many(1, 90);
+    const auto opaquePixels = [&pic] {
+        const QImage t = pic.transientImage();
+        int n = 0;
+        for (int row = 0; row < t.height(); ++row)
+            for (int col = 0; col < t.width(); ++col)
+                n += t.pixelColor(col, row).alpha() != 0;
+        return n;
+    };
+    int drewSomething = 0;
+    for (int round = 0; round < 120; ++round) {
+        const int count = round % 3 == 0 ? many(rng) : 1 + round % 4;
+        for (int i = 0; i < count; ++i) {
+            pic.setDrawStyle(style(rng));
+            pic.setDrawWidth(width(rng));
+            switch (kind(rng)) {
+            case 0:
+                pic.Line(x(rng), y(rng), x(rng), y(rng), Blue);
+                break;
+            case 1:
+                pic.Box(x(rng), y(rng), x(rng), y(rng), Blue);
+                break;
+            case 2:
+                pic.FilledBox(x(rng), y(rng), x(rng), y(rng), Blue);
+                break;
+            case 3:
+                pic.Circle(x(rng), y(rng), r(rng), Blue, angle(rng), angle(rng), 0.5 + r(rng) / 30);
+                break;
+            case 4:
+                pic.PSet(x(rng), y(rng), Blue);
+                break;
+            case 5:
+                pic.setCurrentX(x(rng));
+                pic.setCurrentY(y(rng));
+                pic.Print(QStringLiteral("交:5 自:2003-6-25 WWW"));
+                break;
+            case 6:
+                pic.setCurrentX(x(rng));
+                pic.setCurrentY(y(rng));
+                pic.PrintRotated(QStringLiteral("45.5"), angle(rng) * 50);
+                break;
+            default: {
+                std::vector<QPointF> points;
+                for (int k = 0; k < 40; ++k)
+                    points.emplace_back(x(rng), y(rng));
+                pic.Polyline(points, Blue);
+            }
+            }
+        }
+        drewSomething += opaquePixels() > 0;
+        if (round % 2)
+            pic.Cls();
+        else
+            pic.Refresh();
+        ASSERT_EQ(opaquePixels(), 0) << "round " << round << ", " << count << " primitives";
+    }
+    EXPECT_GT(drewSomething, 100) << "most rounds draw on the image";
+    EXPECT_EQ(pic.persistentImage(), persistent);
+}
+
+// A cross-hair cleared and drawn again at the same place, as the pointer resting between two moves does.
+TEST(RasterPicture, TheSameTransientLineAfterAClearingShowsAgain) {
+    RasterPicture pic(200, 100);
+    pic.setAutoRedraw(false);
+    for (int move = 0; move < 3; ++move) {
+        pic.Cls();
+        pic.Line(0, 40, 200, 40, Blue);
+        pic.Line(70, 0, 70, 100, Blue);
+        const QImage shown = pic.composed();
+        EXPECT_EQ(at(shown, 150, 40), Blue) << move;
+        EXPECT_EQ(at(shown, 70, 80), Blue) << move;
+    }
 }
 
 TEST(RasterPicture, ExtremeCoordinatesDoNotHangOrCrash) {

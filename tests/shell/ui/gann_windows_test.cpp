@@ -1,21 +1,30 @@
 // The Gann chart window plugged into the main window: F7 shows and hides it keeping its inputs, closing it
 // unloads it, and the chart window's values reach it loaded hidden.
 #include "chart/ui/chart_window.h"
+#include "ganntools/ui/calculator.h"
+#include "ganntools/ui/circle_window.h"
+#include "ganntools/ui/day2day.h"
+#include "ganntools/ui/frm_helix.h"
 #include "ganntools/ui/ganpic.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "platform/ui/picture_box.h"
 #include "shell/ui/gann_windows.h"
+#include "shell/ui/main_commands_ui.h"
 #include "shell/ui/main_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -149,6 +158,99 @@ TEST_F(GannWindowsFixture, TheMainWindowTakesTheLoadedWindowWithIt) {
     ASSERT_TRUE(w);
     main.reset();
     EXPECT_TRUE(w.isNull());
+}
+
+// The four toggled tool windows: the menu item and the toolbar button open them; their own close box puts
+// the button up and clears the item, and the next opening loads them afresh.
+TEST_F(GannWindowsFixture, EachToggledToolWindowsCloseBoxReleasesItsItemAndButton) {
+    const struct {
+        const char* item;
+        int button;
+        std::function<QWidget*()> loaded;
+        bool child; // in the main window's area
+    } windows[] = {
+        {"mnuGannCalc", 12, [this] { return static_cast<QWidget*>(gann->loadedCalculator()); }, false},
+        {"mnuTimeRound", 13, [this] { return static_cast<QWidget*>(gann->loadedTimeCircle()); }, true},
+        {"mnuPriceRound", 14, [this] { return static_cast<QWidget*>(gann->loadedPriceCircle()); }, true},
+        {"mnuTimeCalc", 15, [this] { return static_cast<QWidget*>(gann->loadedDay2Day()); }, true},
+    };
+    for (const auto& w : windows) {
+        QAction* item = main->action(QString::fromLatin1(w.item));
+        ASSERT_NE(item, nullptr) << w.item;
+        EXPECT_EQ(w.loaded(), nullptr);
+        item->trigger();
+        QWidget* window = w.loaded();
+        ASSERT_NE(window, nullptr) << w.item;
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(main->buttonValue(w.button), 1);
+        auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        EXPECT_EQ(sub != nullptr, w.child) << w.item;
+        QWidget* frame = sub ? static_cast<QWidget*>(sub) : window;
+        if (sub) {
+            EXPECT_EQ(sub->mdiArea(), main->mdiArea());
+            EXPECT_FALSE(sub->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+            EXPECT_EQ(sub->minimumSize(), sub->maximumSize()); // fixed
+            // Chart commands skip it: the active child is no chart window.
+            main->mdiArea()->setActiveSubWindow(sub);
+            EXPECT_EQ(main->activeChart(), nullptr);
+        }
+        frame->close(); // its own close box
+        settle();
+        EXPECT_FALSE(item->isChecked()) << w.item;
+        EXPECT_EQ(main->buttonValue(w.button), 0);
+        EXPECT_EQ(w.loaded(), nullptr);
+
+        // The toolbar button opens it again; releasing the button unloads it.
+        main->setButtonValue(w.button, 1);
+        emit main->toolbarButtonClicked(w.button, QString());
+        ASSERT_NE(w.loaded(), nullptr);
+        EXPECT_TRUE(item->isChecked());
+        main->setButtonValue(w.button, 0);
+        emit main->toolbarButtonClicked(w.button, QString());
+        settle();
+        EXPECT_EQ(w.loaded(), nullptr);
+        EXPECT_FALSE(item->isChecked());
+    }
+}
+
+TEST_F(GannWindowsFixture, SetQCriLoadsTheProjectionHiddenAndCalculatesNothing) {
+    chart::frmDrawPic* chartWindow = main->NewChartWindow();
+    ASSERT_NE(chartWindow, nullptr);
+    EXPECT_EQ(gann->loadedFrmHelix(), nullptr);
+    chartWindow->state().Mouse.UpBarDate = 20030621;
+    chartWindow->commands().SetQCri(2);
+    ganntools::FrmHelix* w = gann->loadedFrmHelix();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->Text1[1]->text(), QStringLiteral("20030621"));
+    EXPECT_EQ(w->List1->count(), 0);
+    EXPECT_TRUE(messages.texts.isEmpty());
+
+    // The cycle menu then shows it in number-count mode, keeping the date.
+    auto* commands = shell::MainCommands::of(*main);
+    ASSERT_NE(commands, nullptr);
+    main->action(QStringLiteral("mnuCycleCalc1"), 3)->trigger();
+    EXPECT_EQ(commands->CycleCalcKind, 3);
+    EXPECT_EQ(gann->loadedFrmHelix(), w);
+    EXPECT_TRUE(w->isVisible());
+    w->Form_Activate();
+    EXPECT_EQ(w->Option1->text(), QStringLiteral("向前计数"));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(w->List1->count(), 6);
+
+    // Closing it changes nothing in the main window; an activation with no mode hides it and sets 0.
+    w->close();
+    settle();
+    EXPECT_EQ(gann->loadedFrmHelix(), nullptr);
+    EXPECT_TRUE(main->action(QStringLiteral("mnuCycleCalc1"), 3)->isChecked());
+    EXPECT_EQ(commands->CycleCalcKind, 3);
+    chartWindow->commands().SetQCri(1);
+    w = gann->loadedFrmHelix();
+    ASSERT_NE(w, nullptr);
+    commands->CycleCalcKind = 5;
+    w->Form_Activate();
+    EXPECT_EQ(commands->CycleCalcKind, 0);
+    EXPECT_FALSE(w->isVisible());
 }
 
 } // namespace

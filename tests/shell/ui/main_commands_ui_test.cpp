@@ -301,6 +301,7 @@ TEST_F(MainFixture, EveryToggleKeepsItsPair) {
 }
 
 TEST_F(MainFixture, UnpluggedToggleLeavesNoMark) {
+    commands->plugWindow(ToggledWindow::PriceCircle, nullptr);
     clickButton(14);
     EXPECT_EQ(main->buttonValue(14), 0);
     EXPECT_FALSE(item("mnuPriceRound")->isChecked());

@@ -348,3 +348,37 @@ TEST_F(MainWindowTest, AtTheDefaultPlacementEveryPartOfTheFirstChartCanBeScrolle
     for (QWidget* part : parts)
         EXPECT_TRUE(reachable(part)) << part->objectName().toStdString();
 }
+
+// The marks a chart window's mouse reads, the status panel it writes and the context menu it opens.
+TEST_F(MainWindowTest, ChartMouseReadsTheMarksWritesTheStatusAndOpensTheMenus) {
+    platform::SettingsStore store(settingsFile);
+    frmMain w(shared, store);
+    w.MDIForm_Load();
+    w.show();
+    chart::ChartMainWindow& main = w;
+    for (const auto& [menu, name, index] : {std::tuple{chart::MenuArray::mnuGannChart, "mnuGannChart", -1},
+                                            std::tuple{chart::MenuArray::mnuCycleCalc1, "mnuCycleCalc1", 1},
+                                            std::tuple{chart::MenuArray::mnuCycleCalc1, "mnuCycleCalc1", 3},
+                                            std::tuple{chart::MenuArray::mnuMaCost1, "mnuMaCost1", 1},
+                                            std::tuple{chart::MenuArray::mnuMaCost1, "mnuMaCost1", 2}}) {
+        const int item = index < 0 ? 1 : index;
+        QAction* a = w.action(QString::fromLatin1(name), index);
+        ASSERT_NE(a, nullptr) << name;
+        a->setChecked(true);
+        EXPECT_TRUE(main.isChecked(menu, item)) << name << " " << item;
+        a->setChecked(false);
+        EXPECT_FALSE(main.isChecked(menu, item)) << name << " " << item;
+    }
+    main.setStatusText(QStringLiteral("  日期：20030621"));
+    EXPECT_EQ(w.statusPanel(1)->text(), QStringLiteral("  日期：20030621"));
+
+    chart::frmDrawPic* chartWindow = w.activeChart();
+    ASSERT_NE(chartWindow, nullptr);
+    w.action(QStringLiteral("mnuGannChart"))->setChecked(true);
+    emit chartWindow->pPic1->mouseUp(2, 0, 10, 0);
+    QMenu* sendToChart = w.menu(QStringLiteral("mnuFaTuBiao"));
+    ASSERT_NE(sendToChart, nullptr);
+    EXPECT_TRUE(sendToChart->isVisible()) << "the menu at the pointer, without a nested loop";
+    sendToChart->close();
+    w.action(QStringLiteral("mnuGannChart"))->setChecked(false);
+}

@@ -1,0 +1,50 @@
+// The holdings valuation of Pennick's main window: ShowHoldings fills the grid with one row per stock
+// still held and works out the three totals; GetLastClose finds a stock's last close in the quote files of
+// the data source and, when asked, draws its small candlestick chart.
+#pragma once
+
+#include "accounts/account_db.h"
+#include "accounts/flex_grid_model.h"
+#include "marketdata/data_source.h"
+#include "marketdata/kline.h"
+#include "platform/picture.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace accounts {
+
+// The holdings grid's headers, columns 1 to 7.
+const QStringList& HoldingHeaders();
+
+// The texts of the three totals boxes: 总投入资金, 持股市值, 亏损. ShowHoldings leaves a text as it was
+// where the Part's steps do not reach it (no trades at all; a market value of 0 for Text3).
+struct HoldingTotals {
+    QString Text1; // net deposits
+    QString Text2; // market value
+    QString Text3; // the result in percent
+};
+
+// The last close of `code` (blanks trimmed, upper case) from its daily quote file under `source`, read
+// into `Bars` (emptied first; the window's series); 0 when nothing was read. With `chart`, the newest 80
+// bars' range and the candles (80 shown, scroll 1, margin 3, up red, down blue) are drawn into it: a stock
+// without quotes leaves it cleared.
+float GetLastClose(const DataSource& source, const QString& code, BarSeries& Bars,
+                   platform::Picture* chart = nullptr);
+
+// ShowHoldings: the grid (8 columns, header row, one row per code whose purchases exceed its sales, in the
+// order the codes were first traded) and the totals. Failing statements are skipped: a value not read is
+// 0. Uses `Bars` for each close lookup.
+void ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source, BarSeries& Bars,
+                  FlexGridModel& grid, HoldingTotals& totals);
+
+// A money figure as the holdings show it: the value in single precision, zero before the point, up to 7
+// digits (12838.4, 0.25, 1.5E+07); empty when it does not fit a single.
+QString holdingText(double value);
+
+// Text3 from the market value and the text Text1 shows: (value - Val(Text1)) / value as a percentage
+// rounded to hundredths, in the standard form with "%" (" 14.29%", "-16.67%", " .5%", " 0%"); empty when
+// the value is 0 (Text3 then keeps its text).
+QString resultPercentText(double marketValue, const QString& text1);
+
+} // namespace accounts

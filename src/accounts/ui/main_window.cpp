@@ -1,0 +1,291 @@
+// frmBefor: the controls, the load in its fixed order, and the handlers.
+#include "accounts/ui/main_window.h"
+
+#include "accounts/db_password.h"
+#include "accounts/login_check.h"
+#include "accounts/ui/account_dialog.h"
+#include "accounts/ui/flex_grid_view.h"
+#include "platform/messages.h"
+#include "platform/ui/picture_box.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace accounts {
+
+namespace {
+
+// The picture box of the chart: 7215 by 2415 twips.
+constexpr int ChartWidthTwips = 7215;
+constexpr int ChartHeightTwips = 2415;
+// Columns 1 to 7 of the grid as the window lays it out; the fills keep them.
+constexpr int GridColWidthTwips = 1200;
+
+const QString ToolSettings = QStringLiteral("设置");
+const QString ToolDetails = QStringLiteral("交易明细");
+const QString ToolProfit = QStringLiteral("赢亏记录");
+const QString ToolMoney = QStringLiteral("资金记录");
+const QString ToolRaw = QStringLiteral("原始记录");
+const QString ToolQuit = QStringLiteral("退出");
+
+} // namespace
+
+const QStringList& TradingTips() {
+    static const QStringList tips{
+        QStringLiteral("    投资是一门艺术，需"),
+        QStringLiteral("要不断地学习和实践。这"),
+        QStringLiteral("里给大家一点提醒。"),
+        QStringLiteral("  "),
+        QStringLiteral("在操作的时候，请自问："),
+        QStringLiteral("  "),
+        QStringLiteral("1，您的操作是否有经"),
+        QStringLiteral("   过分析？"),
+        QStringLiteral("  "),
+        QStringLiteral("2，您的操作是否出于"),
+        QStringLiteral("   一时冲动？"),
+        QStringLiteral("  "),
+        QStringLiteral("3，您的操作是否是最"),
+        QStringLiteral("   合理的？"),
+    };
+    return tips;
+}
+
+frmBefor::frmBefor(const QString& programFolder, QWidget* parent) : QMainWindow(parent) {
+    context_.programFolder = programFolder;
+    setWindowTitle(MessageTitle);
+    buildControls();
+    resize(920, 640);
+}
+
+frmBefor::~frmBefor() = default;
+
+void frmBefor::buildControls() {
+    grid_.setCols(8); // the holdings' columns, as the window lays the grid out
+    Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Toolbar1->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu); // no menu to hide the toolbar
+    for (const QString& caption : {ToolSettings, ToolDetails, ToolProfit, ToolMoney, ToolRaw, ToolQuit})
+        Toolbar1->addAction(caption);
+    connect(Toolbar1, &QToolBar::actionTriggered, this, &frmBefor::Toolbar1_ButtonClick);
+
+    auto* central = new QWidget(this);
+    auto* outer = new QVBoxLayout(central);
+
+    // The entry frame, the chart and the tips side by side.
+    auto* top = new QHBoxLayout;
+    auto* entry = new QGroupBox(central);
+    auto* entryLayout = new QGridLayout(entry);
+    Command1 = new QPushButton(QStringLiteral("买人股票"), entry);
+    Command2 = new QPushButton(QStringLiteral("卖出股票"), entry);
+    Command3 = new QPushButton(QStringLiteral("存入资金"), entry);
+    Command4 = new QPushButton(QStringLiteral("提取资金"), entry);
+    Label5 = new QLabel(QStringLiteral("Pennick   v0.99"), entry);
+    Label2 = new QLabel(QStringLiteral("操作平台"), entry);
+    Label6 = new QLabel(readAddress(programFolder()), entry);
+    Label6->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont titleFont = Label2->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    titleFont.setBold(true);
+    Label2->setFont(titleFont);
+    entryLayout->addWidget(Label5, 0, 0, 1, 2);
+    entryLayout->addWidget(Label2, 1, 0, 1, 2, Qt::AlignHCenter);
+    entryLayout->addWidget(Command1, 2, 0);
+    entryLayout->addWidget(Command2, 2, 1);
+    entryLayout->addWidget(Command3, 3, 0);
+    entryLayout->addWidget(Command4, 3, 1);
+    entryLayout->addWidget(Label6, 4, 0, 1, 2);
+    entryLayout->setRowStretch(5, 1);
+    top->addWidget(entry);
+
+    auto* chartFrame = new QGroupBox(central);
+    auto* chartLayout = new QVBoxLayout(chartFrame);
+    pPic1 = new platform::PictureBox(chartFrame);
+    pPic1->setFixedSize(ChartWidthTwips / TwipsPerPixel, ChartHeightTwips / TwipsPerPixel);
+    chartLayout->addWidget(pPic1);
+    top->addWidget(chartFrame);
+
+    auto* tipsFrame = new QGroupBox(central);
+    auto* tipsLayout = new QVBoxLayout(tipsFrame);
+    List1 = new QListWidget(tipsFrame);
+    List1->setFocusPolicy(Qt::NoFocus);
+    List1->setSelectionMode(QAbstractItemView::NoSelection);
+    tipsLayout->addWidget(List1);
+    top->addWidget(tipsFrame, 1);
+    outer->addLayout(top);
+
+    // 持股列表 and the three totals in one row above the grid.
+    auto* totalsFrame = new QGroupBox(central);
+    auto* totalsLayout = new QHBoxLayout(totalsFrame);
+    Command5 = new QPushButton(QStringLiteral("持股列表"), totalsFrame);
+    totalsLayout->addWidget(Command5);
+    auto addTotal = [&](const QString& caption) {
+        auto* label = new QLabel(caption, totalsFrame);
+        auto* box = new QLineEdit(totalsFrame);
+        box->setReadOnly(true);
+        label->setBuddy(box);
+        totalsLayout->addSpacing(12);
+        totalsLayout->addWidget(label);
+        totalsLayout->addWidget(box, 1);
+        return box;
+    };
+    Text1 = addTotal(QStringLiteral("总投入资金"));
+    Text2 = addTotal(QStringLiteral("持股市值"));
+    Text3 = addTotal(QStringLiteral("亏损"));
+    outer->addWidget(totalsFrame);
+
+    MSFlexGrid1 = new FlexGridView(central);
+    for (int c = 1; c < 8; ++c)
+        grid_.setColWidth(c, GridColWidthTwips);
+    MSFlexGrid1->setGrid(&grid_);
+    outer->addWidget(MSFlexGrid1, 1);
+    setCentralWidget(central);
+
+    mnuEdit = new QMenu(QStringLiteral("编辑"), this);
+    mnuDel = mnuEdit->addAction(QStringLiteral("删除"));
+    mnuModi = mnuEdit->addAction(QStringLiteral("修改")); // no action
+    connect(mnuDel, &QAction::triggered, this, &frmBefor::mnudel_Click);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { openWindow(AccountWindow::Buy); });
+    connect(Command2, &QPushButton::clicked, this, [this] { openWindow(AccountWindow::Sell); });
+    connect(Command3, &QPushButton::clicked, this, [this] { openWindow(AccountWindow::MoneyIn); });
+    connect(Command4, &QPushButton::clicked, this, [this] { openWindow(AccountWindow::MoneyOut); });
+    connect(Command5, &QPushButton::clicked, this, &frmBefor::Command5_Click);
+    connect(MSFlexGrid1, &FlexGridView::clicked, this, &frmBefor::MSFlexGrid1_Click);
+    connect(MSFlexGrid1, &FlexGridView::doubleClicked, this, &frmBefor::MSFlexGrid1_DblClick);
+    connect(MSFlexGrid1, &FlexGridView::mouseDown, this, &frmBefor::MSFlexGrid1_MouseDown);
+}
+
+void frmBefor::GetMame(const QString& GuName, const QString& GuPower) {
+    context_.GuName = GuName;
+    context_.GuPower = GuPower;
+}
+
+bool frmBefor::Form_Load() {
+    context_.source = marketdata::GetDateSet(programFolder());
+    Result<AccountDb> opened = AccountDb::open(programFolder());
+    if (!opened) {
+        message(opened.message());
+        return false;
+    }
+    db_.emplace(std::move(opened).value());
+    ShowHoldings();
+    ReadFeeRates();
+    setWindowTitle(context_.GuName + QStringLiteral(" 的帐户管理"));
+    List1->clear();
+    List1->addItems(TradingTips());
+    marketdata::LoadGpStockList(programFolder(), context_.stockList);
+    return true;
+}
+
+void frmBefor::ShowHoldings() {
+    if (!db_)
+        return;
+    accounts::ShowHoldings(*db_, context_.GuName, context_.source, bars_, grid_, totals_);
+    showTotals();
+}
+
+void frmBefor::showTotals() {
+    Text1->setText(totals_.Text1);
+    Text2->setText(totals_.Text2);
+    Text3->setText(totals_.Text3);
+}
+
+void frmBefor::ReadFeeRates() {
+    Result<FeeRates> rates = db_->readFeeRates();
+    if (!rates) {
+        message(rates.message());
+        return;
+    }
+    context_.fees = rates.value();
+    // Nothing computes with an unset rate: the entry and report windows refuse what needs one.
+    if (!context_.fees.recordFound)
+        message(NoFeeRecordMessage);
+}
+
+void frmBefor::FrmRef() {
+    RawShown_ = true;
+    if (db_)
+        records_.SeachA(*db_, StatementId::Trades, {context_.GuName});
+}
+
+void frmBefor::endProgram() {
+    close();
+}
+
+void frmBefor::Command5_Click() {
+    RawShown_ = false;
+    ShowHoldings();
+}
+
+void frmBefor::Toolbar1_ButtonClick(QAction* button) {
+    const QString caption = button->text();
+    if (caption == ToolSettings)
+        openWindow(AccountWindow::Settings);
+    else if (caption == ToolDetails)
+        openWindow(AccountWindow::TradeDetails);
+    else if (caption == ToolProfit)
+        openWindow(AccountWindow::ProfitLoss);
+    else if (caption == ToolMoney)
+        openWindow(AccountWindow::MoneyList);
+    else if (caption == ToolRaw)
+        FrmRef();
+    else if (caption == ToolQuit)
+        close();
+}
+
+QString frmBefor::currentCode() const {
+    return grid_.TextMatrix(grid_.Row(), 1);
+}
+
+void frmBefor::MSFlexGrid1_Click() {
+    // The close found is not used: the click shows the stock's chart.
+    GetLastClose(context_.source, currentCode(), bars_, &pPic1->picture());
+    pPic1->update();
+}
+
+void frmBefor::MSFlexGrid1_DblClick() {
+    openWindow(AccountWindow::StockRecords, currentCode());
+}
+
+void frmBefor::MSFlexGrid1_MouseDown(Qt::MouseButton button, const QPoint& pos) {
+    if (button == Qt::RightButton && RawShown_)
+        mnuEdit->popup(MSFlexGrid1->viewport()->mapToGlobal(pos));
+}
+
+void frmBefor::mnudel_Click() {
+    if (!db_)
+        return;
+    // Deletes by the kept set's RecId and the user: only this user's record shown on the current row.
+    Result<int> removed = records_.deleteCurrent(*db_, context_.GuName);
+    if (!removed)
+        message(removed.message());
+}
+
+void frmBefor::openWindow(AccountWindow kind, const QString& code) {
+    openAccountWindow(kind, *this, code);
+}
+
+void frmBefor::closeEvent(QCloseEvent* event) {
+    db_.reset();
+    event->accept();
+    emit programEnds();
+}
+
+void frmBefor::message(const QString& text) {
+    platform::messages().show(text, MessageTitle, platform::MessageButtons::Ok);
+}
+
+} // namespace accounts

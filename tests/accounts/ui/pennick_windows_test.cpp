@@ -1,0 +1,543 @@
+// Pennick's windows offscreen: the start (one copy, the first database), the login window, user
+// management and the main window with its grid, totals, chart, popup menu and toolbar.
+#include "accounts/account_db_fixture.h"
+
+#include "accounts/db_password.h"
+#include "accounts/login_check.h"
+#include "accounts/passwords.h"
+#include "accounts/ui/flex_grid_view.h"
+#include "accounts/ui/login_window.h"
+#include "accounts/ui/main_window.h"
+#include "accounts/ui/pennick_start.h"
+#include "accounts/ui/user_admin_window.h"
+#include "marketdata/data_source.h"
+#include "marketdata/quote_fixture.h"
+#include "platform/messages.h"
+#include "platform/ui/picture_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <functional>
+
+using namespace accounts;
+using namespace accounts_test;
+
+namespace {
+
+const QString Wang = QStringLiteral("WANG");
+
+// Messages are kept, not shown.
+struct Messages {
+    platform::RecordingMessageSink sink;
+    Messages() { platform::setMessageSink(&sink); }
+    ~Messages() { platform::setMessageSink(nullptr); }
+};
+
+// Runs `action` on the modal dialog once it is open (the caller then opens it and waits in its loop).
+void whenModal(std::function<void(QWidget*)> action) {
+    QTimer::singleShot(0, [action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            whenModal(action); // not open yet
+            return;
+        }
+        action(modal);
+    });
+}
+
+// A double click as the window system delivers it: press, release, double-click, release.
+void doubleClick(QWidget* widget, const QPoint& pos) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, pos);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, pos, widget->mapToGlobal(pos), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &dbl);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+}
+
+QAction* toolbarAction(frmBefor& w, const QString& caption) {
+    for (QAction* a : w.Toolbar1->actions())
+        if (a->text() == caption)
+            return a;
+    return nullptr;
+}
+
+// The main window with the factory's windows replaced by a record of what was asked.
+class TestMain : public frmBefor {
+public:
+    using frmBefor::frmBefor;
+    struct Opened {
+        AccountWindow kind;
+        QString code;
+        bool chartDrawn; // pPic1 showed candles when the window was asked for
+    };
+    std::vector<Opened> opened;
+    std::function<void(AccountWindow)> onOpen;
+
+protected:
+    void openWindow(AccountWindow kind, const QString& code) override {
+        const QImage img = pPic1->picture().composed();
+        bool drawn = false;
+        for (int y = 0; y < img.height() && !drawn; ++y)
+            for (int x = 0; x < img.width() && !drawn; ++x)
+                drawn =
+                    img.pixelColor(x, y) == QColor(255, 0, 0) || img.pixelColor(x, y) == QColor(0, 0, 255);
+        opened.push_back({kind, code, drawn});
+        if (onOpen)
+            onOpen(kind);
+    }
+};
+
+struct Windows : ::testing::Test {
+    Messages messages;
+    ProgramFolder folder;
+    quotefixture::DataFolder quotes;
+
+    void SetUp() override {
+        folder.makeDatabase();
+        DataSource source;
+        source.DataKind = 0;
+        source.DataPath = quotes.path();
+        ASSERT_TRUE(marketdata::SaveDateSet(folder.path(), source));
+    }
+    void trade(const QString& code, const QString& op, double price, double shares) {
+        AccountDb db = folder.open();
+        TradeRec r{Wang, code, QStringLiteral("股票"), QDate(2003, 6, 25), price, shares, 0, op, op};
+        ASSERT_TRUE(db.insertTrade(r).ok());
+    }
+    void deposit(double amount) {
+        AccountDb db = folder.open();
+        ASSERT_TRUE(db.insertFund(FundRec{Wang, QDate(2003, 6, 25), amount, QString(), DepositWord}).ok());
+    }
+    void quotesOf(const QString& code, int count) {
+        std::vector<quotefixture::Rec40> recs;
+        const std::vector<qint32> dates = quotefixture::weekdays(20030102, count);
+        for (int i = 0; i < count; ++i)
+            recs.push_back(quotefixture::Rec40{dates[std::size_t(i)], 10000 + (i % 2) * 500, 11000, 9000,
+                                               10000 + ((i + 1) % 2) * 500, 1, 1});
+        quotes.write(QStringLiteral("data/shase/day/%1.day").arg(code), quotefixture::qianlongBytes(recs));
+    }
+    std::unique_ptr<TestMain> openMain() {
+        auto w = std::make_unique<TestMain>(folder.path());
+        w->GetMame(Wang, PowerSystem);
+        EXPECT_TRUE(w->Form_Load());
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        return w;
+    }
+    // The centre of a cell of the main grid, in its viewport.
+    static QPoint cell(frmBefor& w, int row, int col) {
+        return w.MSFlexGrid1->visualRect(w.grid().index(row, col)).center();
+    }
+};
+
+// ---- The main window.
+
+TEST_F(Windows, MainWindowLoad) {
+    trade(QStringLiteral("600000"), BuyWord, 10, 100);
+    deposit(1000);
+    quotesOf(QStringLiteral("600000"), 5); // last close 10.5
+    folder.writeIni("Address=https://pennick.example.org\n");
+    auto w = openMain();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("WANG 的帐户管理"));
+    EXPECT_EQ(w->context().GuName, Wang);
+    EXPECT_EQ(w->context().GuPower, PowerSystem);
+    EXPECT_EQ(w->context().source.DataPath, quotes.path());
+    EXPECT_TRUE(w->context().fees.recordFound);
+    EXPECT_FALSE(w->RawShown());
+    EXPECT_EQ(w->grid().TextMatrix(0, 1), QStringLiteral("股票代码"));
+    EXPECT_EQ(w->grid().TextMatrix(1, 6), QStringLiteral("1050"));
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("1000"));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("1050"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral(" 4.76%"));
+    ASSERT_EQ(w->List1->count(), 14);
+    EXPECT_EQ(w->List1->item(0)->text(), QStringLiteral("    投资是一门艺术，需"));
+    EXPECT_EQ(w->List1->item(13)->text(), QStringLiteral("   合理的？"));
+    EXPECT_EQ(w->Label5->text(), QStringLiteral("Pennick   v0.99"));
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("操作平台"));
+    EXPECT_EQ(w->Label6->text(), QStringLiteral("https://pennick.example.org"));
+    EXPECT_EQ(w->pPic1->size(), QSize(481, 161));
+    EXPECT_EQ(w->grid().ColWidth(0), 200);
+    EXPECT_EQ(w->grid().ColWidth(3), 1200);
+    QStringList captions;
+    for (QAction* a : w->Toolbar1->actions())
+        captions.append(a->text());
+    EXPECT_EQ(captions, (QStringList{"设置", "交易明细", "赢亏记录", "资金记录", "原始记录", "退出"}));
+    EXPECT_EQ(w->Command1->text(), QStringLiteral("买人股票"));
+    EXPECT_TRUE(messages.sink.texts.isEmpty()) << messages.sink.texts.join(u'|').toStdString();
+}
+
+TEST_F(Windows, EmptyFeeTableShowsItsMessageThenTheWindow) {
+    {
+        RawDb raw(folder.dbPath(), DefaultDbPassword);
+        raw.exec(QStringLiteral("DELETE FROM 税率表"));
+    }
+    auto w = openMain();
+    ASSERT_EQ(messages.sink.texts, QStringList{NoFeeRecordMessage});
+    EXPECT_EQ(messages.sink.titles.value(0), QStringLiteral("Pennick"));
+    EXPECT_FALSE(w->context().fees.recordFound);
+    EXPECT_FALSE(w->context().fees.FeeRateA.has_value());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("WANG 的帐户管理"));
+    EXPECT_EQ(w->List1->count(), 14);
+}
+
+TEST_F(Windows, PopupOnlyWhileRawRecordsShow) {
+    trade(QStringLiteral("600000"), BuyWord, 10, 100);
+    auto w = openMain();
+    QWidget* viewport = w->MSFlexGrid1->viewport();
+    QTest::mousePress(viewport, Qt::RightButton, {}, cell(*w, 1, 1));
+    EXPECT_FALSE(w->mnuEdit->isVisible());
+
+    toolbarAction(*w, QStringLiteral("原始记录"))->trigger();
+    EXPECT_TRUE(w->RawShown());
+    EXPECT_EQ(w->grid().TextMatrix(0, 1), QStringLiteral("股票代码"));
+    EXPECT_EQ(w->grid().TextMatrix(0, 8), QStringLiteral("TradeReason"));
+    QTest::mousePress(viewport, Qt::RightButton, {}, cell(*w, 1, 1));
+    EXPECT_TRUE(w->mnuEdit->isVisible());
+    EXPECT_EQ(w->mnuEdit->title(), QStringLiteral("编辑"));
+    ASSERT_EQ(w->mnuEdit->actions().size(), 2);
+    EXPECT_EQ(w->mnuEdit->actions()[0]->text(), QStringLiteral("删除"));
+    EXPECT_EQ(w->mnuEdit->actions()[1]->text(), QStringLiteral("修改"));
+    w->mnuEdit->hide();
+
+    // 修改 does nothing.
+    w->mnuModi->trigger();
+    EXPECT_EQ(w->grid().Rows(), 2);
+
+    // 持股列表 goes back to the holdings: no popup.
+    w->Command5->click();
+    EXPECT_FALSE(w->RawShown());
+    QTest::mousePress(viewport, Qt::RightButton, {}, cell(*w, 1, 1));
+    EXPECT_FALSE(w->mnuEdit->isVisible());
+}
+
+TEST_F(Windows, DeletingRowThreeRemovesTheThirdRecord) {
+    for (int i = 1; i <= 5; ++i)
+        trade(QStringLiteral("60000%1").arg(i), BuyWord, 10, 100 * i);
+    auto w = openMain();
+    ASSERT_EQ(w->grid().Rows(), 6);
+    toolbarAction(*w, QStringLiteral("原始记录"))->trigger();
+    ASSERT_EQ(w->grid().Rows(), 6);
+    QTest::mouseClick(w->MSFlexGrid1->viewport(), Qt::LeftButton, {}, cell(*w, 3, 2));
+    ASSERT_EQ(w->grid().Row(), 3);
+    // A right press elsewhere does not move the current row.
+    QTest::mousePress(w->MSFlexGrid1->viewport(), Qt::RightButton, {}, cell(*w, 5, 2));
+    EXPECT_EQ(w->grid().Row(), 3);
+    w->mnuEdit->hide();
+    w->mnuDel->trigger();
+    EXPECT_TRUE(w->RawShown());
+    ASSERT_EQ(w->grid().Rows(), 5);
+    QStringList codes;
+    for (int r = 1; r < 5; ++r)
+        codes.append(w->grid().TextMatrix(r, 1));
+    EXPECT_EQ(codes, (QStringList{"600001", "600002", "600004", "600005"}));
+    // The holdings then value the stocks without it.
+    w->Command5->click();
+    EXPECT_EQ(w->grid().Rows(), 5);
+    EXPECT_TRUE(messages.sink.texts.isEmpty());
+}
+
+TEST_F(Windows, DepositLeavesTheTotalsUntilHoldingsList) {
+    deposit(1000);
+    auto w = openMain();
+    EXPECT_EQ(w->Text1->text(), QString()); // no trades: the totals keep their (empty) text
+    trade(QStringLiteral("600000"), BuyWord, 10, 100);
+    w->onOpen = [this](AccountWindow kind) {
+        if (kind == AccountWindow::MoneyIn)
+            deposit(500);
+    };
+    w->Command3->click();
+    ASSERT_EQ(w->opened.size(), 1u);
+    EXPECT_EQ(w->opened[0].kind, AccountWindow::MoneyIn);
+    EXPECT_EQ(w->Text1->text(), QString());
+    w->Command5->click();
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("1500"));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("0"));
+}
+
+TEST_F(Windows, ButtonsAndToolbarOpenTheirWindows) {
+    auto w = openMain();
+    w->Command1->click();
+    w->Command2->click();
+    w->Command4->click();
+    for (const char* caption : {"设置", "交易明细", "赢亏记录", "资金记录"})
+        toolbarAction(*w, QString::fromUtf8(caption))->trigger();
+    std::vector<AccountWindow> kinds;
+    for (const TestMain::Opened& o : w->opened)
+        kinds.push_back(o.kind);
+    EXPECT_EQ(kinds,
+              (std::vector<AccountWindow>{AccountWindow::Buy, AccountWindow::Sell, AccountWindow::MoneyOut,
+                                          AccountWindow::Settings, AccountWindow::TradeDetails,
+                                          AccountWindow::ProfitLoss, AccountWindow::MoneyList}));
+}
+
+TEST_F(Windows, DoubleClickDrawsThenOpensTheStockRecords) {
+    trade(QStringLiteral("600000"), BuyWord, 10, 100);
+    trade(QStringLiteral("600001"), BuyWord, 10, 100);
+    quotesOf(QStringLiteral("600001"), 120);
+    auto w = openMain();
+    doubleClick(w->MSFlexGrid1->viewport(), cell(*w, 2, 2));
+    ASSERT_EQ(w->opened.size(), 1u);
+    EXPECT_EQ(w->opened[0].kind, AccountWindow::StockRecords);
+    EXPECT_EQ(w->opened[0].code, QStringLiteral("600001"));
+    EXPECT_TRUE(w->opened[0].chartDrawn);
+
+    // A stock without quotes clears the chart.
+    doubleClick(w->MSFlexGrid1->viewport(), cell(*w, 1, 2));
+    ASSERT_EQ(w->opened.size(), 2u);
+    EXPECT_EQ(w->opened[1].code, QStringLiteral("600000"));
+    EXPECT_FALSE(w->opened[1].chartDrawn);
+}
+
+TEST_F(Windows, QuitClosesTheWindowAndEndsTheProgram) {
+    auto w = openMain();
+    QSignalSpy ends(w.get(), &frmBefor::programEnds);
+    toolbarAction(*w, QStringLiteral("退出"))->trigger();
+    EXPECT_EQ(ends.count(), 1);
+    EXPECT_FALSE(w->isVisible());
+}
+
+// ---- The start and the login window.
+
+TEST_F(Windows, SecondCopySaysAlreadyRunning) {
+    PennickStart first(folder.path());
+    ASSERT_TRUE(first.start());
+    ASSERT_NE(first.loginWindow(), nullptr);
+    EXPECT_EQ(first.loginWindow()->windowTitle(), QStringLiteral("登录--Pennick"));
+    PennickStart second(folder.path());
+    EXPECT_FALSE(second.start());
+    EXPECT_EQ(second.loginWindow(), nullptr);
+    EXPECT_EQ(messages.sink.texts, QStringList{QStringLiteral("已经运行！")});
+    EXPECT_EQ(messages.sink.titles, QStringList{QStringLiteral("Pennick")});
+}
+
+TEST_F(Windows, LoginOpensTheMainWindowForTheUpperCasedName) {
+    PennickStart start(folder.path());
+    ASSERT_TRUE(start.start());
+    frmLogin* login = start.loginWindow();
+    QPointer<frmLogin> guard(login);
+    qRegisterMetaType<frmBefor*>();
+    QSignalSpy loggedIn(login, &frmLogin::loggedIn);
+
+    login->txtUserName->setText(QStringLiteral(" wang "));
+    login->txtPassword->setText(QStringLiteral("PW"));
+    login->cmdOK->click();
+    EXPECT_EQ(messages.sink.texts, QStringList{LoginRefusedMessage});
+    EXPECT_EQ(loggedIn.count(), 0);
+    EXPECT_EQ(login->txtUserName->text(), QStringLiteral(" wang ")); // the boxes keep their text
+
+    login->txtPassword->setText(QStringLiteral(" pw "));
+    login->cmdOK->click();
+    ASSERT_EQ(loggedIn.count(), 1);
+    QPointer<frmBefor> main = loggedIn[0][0].value<frmBefor*>();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("WANG 的帐户管理"));
+    EXPECT_TRUE(main->isVisible());
+    // The login window has unloaded.
+    EXPECT_TRUE(!guard || !guard->isVisible());
+    main->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(Windows, LoginWindowLayout) {
+    frmLogin login(folder.path());
+    ASSERT_TRUE(login.Form_Load());
+    EXPECT_TRUE(login.cmdOK->isDefault());
+    EXPECT_EQ(login.txtPassword->echoMode(), QLineEdit::Password);
+    login.ensurePolished();
+    login.txtPassword->ensurePolished();
+    EXPECT_EQ(login.txtPassword->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr,
+                                                    login.txtPassword),
+              int(u'*'));
+    EXPECT_EQ(login.lblUserName->text(), QStringLiteral("用户名称(&U):"));
+    EXPECT_EQ(login.lblPassword->text(), QStringLiteral("密码(&P):"));
+    EXPECT_EQ(login.cmdOK->nextInFocusChain(), login.cmdCancel);
+    EXPECT_EQ(login.cmdCancel->nextInFocusChain(), login.txtUserName);
+    EXPECT_EQ(login.txtUserName->nextInFocusChain(), login.txtPassword);
+    EXPECT_EQ(login.txtPassword->nextInFocusChain(), login.Command1);
+    // Esc is 取消.
+    login.show();
+    QSignalSpy rejected(&login, &QDialog::rejected);
+    QTest::keyClick(&login, Qt::Key_Escape);
+    EXPECT_EQ(rejected.count(), 1);
+}
+
+TEST_F(Windows, ManagementKeepsTheLoginBoxes) {
+    frmLogin login(folder.path());
+    ASSERT_TRUE(login.Form_Load());
+    login.show();
+    login.txtUserName->setText(QStringLiteral("wang"));
+    login.txtPassword->setText(QStringLiteral("pw"));
+    QStringList listed;
+    whenModal([&](QWidget* modal) {
+        auto* admin = qobject_cast<frmGuanli*>(modal);
+        ASSERT_NE(admin, nullptr);
+        EXPECT_EQ(admin->windowTitle(), QStringLiteral("用户管理--Pennick"));
+        for (int i = 0; i < admin->List1->count(); ++i)
+            listed.append(admin->List1->item(i)->text());
+        admin->Command3->click();
+    });
+    login.Command1->click(); // returns when user management closes
+    EXPECT_EQ(listed, QStringList{Wang});
+    EXPECT_EQ(login.txtUserName->text(), QStringLiteral("wang"));
+    EXPECT_EQ(login.txtPassword->text(), QStringLiteral("pw"));
+    EXPECT_TRUE(messages.sink.texts.isEmpty());
+
+    // A wrong password opens nothing.
+    login.txtPassword->setText(QStringLiteral("nope"));
+    login.Command1->click();
+    EXPECT_EQ(messages.sink.texts, QStringList{LoginRefusedMessage});
+}
+
+TEST_F(Windows, FirstStartMakesTheDatabase) {
+    QFile::remove(folder.dbPath());
+    {
+        messages.sink.answer = platform::MessageAnswer::No;
+        PennickStart start(folder.path());
+        EXPECT_FALSE(start.start());
+        EXPECT_EQ(messages.sink.texts, QStringList{NoDatabaseQuestion});
+        EXPECT_FALSE(QFileInfo::exists(folder.dbPath()));
+    }
+    messages.sink.texts.clear();
+    messages.sink.answer = platform::MessageAnswer::Yes;
+    PennickStart start(folder.path());
+    int attempts = 0;
+    std::function<void(QWidget*)> fill = [&](QWidget* modal) {
+        auto* first = qobject_cast<FirstAccountDialog*>(modal);
+        ASSERT_NE(first, nullptr);
+        first->txtUserName->setText(QStringLiteral("li"));
+        first->txtPassword->setText(QStringLiteral("one"));
+        first->txtAgain->setText(++attempts == 1 ? QStringLiteral("two") : QStringLiteral("one"));
+        first->cmdOK->click();
+        if (attempts == 1) {
+            EXPECT_TRUE(first->txtPassword->text().isEmpty());
+            whenModal(fill);
+        }
+    };
+    whenModal(fill);
+    ASSERT_TRUE(start.start());
+    EXPECT_EQ(messages.sink.texts, (QStringList{NoDatabaseQuestion, PasswordsDifferMessage}));
+    ASSERT_TRUE(QFileInfo::exists(folder.dbPath()));
+    AccountDb db = folder.open();
+    auto li = db.findUser(QStringLiteral("LI")).value();
+    ASSERT_TRUE(li);
+    EXPECT_EQ(li->UserPower, PowerSystem);
+    EXPECT_EQ(matchPassword(QStringLiteral("one"), li->UserPassword), PasswordMatch::Yes);
+    EXPECT_NE(start.loginWindow(), nullptr);
+}
+
+TEST_F(Windows, UnopenableDatabaseEndsTheStart) {
+    QFile f(folder.dbPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    PennickStart start(folder.path());
+    EXPECT_FALSE(start.start());
+    ASSERT_EQ(messages.sink.texts.size(), 1);
+    EXPECT_FALSE(messages.sink.texts[0].isEmpty());
+}
+
+// ---- User management.
+
+struct Management : Windows {
+    std::unique_ptr<frmGuanli> admin;
+    void SetUp() override {
+        Windows::SetUp();
+        AccountDb db = folder.open();
+        ASSERT_TRUE(db.addUser(QStringLiteral("ABC"), QStringLiteral("a")).value());
+        admin = std::make_unique<frmGuanli>(folder.path());
+        admin->GetName(QStringLiteral("ABC"), PowerUser);
+        admin->Form_Load();
+        admin->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(admin.get()));
+    }
+    QStringList listed() {
+        QStringList names;
+        for (int i = 0; i < admin->List1->count(); ++i)
+            names.append(admin->List1->item(i)->text());
+        return names;
+    }
+};
+
+TEST_F(Management, EnterCyclesTheBoxesWithTheTextSelected) {
+    admin->Text1->setText(QStringLiteral("name"));
+    admin->Text2->setText(QStringLiteral("p1"));
+    admin->Text3->setText(QStringLiteral("p2"));
+    admin->activateWindow();
+    admin->Text1->setFocus();
+    QTest::keyClick(admin->Text1, Qt::Key_Return);
+    EXPECT_TRUE(admin->Text2->hasFocus());
+    EXPECT_EQ(admin->Text2->selectedText(), QStringLiteral("p1"));
+    QTest::keyClick(admin->Text2, Qt::Key_Return);
+    EXPECT_TRUE(admin->Text3->hasFocus());
+    QTest::keyClick(admin->Text3, Qt::Key_Return);
+    EXPECT_TRUE(admin->Text1->hasFocus());
+    EXPECT_EQ(admin->Text1->selectedText(), QStringLiteral("name"));
+    // Nothing was added: Enter is no button.
+    EXPECT_EQ(listed(), (QStringList{"WANG", "ABC"}));
+    // Esc does nothing either.
+    QTest::keyClick(admin->Text1, Qt::Key_Escape);
+    EXPECT_TRUE(admin->isVisible());
+    EXPECT_EQ(admin->result(), 0);
+}
+
+TEST_F(Management, ListClickTakesTheName) {
+    admin->Text2->setText(QStringLiteral("x"));
+    admin->Text3->setText(QStringLiteral("y"));
+    QListWidgetItem* item = admin->List1->item(0);
+    QTest::mouseClick(admin->List1->viewport(), Qt::LeftButton, {},
+                      admin->List1->visualItemRect(item).center());
+    EXPECT_EQ(admin->Text1->text(), QStringLiteral("WANG"));
+    EXPECT_TRUE(admin->Text2->text().isEmpty());
+    EXPECT_TRUE(admin->Text3->text().isEmpty());
+}
+
+TEST_F(Management, ButtonsWriteAndRefillTheList) {
+    EXPECT_EQ(listed(), (QStringList{"WANG", "ABC"}));
+    for (QPushButton* b : {admin->Command1, admin->Command4, admin->Command2, admin->Command3}) {
+        EXPECT_FALSE(b->isDefault());
+        EXPECT_FALSE(b->autoDefault());
+    }
+    admin->Text1->setText(QStringLiteral("new"));
+    admin->Text2->setText(QStringLiteral("a"));
+    admin->Text3->setText(QStringLiteral("b"));
+    admin->Command1->click();
+    EXPECT_EQ(messages.sink.texts, QStringList{PasswordsDifferMessage});
+    EXPECT_TRUE(admin->Text1->text().isEmpty() && admin->Text2->text().isEmpty() &&
+                admin->Text3->text().isEmpty());
+    EXPECT_EQ(listed(), (QStringList{"WANG", "ABC"}));
+
+    admin->Text1->setText(QStringLiteral("new"));
+    admin->Text2->setText(QStringLiteral("c"));
+    admin->Text3->setText(QStringLiteral("c"));
+    admin->Command1->click();
+    EXPECT_EQ(listed(), (QStringList{"WANG", "ABC", "new"}));
+
+    // ABC has rights "user": WANG can be neither re-passworded nor deleted, ABC itself can.
+    admin->Text1->setText(QStringLiteral("WANG"));
+    admin->Command2->click();
+    EXPECT_EQ(listed(), (QStringList{"WANG", "ABC", "new"}));
+    admin->Text1->setText(QStringLiteral("abc"));
+    admin->Command4->click();
+    EXPECT_EQ(listed(), (QStringList{"WANG", "abc", "new"}));
+    admin->Text1->setText(QStringLiteral("abc"));
+    admin->Command2->click();
+    EXPECT_EQ(listed(), (QStringList{"WANG", "new"}));
+    EXPECT_EQ(messages.sink.texts.size(), 1);
+
+    admin->Command3->click();
+    EXPECT_FALSE(admin->isVisible());
+}
+
+} // namespace

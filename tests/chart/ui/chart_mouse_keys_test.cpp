@@ -1,0 +1,171 @@
+// The chart window offscreen as a user drives it: the mouse over the panes with the real drawing tools, the
+// read-out in the status bar, the context menus, the keys, the quick search and the rate box.
+#include "chart/ui/chart_window.h"
+
+#include "chart/chart_window_fixture.h"
+#include "chart/interaction/pane_mouse.h"
+#include "chart/quote_files_fixture.h"
+
+#include "platform/ui/picture_box.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListView>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace chart;
+
+namespace {
+
+using Main = chart_test::MarksMain;
+
+// A GET source with 600000 (kept as the last code, 200 bars) and 600036 (120 bars); the list shows
+// named entries.
+struct UserDrives : ::testing::Test {
+    QTemporaryDir dir;
+    ChartShared shared;
+    QStringListModel model;
+    Main main;
+
+    void SetUp() override {
+        chart_test::useTextSource(shared, dir.path(), "600000", chart_test::risingBars(200), model);
+        chart_test::writeGetFile(shared.source.DataPath, "600036", chart_test::risingBars(120, 20));
+        model.setStringList({"000001 平安银行", "600000 浦发银行", "600036 招商银行", "1a0001 上证指数"});
+    }
+    void showActive(QWidget& w) {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    static int selectedRow(const frmDrawPic& w) {
+        const QModelIndexList rows = w.List1->selectionModel()->selectedIndexes();
+        return rows.size() == 1 ? rows.first().row() : -1;
+    }
+};
+
+TEST_F(UserDrives, TypingACodeOpensTheSearchAndEnterLoadsIt) {
+    frmDrawPic w(shared, &main, &model);
+    showActive(w);
+    ASSERT_EQ(w.state().BarCount(), 200);
+    QTest::keyClick(w.pPic1, Qt::Key_6);
+    ASSERT_TRUE(w.Frame1->isVisible());
+    EXPECT_EQ(w.Frame1->geometry().bottomRight(), w.rect().bottomRight()) << "the client area's corner";
+    EXPECT_EQ(w.Text1->text(), "6");
+    EXPECT_EQ(w.Text1->cursorPosition(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), w.Text1);
+    EXPECT_EQ(selectedRow(w), 1);
+
+    QTest::keyClicks(w.Text1, "0003");
+    EXPECT_EQ(w.Text1->text(), "60003");
+    EXPECT_EQ(selectedRow(w), 2);
+    QTest::keyClick(w.Text1, Qt::Key_Escape);
+    EXPECT_TRUE(w.Frame1->isVisible()) << "Escape does not close the search";
+
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    EXPECT_EQ(w.Text1->text(), "600036");
+    EXPECT_EQ(w.state().BarCount(), 120);
+    EXPECT_TRUE(w.windowTitle().startsWith("600036 招商银行 ")) << w.windowTitle().toStdString();
+    EXPECT_FALSE(w.Frame1->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w.pPic1) << "the arrow keys work at once";
+}
+
+TEST_F(UserDrives, TypedCodeThatNoEntryHoldsLoadsAsTyped) {
+    frmDrawPic w(shared, &main, &model);
+    showActive(w);
+    QTest::keyClick(w.pPic1, Qt::Key_6);
+    ASSERT_EQ(selectedRow(w), 1);
+    QTest::keyClicks(w.Text1, "00036x");
+    EXPECT_EQ(selectedRow(w), 2) << "\"600036x\" matches nothing: the match of \"600036\" stays";
+    QTest::keyClick(w.Text1, Qt::Key_Enter);
+    EXPECT_EQ(w.state().Text1, "600036x");
+    EXPECT_TRUE(w.windowTitle().startsWith("600036x")) << w.windowTitle().toStdString();
+    EXPECT_EQ(w.state().BarCount(), 0) << "the code check finds no file";
+}
+
+TEST_F(UserDrives, KeysOnTheOtherPicturesAndControlCharacters) {
+    frmDrawPic w(shared, &main, &model);
+    w.commands().rCfmChk(2);
+    showActive(w);
+    QTest::keyClick(w.pPic1, Qt::Key_Space);
+    EXPECT_FALSE(w.Frame1->isVisible()) << "Space is the redraw key";
+
+    const QString caption = w.windowTitle();
+    QTest::keyClick(w.pScale, Qt::Key_Down);
+    EXPECT_EQ(w.windowTitle(), caption) << "the view keys work on the price pane only";
+    EXPECT_FALSE(w.Frame1->isVisible());
+    QTest::keyClick(w.pPic1, Qt::Key_Down);
+    EXPECT_NE(w.windowTitle(), caption);
+    EXPECT_TRUE(w.windowTitle().endsWith(QString::number(w.state().BarsShown) + " 日"));
+
+    QTest::mouseClick(w.pPic2, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(QApplication::focusWidget(), w.pPic2) << "a click focuses the pane";
+    QTest::keyClick(w.pPic2, Qt::Key_Escape);
+    EXPECT_TRUE(w.Frame1->isVisible());
+    EXPECT_EQ(w.Text1->text(), "\x1b");
+    EXPECT_EQ(selectedRow(w), 1) << "the entry of the loaded code stays selected";
+    QTest::keyClick(w.pScale2, Qt::Key_A);
+    EXPECT_EQ(w.Text1->text(), "a");
+}
+
+TEST_F(UserDrives, RateBoxTypingSpinnerAndTheRateDialog) {
+    frmDrawPic w(shared, &main, &model);
+    showActive(w);
+    w.Command1_Click();
+    w.Text2->clear();
+    QTest::keyClicks(w.Text2, "12abc");
+    EXPECT_EQ(w.state().Tools.BoDong, 12.f);
+    w.Text2->setText("1e40");
+    EXPECT_EQ(w.state().Tools.BoDong, 12.f) << "beyond a float: the rate stays";
+
+    w.Text2->setText("0.01");
+    w.UpDown1Down->click();
+    EXPECT_EQ(w.Text2->text(), "0");
+    EXPECT_EQ(w.state().Tools.BoDong, 0.f);
+    w.UpDown1Up->click();
+    w.UpDown1Up->click();
+    EXPECT_EQ(w.Text2->text(), "0.02");
+    EXPECT_FLOAT_EQ(w.state().Tools.BoDong, 0.02f);
+
+    w.commands().SetBoDongLv(0.37f);
+    EXPECT_EQ(w.Text2->text(), "0.37") << "the box shows the rate a tool's dialog set";
+    EXPECT_FLOAT_EQ(w.state().Tools.BoDong, 0.37f);
+}
+
+TEST_F(UserDrives, MouseDrivesTheReadOutTheToolsAndTheMenus) {
+    frmDrawPic w(shared, &main, &model);
+    showActive(w);
+    platform::Picture& pane = w.pPic1->picture();
+    const QPoint at(w.pPic1->width() / 2, w.pPic1->height() / 2);
+    QTest::mouseMove(w.pPic1, at);
+    const int bar = BarUnder(w.state(), pane.ScaleWidth(), pane.fromPixelX(at.x()));
+    EXPECT_EQ(w.state().Mouse.CurBar, bar);
+    EXPECT_TRUE(main.status.startsWith("  日期：" + QString::number(w.state().Bars.at(bar).DateNum)))
+        << main.status.toStdString();
+    EXPECT_TRUE(w.tScale->picture().hasTransient()) << "the time label";
+
+    QTest::mouseClick(w.pPic1, Qt::RightButton, {}, at);
+    EXPECT_EQ(main.popups, QStringList{"mnuAnalyse"});
+    EXPECT_EQ(w.state().Mouse.UpBarDate, w.state().Bars.at(bar).DateNum);
+
+    // The straight line through the real drawing tools: drawn and stored at the release.
+    main.marks[{MenuArray::mnuDrawTools, 1}] = true;
+    shared.CurDrawTool = 5;
+    const int before = w.state().DrawList.DrawCount;
+    const QPoint from(40, 60), to(w.pPic1->width() - 80, w.pPic1->height() - 60);
+    emit w.pPic1->mouseDown(1, 0, pane.fromPixelX(from.x()), pane.fromPixelY(from.y()));
+    emit w.pPic1->mouseMove(1, 0, pane.fromPixelX(to.x()), pane.fromPixelY(to.y()));
+    EXPECT_TRUE(w.pPic1->picture().hasTransient()) << "the preview";
+    emit w.pPic1->mouseUp(1, 0, pane.fromPixelX(to.x()), pane.fromPixelY(to.y()));
+    EXPECT_EQ(w.state().DrawList.DrawCount, before + 1);
+    EXPECT_EQ(w.state().DrawList.at(before).DrawKind, 5);
+    EXPECT_EQ(main.popups.size(), 1) << "no chart menu while the tools are on";
+}
+
+} // namespace
