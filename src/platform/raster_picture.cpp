@@ -215,6 +215,15 @@ struct RasterPicture::Impl {
 
     Layer persistent;
     Layer transient;
+    // Counts the draws and clears of either layer: the filled box last written straight into a layer is
+    // still whole only while no other draw or clear has come after it.
+    quint64 serial = 0;
+    struct FilledRect {
+        const Layer* layer = nullptr;
+        long long l = 0, t = 0, r = 0, b = 0;
+        quint32 pixel = 0;
+        quint64 serial = 0;
+    } lastFilled;
     int width = 0, height = 0; // of both images, read on every primitive
     bool transientUsed = false;
     // The pixels drawn on the transient layer since it was last cleared, as a few rectangles (or all of
@@ -324,6 +333,7 @@ struct RasterPicture::Impl {
         }
         if (!onPersistent)
             transientUsed = true;
+        ++serial;
         if (!countsItsWrites)
             ++l.writes;
         noteChange();
@@ -358,6 +368,7 @@ struct RasterPicture::Impl {
 
     // Clears the transient layer: only the rectangles drawn on, while they are few and small.
     void clearTransient() {
+        ++serial;
         Layer& l = transient;
         if (!l.image.isNull()) {
             qint64 area = 0;
@@ -384,6 +395,7 @@ struct RasterPicture::Impl {
 
     // Clears a layer, its painter left open.
     void clear(Layer& l, const QColor& colour) {
+        ++serial;
         if (l.image.isNull())
             return;
         l.image.fill(colour);
@@ -416,6 +428,7 @@ void RasterPicture::resize(int pixelWidth, int pixelHeight) {
     if (pixelWidth == this->pixelWidth() && pixelHeight == this->pixelHeight())
         return;
     d->endPainting();
+    ++d->serial;
     QImage persistent = makeImage(pixelWidth, pixelHeight, QImage::Format_RGB32);
     if (!persistent.isNull()) {
         persistent.fill(toQColor(BackColor()));
@@ -508,7 +521,7 @@ QPen makePen(Color color, int style, int width) {
 
 // A segment in user units as the pixel line the painter draws: cut to the image and its margin, ends
 // snapped to pixels. False when nothing of it is near the image.
-bool pixelLine(const Picture& pic, double x1, double y1, double x2, double y2, QLine& out) {
+bool pixelLine(const RasterPicture& pic, double x1, double y1, double x2, double y2, QLine& out) {
     double a = pic.toPixelX(x1), b = pic.toPixelY(y1), c = pic.toPixelX(x2), e = pic.toPixelY(y2);
     const double w = pic.pixelWidth(), h = pic.pixelHeight();
     if (std::min(a, c) >= -Margin && std::max(a, c) <= w + Margin && std::min(b, e) >= -Margin &&
@@ -553,25 +566,34 @@ void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pe
     Impl::Layer* layer = d->layer(persistent);
     if (!layer)
         return;
-    auto clampX = [&](double v) { return std::clamp(snap(v), -Margin, pixelWidth() + Margin); };
-    auto clampY = [&](double v) { return std::clamp(snap(v), -Margin, pixelHeight() + Margin); };
-    const double left = clampX(std::min(toPixelX(x1), toPixelX(x2)));
-    const double right = clampX(std::max(toPixelX(x1), toPixelX(x2)));
-    const double top = clampY(std::min(toPixelY(y1), toPixelY(y2)));
-    const double bottom = clampY(std::max(toPixelY(y1), toPixelY(y2)));
+    const double w = d->width, h = d->height;
+    auto clampX = [&](double v) { return std::clamp(snap(v), -Margin, w + Margin); };
+    auto clampY = [&](double v) { return std::clamp(snap(v), -Margin, h + Margin); };
+    // Each corner converted once: a chart draws tens of thousands of boxes.
+    const double px1 = toPixelX(x1), px2 = toPixelX(x2), py1 = toPixelY(y1), py2 = toPixelY(y2);
+    const double left = clampX(std::min(px1, px2));
+    const double right = clampX(std::max(px1, px2));
+    const double top = clampY(std::min(py1, py2));
+    const double bottom = clampY(std::max(py1, py2));
     const long long l = (long long)left, r = (long long)right, t = (long long)top, b = (long long)bottom;
     d->drawn(persistent, left, top, right, bottom, pen.width + 2);
     const quint32 pixel = pixelOf(pen.color);
     if (filled && pen.width <= 1) {
         // Both corners are inside the filled area.
         layer->fill(l, t, r, b, pixel);
+        d->lastFilled = {layer, l, t, r, b, pixel, d->serial};
         return;
     }
     // The outline the painter draws when the box reaches at most a pixel beyond the image: both corners'
     // rows and columns, ends included, and nothing for a box of no size. Farther out, where the painter
     // leaves some corners out, it draws.
-    if (!filled && solidOnePixel(pen) && l >= -1 && t >= -1 && r <= pixelWidth() && b <= pixelHeight()) {
+    if (!filled && solidOnePixel(pen) && l >= -1 && t >= -1 && r <= w && b <= h) {
         if (l == r && t == b)
+            return;
+        // The outline of the box just filled in its colour (a bar filled and outlined) sets no new pixel.
+        const Impl::FilledRect& f = d->lastFilled;
+        if (f.layer == layer && f.serial + 1 == d->serial && f.l == l && f.t == t && f.r == r && f.b == b &&
+            f.pixel == pixel)
             return;
         if (l == r || t == b) {
             layer->fill(l, t, r, b, pixel); // one line: its four edges are itself

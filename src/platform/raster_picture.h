@@ -21,8 +21,8 @@ public:
     RasterPicture(int pixelWidth, int pixelHeight);
     ~RasterPicture() override;
 
-    int pixelWidth() const override;
-    int pixelHeight() const override;
+    int pixelWidth() const final; // final: its own conversions read the size without a virtual call
+    int pixelHeight() const final;
     // Keeps the user scale; the persistent image keeps what fits, the new area takes the back colour.
     void resize(int pixelWidth, int pixelHeight);
 

@@ -58,7 +58,7 @@ TEST(RasterDirectWrites, SamePixelsAsThePainter) {
                 p->setAutoRedraw(true);
             }
             // Pixel positions on the grid, on half pixels, and anywhere, a little past the edges too.
-            std::uniform_int_distribution<int> pick(0, 2), kind(0, 10), colour(0, 0xffffff);
+            std::uniform_int_distribution<int> pick(0, 2), kind(0, 13), colour(0, 0xffffff);
             std::uniform_real_distribution<double> fx(-3, sc.w + 3), fy(-3, sc.h + 3), small(-2.6, 2.6);
             auto px = [&](double v) {
                 const int k = pick(rng);
@@ -77,8 +77,10 @@ TEST(RasterDirectWrites, SamePixelsAsThePainter) {
                 std::vector<QPointF> line;
                 for (int i = 0; i < 12; ++i)
                     line.emplace_back(ux(x1 + i * 0.3), uy(y1 + small(rng) * 3));
-                const char* names[] = {"line", "line", "line", "line", "box", "box", "filled box",
-                                       "filled box", "point", "polyline", "line"};
+                const char* names[] = {"line",       "line",     "line",       "line",
+                                       "box",        "box",      "filled box", "filled box",
+                                       "point",      "polyline", "line",       "filled box and its outline",
+                                       "filled box, clear, outline", "filled box, line across, outline"};
                 const std::string what = std::string(names[k]) + " from " + std::to_string(x1) + "," +
                                          std::to_string(y1) + " to " + std::to_string(x2) + "," +
                                          std::to_string(y2) + " (pixels)";
@@ -97,6 +99,17 @@ TEST(RasterDirectWrites, SamePixelsAsThePainter) {
                         break;
                     case 9:
                         p.Polyline(line, c);
+                        break;
+                    case 11:
+                    case 12:
+                    case 13:
+                        // An outline after a fill of the same box adds nothing, unless something came between.
+                        p.FilledBox(ux(x1), uy(y1), ux(k == 11 ? x1 : x2), uy(y2), c);
+                        if (k == 12)
+                            p.Cls();
+                        if (k == 13)
+                            p.Line(ux(x1 - 2), uy(y1), ux(x2 + 2), uy(y2), c ^ 0x808080);
+                        p.Box(ux(x1), uy(y1), ux(k == 11 ? x1 : x2), uy(y2), c);
                         break;
                     default:
                         p.Line(ux(x1), uy(y1), ux(x2), uy(y2), c);
