@@ -65,6 +65,9 @@ TEST(RasterRowSkip, WhatIsDrawnBetweenTwoLinesOnARowIsDrawnOver) {
         {"vertical line", [](RasterPicture& p) { p.Line(500, 0, 500, 10, Green); }},
         {"short line", [](RasterPicture& p) { p.Line(400, 5, 600, 5, Green); }},
         {"sloped line", [](RasterPicture& p) { p.Line(0, 0, 2000, 10, Green); }},
+        // Both ends inside the image: the raster walks this one itself rather than through the painter.
+        {"sloped line inside the pane", [](RasterPicture& p) { p.Line(100, 2, 1900, 8, Green); }},
+        {"steep line inside the pane", [](RasterPicture& p) { p.Line(990, 1, 1010, 9, Green); }},
         {"dashed line",
          [](RasterPicture& p) {
              p.setDrawStyle(Dash);
