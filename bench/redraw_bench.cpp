@@ -7,6 +7,7 @@
 #include "chart/pane_layout.h"
 #include "chart/redraw/do_resize.h"
 #include "gui_app.h"
+#include "indicators/indicators.h"
 #include "platform/raster_picture.h"
 
 #include <benchmark/benchmark.h>
@@ -194,6 +195,25 @@ BENCHMARK(BM_Candles)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillise
 BENCHMARK(BM_GannCandles)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloseLine)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VolumeBars)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// One price average (ten bars) alone over the 1600x675 price pane, its scale in twips as the chart's.
+void BM_Average(benchmark::State& st) {
+    ensureGuiApp();
+    const int shown = int(st.range(0));
+    const BarSeries bars = walk(20000);
+    const ChartState s = stateFor(bars, shown);
+    const indicators::IndicatorView view{bars, bars.BarCount(), shown, 0, 2, 1};
+    const indicators::ValueRange range{PaddedTop(s.PriceTop, s.PriceBottom, 0.02f),
+                                       PaddedBottom(s.PriceTop, s.PriceBottom, 0.02f)};
+    platform::RasterPicture pic(Width, 675);
+    pic.setAutoRedraw(true);
+    pic.setScale(0, 0, Width * 15.0, 1);
+    for (auto _ : st) {
+        indicators::DrawMa(pic, view, range, 10, platform::rgbColor(255, 0, 0));
+        pic.flush();
+    }
+}
+BENCHMARK(BM_Average)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // The raster floor: 20,000 candle-sized boxes and lines straight into a 1600x900 picture.
 void BM_RasterFloor(benchmark::State& st) {

@@ -59,6 +59,12 @@ Values computeExpma(const IndicatorView& view, int L, int N);
 // ---- Moving averages over bars i - N + 1 .. i for the bars F .. L with i > N.
 enum class BarField { Open, Close, High, Low, Volume };
 Values computeMovingAverage(const IndicatorView& view, int F, int L, int N, BarField field);
+// The same averages of bars first .. last (last < first: none) in out[i - first], for a redraw that reads
+// only those: no array of every bar to allocate and clear.
+struct AverageSpan {
+    int first = 0, last = -1;
+};
+AverageSpan movingAverages(const IndicatorView& view, int F, int L, int N, BarField field, std::vector<float>& out);
 
 struct ChannelValues {
     Values UP, DN; // 1.2 x average high, 0.9 x average low

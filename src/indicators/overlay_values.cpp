@@ -34,24 +34,37 @@ const float KLineRec::*memberOf(BarField f) {
     return nullptr;
 }
 
-// The sums of the field over bars i - N + 1 .. i for every i of first .. last (F .. L with i > N, bounded
-// to the work arrays), entry i - first of the returned buffer; null when there is none. The window slides:
-// one pass whatever N. Sums of bar floats are exact in double for any real price or volume, so sliding gives
-// the sums a fresh addition would.
-const double* slidingSums(const IndicatorView& view, int F, int L, int N, BarField f, int& first, int& last) {
+// The bars of the view where the sliding windows read them: bar j's field, or 0 past the view's count and
+// outside the series (an empty bar, as viewBar reads it), without a call per bar.
+struct FieldReader {
+    const KLineRec* bars;
+    int count; // bars 1 .. count are stored and in the view
+    const float KLineRec::*member;
+    double operator()(int j) const { return j >= 1 && j <= count ? double(bars[j - 1].*member) : 0.0; }
+};
+
+// The bars first .. last whose windows of N bars are summed: F .. L with i > N, bounded to the work arrays.
+// False when there is none.
+bool windowBars(const IndicatorView& view, int F, int L, int N, BarField f, int& first, int& last,
+                FieldReader& read) {
     if (N < 1)
-        return nullptr;
+        return false;
     first = std::max(F, N + 1);
     last = std::min(L, MaxBars);
-    if (first > last)
-        return nullptr;
-    // The field chosen once rather than per bar; a bar read as viewBar reads it (past the view's count, an
-    // empty bar), without a call per bar.
     const float KLineRec::*member = memberOf(f);
-    if (!member)
+    if (first > last || !member)
+        return false;
+    read = FieldReader{view.Bars.data(), std::min(view.BarCount, view.Bars.BarCount()), member};
+    return true;
+}
+
+// The sums of the field over bars i - N + 1 .. i for every i of first .. last (windowBars), entry i - first of
+// the returned buffer; null when there is none. The window slides: one pass whatever N. Sums of bar floats
+// are exact in double for any real price or volume, so sliding gives the sums a fresh addition would.
+const double* slidingSums(const IndicatorView& view, int F, int L, int N, BarField f, int& first, int& last) {
+    FieldReader value{};
+    if (!windowBars(view, F, L, N, f, first, last, value))
         return nullptr;
-    const int count = view.BarCount;
-    auto value = [&](int j) { return j <= count ? double(view.Bars.at(j).*member) : 0.0; };
     thread_local std::vector<double> sums;
     sums.resize(size_t(last - first + 1));
     double sum = 0;
@@ -89,26 +102,42 @@ Values computeExpma(const IndicatorView& view, int L, int N) {
     return e;
 }
 
-Values computeMovingAverage(const IndicatorView& view, int F, int L, int N, BarField f) {
-    Values ma = newValues();
+AverageSpan movingAverages(const IndicatorView& view, int F, int L, int N, BarField f, std::vector<float>& out) {
     int first = 0, last = -1;
-    const double* sums = slidingSums(view, F, L, N, f, first, last);
-    if (!sums)
-        return ma;
-    // float(sum / N) for each entry; two at a time where the processor divides pairs, the same correctly
-    // rounded quotients.
-    float* out = ma.data() + first;
-    const int n = last - first + 1;
-    int k = 0;
+    FieldReader value{};
+    if (!windowBars(view, F, L, N, f, first, last, value))
+        return {};
+    out.resize(size_t(last - first + 1));
+    float* averages = out.data(); // bar i at averages[i - first]
+    // The window slides as slidingSums does (the same sums), each divided as it comes: the divisions do not
+    // wait on the sum, which waits only on the one addition before it. Two at a time where the processor
+    // divides pairs, the same correctly rounded quotients.
+    double sum = 0;
+    for (int j = first - N + 1; j <= first; ++j)
+        sum += value(j);
+    averages[0] = float(sum / N);
+    int i = first + 1;
 #if defined(__SSE2__)
     const __m128d divisor = _mm_set1_pd(double(N));
-    for (; k + 1 < n; k += 2) {
-        const __m128 q = _mm_cvtpd_ps(_mm_div_pd(_mm_loadu_pd(sums + k), divisor));
-        _mm_storel_pi(reinterpret_cast<__m64*>(out + k), q);
+    for (; i < last; i += 2) {
+        const double a = sum + (value(i) - value(i - N));
+        sum = a + (value(i + 1) - value(i + 1 - N));
+        const __m128 q = _mm_cvtpd_ps(_mm_div_pd(_mm_set_pd(sum, a), divisor));
+        _mm_storel_pi(reinterpret_cast<__m64*>(averages + (i - first)), q);
     }
 #endif
-    for (; k < n; ++k)
-        out[k] = float(sums[k] / N);
+    for (; i <= last; ++i) {
+        sum += value(i) - value(i - N);
+        averages[i - first] = float(sum / N);
+    }
+    return AverageSpan{first, last};
+}
+
+Values computeMovingAverage(const IndicatorView& view, int F, int L, int N, BarField f) {
+    Values ma = newValues();
+    thread_local std::vector<float> averages;
+    const AverageSpan span = movingAverages(view, F, L, N, f, averages);
+    std::copy(averages.begin(), averages.begin() + (span.last - span.first + 1), ma.begin() + span.first);
     return ma;
 }
 

@@ -25,22 +25,42 @@ void drawAverage(Picture& Pic, const IndicatorView& view, const ValueRange& rang
         return;
     const ViewSpan s0 = viewSpan(view, Pic.ScaleWidth());
     const int F = s0.floor1();
-    const Values ma = computeMovingAverage(view, F, s0.L, N, field);
+    thread_local std::vector<float> ma;
+    const AverageSpan span = movingAverages(view, F, s0.L, N, field, ma);
     if (view.DrawFlag != 1)
         return;
     const ViewSpan s = scaleToRange(Pic, view, range);
     if (!s.hasW)
         return;
-    // At the candle's slot; a zero average interrupts the line.
-    SeriesLine line(Pic, Colour1);
-    for (int i = F; i <= std::min(s.L - 1, MaxBars); ++i) {
-        if (i >= view.BarCount)
-            break;
-        if (ma[size_t(i)] == 0)
+    // A segment from each bar's average at the candle's slot to the next bar's, for the bars F .. L - 1 before
+    // the newest; a zero average interrupts the line. The segments that follow on from one another, one
+    // polyline each: a bar's slot is one position whether it starts a segment or ends one.
+    const int start = std::max(F, span.first);
+    const int last = std::min({s.L - 1, MaxBars, view.BarCount - 1, span.last});
+    if (last < start)
+        return;
+    thread_local std::vector<QPointF> buffer;
+    buffer.resize(size_t(last - start + 2));
+    QPointF* const points = buffer.data();
+    const float* const average = ma.data() + (start - span.first); // bar i's at average[i - start]
+    const double W = s.W;
+    const int k0 = start - F + 1; // the slot of bar start
+    size_t count = 0;
+    for (int i = 0; i <= last - start; ++i) {
+        if (average[i] == 0) {
+            if (count >= 2)
+                Pic.Polyline(points, qsizetype(count), Colour1);
+            count = 0;
             continue;
-        const double k = i - F + 1;
-        line.segment(s.W * k, ma[size_t(i)], s.W * (k + 1), ma[size_t(i + 1)]);
+        }
+        if (count == 0)
+            points[count++] = QPointF(W * double(k0 + i), average[i]);
+        // The next bar's average; past the last one computed, none.
+        const float next = start + i + 1 <= span.last ? average[i + 1] : 0.0f;
+        points[count++] = QPointF(W * double(k0 + i + 1), next);
     }
+    if (count >= 2)
+        Pic.Polyline(points, qsizetype(count), Colour1);
 }
 
 } // namespace
