@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace indicators {
 
@@ -102,6 +100,23 @@ Values computeExpma(const IndicatorView& view, int L, int N) {
     return e;
 }
 
+// float(sum / N) mostly without dividing. The product by 1 / N lies within two units in the last place of
+// the quotient, so it rounds to the same float unless the quotient lies that near a point halfway between
+// two floats, or outside the floats' normal range: only those are divided.
+struct Divide {
+    double n, inverse;
+    float operator()(double sum) const {
+        const double q = sum * inverse;
+        std::uint64_t bits;
+        std::memcpy(&bits, &q, sizeof bits);
+        const std::uint64_t dropped = bits & 0x1fffffffu; // the bits a float does not keep
+        const int exponent = int((bits >> 52) & 0x7ff) - 1023;
+        if (dropped - (0x10000000u - 16) <= 32 || exponent < -125 || exponent > 126)
+            return float(sum / n);
+        return float(q);
+    }
+};
+
 AverageSpan movingAverages(const IndicatorView& view, int F, int L, int N, BarField f, std::vector<float>& out) {
     int first = 0, last = -1;
     FieldReader value{};
@@ -109,26 +124,22 @@ AverageSpan movingAverages(const IndicatorView& view, int F, int L, int N, BarFi
         return {};
     out.resize(size_t(last - first + 1));
     float* averages = out.data(); // bar i at averages[i - first]
-    // The window slides as slidingSums does (the same sums), each divided as it comes: the divisions do not
-    // wait on the sum, which waits only on the one addition before it. Two at a time where the processor
-    // divides pairs, the same correctly rounded quotients.
+    const Divide divide{double(N), 1.0 / double(N)};
+    // The window slides as slidingSums does: the same sums, each divided as it comes.
     double sum = 0;
     for (int j = first - N + 1; j <= first; ++j)
         sum += value(j);
-    averages[0] = float(sum / N);
+    averages[0] = divide(sum);
+    // Where both ends of the window are stored bars, read without a check.
+    const int stored = std::min(last, value.count);
     int i = first + 1;
-#if defined(__SSE2__)
-    const __m128d divisor = _mm_set1_pd(double(N));
-    for (; i < last; i += 2) {
-        const double a = sum + (value(i) - value(i - N));
-        sum = a + (value(i + 1) - value(i + 1 - N));
-        const __m128 q = _mm_cvtpd_ps(_mm_div_pd(_mm_set_pd(sum, a), divisor));
-        _mm_storel_pi(reinterpret_cast<__m64*>(averages + (i - first)), q);
+    for (; i <= stored; ++i) {
+        sum += double(value.bars[i - 1].*value.member) - double(value.bars[i - N - 1].*value.member);
+        averages[i - first] = divide(sum);
     }
-#endif
     for (; i <= last; ++i) {
         sum += value(i) - value(i - N);
-        averages[i - first] = float(sum / N);
+        averages[i - first] = divide(sum);
     }
     return AverageSpan{first, last};
 }

@@ -39,28 +39,19 @@ void drawAverage(Picture& Pic, const IndicatorView& view, const ValueRange& rang
     const int last = std::min({s.L - 1, MaxBars, view.BarCount - 1, span.last});
     if (last < start)
         return;
-    thread_local std::vector<QPointF> buffer;
-    buffer.resize(size_t(last - start + 2));
-    QPointF* const points = buffer.data();
+    ma.push_back(0.0f); // past the last average computed, none
     const float* const average = ma.data() + (start - span.first); // bar i's at average[i - start]
-    const double W = s.W;
-    const int k0 = start - F + 1; // the slot of bar start
-    size_t count = 0;
-    for (int i = 0; i <= last - start; ++i) {
-        if (average[i] == 0) {
-            if (count >= 2)
-                Pic.Polyline(points, qsizetype(count), Colour1);
-            count = 0;
-            continue;
+    // A stretch of bars a .. b with averages draws the polyline through bars a .. b + 1, at slots from a's.
+    int a = -1;
+    for (int i = 0; i <= last - start + 1; ++i) {
+        const bool drawn = i <= last - start && average[i] != 0;
+        if (drawn && a < 0)
+            a = i;
+        if (!drawn && a >= 0) {
+            Pic.SlotPolyline(s.W, start - F + 1 + a, average + a, i - a + 1, Colour1);
+            a = -1;
         }
-        if (count == 0)
-            points[count++] = QPointF(W * double(k0 + i), average[i]);
-        // The next bar's average; past the last one computed, none.
-        const float next = start + i + 1 <= span.last ? average[i + 1] : 0.0f;
-        points[count++] = QPointF(W * double(k0 + i + 1), next);
     }
-    if (count >= 2)
-        Pic.Polyline(points, qsizetype(count), Colour1);
 }
 
 } // namespace

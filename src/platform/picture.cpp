@@ -162,6 +162,25 @@ void Picture::Polyline(const QPointF* points, qsizetype count, Color color) {
     }
 }
 
+bool Picture::drawSlotPolyline(double, long long, const float*, qsizetype, const Pen&, bool) {
+    return false;
+}
+
+void Picture::SlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count,
+                           Color color) {
+    if (!values || count < 2)
+        return;
+    if (drawSlotPolyline(slotWidth, firstSlot, values, count, pen(color), autoRedraw_)) {
+        currentX_ = slotWidth * double(firstSlot + count - 1);
+        currentY_ = values[count - 1];
+        return;
+    }
+    std::vector<QPointF> points(static_cast<size_t>(count));
+    for (qsizetype i = 0; i < count; ++i)
+        points[size_t(i)] = QPointF(slotWidth * double(firstSlot + i), values[i]);
+    Polyline(points.data(), count, color);
+}
+
 void Picture::Print(const QString& text, bool lineBreak) {
     if (!finite(currentX_) || !finite(currentY_))
         return;

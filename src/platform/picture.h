@@ -140,6 +140,10 @@ public:
     void Polyline(const std::vector<QPointF>& points, Color color) {
         Polyline(points.data(), qsizetype(points.size()), color);
     }
+    // The polyline through values at evenly spaced slots: point i at (slotWidth * (firstSlot + i),
+    // values[i]), drawn as Polyline draws those points. A picture may find each pixel column's points from
+    // the spacing rather than point by point.
+    void SlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count, Color color);
     // Text with its top-left corner at CurrentX/CurrentY in the fore colour, transparent background.
     // Without a line break CurrentX advances by the text's width; with one, x returns to ScaleLeft and y
     // moves one line down.
@@ -168,6 +172,10 @@ protected:
     // A polyline of at least two finite points. The default draws the pieces splitPolyline gives: segments
     // as lines, strokes as points or filled boxes of no width through their rows.
     virtual void drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent);
+    // A slot polyline of at least two values drawn as a whole, or false to have its points drawn as a
+    // polyline (the default).
+    virtual bool drawSlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count,
+                                  const Pen& pen, bool persistent);
     virtual void showPersistentOnly() = 0;
     // Font metrics in pixels for the current font name and size.
     virtual double textWidthPixels(const QString& text) const = 0;
@@ -185,6 +193,12 @@ protected:
     //                                  column `column`; rows may lie outside the surface.
     template <class Pieces>
     void splitPolyline(const QPointF* points, qsizetype count, bool byColumns, Pieces& out) const;
+    // The same pieces, by columns, for a slot polyline that slotPolylineByColumns takes: finite values, x
+    // growing with the slot (slotWidth > 0, a scale growing rightward) and finite.
+    bool slotPolylineByColumns(double slotWidth, long long firstSlot, const float* values, qsizetype count) const;
+    template <class Pieces>
+    void splitSlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count,
+                           Pieces& out) const;
     // Solid and one pixel wide: the pen that draws polylines by columns, and whose strokes a raster may
     // set itself.
     static bool solidOnePixel(const Pen& pen) {

@@ -5,6 +5,8 @@
 #include "picture.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -139,6 +141,79 @@ void Picture::splitPolyline(const QPointF* points, qsizetype count, bool byColum
         }
     }
     finish(column);
+}
+
+inline bool Picture::slotPolylineByColumns(double slotWidth, long long firstSlot, const float* values,
+                                           qsizetype count) const {
+    if (!values || count < 2 || !(slotWidth > 0) || !std::isfinite(slotWidth * double(firstSlot)) ||
+        !std::isfinite(slotWidth * double(firstSlot + count - 1)) || pixelWidth() <= 0 ||
+        !(scaleIsPixels_ || scaleWidth_ > 0))
+        return false;
+    // A value is not finite when its exponent bits are all ones.
+    std::uint32_t notFinite = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        std::uint32_t bits;
+        std::memcpy(&bits, values + i, sizeof bits);
+        notFinite |= std::uint32_t((bits & 0x7f800000u) == 0x7f800000u);
+    }
+    return notFinite == 0;
+}
+
+template <class Pieces>
+void Picture::splitSlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count,
+                                Pieces& out) const {
+    const PixelMap columnOf = columnMap();
+    PixelMap rowOf = rowMap();
+    rowOf.inverse = 0; // a few values a column: the quotient itself
+    const bool rowsGrow = rowOf.isPixels || rowOf.width > 0;
+    auto xAt = [&](qsizetype i) { return slotWidth * double(firstSlot + i); };
+    auto rowAt = [&](float v) { return rowOf(double(v)); };
+    const double left = scaleIsPixels_ ? 0.0 : scaleLeft_;
+    const double unitsPerPixel = scaleIsPixels_ ? 1.0 : scaleWidth_ / double(pixelWidth());
+    qsizetype i = 0;
+    long long column = columnOf(xAt(0));
+    for (;;) {
+        // The column's last point: near where its right edge falls among the slots, then found exactly (x and
+        // so the column only grow with the slot).
+        const double guess = std::floor((left + (double(column) + 0.5) * unitsPerPixel) / slotWidth) -
+                             double(firstSlot);
+        qsizetype j = i;
+        if (guess > double(i))
+            j = guess < double(count - 1) ? qsizetype(guess) : count - 1;
+        while (j > i && columnOf(xAt(j)) != column)
+            --j;
+        long long next = column;
+        while (j + 1 < count && (next = columnOf(xAt(j + 1))) == column)
+            ++j;
+        if (j > i) {
+            // The span of the segments within the column, as splitPolyline finds it: rows from the least to
+            // the greatest, the greatest only where two consecutive values both lie on it.
+            float least = values[i], greatest = values[i];
+            float inner = rowsGrow ? -INFINITY : INFINITY; // over the segments: the greatest lesser end (in
+                                                           // row order), which is a value's least or greatest
+            for (qsizetype k = i + 1; k <= j; ++k) {
+                const float a = values[k - 1], b = values[k];
+                least = b < least ? b : least;
+                greatest = b > greatest ? b : greatest;
+                if (rowsGrow) {
+                    const float lesser = a < b ? a : b;
+                    inner = lesser > inner ? lesser : inner;
+                } else {
+                    const float larger = a > b ? a : b;
+                    inner = larger < inner ? larger : inner;
+                }
+            }
+            const long long top = rowAt(rowsGrow ? least : greatest);
+            const long long bottom = rowAt(rowsGrow ? greatest : least);
+            out.stroke(column, top, rowAt(inner) == bottom ? bottom : bottom - 1);
+        }
+        if (j + 1 >= count)
+            return;
+        // The join is the segment between the two points themselves, as Line draws it.
+        out.segment(xAt(j), values[j], xAt(j + 1), values[j + 1]);
+        column = next;
+        i = j + 1;
+    }
 }
 
 } // namespace platform

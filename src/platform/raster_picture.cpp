@@ -246,6 +246,7 @@ struct RasterPicture::Impl {
     }
 
     void usePen(Layer& layer, const Pen& pen);
+    struct PolylinePieces;
 
     void noteChange() {
         if (!changed) {
@@ -705,6 +706,23 @@ void RasterPicture::drawPoint(double x, double y, const Pen& pen, bool persisten
     p->setBrush(Qt::NoBrush);
 }
 
+// The pieces of a solid one-pixel polyline: what this file can write is written at once; the painter draws
+// the other segments, one call each as Line would (a call with many lines joins them differently at their
+// ends).
+struct RasterPicture::Impl::PolylinePieces {
+    void segment(double x1, double y1, double x2, double y2) {
+        QLine l;
+        if (pixelLine(pic, x1, y1, x2, y2, l) && !Impl::directLine(layer, l, pixel)) {
+            ++layer.writes;
+            layer.painter.drawLine(l);
+        }
+    }
+    void stroke(long long column, long long top, long long bottom) { layer.fill(column, top, column, bottom, pixel); }
+    const RasterPicture& pic;
+    Impl::Layer& layer;
+    quint32 pixel;
+};
+
 void RasterPicture::drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent) {
     if (!solidOnePixel(pen)) {
         Picture::drawPolyline(points, count, pen, persistent);
@@ -725,25 +743,23 @@ void RasterPicture::drawPolyline(const QPointF* points, qsizetype count, const P
         if (left <= right)
             d->drawn(persistent, left, top, right, bottom, pen.width + 2);
     }
-    // What this file can write is written at once; the painter draws the other segments, one call each as
-    // Line would (a call with many lines joins them differently at their ends).
     d->usePen(*layer, pen);
-    struct Pieces {
-        void segment(double x1, double y1, double x2, double y2) {
-            QLine l;
-            if (pixelLine(pic, x1, y1, x2, y2, l) && !Impl::directLine(layer, l, pixel)) {
-                ++layer.writes;
-                layer.painter.drawLine(l);
-            }
-        }
-        void stroke(long long column, long long top, long long bottom) {
-            layer.fill(column, top, column, bottom, pixel);
-        }
-        const RasterPicture& pic;
-        Impl::Layer& layer;
-        quint32 pixel;
-    } pieces{*this, *layer, pixelOf(pen.color)};
+    Impl::PolylinePieces pieces{*this, *layer, pixelOf(pen.color)};
     splitPolyline(points, count, true, pieces);
+}
+
+bool RasterPicture::drawSlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count,
+                                     const Pen& pen, bool persistent) {
+    // On the transient layer the points' extent is noted: drawn as points there.
+    if (!solidOnePixel(pen) || !persistent || !slotPolylineByColumns(slotWidth, firstSlot, values, count))
+        return false;
+    Impl::Layer* layer = d->layer(persistent);
+    if (!layer)
+        return true;
+    d->usePen(*layer, pen);
+    Impl::PolylinePieces pieces{*this, *layer, pixelOf(pen.color)};
+    splitSlotPolyline(slotWidth, firstSlot, values, count, pieces);
+    return true;
 }
 
 void RasterPicture::drawText(double x, double y, const QString& text, double angleDegrees, Color color,

@@ -47,6 +47,8 @@ protected:
                   bool persistent) override;
     void clearLayers(bool persistentToo) override;
     void drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent) override;
+    bool drawSlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count,
+                          const Pen& pen, bool persistent) override;
     void showPersistentOnly() override;
     double textWidthPixels(const QString& text) const override;
     double textHeightPixels() const override;

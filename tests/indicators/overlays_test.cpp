@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 using namespace indicators;
 using namespace indicators::testing;
 
@@ -69,6 +72,39 @@ TEST(Ma, ZeroAverageInterruptsTheLine) {
     DrawMa(p.pic, wholeView(bars, 20, 4), ValueRange{5, -5}, 2, C1);
     for (const auto& l : linesOf(p.pic, C1))
         EXPECT_NE(l.x1, 40); // bar 4's average is 0: no segment starts there
+}
+
+TEST(Ma, EveryAverageIsTheWindowsSumDividedByN) {
+    // Each average must be float(sum / N) of its window summed afresh, in series whose sums are exact: prices
+    // in cents, volumes, runs of neighbouring floats (whose means lie halfway between two floats), tiny
+    // values down among the denormals and huge ones up to the largest float; over a view longer than the
+    // series (the empty bars after it count as zeros).
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<int> cents(1, 900000), coin(0, 1);
+    for (int kind = 0; kind < 5; ++kind) {
+        std::vector<BarSpec> rows;
+        float previous = 1;
+        for (int i = 0; i < 2000; ++i) {
+            const float c = float(cents(rng));
+            const float v = kind == 0   ? c / 100
+                            : kind == 1 ? c
+                            : kind == 2 ? (coin(rng) ? std::nextafter(previous, 1e30f) : previous)
+                            : kind == 3 ? c * 1e-40f
+                                        : c * 3.7e32f;
+            rows.push_back(BarSpec{v, v, v, v, v, 0});
+            previous = v;
+        }
+        const BarSeries bars = barsOf(rows);
+        for (const int N : {1, 2, 3, 5, 7, 10, 60, 250}) {
+            const Values ma = computeMovingAverage(wholeView(bars, 2000, 4, -40), 1, 2040, N, BarField::Open);
+            for (int i = N + 1; i <= 2040; ++i) {
+                double sum = 0;
+                for (int j = i - N + 1; j <= i; ++j)
+                    sum += double(bars.at(j).OpenPrice);
+                ASSERT_EQ(ma[size_t(i)], float(sum / N)) << "kind " << kind << " N " << N << " bar " << i;
+            }
+        }
+    }
 }
 
 TEST(VolMa, AveragesVolumeAndDrawsNothingForEmptySeries) {
