@@ -194,7 +194,8 @@ protected:
     template <class Pieces>
     void splitPolyline(const QPointF* points, qsizetype count, bool byColumns, Pieces& out) const;
     // The same pieces, by columns, for a slot polyline that slotPolylineByColumns takes: finite values, x
-    // growing with the slot (slotWidth > 0, a scale growing rightward) and finite.
+    // growing with the slot (slotWidth > 0, a scale growing rightward) and finite. Its segments come as
+    //   segment(column1, row1, column2, row2, x1, y1, x2, y2)   with the pixels their ends snap to.
     bool slotPolylineByColumns(double slotWidth, long long firstSlot, const float* values, qsizetype count) const;
     template <class Pieces>
     void splitSlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count,

@@ -163,7 +163,8 @@ template <class Pieces>
 void Picture::splitSlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count,
                                 Pieces& out) const {
     const PixelMap columnOf = columnMap();
-    PixelMap rowOf = rowMap();
+    const PixelMap rowNear = rowMap();
+    PixelMap rowOf = rowNear;
     rowOf.inverse = 0; // a few values a column: the quotient itself
     const bool rowsGrow = rowOf.isPixels || rowOf.width > 0;
     auto xAt = [&](qsizetype i) { return slotWidth * double(firstSlot + i); };
@@ -209,8 +210,10 @@ void Picture::splitSlotPolyline(double slotWidth, long long firstSlot, const flo
         }
         if (j + 1 >= count)
             return;
-        // The join is the segment between the two points themselves, as Line draws it.
-        out.segment(xAt(j), values[j], xAt(j + 1), values[j + 1]);
+        // The join is the segment between the two points themselves, as Line draws it; its ends' pixels
+        // are known or found at once.
+        out.segment(column, rowNear(double(values[j])), next, rowNear(double(values[j + 1])), xAt(j), values[j],
+                    xAt(j + 1), values[j + 1]);
         column = next;
         i = j + 1;
     }

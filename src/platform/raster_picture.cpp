@@ -717,6 +717,21 @@ struct RasterPicture::Impl::PolylinePieces {
             layer.painter.drawLine(l);
         }
     }
+    // A segment whose ends snap to the given pixels: where they lie well inside the margin, the segment is
+    // drawn whole and these are its ends.
+    void segment(long long c1, long long r1, long long c2, long long r2, double x1, double y1, double x2,
+                 double y2) {
+        const long long w = layer.image.width(), h = layer.image.height(), m = (long long)Margin - 1;
+        if (std::min(c1, c2) < -m || std::max(c1, c2) > w + m || std::min(r1, r2) < -m || std::max(r1, r2) > h + m) {
+            segment(x1, y1, x2, y2);
+            return;
+        }
+        const QLine l{int(c1), int(r1), int(c2), int(r2)};
+        if (!Impl::directLine(layer, l, pixel)) {
+            ++layer.writes;
+            layer.painter.drawLine(l);
+        }
+    }
     void stroke(long long column, long long top, long long bottom) { layer.fill(column, top, column, bottom, pixel); }
     const RasterPicture& pic;
     Impl::Layer& layer;

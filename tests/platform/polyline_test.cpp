@@ -36,6 +36,23 @@ TEST(ColumnMap, AgreesWithTheDivisionEvenAtColumnEdges) {
     }
 }
 
+TEST(ColumnMap, RowsAgreeWithTheDivisionEvenAtRowEdgesWhicheverWayTheyGrow) {
+    for (const double height : {-13.25, 7.0, -1.0e-3, -20001.0}) {
+        RecordingPicture pic(10, 675);
+        ASSERT_TRUE(pic.setScale(0, 50, 1, height));
+        const auto rowOf = pic.rowMap();
+        const double unitsPerPixel = height / 675;
+        for (int r = -2; r <= 677; ++r) {
+            const double edge = 50 + (r - 0.5) * unitsPerPixel;
+            for (double y : {edge, std::nextafter(edge, -1e300), std::nextafter(edge, 1e300),
+                             edge + unitsPerPixel * 1e-7, edge - unitsPerPixel * 1e-7, edge + unitsPerPixel / 3}) {
+                const long long expected = platform::nearestPixel((y - 50) * 675.0 / height);
+                ASSERT_EQ(rowOf(y), expected) << height << " y=" << y;
+            }
+        }
+    }
+}
+
 TEST(Polyline, WideSlotsDrawEverySegmentAndANonFinitePointBreaksTheLine) {
     RecordingPicture pic(400, 100);
     ASSERT_TRUE(pic.setScale(0, 10, 40, -10));

@@ -158,28 +158,40 @@ TEST(PolylinePixels, ASegmentsEndSnapsToThePixelOfItsPoint) {
 TEST(PolylinePixels, SlotPolylinesEqualLineFromEachPointToTheNext) {
     // Values at evenly spaced slots, as the averages draw them: rows growing downward (pixels) and upward
     // (twips and prices), slots narrower and wider than a pixel, the first slot left of the pane, values that
-    // break the line.
+    // break the line; spikes within the reach drawn uncut (the painter alone the reference) and far beyond
+    // (Line itself).
     const Pane panes[] = {{1600, 300, true}, {999, 300, false}, {333, 200, true}, {1600, 225, false}};
     std::mt19937 rng(8);
     for (const Pane& pane : panes) {
         for (const int count : {180, 2000, 20000}) {
-            SCOPED_TRACE(std::to_string(pane.width) + "x" + std::to_string(pane.height) +
-                         (pane.twips ? " twips, " : " pixels, ") + std::to_string(count) + " values");
-            platform::RasterPicture raster(pane.width, pane.height);
-            testing_pictures::SegmentPainterPicture painter(pane.width, pane.height);
-            scaleTo(raster, pane);
-            scaleTo(painter, pane);
-            std::vector<float> values;
-            for (const QPointF& p : wander(raster, count, 0, 3000, rng))
-                values.push_back(float(p.y()));
-            if (count == 2000)
-                values[700] = NAN; // a break
-            const double slot = raster.ScaleWidth() * 1.1 / count;
-            const long long first = -count / 20;
-            for (platform::Picture* pic : std::initializer_list<Picture*>{&raster, &painter})
-                pic->SlotPolyline(slot, first, values.data(), qsizetype(values.size()), platform::rgbColor(200, 0, 0));
-            EXPECT_EQ(differingPixels(raster.persistentImage(), painter.image()), "");
-            EXPECT_DOUBLE_EQ(raster.CurrentX(), slot * double(first + count - 1));
+            for (const double far : {3000.0, 1.0e6}) {
+                SCOPED_TRACE(std::to_string(pane.width) + "x" + std::to_string(pane.height) +
+                             (pane.twips ? " twips, " : " pixels, ") + std::to_string(count) + " values, far " +
+                             std::to_string(far));
+                platform::RasterPicture raster(pane.width, pane.height);
+                testing_pictures::SegmentPainterPicture painter(pane.width, pane.height);
+                SegmentRasterPicture lines(pane.width, pane.height);
+                scaleTo(raster, pane);
+                scaleTo(painter, pane);
+                scaleTo(lines, pane);
+                std::vector<float> values;
+                for (const QPointF& p : wander(raster, count, 0, far, rng))
+                    values.push_back(float(p.y()));
+                if (count == 2000)
+                    values[700] = NAN; // a break
+                const double slot = raster.ScaleWidth() * 1.1 / count;
+                const long long first = -count / 20;
+                const platform::Color red = platform::rgbColor(200, 0, 0);
+                raster.SlotPolyline(slot, first, values.data(), qsizetype(values.size()), red);
+                if (far < 4000) {
+                    painter.SlotPolyline(slot, first, values.data(), qsizetype(values.size()), red);
+                    EXPECT_EQ(differingPixels(raster.persistentImage(), painter.image()), "");
+                } else {
+                    lines.SlotPolyline(slot, first, values.data(), qsizetype(values.size()), red);
+                    EXPECT_EQ(differingPixels(raster.persistentImage(), lines.persistentImage()), "");
+                }
+                EXPECT_DOUBLE_EQ(raster.CurrentX(), slot * double(first + count - 1));
+            }
         }
     }
 }
