@@ -27,21 +27,24 @@ struct ColumnMap {
     long long operator()(double x) const {
         if (isPixels)
             return columnOfPixel(x);
-        if (inverse != 0) {
-            // The product differs from the quotient by a few units in the last place, so a position
-            // farther than a millionth of a pixel from a column edge falls in the same column either
-            // way; nearer an edge, or far out, the quotient decides.
-            const double px = (x - left) * pixels * inverse;
-            if (px > -1.0e8 && px < 1.0e8) {
-                const double v = px + 0.5;
-                long long c = static_cast<long long>(v);
-                c = double(c) > v ? c - 1 : c;
-                const double frac = v - double(c);
-                if (frac > 1.0e-6 && frac < 1 - 1.0e-6)
-                    return c;
-            }
-        }
+        long long c;
+        if (inverse != 0 && quick(x, c))
+            return c;
         return columnOfPixel((x - left) * pixels / width);
+    }
+    // The column by the product with the inverse, when that settles it: the product differs from the
+    // quotient by a few units in the last place, so a position farther than a millionth of a pixel from a
+    // column edge falls in the same column either way. Nearer an edge, or far out, it says nothing.
+    bool quick(double x, long long& column) const {
+        const double px = (x - left) * pixels * inverse;
+        if (!(px > -1.0e8 && px < 1.0e8))
+            return false;
+        const double v = px + 0.5;
+        long long c = static_cast<long long>(v);
+        c = double(c) > v ? c - 1 : c;
+        const double frac = v - double(c);
+        column = c;
+        return frac > 1.0e-6 && frac < 1 - 1.0e-6;
     }
 };
 

@@ -95,6 +95,37 @@ double snap(double v) {
     return std::floor(s); // whole already, or not finite
 }
 
+// Whole pixels of user coordinates by the product with the scale's inverse (ColumnMap::quick), read from
+// the scale once and kept while it stands: a chart converts tens of thousands of corners, and the quotient
+// costs many times the product. Positions within a millionth of a pixel of a pixel's edge, and far ones, are
+// left to the quotient.
+struct QuickAxes {
+    double left = NAN, top = NAN, width = NAN, height = NAN;
+    int pixelWidth = -1, pixelHeight = -1;
+    ColumnMap x{false, 0, 0, 1, 0}, y{false, 0, 0, 1, 0};
+
+    template <class Pic> const QuickAxes& follow(const Pic& pic) {
+        const double l = pic.ScaleLeft(), t = pic.ScaleTop(), w = pic.ScaleWidth(), h = pic.ScaleHeight();
+        const int pw = pic.pixelWidth(), ph = pic.pixelHeight();
+        if (l != left || t != top || w != width || h != height || pw != pixelWidth || ph != pixelHeight) {
+            left = l, top = t, width = w, height = h, pixelWidth = pw, pixelHeight = ph;
+            x = ColumnMap{false, l, double(pw), w, 1.0 / w};
+            y = ColumnMap{false, t, double(ph), h, 1.0 / h};
+        }
+        return *this;
+    }
+    // The four corners' whole pixels, when the products settle them all and each lies more than a pixel
+    // inside the margin around the image: then snapping the quotients gives the same pixels, and cutting
+    // to the margin changes nothing.
+    bool corners(double x1, double y1, double x2, double y2, long long (&out)[4]) const {
+        if (!(x.quick(x1, out[0]) && y.quick(y1, out[1]) && x.quick(x2, out[2]) && y.quick(y2, out[3])))
+            return false;
+        const long long m = (long long)Margin - 1;
+        return std::min(out[0], out[2]) >= -m && std::max(out[0], out[2]) <= pixelWidth + m &&
+               std::min(out[1], out[3]) >= -m && std::max(out[1], out[3]) <= pixelHeight + m;
+    }
+};
+
 } // namespace
 
 struct RasterPicture::Impl {
@@ -107,7 +138,7 @@ struct RasterPicture::Impl {
     };
     struct Layer {
         QImage image;
-        QPainter painter;
+        QPainter painter; // draws through paint(), which first writes the columns held back
         PenKey pen;
         quint64 fontId = 0;    // the font last set on the painter
         uchar* bits = nullptr; // the image's pixels while the painter is open
@@ -119,13 +150,92 @@ struct RasterPicture::Impl {
         std::vector<quint64> rowWrites;
         std::vector<quint32> rowPixel;
 
+        // Spans of one pixel column written since the last other write, in drawing order. Where many bars
+        // share a column, each writes its span over the ones before; held back and written from the last
+        // one down, each pixel of the column is written once, with what the last span over it left.
+        struct Span {
+            long long top, bottom;
+            quint32 pixel;
+        };
+        static constexpr size_t MaxSpans = 256;
+        long long spanColumn = 0;
+        std::vector<Span> spans;
+        std::vector<std::pair<long long, long long>> covered; // rows already final, sorted, while writing
+
         void end() {
-            if (painter.isActive())
+            if (painter.isActive()) {
+                writeColumn();
                 painter.end();
+            }
+            spans.clear();
             bits = nullptr;
+        }
+        // The painter, after the spans held back are written: whatever it draws comes after them.
+        QPainter& paint() {
+            writeColumn();
+            return painter;
+        }
+        void writeRows(long long x, long long top, long long bottom, quint32 pixel) {
+            uchar* p = bits + top * bytesPerLine + x * 4;
+            for (long long y = top; y <= bottom; ++y, p += bytesPerLine)
+                *reinterpret_cast<quint32*>(p) = pixel;
+        }
+        // Holds back a span of column x, rows top..bottom, inside the image.
+        void holdSpan(long long x, long long top, long long bottom, quint32 pixel) {
+            if (!spans.empty() && (x != spanColumn || spans.size() >= MaxSpans))
+                writeColumn();
+            spanColumn = x;
+            spans.push_back(Span{top, bottom, pixel});
+        }
+        // Writes the spans held back: from the last one down, each only where no later one lies.
+        void writeColumn() {
+            if (spans.empty())
+                return;
+            const long long x = spanColumn;
+            if (spans.size() == 1) {
+                writeRows(x, spans[0].top, spans[0].bottom, spans[0].pixel);
+                spans.clear();
+                return;
+            }
+            covered.clear();
+            for (size_t i = spans.size(); i-- > 0;) {
+                const Span s = spans[i];
+                // The rows of the span no later span has: the gaps between the covered stretches it meets.
+                long long y = s.top;
+                size_t j = 0;
+                while (j < covered.size() && covered[j].second < s.top)
+                    ++j;
+                const size_t firstMet = j;
+                for (; j < covered.size() && covered[j].first <= s.bottom; ++j) {
+                    if (covered[j].first > y)
+                        writeRows(x, y, covered[j].first - 1, s.pixel);
+                    y = std::max(y, covered[j].second + 1);
+                }
+                if (y <= s.bottom)
+                    writeRows(x, y, s.bottom, s.pixel);
+                // The span joins the covered rows, with the stretches it meets or touches.
+                size_t first = firstMet;
+                if (first > 0 && covered[first - 1].second + 1 >= s.top)
+                    --first;
+                size_t last = first;
+                long long top = s.top, bottom = s.bottom;
+                while (last < covered.size() && covered[last].first <= s.bottom + 1) {
+                    top = std::min(top, covered[last].first);
+                    bottom = std::max(bottom, covered[last].second);
+                    ++last;
+                }
+                if (first == last) {
+                    covered.insert(covered.begin() + qsizetype(first), {top, bottom});
+                } else {
+                    covered[first] = {top, bottom};
+                    covered.erase(covered.begin() + qsizetype(first) + 1, covered.begin() + qsizetype(last));
+                }
+            }
+            spans.clear();
         }
         // A full-width stroke of row y, skipped when the row holds it already.
         void fillRow(long long y, quint32 pixel) {
+            writeColumn();
             if (y < 0 || y >= image.height())
                 return;
             if (rowWrites.size() != size_t(image.height())) {
@@ -150,11 +260,10 @@ struct RasterPicture::Impl {
                 return;
             if (x1 == x2) {
                 // A column, the most common stroke of a chart.
-                uchar* p = bits + y1 * bytesPerLine + x1 * 4;
-                for (long long y = y1; y <= y2; ++y, p += bytesPerLine)
-                    *reinterpret_cast<quint32*>(p) = pixel;
+                holdSpan(x1, y1, y2, pixel);
                 return;
             }
+            writeColumn();
             for (long long y = y1; y <= y2; ++y) {
                 quint32* row = reinterpret_cast<quint32*>(bits + y * bytesPerLine);
                 std::fill(row + x1, row + x2 + 1, pixel);
@@ -189,6 +298,7 @@ struct RasterPicture::Impl {
         if (std::min(x1, x2) < 0 || std::max(x1, x2) >= w || std::min(y1, y2) < 0 || std::max(y1, y2) >= h)
             return false;
         ++layer.writes; // the walk below writes pixels without fill()
+        layer.writeColumn();
         const long long dx = x2 > x1 ? x2 - x1 : x1 - x2, dy = y2 > y1 ? y2 - y1 : y1 - y2;
         if (dx < dy) {
             if (y1 > y2) {
@@ -225,6 +335,7 @@ struct RasterPicture::Impl {
         quint64 serial = 0;
     } lastFilled;
     int width = 0, height = 0; // of both images, read on every primitive
+    QuickAxes axes;
     bool transientUsed = false;
     // The pixels drawn on the transient layer since it was last cleared, as a few rectangles (or all of
     // it): a mouse move clears and redraws that layer, and a cross-hair or a label covers a sliver of it.
@@ -375,8 +486,10 @@ struct RasterPicture::Impl {
             for (const QRect& r : transientDrawn)
                 area += qint64(r.width()) * r.height();
             if (transientAllDrawn || area * 2 > qint64(width) * height) {
+                l.spans.clear(); // cleared with the rest
                 l.image.fill(Qt::transparent);
             } else {
+                l.writeColumn(); // inside the rectangles: cleared below
                 uchar* bits = l.image.bits();
                 const qsizetype bytesPerLine = l.image.bytesPerLine();
                 for (const QRect& r : transientDrawn) {
@@ -398,6 +511,7 @@ struct RasterPicture::Impl {
         ++serial;
         if (l.image.isNull())
             return;
+        l.spans.clear(); // cleared with the rest
         l.image.fill(colour);
         ++l.writes;
         if (l.painter.isActive())
@@ -536,6 +650,18 @@ bool pixelLine(const RasterPicture& pic, double x1, double y1, double x2, double
     return true;
 }
 
+// The same, settled by the products where they can.
+bool pixelLine(const RasterPicture& pic, const QuickAxes& axes, double x1, double y1, double x2, double y2,
+               QLine& out) {
+    long long p[4];
+    if (axes.corners(x1, y1, x2, y2, p)) {
+        // The quotients' pixels; the far end computed from the near one as the cut does lands on the same.
+        out = QLine(int(p[0]), int(p[1]), int(p[2]), int(p[3]));
+        return true;
+    }
+    return pixelLine(pic, x1, y1, x2, y2, out);
+}
+
 } // namespace
 
 void RasterPicture::Impl::usePen(Layer& layer, const Pen& pen) {
@@ -551,14 +677,14 @@ void RasterPicture::drawLine(double x1, double y1, double x2, double y2, const P
     if (!layer)
         return;
     QLine l;
-    if (!pixelLine(*this, x1, y1, x2, y2, l))
+    if (!pixelLine(*this, d->axes.follow(*this), x1, y1, x2, y2, l))
         return;
     d->drawn(persistent, l.x1(), l.y1(), l.x2(), l.y2(), pen.width + 2);
     if (solidOnePixel(pen) && Impl::directLine(*layer, l, pixelOf(pen.color)))
         return;
     ++layer->writes;
     d->usePen(*layer, pen);
-    layer->painter.drawLine(l);
+    layer->paint().drawLine(l);
 }
 
 void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pen& pen, bool filled,
@@ -567,14 +693,21 @@ void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pe
     if (!layer)
         return;
     const double w = d->width, h = d->height;
-    auto clampX = [&](double v) { return std::clamp(snap(v), -Margin, w + Margin); };
-    auto clampY = [&](double v) { return std::clamp(snap(v), -Margin, h + Margin); };
-    // Each corner converted once: a chart draws tens of thousands of boxes.
-    const double px1 = toPixelX(x1), px2 = toPixelX(x2), py1 = toPixelY(y1), py2 = toPixelY(y2);
-    const double left = clampX(std::min(px1, px2));
-    const double right = clampX(std::max(px1, px2));
-    const double top = clampY(std::min(py1, py2));
-    const double bottom = clampY(std::max(py1, py2));
+    long long corner[4];
+    double left, right, top, bottom;
+    if (d->axes.follow(*this).corners(x1, y1, x2, y2, corner)) {
+        left = double(std::min(corner[0], corner[2])), right = double(std::max(corner[0], corner[2]));
+        top = double(std::min(corner[1], corner[3])), bottom = double(std::max(corner[1], corner[3]));
+    } else {
+        auto clampX = [&](double v) { return std::clamp(snap(v), -Margin, w + Margin); };
+        auto clampY = [&](double v) { return std::clamp(snap(v), -Margin, h + Margin); };
+        // Each corner converted once: a chart draws tens of thousands of boxes.
+        const double px1 = toPixelX(x1), px2 = toPixelX(x2), py1 = toPixelY(y1), py2 = toPixelY(y2);
+        left = clampX(std::min(px1, px2));
+        right = clampX(std::max(px1, px2));
+        top = clampY(std::min(py1, py2));
+        bottom = clampY(std::max(py1, py2));
+    }
     const long long l = (long long)left, r = (long long)right, t = (long long)top, b = (long long)bottom;
     d->drawn(persistent, left, top, right, bottom, pen.width + 2);
     const quint32 pixel = pixelOf(pen.color);
@@ -605,7 +738,7 @@ void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pe
         layer->fill(r, t + 1, r, b - 1, pixel);
         return;
     }
-    QPainter* p = &layer->painter;
+    QPainter* p = &layer->paint();
     d->usePen(*layer, Pen{pen.color, filled ? int(Solid) : pen.style, pen.width});
     const QRect rect(int(left), int(top), int(right - left), int(bottom - top));
     if (filled) {
@@ -622,7 +755,7 @@ void RasterPicture::drawCircle(double x, double y, double radius, const Pen& pen
     Impl::Layer* layer = d->layer(persistent);
     if (!layer)
         return;
-    QPainter* p = &layer->painter;
+    QPainter* p = &layer->paint();
     aspect = std::fabs(aspect);
     // Circles stay round on screen whatever the scale; the radius is measured along the longer axis.
     double rx, ry;
@@ -696,7 +829,7 @@ void RasterPicture::drawPoint(double x, double y, const Pen& pen, bool persisten
         layer->fill((long long)px, (long long)py, (long long)px, (long long)py, pixelOf(pen.color));
         return;
     }
-    QPainter* p = &layer->painter;
+    QPainter* p = &layer->paint();
     d->usePen(*layer, Pen{pen.color, Transparent, 1}); // no outline
     p->setBrush(toQColor(pen.color));
     p->drawEllipse(QPointF(px, py), pen.width / 2.0, pen.width / 2.0);
@@ -731,7 +864,7 @@ void RasterPicture::drawPolyline(const QPointF* points, qsizetype count, const P
             QLine l;
             if (pixelLine(pic, x1, y1, x2, y2, l) && !Impl::directLine(layer, l, pixel)) {
                 ++layer.writes;
-                layer.painter.drawLine(l);
+                layer.paint().drawLine(l);
             }
         }
         void stroke(long long column, double, double lo, double hi) {
@@ -756,7 +889,7 @@ void RasterPicture::drawText(double x, double y, const QString& text, double ang
     Impl::Layer* layer = d->layer(persistent);
     if (!layer)
         return;
-    QPainter* p = &layer->painter;
+    QPainter* p = &layer->paint();
     const Impl::FontEntry& font = d->ensureFont(FontName(), FontSize(), FontBold());
     if (layer->fontId != font.id) {
         p->setFont(font.font);

@@ -122,3 +122,56 @@ TEST(RasterDirectWrites, SamePixelsAsThePainter) {
         }
     }
 }
+
+// Strokes of one pixel column are held back and written once, from the last one down, when anything else is
+// drawn or the image is read: many stacked strokes in a few columns, mixed with boxes across columns, sloped
+// lines, circles and clears, read only at the end, give the painter's pixels.
+TEST(RasterDirectWrites, StackedColumnStrokesReadOnce) {
+    std::mt19937 rng(23);
+    std::uniform_int_distribution<int> column(0, 5), row(-4, 64), kind(0, 19), colour(0, 0xffffff), coin(0, 1);
+    std::uniform_real_distribution<double> jitter(-0.45, 0.45);
+    for (int trial = 0; trial < 300; ++trial) {
+        const bool pixels = coin(rng);
+        platform::RasterPicture raster(6, 60);
+        testing_pictures::PainterPicture painter(6, 60);
+        for (platform::Picture* p : {static_cast<platform::Picture*>(&raster),
+                                     static_cast<platform::Picture*>(&painter)}) {
+            if (!pixels)
+                p->setScale(0, 1000, 90, -1000); // twips wide, upward values
+            p->setAutoRedraw(true);
+        }
+        auto ux = [&](double pixel) { return raster.fromPixelX(pixel); };
+        auto uy = [&](double pixel) { return raster.fromPixelY(pixel); };
+        std::string log;
+        for (int n = 0; n < 200; ++n) {
+            const Color c = colour(rng) & 0x0f0f0f; // few colours: ties between strokes matter
+            const double x = column(rng) + jitter(rng), y1 = row(rng) + jitter(rng), y2 = row(rng) + jitter(rng);
+            const int k = kind(rng);
+            log += std::to_string(k) + " ";
+            onBoth(raster, painter, [&](platform::Picture& p) {
+                if (k < 8)
+                    p.Line(ux(x), uy(y1), ux(x), uy(y2), c); // one column
+                else if (k < 11)
+                    p.FilledBox(ux(x), uy(y1), ux(x), uy(y2), c);
+                else if (k < 13)
+                    p.Box(ux(x), uy(y1), ux(x), uy(y2), c);
+                else if (k == 13)
+                    p.PSet(ux(x), uy(y1), c);
+                else if (k == 14)
+                    p.FilledBox(ux(x), uy(y1), ux(x + 2), uy(y2), c); // across columns
+                else if (k == 15)
+                    p.Line(ux(x), uy(y1), ux(x + 3), uy(y2), c); // sloped
+                else if (k == 16)
+                    p.Line(ux(-1), uy(y1), ux(7), uy(y1), c); // the whole row
+                else if (k == 17)
+                    p.Circle(ux(x), uy(y1), pixels ? 2 : 30, c);
+                else if (k == 18 && n % 50 == 49)
+                    p.Cls();
+                else
+                    p.Box(ux(x), uy(y1), ux(x + 2), uy(y2), c); // outline across columns
+            });
+        }
+        ASSERT_EQ(compare(raster.persistentImage(), painter.image()), "")
+            << "trial " << trial << (pixels ? " (pixel scale)" : " (twips)") << ", kinds " << log;
+    }
+}
