@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -95,34 +96,47 @@ double snap(double v) {
     return std::floor(s); // whole already, or not finite
 }
 
-// Whole pixels of user coordinates by the product with the scale's inverse (ColumnMap::quick), read from
-// the scale once and kept while it stands: a chart converts tens of thousands of corners, and the quotient
-// costs many times the product. Positions within a millionth of a pixel of a pixel's edge, and far ones, are
-// left to the quotient.
+// Whole pixels of user coordinates by a product with the scale's factor, read from the scale once and kept
+// while it stands: a chart converts tens of thousands of corners, and the quotient the conversion divides by
+// costs many times the product. The product differs from the quotient by a few units in the last place, so a
+// position farther than a millionth of a pixel from a pixel's edge snaps to the same pixel either way; nearer
+// an edge, far out, or no number, it is left to the quotient.
 struct QuickAxes {
     double left = NAN, top = NAN, width = NAN, height = NAN;
     int pixelWidth = -1, pixelHeight = -1;
-    ColumnMap x{false, 0, 0, 1, 0}, y{false, 0, 0, 1, 0};
+    double kx = 0, ky = 0;
 
     template <class Pic> const QuickAxes& follow(const Pic& pic) {
         const double l = pic.ScaleLeft(), t = pic.ScaleTop(), w = pic.ScaleWidth(), h = pic.ScaleHeight();
         const int pw = pic.pixelWidth(), ph = pic.pixelHeight();
         if (l != left || t != top || w != width || h != height || pw != pixelWidth || ph != pixelHeight) {
             left = l, top = t, width = w, height = h, pixelWidth = pw, pixelHeight = ph;
-            x = ColumnMap{false, l, double(pw), w, 1.0 / w};
-            y = ColumnMap{false, t, double(ph), h, 1.0 / h};
+            kx = pw / w;
+            ky = ph / h;
         }
         return *this;
     }
     // The four corners' whole pixels, when the products settle them all and each lies more than a pixel
     // inside the margin around the image: then snapping the quotients gives the same pixels, and cutting
-    // to the margin changes nothing.
+    // to the margin changes nothing. Branch-free but for the answer: a chart's corners nearly always pass.
     bool corners(double x1, double y1, double x2, double y2, long long (&out)[4]) const {
-        if (!(x.quick(x1, out[0]) && y.quick(y1, out[1]) && x.quick(x2, out[2]) && y.quick(y2, out[3])))
+        const double p[4] = {(x1 - left) * kx, (y1 - top) * ky, (x2 - left) * kx, (y2 - top) * ky};
+        const double lo = 1 - Margin, wide = pixelWidth + Margin - 1, high = pixelHeight + Margin - 1;
+        const bool inside = (p[0] > lo) & (p[0] < wide) & (p[2] > lo) & (p[2] < wide) & (p[1] > lo) &
+                            (p[1] < high) & (p[3] > lo) & (p[3] < high);
+        if (!inside)
             return false;
-        const long long m = (long long)Margin - 1;
-        return std::min(out[0], out[2]) >= -m && std::max(out[0], out[2]) <= pixelWidth + m &&
-               std::min(out[1], out[3]) >= -m && std::max(out[1], out[3]) <= pixelHeight + m;
+        // Away from a half the snap is the nearest whole number, which adding and taking away 1.5 x 2^52
+        // leaves (the sum's low bits hold it), with no conversion to wait for.
+        constexpr double Magic = 6755399441055744.0;
+        bool settled = true;
+        for (int i = 0; i < 4; ++i) {
+            const double t = p[i] + Magic;
+            const double d = p[i] - (t - Magic);
+            settled &= (d > -0.5 + 1.0e-6) & (d < 0.5 - 1.0e-6);
+            out[i] = static_cast<qint32>(static_cast<quint32>(std::bit_cast<quint64>(t)));
+        }
+        return settled;
     }
 };
 
@@ -352,6 +366,9 @@ struct RasterPicture::Impl {
     }
 
     void usePen(Layer& layer, const Pen& pen);
+    // A box whose corners are whole pixels at most the margin beyond the image.
+    void boxPixels(Layer& layer, long long l, long long t, long long r, long long b, const Pen& pen,
+                   bool filled);
 
     void noteChange() {
         if (!changed) {
@@ -710,43 +727,89 @@ void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pe
     }
     const long long l = (long long)left, r = (long long)right, t = (long long)top, b = (long long)bottom;
     d->drawn(persistent, left, top, right, bottom, pen.width + 2);
+    d->boxPixels(*layer, l, t, r, b, pen, filled);
+}
+
+void RasterPicture::Impl::boxPixels(Layer& layer, long long l, long long t, long long r, long long b,
+                                    const Pen& pen, bool filled) {
     const quint32 pixel = pixelOf(pen.color);
     if (filled && pen.width <= 1) {
         // Both corners are inside the filled area.
-        layer->fill(l, t, r, b, pixel);
-        d->lastFilled = {layer, l, t, r, b, pixel, d->serial};
+        layer.fill(l, t, r, b, pixel);
+        lastFilled = {&layer, l, t, r, b, pixel, serial};
         return;
     }
     // The outline the painter draws when the box reaches at most a pixel beyond the image: both corners'
     // rows and columns, ends included, and nothing for a box of no size. Farther out, where the painter
     // leaves some corners out, it draws.
-    if (!filled && solidOnePixel(pen) && l >= -1 && t >= -1 && r <= w && b <= h) {
+    if (!filled && solidOnePixel(pen) && l >= -1 && t >= -1 && r <= width && b <= height) {
         if (l == r && t == b)
             return;
         // The outline of the box just filled in its colour (a bar filled and outlined) sets no new pixel.
-        const Impl::FilledRect& f = d->lastFilled;
-        if (f.layer == layer && f.serial + 1 == d->serial && f.l == l && f.t == t && f.r == r && f.b == b &&
+        const FilledRect& f = lastFilled;
+        if (f.layer == &layer && f.serial + 1 == serial && f.l == l && f.t == t && f.r == r && f.b == b &&
             f.pixel == pixel)
             return;
         if (l == r || t == b) {
-            layer->fill(l, t, r, b, pixel); // one line: its four edges are itself
+            layer.fill(l, t, r, b, pixel); // one line: its four edges are itself
             return;
         }
-        layer->fill(l, t, r, t, pixel);
-        layer->fill(l, b, r, b, pixel);
-        layer->fill(l, t + 1, l, b - 1, pixel);
-        layer->fill(r, t + 1, r, b - 1, pixel);
+        layer.fill(l, t, r, t, pixel);
+        layer.fill(l, b, r, b, pixel);
+        layer.fill(l, t + 1, l, b - 1, pixel);
+        layer.fill(r, t + 1, r, b - 1, pixel);
         return;
     }
-    QPainter* p = &layer->paint();
-    d->usePen(*layer, Pen{pen.color, filled ? int(Solid) : pen.style, pen.width});
-    const QRect rect(int(left), int(top), int(right - left), int(bottom - top));
+    QPainter* p = &layer.paint();
+    usePen(layer, Pen{pen.color, filled ? int(Solid) : pen.style, pen.width});
+    const QRect rect(int(l), int(t), int(r - l), int(b - t));
     if (filled) {
         p->setBrush(QBrush(toQColor(pen.color)));
         p->drawRect(rect);
         p->setBrush(Qt::NoBrush);
     } else {
         p->drawRect(rect);
+    }
+}
+
+void RasterPicture::drawStrokes(const Stroke* strokes, qsizetype count, int style, int width,
+                                bool persistent) {
+    // The transient layer notes where it is drawn on; other pens go through the painter.
+    if (!persistent || !solidOnePixel(Pen{0, style, width})) {
+        Picture::drawStrokes(strokes, count, style, width, persistent);
+        return;
+    }
+    Impl::Layer* layer = d->layer(true, true);
+    if (!layer)
+        return;
+    const QuickAxes& axes = d->axes.follow(*this);
+    for (qsizetype i = 0; i < count; ++i) {
+        const Stroke& s = strokes[i];
+        const Pen pen{s.color, style, width};
+        long long c[4];
+        if (!axes.corners(s.x1, s.y1, s.x2, s.y2, c)) {
+            // Far out, a hair from a pixel's edge, or no number: the stroke on its own.
+            if (std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2)) {
+                if (s.kind == StrokeKind::Line)
+                    drawLine(s.x1, s.y1, s.x2, s.y2, pen, true);
+                else
+                    drawBox(s.x1, s.y1, s.x2, s.y2, pen, s.kind == StrokeKind::FilledBox, true);
+            }
+            continue;
+        }
+        ++d->serial; // what a primitive of its own counts
+        if (s.kind == StrokeKind::Line) {
+            const QLine l{int(c[0]), int(c[1]), int(c[2]), int(c[3])};
+            if (!Impl::directLine(*layer, l, pixelOf(s.color))) {
+                ++layer->writes;
+                d->usePen(*layer, pen);
+                layer->paint().drawLine(l);
+            }
+        } else {
+            ++layer->writes;
+            d->boxPixels(*layer, std::min(c[0], c[2]), std::min(c[1], c[3]), std::max(c[0], c[2]),
+                         std::max(c[1], c[3]), pen, s.kind == StrokeKind::FilledBox);
+        }
     }
 }
 

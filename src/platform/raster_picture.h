@@ -47,6 +47,7 @@ protected:
                   bool persistent) override;
     void clearLayers(bool persistentToo) override;
     void drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent) override;
+    void drawStrokes(const Stroke* strokes, qsizetype count, int style, int width, bool persistent) override;
     void showPersistentOnly() override;
     double textWidthPixels(const QString& text) const override;
     double textHeightPixels() const override;
