@@ -5,6 +5,7 @@
 #include "chart/kline_styles.h"
 
 #include "chart/chart_mapping.h"
+#include "platform/stroke_batch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@ namespace chart {
 
 using platform::Color;
 using platform::Picture;
+using platform::StrokeBatch;
 
 namespace {
 
@@ -36,45 +38,6 @@ Frame beginFrame(const BarSeries& bars, float top, float bottom, const KLineView
     f.w = f.map.SlotWidth * HalfBodyOfSlot;
     return f;
 }
-
-// The bars' lines and boxes, handed to the picture a few thousand at a time in drawing order; a circle goes
-// after the strokes before it.
-class StrokeBatch {
-public:
-    explicit StrokeBatch(Picture& pic) : pic_(pic) { strokes_.reserve(Chunk); }
-    StrokeBatch(const StrokeBatch&) = delete;
-    StrokeBatch& operator=(const StrokeBatch&) = delete;
-    ~StrokeBatch() { flush(); }
-
-    void Line(double x1, double y1, double x2, double y2, Color c) {
-        add(platform::StrokeKind::Line, x1, y1, x2, y2, c);
-    }
-    void Box(double x1, double y1, double x2, double y2, Color c) {
-        add(platform::StrokeKind::Box, x1, y1, x2, y2, c);
-    }
-    void FilledBox(double x1, double y1, double x2, double y2, Color c) {
-        add(platform::StrokeKind::FilledBox, x1, y1, x2, y2, c);
-    }
-    void Circle(double x, double y, double radius, Color c) {
-        flush();
-        pic_.Circle(x, y, radius, c);
-    }
-    void flush() {
-        if (!strokes_.empty())
-            pic_.Strokes(strokes_.data(), qsizetype(strokes_.size()));
-        strokes_.clear();
-    }
-
-private:
-    void add(platform::StrokeKind kind, double x1, double y1, double x2, double y2, Color c) {
-        strokes_.push_back(platform::Stroke{kind, c, x1, y1, x2, y2});
-        if (strokes_.size() >= Chunk)
-            flush();
-    }
-    static constexpr size_t Chunk = 4096;
-    Picture& pic_;
-    std::vector<platform::Stroke> strokes_;
-};
 
 // ---- Bar by bar.
 
