@@ -14,7 +14,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -105,6 +109,7 @@ struct QuickAxes {
     double left = NAN, top = NAN, width = NAN, height = NAN;
     int pixelWidth = -1, pixelHeight = -1;
     double kx = 0, ky = 0;
+    double wide = 0, high = 0; // the farthest a pixel may lie right of and below the image's origin
 
     template <class Pic> const QuickAxes& follow(const Pic& pic) {
         const double l = pic.ScaleLeft(), t = pic.ScaleTop(), w = pic.ScaleWidth(), h = pic.ScaleHeight();
@@ -113,30 +118,53 @@ struct QuickAxes {
             left = l, top = t, width = w, height = h, pixelWidth = pw, pixelHeight = ph;
             kx = pw / w;
             ky = ph / h;
+            wide = pw + Margin - 1;
+            high = ph + Margin - 1;
         }
         return *this;
     }
     // The four corners' whole pixels, when the products settle them all and each lies more than a pixel
     // inside the margin around the image: then snapping the quotients gives the same pixels, and cutting
-    // to the margin changes nothing. Branch-free but for the answer: a chart's corners nearly always pass.
+    // to the margin changes nothing. Away from a half the snap is the nearest whole number, which adding
+    // and taking away 1.5 x 2^52 leaves (the sum's low bits hold it); the two x and the two y go together.
     bool corners(double x1, double y1, double x2, double y2, long long (&out)[4]) const {
-        const double p[4] = {(x1 - left) * kx, (y1 - top) * ky, (x2 - left) * kx, (y2 - top) * ky};
-        const double lo = 1 - Margin, wide = pixelWidth + Margin - 1, high = pixelHeight + Margin - 1;
-        const bool inside = (p[0] > lo) & (p[0] < wide) & (p[2] > lo) & (p[2] < wide) & (p[1] > lo) &
-                            (p[1] < high) & (p[3] > lo) & (p[3] < high);
-        if (!inside)
+        constexpr double Magic = 6755399441055744.0, Edge = 0.5 - 1.0e-6;
+#if defined(__SSE2__)
+        const __m128d px = _mm_mul_pd(_mm_sub_pd(_mm_set_pd(x2, x1), _mm_set1_pd(left)), _mm_set1_pd(kx));
+        const __m128d py = _mm_mul_pd(_mm_sub_pd(_mm_set_pd(y2, y1), _mm_set1_pd(top)), _mm_set1_pd(ky));
+        const __m128d magic = _mm_set1_pd(Magic);
+        const __m128d tx = _mm_add_pd(px, magic), ty = _mm_add_pd(py, magic);
+        const __m128d dx = _mm_sub_pd(px, _mm_sub_pd(tx, magic)), dy = _mm_sub_pd(py, _mm_sub_pd(ty, magic));
+        const __m128d sign = _mm_set1_pd(-0.0), edge = _mm_set1_pd(Edge), lo = _mm_set1_pd(1 - Margin);
+        const __m128d okX = _mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(sign, dx), edge),
+                                       _mm_and_pd(_mm_cmpgt_pd(px, lo), _mm_cmplt_pd(px, _mm_set1_pd(wide))));
+        const __m128d okY = _mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(sign, dy), edge),
+                                       _mm_and_pd(_mm_cmpgt_pd(py, lo), _mm_cmplt_pd(py, _mm_set1_pd(high))));
+        if (_mm_movemask_pd(_mm_and_pd(okX, okY)) != 3)
             return false;
-        // Away from a half the snap is the nearest whole number, which adding and taking away 1.5 x 2^52
-        // leaves (the sum's low bits hold it), with no conversion to wait for.
-        constexpr double Magic = 6755399441055744.0;
-        bool settled = true;
+        alignas(16) quint64 bx[2], by[2];
+        _mm_store_si128(reinterpret_cast<__m128i*>(bx), _mm_castpd_si128(tx));
+        _mm_store_si128(reinterpret_cast<__m128i*>(by), _mm_castpd_si128(ty));
+        out[0] = static_cast<qint32>(static_cast<quint32>(bx[0]));
+        out[2] = static_cast<qint32>(static_cast<quint32>(bx[1]));
+        out[1] = static_cast<qint32>(static_cast<quint32>(by[0]));
+        out[3] = static_cast<qint32>(static_cast<quint32>(by[1]));
+        return true;
+#else
+        const double p[4] = {(x1 - left) * kx, (y1 - top) * ky, (x2 - left) * kx, (y2 - top) * ky};
+        const double lo = 1 - Margin;
+        bool settled = (p[0] > lo) & (p[0] < wide) & (p[2] > lo) & (p[2] < wide) & (p[1] > lo) &
+                       (p[1] < high) & (p[3] > lo) & (p[3] < high);
+        if (!settled)
+            return false;
         for (int i = 0; i < 4; ++i) {
             const double t = p[i] + Magic;
             const double d = p[i] - (t - Magic);
-            settled &= (d > -0.5 + 1.0e-6) & (d < 0.5 - 1.0e-6);
+            settled &= (d > -Edge) & (d < Edge);
             out[i] = static_cast<qint32>(static_cast<quint32>(std::bit_cast<quint64>(t)));
         }
         return settled;
+#endif
     }
 };
 
@@ -174,7 +202,7 @@ struct RasterPicture::Impl {
         static constexpr size_t MaxSpans = 256;
         long long spanColumn = 0;
         std::vector<Span> spans;
-        std::vector<std::pair<long long, long long>> covered; // rows already final, sorted, while writing
+        std::vector<quint64> covered; // while a column is written, a bit for each row already final
 
         void end() {
             if (painter.isActive()) {
@@ -201,7 +229,8 @@ struct RasterPicture::Impl {
             spanColumn = x;
             spans.push_back(Span{top, bottom, pixel});
         }
-        // Writes the spans held back: from the last one down, each only where no later one lies.
+        // Writes the spans held back: from the last one down, each only on rows no later one has (one bit a
+        // row says which rows are final).
         void writeColumn() {
             if (spans.empty())
                 return;
@@ -211,40 +240,31 @@ struct RasterPicture::Impl {
                 spans.clear();
                 return;
             }
-            covered.clear();
+            const size_t words = size_t(image.height() + 63) / 64;
+            if (covered.size() != words)
+                covered.assign(words, 0);
+            long long firstWord = std::numeric_limits<long long>::max(), lastWord = -1;
             for (size_t i = spans.size(); i-- > 0;) {
                 const Span s = spans[i];
-                // The rows of the span no later span has: the gaps between the covered stretches it meets.
-                long long y = s.top;
-                size_t j = 0;
-                while (j < covered.size() && covered[j].second < s.top)
-                    ++j;
-                const size_t firstMet = j;
-                for (; j < covered.size() && covered[j].first <= s.bottom; ++j) {
-                    if (covered[j].first > y)
-                        writeRows(x, y, covered[j].first - 1, s.pixel);
-                    y = std::max(y, covered[j].second + 1);
-                }
-                if (y <= s.bottom)
-                    writeRows(x, y, s.bottom, s.pixel);
-                // The span joins the covered rows, with the stretches it meets or touches.
-                size_t first = firstMet;
-                if (first > 0 && covered[first - 1].second + 1 >= s.top)
-                    --first;
-                size_t last = first;
-                long long top = s.top, bottom = s.bottom;
-                while (last < covered.size() && covered[last].first <= s.bottom + 1) {
-                    top = std::min(top, covered[last].first);
-                    bottom = std::max(bottom, covered[last].second);
-                    ++last;
-                }
-                if (first == last) {
-                    covered.insert(covered.begin() + qsizetype(first), {top, bottom});
-                } else {
-                    covered[first] = {top, bottom};
-                    covered.erase(covered.begin() + qsizetype(first) + 1, covered.begin() + qsizetype(last));
+                firstWord = std::min(firstWord, s.top >> 6);
+                lastWord = std::max(lastWord, s.bottom >> 6);
+                for (long long y = s.top; y <= s.bottom;) {
+                    const long long word = y >> 6, base = word << 6;
+                    const long long end = std::min(s.bottom, base + 63); // the span's last row in this word
+                    const int from = int(y - base), to = int(end - base);
+                    const quint64 rows = (to == 63 ? ~0ULL : (1ULL << (to + 1)) - 1) & (~0ULL << from);
+                    quint64 fresh = rows & ~covered[size_t(word)];
+                    covered[size_t(word)] |= rows;
+                    while (fresh) {
+                        const int first = std::countr_zero(fresh);
+                        const int run = std::countr_one(fresh >> first);
+                        writeRows(x, base + first, base + first + run - 1, s.pixel);
+                        fresh &= run + first >= 64 ? 0 : ~0ULL << (first + run);
+                    }
+                    y = end + 1;
                 }
             }
+            std::fill(covered.begin() + qsizetype(firstWord), covered.begin() + qsizetype(lastWord) + 1, 0);
             spans.clear();
         }
         // A full-width stroke of row y, skipped when the row holds it already.
