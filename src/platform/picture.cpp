@@ -51,12 +51,16 @@ double Picture::pixelsToUnitsY(double pixels) const {
 }
 
 namespace {
-// Where in its column a stroke is placed: a hair right of the left edge.
-constexpr double ColumnNudge = 1.0 / 64;
+// Where in its pixel a stroke is placed: a hair past the pixel's left or top edge.
+constexpr double PixelNudge = 1.0 / 64;
 } // namespace
 
 double Picture::columnX(long long column) const {
-    return fromPixelX(double(column) + ColumnNudge);
+    return fromPixelX(double(column) + PixelNudge);
+}
+
+double Picture::rowY(long long row) const {
+    return fromPixelY(double(row) + PixelNudge);
 }
 
 void Picture::drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent) {
@@ -64,11 +68,12 @@ void Picture::drawPolyline(const QPointF* points, qsizetype count, const Pen& pe
         void segment(double x1, double y1, double x2, double y2) {
             pic.drawLine(x1, y1, x2, y2, pen, persistent);
         }
-        void stroke(long long, double x, double lo, double hi) {
-            if (lo == hi)
-                pic.drawPoint(x, lo, pen, persistent);
+        void stroke(long long column, long long top, long long bottom) {
+            const double x = pic.columnX(column), y = pic.rowY(top);
+            if (top == bottom)
+                pic.drawPoint(x, y, pen, persistent);
             else
-                pic.drawBox(x, lo, x, hi, pen, true, persistent);
+                pic.drawBox(x, y, x, pic.rowY(bottom), pen, true, persistent);
         }
         Picture& pic;
         const Pen& pen;

@@ -38,7 +38,7 @@ enum DrawStyle {
     InsideSolid = 6
 };
 
-struct ColumnMap;
+struct PixelMap;
 
 // A line, outline or filled box, handed over with many others in one call (Picture::Strokes).
 enum class StrokeKind : qint32 { Line, Box, FilledBox };
@@ -86,10 +86,14 @@ public:
     double pixelsToUnitsY(double pixels) const;
     // A length in twips as user units: thresholds given in twips mean one distance on screen at any scale.
     double twipsToUnitsX(double twips) const { return pixelsToUnitsX(twips / TwipsPerPixel); }
-    // A user x a hair right of a pixel column's left edge, which every raster rule puts in that column.
+    // A user x a hair right of a pixel column's left edge, which every raster rule puts in that column; a
+    // user y a hair below a pixel row's top edge, likewise in that row.
     double columnX(long long column) const;
-    // The pixel column of a user x with the scale read once (polyline_columns.h, for the pictures).
-    ColumnMap columnMap() const;
+    double rowY(long long row) const;
+    // The pixel column of a user x, the pixel row of a user y, with the scale read once (polyline_columns.h,
+    // for the pictures).
+    PixelMap columnMap() const;
+    PixelMap rowMap() const;
 
     // ---- State.
     bool AutoRedraw() const { return autoRedraw_; }
@@ -136,10 +140,10 @@ public:
     void Circle(double x, double y, double radius, Color color, double startAngle = NAN,
                 double endAngle = NAN, double aspect = 1.0);
     void PSet(double x, double y, Color color);
-    // A line through the points, as Line from each point to the next draws it; a non-finite point breaks
-    // it. With a solid one-pixel pen, where consecutive points share a pixel column, each column becomes one
-    // vertical stroke through its values plus a join to the next column: the same pixels in far fewer
-    // primitives. The current position moves to the last point.
+    // A line through the points: the pixels of Line from each point to the next; a non-finite point breaks
+    // it. With a solid one-pixel pen, where consecutive points share a pixel column, the segments within
+    // each column become one vertical stroke plus the segment joining it to the next column: the same
+    // pixels in far fewer primitives. The current position moves to the last point.
     void Polyline(const QPointF* points, qsizetype count, Color color);
     void Polyline(const std::vector<QPointF>& points, Color color) {
         Polyline(points.data(), qsizetype(points.size()), color);
@@ -173,7 +177,7 @@ protected:
                           bool persistent) = 0;
     virtual void clearLayers(bool persistentToo) = 0;
     // A polyline of at least two finite points. The default draws the pieces splitPolyline gives: segments
-    // as lines, strokes as points or filled boxes of no width.
+    // as lines, strokes as points or filled boxes of no width through their rows.
     virtual void drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent);
     // Strokes in the style and width given, in order; any coordinate may be unfinite (that stroke draws
     // nothing). The default draws each with drawLine or drawBox.
@@ -185,12 +189,14 @@ protected:
 
     Pen pen(Color color) const { return Pen{color, drawStyle_, drawWidth_}; }
 
-    // Splits a polyline of finite points into the pieces it is drawn as, in drawing order: its segments when
-    // no two consecutive points share a pixel column or when byColumns is false; else one vertical stroke
-    // per run of points in one column and the segments joining the columns' strokes. Pieces has
+    // Splits a polyline of finite points into pieces whose pixels together are exactly those of its
+    // segments, each drawn as Line draws it (solid and one pixel wide where byColumns): the segments
+    // themselves when no two consecutive points share a pixel column or when byColumns is false; else,
+    // for each run of consecutive points in one column, one vertical stroke with the pixels of the
+    // segments between them, and the segments that join one run to the next. Pieces has
     //   segment(x1, y1, x2, y2)        in user units, and
-    //   stroke(column, x, lo, hi)      through lo..hi (user units, lo <= hi) in pixel column `column`,
-    //                                  x being columnX(column).
+    //   stroke(column, top, bottom)    pixel rows top..bottom (both included, top <= bottom) of pixel
+    //                                  column `column`; rows may lie outside the surface.
     template <class Pieces>
     void splitPolyline(const QPointF* points, qsizetype count, bool byColumns, Pieces& out) const;
     // Solid and one pixel wide: the pen that draws polylines by columns, and whose strokes a raster may

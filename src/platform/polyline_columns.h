@@ -8,56 +8,64 @@
 
 namespace platform {
 
-// The pixel column a pixel position falls in (the nearest column edge), bounded so that it fits the
-// integer.
-inline long long columnOfPixel(double px) {
-    if (!std::isfinite(px))
+// The nearest pixel of a pixel position, halves up (floor(v + 0.5)): the column or row a raster snaps it
+// to. Bounded so that it fits the integer: beyond a billion pixels (infinities too) it stays there; NaN is 0.
+inline long long nearestPixel(double px) {
+    if (std::isnan(px))
         return 0;
     const double v = (px < -1.0e9 ? -1.0e9 : px > 1.0e9 ? 1.0e9 : px) + 0.5;
     const long long c = static_cast<long long>(v); // toward zero; one less below zero gives the floor
     return double(c) > v ? c - 1 : c;
 }
 
-// The column a user x falls in (the nearest column edge, as a raster snaps it), with the scale and the width
-// read once, for loops over many points.
-struct ColumnMap {
+// The nearest pixel column of a user x (or row of a user y), as a raster snaps it, with the scale and the
+// size read once, for loops over many points.
+struct PixelMap {
     bool isPixels;
-    double left, pixels, width;
+    double left, pixels, width; // the scale's left (top), the pixels across (down) and its width (height)
     double inverse = 0; // 1 / width when known: a multiplication settles most points, see below
     long long operator()(double x) const {
         if (isPixels)
-            return columnOfPixel(x);
-        long long c;
-        if (inverse != 0 && quick(x, c))
-            return c;
-        return columnOfPixel((x - left) * pixels / width);
-    }
-    // The column by the product with the inverse, when that settles it: the product differs from the
-    // quotient by a few units in the last place, so a position farther than a millionth of a pixel from a
-    // column edge falls in the same column either way. Nearer an edge, or far out, it says nothing.
-    bool quick(double x, long long& column) const {
-        const double px = (x - left) * pixels * inverse;
-        if (!(px > -1.0e8 && px < 1.0e8))
-            return false;
-        const double v = px + 0.5;
-        long long c = static_cast<long long>(v);
-        c = double(c) > v ? c - 1 : c;
-        const double frac = v - double(c);
-        column = c;
-        return frac > 1.0e-6 && frac < 1 - 1.0e-6;
+            return nearestPixel(x);
+        if (inverse != 0) {
+            // The product differs from the quotient by a few units in the last place, so a position
+            // farther than a millionth of a pixel from a pixel edge falls in the same pixel either way;
+            // nearer an edge, or far out, the quotient decides.
+            const double px = (x - left) * pixels * inverse;
+            if (px > -1.0e8 && px < 1.0e8) {
+                const double v = px + 0.5;
+                long long c = static_cast<long long>(v);
+                c = double(c) > v ? c - 1 : c;
+                const double frac = v - double(c);
+                if (frac > 1.0e-6 && frac < 1 - 1.0e-6)
+                    return c;
+            }
+        }
+        return nearestPixel((x - left) * pixels / width);
     }
 };
 
-inline ColumnMap Picture::columnMap() const {
-    return ColumnMap{scaleIsPixels_, scaleLeft_, double(pixelWidth()), scaleWidth_,
-                     scaleIsPixels_ ? 0.0 : 1.0 / scaleWidth_};
+inline PixelMap Picture::columnMap() const {
+    return PixelMap{scaleIsPixels_, scaleLeft_, double(pixelWidth()), scaleWidth_,
+                    scaleIsPixels_ ? 0.0 : 1.0 / scaleWidth_};
 }
 
+inline PixelMap Picture::rowMap() const {
+    return PixelMap{scaleIsPixels_, scaleTop_, double(pixelHeight()), scaleHeight_,
+                    scaleIsPixels_ ? 0.0 : 1.0 / scaleHeight_};
+}
+
+// A solid one-pixel line between two points whose ends snap to one pixel column sets, in that column, the
+// rows from the smaller end's up to but not including the larger's, or the one row when both ends share it.
+// So the segments between the points of a run in one column set one unbroken span: from the least row of
+// the run down to the greatest, the greatest row itself only where two consecutive points both lie on it.
+// Rows grow with the value or against it, but always in its order, so the span is found from three values
+// of the run: its least and greatest in row order and the greatest of the lesser ends of its segments.
 template <class Pieces>
 void Picture::splitPolyline(const QPointF* points, qsizetype count, bool byColumns, Pieces& out) const {
     if (!points || count < 2)
         return;
-    const ColumnMap columnOf = columnMap();
+    const PixelMap columnOf = columnMap();
     auto columnAt = [&](qsizetype i) { return columnOf(points[i].x()); };
     bool shared = false;
     if (byColumns) {
@@ -73,11 +81,32 @@ void Picture::splitPolyline(const QPointF* points, qsizetype count, bool byColum
             out.segment(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
         return;
     }
-    // A column's segments all fall in it and so cover the span of its values; the segment between two
-    // columns joins the last value of one to the first of the next.
+    // Values in row order: y, or -y where rows grow upward (both exact).
+    PixelMap rowOf = rowMap();
+    rowOf.inverse = 0; // a few values a column: the quotient itself
+    const double order = rowOf.isPixels || rowOf.width > 0 ? 1.0 : -1.0;
+    struct Run {
+        double least, greatest, inner, previous;
+        void start(double v) {
+            least = greatest = previous = v;
+            inner = -INFINITY; // no segment yet
+        }
+        void take(double v) {
+            least = v < least ? v : least;
+            greatest = v > greatest ? v : greatest;
+            const double lesser = v < previous ? v : previous;
+            inner = lesser > inner ? lesser : inner;
+            previous = v;
+        }
+    } run;
+    auto finish = [&](long long column) {
+        if (run.inner == -INFINITY)
+            return; // a single point: only the segments to its neighbours draw here
+        const long long top = rowOf(order * run.least), greatest = rowOf(order * run.greatest);
+        out.stroke(column, top, rowOf(order * run.inner) == greatest ? greatest : greatest - 1);
+    };
     long long column = columnAt(0);
-    double x = columnX(column);
-    double lo = points[0].y(), hi = lo, last = lo;
+    run.start(order * points[0].y());
     qsizetype runStart = 0; // the first point of the current column
     qsizetype guess = 0;    // how far past its first point the current column surely reaches, from the last
     for (qsizetype i = 1; i < count; ++i) {
@@ -90,34 +119,26 @@ void Picture::splitPolyline(const QPointF* points, qsizetype count, bool byColum
             for (qsizetype k = runStart; k < j; ++k)
                 rising = rising && points[k].x() <= points[k + 1].x();
             if (rising && columnAt(j) == column) {
-                for (qsizetype k = i; k <= j; ++k) {
-                    const double y = points[k].y();
-                    lo = y < lo ? y : lo;
-                    hi = y > hi ? y : hi;
-                }
-                last = points[j].y();
+                for (qsizetype k = i; k <= j; ++k)
+                    run.take(order * points[k].y());
                 i = j;
                 continue;
             }
         }
         const long long c = columnAt(i);
-        const double y = points[i].y();
         if (c != column) {
-            out.stroke(column, x, lo, hi);
-            const double next = columnX(c);
-            out.segment(x, last, next, y);
+            finish(column);
+            // The join is the segment between the two points themselves, as Line draws it.
+            out.segment(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
             column = c;
-            x = next;
-            lo = hi = y;
+            run.start(order * points[i].y());
             guess = i - runStart - 2;
             runStart = i;
         } else {
-            lo = y < lo ? y : lo;
-            hi = y > hi ? y : hi;
+            run.take(order * points[i].y());
         }
-        last = y;
     }
-    out.stroke(column, x, lo, hi);
+    finish(column);
 }
 
 } // namespace platform

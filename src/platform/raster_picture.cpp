@@ -62,7 +62,8 @@ QImage makeImage(int w, int h, QImage::Format format) {
     return image;
 }
 
-// Liang-Barsky: the part of the segment inside the rectangle, if any.
+// Liang-Barsky: the part of the segment inside the rectangle, if any. An end inside stays exactly where it
+// is, so that it snaps to the pixel it snaps to uncut.
 bool clipSegment(double& x1, double& y1, double& x2, double& y2, const QRectF& r) {
     double t0 = 0, t1 = 1;
     const double dx = x2 - x1, dy = y2 - y1;
@@ -83,10 +84,14 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, const QRectF& r
             return false;
     }
     const double ox = x1, oy = y1;
-    x1 = ox + t0 * dx;
-    y1 = oy + t0 * dy;
-    x2 = ox + t1 * dx;
-    y2 = oy + t1 * dy;
+    if (t0 > 0) {
+        x1 = ox + t0 * dx;
+        y1 = oy + t0 * dy;
+    }
+    if (t1 < 1) {
+        x2 = ox + t1 * dx;
+        y2 = oy + t1 * dy;
+    }
     return true;
 }
 
@@ -675,14 +680,11 @@ QPen makePen(Color color, int style, int width) {
 bool pixelLine(const RasterPicture& pic, double x1, double y1, double x2, double y2, QLine& out) {
     double a = pic.toPixelX(x1), b = pic.toPixelY(y1), c = pic.toPixelX(x2), e = pic.toPixelY(y2);
     const double w = pic.pixelWidth(), h = pic.pixelHeight();
-    if (std::min(a, c) >= -Margin && std::max(a, c) <= w + Margin && std::min(b, e) >= -Margin &&
-        std::max(b, e) <= h + Margin) {
-        // Inside: what the cut gives for a segment it keeps whole, in its arithmetic.
-        c = a + (c - a);
-        e = b + (e - b);
-    } else if (!clipSegment(a, b, c, e, QRectF(-Margin, -Margin, w + 2 * Margin, h + 2 * Margin))) {
+    // Inside, both ends stay as they are; else the part near the image.
+    if (!(std::min(a, c) >= -Margin && std::max(a, c) <= w + Margin && std::min(b, e) >= -Margin &&
+          std::max(b, e) <= h + Margin) &&
+        !clipSegment(a, b, c, e, QRectF(-Margin, -Margin, w + 2 * Margin, h + 2 * Margin)))
         return false;
-    }
     out = QLine(int(snap(a)), int(snap(b)), int(snap(c)), int(snap(e)));
     return true;
 }
@@ -950,17 +952,13 @@ void RasterPicture::drawPolyline(const QPointF* points, qsizetype count, const P
                 layer.paint().drawLine(l);
             }
         }
-        void stroke(long long column, double, double lo, double hi) {
-            // As a filled box of no width: both ends' rows included.
-            const double a = std::clamp(snap(pic.toPixelY(lo)), -Margin, height + Margin);
-            const double b = std::clamp(snap(pic.toPixelY(hi)), -Margin, height + Margin);
-            layer.fill(column, (long long)std::min(a, b), column, (long long)std::max(a, b), pixel);
+        void stroke(long long column, long long top, long long bottom) {
+            layer.fill(column, top, column, bottom, pixel);
         }
         const RasterPicture& pic;
         Impl::Layer& layer;
         quint32 pixel;
-        double height;
-    } pieces{*this, *layer, pixelOf(pen.color), double(pixelHeight())};
+    } pieces{*this, *layer, pixelOf(pen.color)};
     splitPolyline(points, count, true, pieces);
 }
 

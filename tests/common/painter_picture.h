@@ -1,6 +1,8 @@
 // A picture that draws every primitive with QPainter alone, into one image: the plain reference against
 // which tests hold the raster picture's own pixel writes. It places primitives by the raster's rules (each
-// end snapped to the nearest pixel, halves up) and draws them as the painter draws them.
+// end snapped to the nearest pixel, halves up) and draws them as the painter draws them. Polylines it
+// draws as every picture does by default (by pixel columns); SegmentPainterPicture draws them segment by
+// segment.
 #pragma once
 
 #include "platform/picture.h"
@@ -9,6 +11,7 @@
 #include <QPainter>
 #include <QPen>
 #include <cmath>
+#include <string>
 
 namespace testing_pictures {
 
@@ -91,5 +94,37 @@ private:
     QImage image_;
     QPainter painter_;
 };
+
+// The painter picture drawing a polyline as Line draws each of its segments, one after the other: the
+// plain reference for the raster's drawing of polylines by pixel columns.
+class SegmentPainterPicture : public PainterPicture {
+public:
+    using PainterPicture::PainterPicture;
+
+protected:
+    void drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent) override {
+        for (qsizetype i = 1; i < count; ++i)
+            drawLine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(), pen, persistent);
+    }
+};
+
+// The pixels in which two images of one size differ (the colour only), and where the first is: empty
+// when none does.
+inline std::string differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return "sizes differ";
+    long long differ = 0;
+    std::string first;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const quint32*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const quint32*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if ((p[x] & 0xffffff) != (q[x] & 0xffffff) && differ++ == 0)
+                first = "first at " + std::to_string(x) + "," + std::to_string(y) + ": " +
+                        std::to_string(p[x] & 0xffffff) + " against " + std::to_string(q[x] & 0xffffff);
+        }
+    }
+    return differ == 0 ? std::string() : std::to_string(differ) + " pixels differ, " + first;
+}
 
 } // namespace testing_pictures

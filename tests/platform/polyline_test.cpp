@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <map>
+#include <set>
+#include <tuple>
 #include <vector>
 
 using platform::RecordedOp;
@@ -28,7 +29,7 @@ TEST(ColumnMap, AgreesWithTheDivisionEvenAtColumnEdges) {
             for (double x : {edge, std::nextafter(edge, -1e300), std::nextafter(edge, 1e300),
                              edge + unitsPerPixel * 1e-7, edge - unitsPerPixel * 1e-7, edge + unitsPerPixel / 3}) {
                 const long long expected =
-                    platform::columnOfPixel((x - k.left) * double(k.pixels) / k.width);
+                    platform::nearestPixel((x - k.left) * double(k.pixels) / k.width);
                 ASSERT_EQ(columnOf(x), expected) << k.pixels << " " << k.width << " x=" << x;
             }
         }
@@ -54,51 +55,79 @@ TEST(Polyline, WideSlotsDrawEverySegmentAndANonFinitePointBreaksTheLine) {
 
 class PolylineColumns : public ::testing::TestWithParam<bool> {};
 
-TEST_P(PolylineColumns, CoverEachColumnsRangeInFewPrimitives) {
-    // 2,000 points over 20 pixel columns: a hundred values to a column; with GetParam() the x positions
-    // also fall back now and then, which the column guesses must survive.
+TEST_P(PolylineColumns, StrokesHoldTheSegmentsWithinEachColumnAndLinesJoinTheColumns) {
+    // 2,000 points over 20 pixel columns: a hundred values to a column, with runs of equal values; with
+    // GetParam() the x positions also fall back now and then, which the column guesses must survive.
     RecordingPicture pic(20, 100);
     ASSERT_TRUE(pic.setScale(0, 100, 2000, -100));
     std::vector<QPointF> points;
     for (int i = 0; i < 2000; ++i) {
         const double x = GetParam() && i % 170 == 169 ? i - 150.0 : i + 0.25;
-        points.emplace_back(x, 50 + 40 * std::sin(i * 0.37));
+        const double y = i % 9 < 3 && i > 0 ? points.back().y() : 50 + 40 * std::sin(i * 0.37);
+        points.emplace_back(x, y);
     }
     pic.Polyline(points, 7);
     const auto ops = pic.ops();
     EXPECT_LT(ops.size(), 200u);
 
-    // Every point lies on a primitive drawn in its column (a stroke through its value, or a segment's end);
-    // with x always moving right, one stroke per column runs through the column's whole range.
+    // A segment within one column sets the rows from the smaller end's up to but not including the
+    // larger's, or its one row; the strokes, read back as the rows they were placed on, hold exactly the
+    // pixels of all such segments. Every other segment is drawn itself, between the two points.
     const auto columnOf = pic.columnMap();
-    auto spanOf = [](const RecordedOp& op) {
+    const auto rowOf = pic.rowMap();
+    std::set<std::pair<long long, long long>> stroked, expected;
+    std::multiset<std::tuple<double, double, double, double>> lines, joins;
+    for (const RecordedOp& op : ops) {
+        ASSERT_EQ(op.color, 7);
+        if (op.kind == RecordedOp::Line) {
+            lines.emplace(op.x1, op.y1, op.x2, op.y2);
+            continue;
+        }
+        ASSERT_TRUE(op.kind == RecordedOp::Point || op.kind == RecordedOp::FilledBox);
         const double y2 = op.kind == RecordedOp::Point ? op.y1 : op.y2;
-        return std::pair{std::min(op.y1, y2), std::max(op.y1, y2)};
-    };
-    std::map<long long, std::pair<double, double>> range;
-    for (const QPointF& p : points) {
+        const long long column = columnOf(op.x1);
+        ASSERT_EQ(columnOf(op.kind == RecordedOp::Point ? op.x1 : op.x2), column);
+        const long long a = rowOf(op.y1), b = rowOf(y2);
+        for (long long r = std::min(a, b); r <= std::max(a, b); ++r)
+            stroked.emplace(column, r);
+    }
+    for (size_t i = 1; i < points.size(); ++i) {
+        const QPointF& p = points[i - 1];
+        const QPointF& q = points[i];
         const long long column = columnOf(p.x());
-        auto [it, fresh] = range.try_emplace(column, p.y(), p.y());
-        it->second.first = std::min(it->second.first, p.y());
-        it->second.second = std::max(it->second.second, p.y());
-        const bool drawn = std::any_of(ops.begin(), ops.end(), [&](const RecordedOp& op) {
-            if (op.kind == RecordedOp::Line)
-                return (op.x1 == p.x() && op.y1 == p.y()) || (op.x2 == p.x() && op.y2 == p.y());
-            const auto [lo, hi] = spanOf(op);
-            return columnOf(op.x1) == column && lo <= p.y() && p.y() <= hi;
-        });
-        ASSERT_TRUE(drawn) << "point " << p.x() << ", " << p.y();
+        if (columnOf(q.x()) != column) {
+            joins.emplace(p.x(), p.y(), q.x(), q.y());
+            continue;
+        }
+        const long long a = rowOf(p.y()), b = rowOf(q.y());
+        if (a == b)
+            expected.emplace(column, a);
+        for (long long r = std::min(a, b); r < std::max(a, b); ++r)
+            expected.emplace(column, r);
     }
-    if (GetParam())
-        return;
-    for (const auto& [column, lohi] : range) {
-        const bool covered = std::any_of(ops.begin(), ops.end(), [&](const RecordedOp& op) {
-            const auto [lo, hi] = spanOf(op);
-            return op.kind != RecordedOp::Line && columnOf(op.x1) == column && lo <= lohi.first &&
-                   hi >= lohi.second;
-        });
-        EXPECT_TRUE(covered) << "column " << column;
-    }
+    EXPECT_EQ(lines, joins);
+    EXPECT_EQ(stroked, expected);
+}
+
+TEST(Polyline, AColumnWithOnePointGetsNoStrokeAndAStrokeLeavesOutTheLastRowOfAFall) {
+    // Pixel scale: columns 0, 1 and 2; column 1 holds one point only. Column 0 falls from row 10 to
+    // row 20 (rows 10..19); column 2 holds rows 30 and 30 (the one row 30).
+    RecordingPicture pic(10, 100);
+    const std::vector<QPointF> points{{0.1, 10}, {0.2, 20}, {1, 40}, {2, 30}, {2.2, 30}};
+    pic.Polyline(points, 7);
+    const auto ops = pic.ops();
+    ASSERT_EQ(ops.size(), 4u);
+    EXPECT_EQ(ops[0].kind, RecordedOp::FilledBox);
+    EXPECT_DOUBLE_EQ(std::floor(ops[0].y1 + 0.5), 10);
+    EXPECT_DOUBLE_EQ(std::floor(ops[0].y2 + 0.5), 19);
+    EXPECT_EQ(ops[1].kind, RecordedOp::Line); // from the column's last point itself
+    EXPECT_DOUBLE_EQ(ops[1].x1, 0.2);
+    EXPECT_DOUBLE_EQ(ops[1].y1, 20);
+    EXPECT_EQ(ops[2].kind, RecordedOp::Line);
+    EXPECT_DOUBLE_EQ(ops[2].x1, 1);
+    EXPECT_DOUBLE_EQ(ops[2].x2, 2);
+    EXPECT_EQ(ops[3].kind, RecordedOp::Point);
+    EXPECT_DOUBLE_EQ(std::floor(ops[3].y1 + 0.5), 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(Polyline, PolylineColumns, ::testing::Bool());
