@@ -164,7 +164,7 @@ void BM_FullRedrawParts(benchmark::State& st) {
 }
 BENCHMARK(BM_FullRedrawParts)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-// One style alone into the 1600x675 price pane, every bar drawn.
+// One style alone into a 1600x675 pane, every bar drawn.
 void styleBench(benchmark::State& st, KLineKind kind) {
     ensureGuiApp();
     const int shown = int(st.range(0));
@@ -172,10 +172,13 @@ void styleBench(benchmark::State& st, KLineKind kind) {
     const ChartState s = stateFor(bars, shown);
     platform::RasterPicture pic(Width, 675);
     pic.Cls();
+    // Volume bars in the volume range, as the sub chart draws them; the styles in the padded price range.
+    const bool volume = kind == KLineKind::VolumeBars;
+    const float top = volume ? s.VolMax : PaddedTop(s.PriceTop, s.PriceBottom, 0.02f);
+    const float bottom = volume ? 0.f : PaddedBottom(s.PriceTop, s.PriceBottom, 0.02f);
     for (auto _ : st) {
-        DrawKLine(kind, bars, PaddedTop(s.PriceTop, s.PriceBottom, 0.02f),
-                  PaddedBottom(s.PriceTop, s.PriceBottom, 0.02f), KLineView{shown, 0, 2}, pic,
-                  platform::rgbColor(255, 0, 0), platform::rgbColor(0, 255, 255));
+        DrawKLine(kind, bars, top, bottom, KLineView{shown, 0, 2}, pic, platform::rgbColor(255, 0, 0),
+                  platform::rgbColor(0, 255, 255));
         pic.flush();
     }
 }

@@ -1,9 +1,11 @@
 // The seven K-line styles and the volume bars, drawn bar by bar, oldest first. Where bars are narrower than a
-// pixel many of them share a pixel column; the raster picture writes their strokes straight into its image,
-// so drawing each one stays cheap and gives exactly the pixels and stacking of the bars in order.
+// pixel many of them share a pixel column; their strokes go to the picture thousands at a time, and the
+// raster picture writes each column once, so drawing every bar stays cheap and gives exactly the pixels and
+// stacking of the bars in order.
 #include "chart/kline_styles.h"
 
 #include "chart/chart_mapping.h"
+#include "platform/stroke_batch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +15,7 @@ namespace chart {
 
 using platform::Color;
 using platform::Picture;
+using platform::StrokeBatch;
 
 namespace {
 
@@ -38,7 +41,7 @@ Frame beginFrame(const BarSeries& bars, float top, float bottom, const KLineView
 
 // ---- Bar by bar.
 
-void candle(Picture& pic, double x, double w, const KLineRec& b, Color up, Color down) {
+void candle(StrokeBatch& pic, double x, double w, const KLineRec& b, Color up, Color down) {
     const double o = b.OpenPrice, c = b.ClosePrice;
     Color col;
     if (o > c) {
@@ -60,7 +63,7 @@ Color fallingOnTie(const KLineRec& b, Color up, Color down) {
     return b.OpenPrice >= b.ClosePrice ? down : up;
 }
 
-void gannColumn(Picture& pic, double x, double w, const KLineRec& b, Color up, Color down) {
+void gannColumn(StrokeBatch& pic, double x, double w, const KLineRec& b, Color up, Color down) {
     const Color col = fallingOnTie(b, up, down);
     pic.Line(x + w, b.HighPrice, x + w, b.LowPrice, col);
     pic.Line(x - w, b.HighPrice, x + w, b.HighPrice, col);
@@ -69,21 +72,21 @@ void gannColumn(Picture& pic, double x, double w, const KLineRec& b, Color up, C
     pic.Circle(x, b.OpenPrice, w / 2, col);
 }
 
-void chaosBar(Picture& pic, double x, double w, const KLineRec& b, Color up, Color down) {
+void chaosBar(StrokeBatch& pic, double x, double w, const KLineRec& b, Color up, Color down) {
     const Color col = fallingOnTie(b, up, down);
     pic.Line(x, b.HighPrice, x, b.LowPrice, col);
     pic.Line(x - w, b.OpenPrice, x, b.OpenPrice, col);
     pic.Line(x + w, b.ClosePrice, x, b.ClosePrice, col);
 }
 
-void highLowBar(Picture& pic, double x, double w, const KLineRec& b, Color up, Color down) {
+void highLowBar(StrokeBatch& pic, double x, double w, const KLineRec& b, Color up, Color down) {
     const Color col = fallingOnTie(b, up, down);
     pic.Box(x + w, b.LowPrice, x + w, b.HighPrice, col);
     pic.Line(x - w, b.HighPrice, x + w, b.HighPrice, col);
     pic.Line(x - w, b.LowPrice, x + w, b.LowPrice, col);
 }
 
-void usBar(Picture& pic, double x, double w, const KLineRec& b, Color up, Color down) {
+void usBar(StrokeBatch& pic, double x, double w, const KLineRec& b, Color up, Color down) {
     pic.Line(x - w, b.HighPrice, x - w, b.LowPrice, fallingOnTie(b, up, down));
 }
 
@@ -99,7 +102,7 @@ GannWicks gannWicks(const BarSeries& bars, int i, Color up, Color down) {
     return {b.HighPrice > prev.HighPrice ? up : GannGrey, b.LowPrice < prev.LowPrice ? down : GannGrey};
 }
 
-void gannCandle(Picture& pic, double x, double w, const KLineRec& b, GannWicks wicks) {
+void gannCandle(StrokeBatch& pic, double x, double w, const KLineRec& b, GannWicks wicks) {
     const double o = b.OpenPrice, c = b.ClosePrice;
     if (o > c)
         pic.FilledBox(x - w, o, x + w, c, GannGrey);
@@ -114,7 +117,7 @@ void gannCandle(Picture& pic, double x, double w, const KLineRec& b, GannWicks w
     pic.Line(x - w, b.LowPrice, x, b.LowPrice, wicks.low);
 }
 
-void volumeBar(Picture& pic, double x, double w, const KLineRec& b, Color up, Color down) {
+void volumeBar(StrokeBatch& pic, double x, double w, const KLineRec& b, Color up, Color down) {
     if (b.OpenPrice >= b.ClosePrice) {
         pic.FilledBox(x - w, b.Volume, x + w, 0, down);
         pic.Box(x - w, b.Volume, x + w, 0, down);
@@ -123,7 +126,7 @@ void volumeBar(Picture& pic, double x, double w, const KLineRec& b, Color up, Co
     }
 }
 
-void closeLine(Picture& pic, const Frame& f, const BarSeries& bars, Color up) {
+void closeLine(StrokeBatch& pic, const Frame& f, const BarSeries& bars, Color up) {
     const BarMapping& m = f.map;
     for (int i = m.FirstBar; i <= m.LastBar; ++i)
         pic.Circle(m.x(i), bars.at(i).ClosePrice, m.SlotWidth / 4, up);
@@ -139,8 +142,9 @@ void DrawKLine(KLineKind kind, const BarSeries& Bars, float TopValue, float Bott
     const Frame f = beginFrame(Bars, TopValue, BottomValue, view, picture);
     const BarMapping& m = f.map;
     const Color up = UpColour, down = DownColour;
+    StrokeBatch batch(picture);
     if (kind == KLineKind::CloseLine) {
-        closeLine(picture, f, Bars, up);
+        closeLine(batch, f, Bars, up);
         return;
     }
     for (int i = m.FirstBar; i <= m.LastBar; ++i) {
@@ -148,25 +152,25 @@ void DrawKLine(KLineKind kind, const BarSeries& Bars, float TopValue, float Bott
         const KLineRec& b = Bars.at(i);
         switch (kind) {
         case KLineKind::Candles:
-            candle(picture, x, f.w, b, up, down);
+            candle(batch, x, f.w, b, up, down);
             break;
         case KLineKind::GannColumns:
-            gannColumn(picture, x, f.w, b, up, down);
+            gannColumn(batch, x, f.w, b, up, down);
             break;
         case KLineKind::ChaosBars:
-            chaosBar(picture, x, f.w, b, up, down);
+            chaosBar(batch, x, f.w, b, up, down);
             break;
         case KLineKind::HighLowBars:
-            highLowBar(picture, x, f.w, b, up, down);
+            highLowBar(batch, x, f.w, b, up, down);
             break;
         case KLineKind::UsBars:
-            usBar(picture, x, f.w, b, up, down);
+            usBar(batch, x, f.w, b, up, down);
             break;
         case KLineKind::GannCandles:
-            gannCandle(picture, x, f.w, b, gannWicks(Bars, i, up, down));
+            gannCandle(batch, x, f.w, b, gannWicks(Bars, i, up, down));
             break;
         case KLineKind::VolumeBars:
-            volumeBar(picture, x, f.w, b, up, down);
+            volumeBar(batch, x, f.w, b, up, down);
             break;
         case KLineKind::CloseLine:
             break;

@@ -2,6 +2,7 @@
 #include "indicators/drawing.h"
 #include "indicators/indicator_values.h"
 #include "indicators/indicators.h"
+#include "platform/stroke_batch.h"
 
 #include <algorithm>
 
@@ -94,21 +95,21 @@ MacdRange DrawMacd(Picture& Pic, const IndicatorView& view, const MacdPeriods& p
     Pic.setDrawStyle(platform::Solid);
     if (!s.hasW)
         return range;
-    // Bar i one slot right of its candle, at W x (i - F + 2); the last bar drawn is BarCount - 1. The two
-    // lines go over the histogram.
-    SeriesLine dif(Pic, colours.Colour2), dea(Pic, Pic.ForeColor());
+    // Bar i one slot right of its candle, at W x (i - F + 2); the last bar drawn is BarCount - 1. Bar by
+    // bar: the DIF segment, the DEA segment, then the histogram bar over them, which the next bar's
+    // segments cross again.
+    platform::StrokeBatch strokes(Pic);
+    const Color deaColour = Pic.ForeColor();
     for (int i = F; i <= std::min(s.L, MaxBars); ++i) {
         if (i >= view.BarCount || i <= 1)
             break;
         const double k = i - F + 1;
         const double x1 = s.W * k, x2 = s.W * (k + 1);
-        dif.segment(x1, m->DIF[size_t(i - 1)], x2, m->DIF[size_t(i)]);
-        dea.segment(x1, m->DEA[size_t(i - 1)], x2, m->DEA[size_t(i)]);
+        strokes.Line(x1, m->DIF[size_t(i - 1)], x2, m->DIF[size_t(i)], colours.Colour2);
+        strokes.Line(x1, m->DEA[size_t(i - 1)], x2, m->DEA[size_t(i)], deaColour);
         const float bar = m->BAR[size_t(i)];
-        segment(Pic, x2, 0, x2, bar, bar >= 0 ? fixed::LightRed : fixed::LightCyan);
+        strokes.Line(x2, 0, x2, bar, bar >= 0 ? fixed::LightRed : fixed::LightCyan);
     }
-    dif.flush();
-    dea.flush();
     return range;
 }
 

@@ -181,6 +181,33 @@ void Picture::SlotPolyline(double slotWidth, long long firstSlot, const float* v
     Polyline(points.data(), count, color);
 }
 
+void Picture::Strokes(const Stroke* strokes, qsizetype count) {
+    if (!strokes || count <= 0)
+        return;
+    drawStrokes(strokes, count, drawStyle_, drawWidth_, autoRedraw_);
+    for (qsizetype i = count; i-- > 0;) {
+        const Stroke& s = strokes[i];
+        if (finite(s.x1) && finite(s.y1) && finite(s.x2) && finite(s.y2)) {
+            currentX_ = s.x2;
+            currentY_ = s.y2;
+            break;
+        }
+    }
+}
+
+void Picture::drawStrokes(const Stroke* strokes, qsizetype count, int style, int width, bool persistent) {
+    for (qsizetype i = 0; i < count; ++i) {
+        const Stroke& s = strokes[i];
+        if (!(finite(s.x1) && finite(s.y1) && finite(s.x2) && finite(s.y2)))
+            continue;
+        const Pen pen{s.color, style, width};
+        if (s.kind == StrokeKind::Line)
+            drawLine(s.x1, s.y1, s.x2, s.y2, pen, persistent);
+        else
+            drawBox(s.x1, s.y1, s.x2, s.y2, pen, s.kind == StrokeKind::FilledBox, persistent);
+    }
+}
+
 void Picture::Print(const QString& text, bool lineBreak) {
     if (!finite(currentX_) || !finite(currentY_))
         return;

@@ -40,6 +40,14 @@ enum DrawStyle {
 
 struct PixelMap;
 
+// A line, outline or filled box, handed over with many others in one call (Picture::Strokes).
+enum class StrokeKind : qint32 { Line, Box, FilledBox };
+struct Stroke {
+    StrokeKind kind;
+    qint32 color; // a Color
+    double x1, y1, x2, y2;
+};
+
 // Window sizes and a few distances are given in twips.
 constexpr int TwipsPerPixel = 15;
 
@@ -144,6 +152,9 @@ public:
     // values[i]), drawn as Polyline draws those points. A picture may find each pixel column's points from
     // the spacing rather than point by point.
     void SlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count, Color color);
+    // Lines, outlines and filled boxes, each drawn as Line, Box or FilledBox draws it, in order: a chart
+    // hands over thousands of bars' strokes at once. The current position moves as those calls move it.
+    void Strokes(const Stroke* strokes, qsizetype count);
     // Text with its top-left corner at CurrentX/CurrentY in the fore colour, transparent background.
     // Without a line break CurrentX advances by the text's width; with one, x returns to ScaleLeft and y
     // moves one line down.
@@ -176,6 +187,9 @@ protected:
     // polyline (the default).
     virtual bool drawSlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count,
                                   const Pen& pen, bool persistent);
+    // Strokes in the style and width given, in order; any coordinate may be unfinite (that stroke draws
+    // nothing). The default draws each with drawLine or drawBox.
+    virtual void drawStrokes(const Stroke* strokes, qsizetype count, int style, int width, bool persistent);
     virtual void showPersistentOnly() = 0;
     // Font metrics in pixels for the current font name and size.
     virtual double textWidthPixels(const QString& text) const = 0;

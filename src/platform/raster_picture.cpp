@@ -13,7 +13,12 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -100,6 +105,74 @@ double snap(double v) {
     return std::floor(s); // whole already, or not finite
 }
 
+// Whole pixels of user coordinates by a product with the scale's factor, read from the scale once and kept
+// while it stands: a chart converts tens of thousands of corners, and the quotient the conversion divides by
+// costs many times the product. The product differs from the quotient by a few units in the last place, so a
+// position farther than a millionth of a pixel from a pixel's edge snaps to the same pixel either way; nearer
+// an edge, far out, or no number, it is left to the quotient.
+struct QuickAxes {
+    double left = NAN, top = NAN, width = NAN, height = NAN;
+    int pixelWidth = -1, pixelHeight = -1;
+    double kx = 0, ky = 0;
+    double wide = 0, high = 0; // the farthest a pixel may lie right of and below the image's origin
+
+    template <class Pic> const QuickAxes& follow(const Pic& pic) {
+        const double l = pic.ScaleLeft(), t = pic.ScaleTop(), w = pic.ScaleWidth(), h = pic.ScaleHeight();
+        const int pw = pic.pixelWidth(), ph = pic.pixelHeight();
+        if (l != left || t != top || w != width || h != height || pw != pixelWidth || ph != pixelHeight) {
+            left = l, top = t, width = w, height = h, pixelWidth = pw, pixelHeight = ph;
+            kx = pw / w;
+            ky = ph / h;
+            wide = pw + Margin - 1;
+            high = ph + Margin - 1;
+        }
+        return *this;
+    }
+    // The four corners' whole pixels, when the products settle them all and each lies more than a pixel
+    // inside the margin around the image: then snapping the quotients gives the same pixels, and cutting
+    // to the margin changes nothing. Away from a half the snap is the nearest whole number, which adding
+    // and taking away 1.5 x 2^52 leaves (the sum's low bits hold it); the two x and the two y go together.
+    bool corners(double x1, double y1, double x2, double y2, long long (&out)[4]) const {
+        constexpr double Magic = 6755399441055744.0, Edge = 0.5 - 1.0e-6;
+#if defined(__SSE2__)
+        const __m128d px = _mm_mul_pd(_mm_sub_pd(_mm_set_pd(x2, x1), _mm_set1_pd(left)), _mm_set1_pd(kx));
+        const __m128d py = _mm_mul_pd(_mm_sub_pd(_mm_set_pd(y2, y1), _mm_set1_pd(top)), _mm_set1_pd(ky));
+        const __m128d magic = _mm_set1_pd(Magic);
+        const __m128d tx = _mm_add_pd(px, magic), ty = _mm_add_pd(py, magic);
+        const __m128d dx = _mm_sub_pd(px, _mm_sub_pd(tx, magic)), dy = _mm_sub_pd(py, _mm_sub_pd(ty, magic));
+        const __m128d sign = _mm_set1_pd(-0.0), edge = _mm_set1_pd(Edge), lo = _mm_set1_pd(1 - Margin);
+        const __m128d okX = _mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(sign, dx), edge),
+                                       _mm_and_pd(_mm_cmpgt_pd(px, lo), _mm_cmplt_pd(px, _mm_set1_pd(wide))));
+        const __m128d okY = _mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(sign, dy), edge),
+                                       _mm_and_pd(_mm_cmpgt_pd(py, lo), _mm_cmplt_pd(py, _mm_set1_pd(high))));
+        if (_mm_movemask_pd(_mm_and_pd(okX, okY)) != 3)
+            return false;
+        alignas(16) quint64 bx[2], by[2];
+        _mm_store_si128(reinterpret_cast<__m128i*>(bx), _mm_castpd_si128(tx));
+        _mm_store_si128(reinterpret_cast<__m128i*>(by), _mm_castpd_si128(ty));
+        out[0] = static_cast<qint32>(static_cast<quint32>(bx[0]));
+        out[2] = static_cast<qint32>(static_cast<quint32>(bx[1]));
+        out[1] = static_cast<qint32>(static_cast<quint32>(by[0]));
+        out[3] = static_cast<qint32>(static_cast<quint32>(by[1]));
+        return true;
+#else
+        const double p[4] = {(x1 - left) * kx, (y1 - top) * ky, (x2 - left) * kx, (y2 - top) * ky};
+        const double lo = 1 - Margin;
+        bool settled = (p[0] > lo) & (p[0] < wide) & (p[2] > lo) & (p[2] < wide) & (p[1] > lo) &
+                       (p[1] < high) & (p[3] > lo) & (p[3] < high);
+        if (!settled)
+            return false;
+        for (int i = 0; i < 4; ++i) {
+            const double t = p[i] + Magic;
+            const double d = p[i] - (t - Magic);
+            settled &= (d > -Edge) & (d < Edge);
+            out[i] = static_cast<qint32>(static_cast<quint32>(std::bit_cast<quint64>(t)));
+        }
+        return settled;
+#endif
+    }
+};
+
 } // namespace
 
 struct RasterPicture::Impl {
@@ -112,7 +185,7 @@ struct RasterPicture::Impl {
     };
     struct Layer {
         QImage image;
-        QPainter painter;
+        QPainter painter; // draws through paint(), which first writes the columns held back
         PenKey pen;
         quint64 fontId = 0;    // the font last set on the painter
         uchar* bits = nullptr; // the image's pixels while the painter is open
@@ -124,13 +197,84 @@ struct RasterPicture::Impl {
         std::vector<quint64> rowWrites;
         std::vector<quint32> rowPixel;
 
+        // Spans of one pixel column written since the last other write, in drawing order. Where many bars
+        // share a column, each writes its span over the ones before; held back and written from the last
+        // one down, each pixel of the column is written once, with what the last span over it left.
+        struct Span {
+            long long top, bottom;
+            quint32 pixel;
+        };
+        static constexpr size_t MaxSpans = 256;
+        long long spanColumn = 0;
+        std::vector<Span> spans;
+        std::vector<quint64> covered; // while a column is written, a bit for each row already final
+
         void end() {
-            if (painter.isActive())
+            if (painter.isActive()) {
+                writeColumn();
                 painter.end();
+            }
+            spans.clear();
             bits = nullptr;
+        }
+        // The painter, after the spans held back are written: whatever it draws comes after them.
+        QPainter& paint() {
+            writeColumn();
+            return painter;
+        }
+        void writeRows(long long x, long long top, long long bottom, quint32 pixel) {
+            uchar* p = bits + top * bytesPerLine + x * 4;
+            for (long long y = top; y <= bottom; ++y, p += bytesPerLine)
+                *reinterpret_cast<quint32*>(p) = pixel;
+        }
+        // Holds back a span of column x, rows top..bottom, inside the image.
+        void holdSpan(long long x, long long top, long long bottom, quint32 pixel) {
+            if (!spans.empty() && (x != spanColumn || spans.size() >= MaxSpans))
+                writeColumn();
+            spanColumn = x;
+            spans.push_back(Span{top, bottom, pixel});
+        }
+        // Writes the spans held back: from the last one down, each only on rows no later one has (one bit a
+        // row says which rows are final).
+        void writeColumn() {
+            if (spans.empty())
+                return;
+            const long long x = spanColumn;
+            if (spans.size() == 1) {
+                writeRows(x, spans[0].top, spans[0].bottom, spans[0].pixel);
+                spans.clear();
+                return;
+            }
+            const size_t words = size_t(image.height() + 63) / 64;
+            if (covered.size() != words)
+                covered.assign(words, 0);
+            long long firstWord = std::numeric_limits<long long>::max(), lastWord = -1;
+            for (size_t i = spans.size(); i-- > 0;) {
+                const Span s = spans[i];
+                firstWord = std::min(firstWord, s.top >> 6);
+                lastWord = std::max(lastWord, s.bottom >> 6);
+                for (long long y = s.top; y <= s.bottom;) {
+                    const long long word = y >> 6, base = word << 6;
+                    const long long end = std::min(s.bottom, base + 63); // the span's last row in this word
+                    const int from = int(y - base), to = int(end - base);
+                    const quint64 rows = (to == 63 ? ~0ULL : (1ULL << (to + 1)) - 1) & (~0ULL << from);
+                    quint64 fresh = rows & ~covered[size_t(word)];
+                    covered[size_t(word)] |= rows;
+                    while (fresh) {
+                        const int first = std::countr_zero(fresh);
+                        const int run = std::countr_one(fresh >> first);
+                        writeRows(x, base + first, base + first + run - 1, s.pixel);
+                        fresh &= run + first >= 64 ? 0 : ~0ULL << (first + run);
+                    }
+                    y = end + 1;
+                }
+            }
+            std::fill(covered.begin() + qsizetype(firstWord), covered.begin() + qsizetype(lastWord) + 1, 0);
+            spans.clear();
         }
         // A full-width stroke of row y, skipped when the row holds it already.
         void fillRow(long long y, quint32 pixel) {
+            writeColumn();
             if (y < 0 || y >= image.height())
                 return;
             if (rowWrites.size() != size_t(image.height())) {
@@ -155,11 +299,10 @@ struct RasterPicture::Impl {
                 return;
             if (x1 == x2) {
                 // A column, the most common stroke of a chart.
-                uchar* p = bits + y1 * bytesPerLine + x1 * 4;
-                for (long long y = y1; y <= y2; ++y, p += bytesPerLine)
-                    *reinterpret_cast<quint32*>(p) = pixel;
+                holdSpan(x1, y1, y2, pixel);
                 return;
             }
+            writeColumn();
             for (long long y = y1; y <= y2; ++y) {
                 quint32* row = reinterpret_cast<quint32*>(bits + y * bytesPerLine);
                 std::fill(row + x1, row + x2 + 1, pixel);
@@ -194,6 +337,7 @@ struct RasterPicture::Impl {
         if (std::min(x1, x2) < 0 || std::max(x1, x2) >= w || std::min(y1, y2) < 0 || std::max(y1, y2) >= h)
             return false;
         ++layer.writes; // the walk below writes pixels without fill()
+        layer.writeColumn();
         const long long dx = x2 > x1 ? x2 - x1 : x1 - x2, dy = y2 > y1 ? y2 - y1 : y1 - y2;
         if (dx < dy) {
             if (y1 > y2) {
@@ -230,6 +374,7 @@ struct RasterPicture::Impl {
         quint64 serial = 0;
     } lastFilled;
     int width = 0, height = 0; // of both images, read on every primitive
+    QuickAxes axes;
     bool transientUsed = false;
     // The pixels drawn on the transient layer since it was last cleared, as a few rectangles (or all of
     // it): a mouse move clears and redraws that layer, and a cross-hair or a label covers a sliver of it.
@@ -247,6 +392,9 @@ struct RasterPicture::Impl {
 
     void usePen(Layer& layer, const Pen& pen);
     struct PolylinePieces;
+    // A box whose corners are whole pixels at most the margin beyond the image.
+    void boxPixels(Layer& layer, long long l, long long t, long long r, long long b, const Pen& pen,
+                   bool filled);
 
     void noteChange() {
         if (!changed) {
@@ -381,8 +529,10 @@ struct RasterPicture::Impl {
             for (const QRect& r : transientDrawn)
                 area += qint64(r.width()) * r.height();
             if (transientAllDrawn || area * 2 > qint64(width) * height) {
+                l.spans.clear(); // cleared with the rest
                 l.image.fill(Qt::transparent);
             } else {
+                l.writeColumn(); // inside the rectangles: cleared below
                 uchar* bits = l.image.bits();
                 const qsizetype bytesPerLine = l.image.bytesPerLine();
                 for (const QRect& r : transientDrawn) {
@@ -404,6 +554,7 @@ struct RasterPicture::Impl {
         ++serial;
         if (l.image.isNull())
             return;
+        l.spans.clear(); // cleared with the rest
         l.image.fill(colour);
         ++l.writes;
         if (l.painter.isActive())
@@ -539,6 +690,18 @@ bool pixelLine(const RasterPicture& pic, double x1, double y1, double x2, double
     return true;
 }
 
+// The same, settled by the products where they can.
+bool pixelLine(const RasterPicture& pic, const QuickAxes& axes, double x1, double y1, double x2, double y2,
+               QLine& out) {
+    long long p[4];
+    if (axes.corners(x1, y1, x2, y2, p)) {
+        // The quotients' pixels; the far end computed from the near one as the cut does lands on the same.
+        out = QLine(int(p[0]), int(p[1]), int(p[2]), int(p[3]));
+        return true;
+    }
+    return pixelLine(pic, x1, y1, x2, y2, out);
+}
+
 } // namespace
 
 void RasterPicture::Impl::usePen(Layer& layer, const Pen& pen) {
@@ -554,14 +717,14 @@ void RasterPicture::drawLine(double x1, double y1, double x2, double y2, const P
     if (!layer)
         return;
     QLine l;
-    if (!pixelLine(*this, x1, y1, x2, y2, l))
+    if (!pixelLine(*this, d->axes.follow(*this), x1, y1, x2, y2, l))
         return;
     d->drawn(persistent, l.x1(), l.y1(), l.x2(), l.y2(), pen.width + 2);
     if (solidOnePixel(pen) && Impl::directLine(*layer, l, pixelOf(pen.color)))
         return;
     ++layer->writes;
     d->usePen(*layer, pen);
-    layer->painter.drawLine(l);
+    layer->paint().drawLine(l);
 }
 
 void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pen& pen, bool filled,
@@ -570,47 +733,59 @@ void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pe
     if (!layer)
         return;
     const double w = d->width, h = d->height;
-    auto clampX = [&](double v) { return std::clamp(snap(v), -Margin, w + Margin); };
-    auto clampY = [&](double v) { return std::clamp(snap(v), -Margin, h + Margin); };
-    // Each corner converted once: a chart draws tens of thousands of boxes.
-    const double px1 = toPixelX(x1), px2 = toPixelX(x2), py1 = toPixelY(y1), py2 = toPixelY(y2);
-    const double left = clampX(std::min(px1, px2));
-    const double right = clampX(std::max(px1, px2));
-    const double top = clampY(std::min(py1, py2));
-    const double bottom = clampY(std::max(py1, py2));
+    long long corner[4];
+    double left, right, top, bottom;
+    if (d->axes.follow(*this).corners(x1, y1, x2, y2, corner)) {
+        left = double(std::min(corner[0], corner[2])), right = double(std::max(corner[0], corner[2]));
+        top = double(std::min(corner[1], corner[3])), bottom = double(std::max(corner[1], corner[3]));
+    } else {
+        auto clampX = [&](double v) { return std::clamp(snap(v), -Margin, w + Margin); };
+        auto clampY = [&](double v) { return std::clamp(snap(v), -Margin, h + Margin); };
+        // Each corner converted once: a chart draws tens of thousands of boxes.
+        const double px1 = toPixelX(x1), px2 = toPixelX(x2), py1 = toPixelY(y1), py2 = toPixelY(y2);
+        left = clampX(std::min(px1, px2));
+        right = clampX(std::max(px1, px2));
+        top = clampY(std::min(py1, py2));
+        bottom = clampY(std::max(py1, py2));
+    }
     const long long l = (long long)left, r = (long long)right, t = (long long)top, b = (long long)bottom;
     d->drawn(persistent, left, top, right, bottom, pen.width + 2);
+    d->boxPixels(*layer, l, t, r, b, pen, filled);
+}
+
+void RasterPicture::Impl::boxPixels(Layer& layer, long long l, long long t, long long r, long long b,
+                                    const Pen& pen, bool filled) {
     const quint32 pixel = pixelOf(pen.color);
     if (filled && pen.width <= 1) {
         // Both corners are inside the filled area.
-        layer->fill(l, t, r, b, pixel);
-        d->lastFilled = {layer, l, t, r, b, pixel, d->serial};
+        layer.fill(l, t, r, b, pixel);
+        lastFilled = {&layer, l, t, r, b, pixel, serial};
         return;
     }
     // The outline the painter draws when the box reaches at most a pixel beyond the image: both corners'
     // rows and columns, ends included, and nothing for a box of no size. Farther out, where the painter
     // leaves some corners out, it draws.
-    if (!filled && solidOnePixel(pen) && l >= -1 && t >= -1 && r <= w && b <= h) {
+    if (!filled && solidOnePixel(pen) && l >= -1 && t >= -1 && r <= width && b <= height) {
         if (l == r && t == b)
             return;
         // The outline of the box just filled in its colour (a bar filled and outlined) sets no new pixel.
-        const Impl::FilledRect& f = d->lastFilled;
-        if (f.layer == layer && f.serial + 1 == d->serial && f.l == l && f.t == t && f.r == r && f.b == b &&
+        const FilledRect& f = lastFilled;
+        if (f.layer == &layer && f.serial + 1 == serial && f.l == l && f.t == t && f.r == r && f.b == b &&
             f.pixel == pixel)
             return;
         if (l == r || t == b) {
-            layer->fill(l, t, r, b, pixel); // one line: its four edges are itself
+            layer.fill(l, t, r, b, pixel); // one line: its four edges are itself
             return;
         }
-        layer->fill(l, t, r, t, pixel);
-        layer->fill(l, b, r, b, pixel);
-        layer->fill(l, t + 1, l, b - 1, pixel);
-        layer->fill(r, t + 1, r, b - 1, pixel);
+        layer.fill(l, t, r, t, pixel);
+        layer.fill(l, b, r, b, pixel);
+        layer.fill(l, t + 1, l, b - 1, pixel);
+        layer.fill(r, t + 1, r, b - 1, pixel);
         return;
     }
-    QPainter* p = &layer->painter;
-    d->usePen(*layer, Pen{pen.color, filled ? int(Solid) : pen.style, pen.width});
-    const QRect rect(int(left), int(top), int(right - left), int(bottom - top));
+    QPainter* p = &layer.paint();
+    usePen(layer, Pen{pen.color, filled ? int(Solid) : pen.style, pen.width});
+    const QRect rect(int(l), int(t), int(r - l), int(b - t));
     if (filled) {
         p->setBrush(QBrush(toQColor(pen.color)));
         p->drawRect(rect);
@@ -620,12 +795,53 @@ void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pe
     }
 }
 
+void RasterPicture::drawStrokes(const Stroke* strokes, qsizetype count, int style, int width,
+                                bool persistent) {
+    // The transient layer notes where it is drawn on; other pens go through the painter.
+    if (!persistent || !solidOnePixel(Pen{0, style, width})) {
+        Picture::drawStrokes(strokes, count, style, width, persistent);
+        return;
+    }
+    Impl::Layer* layer = d->layer(true, true);
+    if (!layer)
+        return;
+    const QuickAxes& axes = d->axes.follow(*this);
+    for (qsizetype i = 0; i < count; ++i) {
+        const Stroke& s = strokes[i];
+        const Pen pen{s.color, style, width};
+        long long c[4];
+        if (!axes.corners(s.x1, s.y1, s.x2, s.y2, c)) {
+            // Far out, a hair from a pixel's edge, or no number: the stroke on its own.
+            if (std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2)) {
+                if (s.kind == StrokeKind::Line)
+                    drawLine(s.x1, s.y1, s.x2, s.y2, pen, true);
+                else
+                    drawBox(s.x1, s.y1, s.x2, s.y2, pen, s.kind == StrokeKind::FilledBox, true);
+            }
+            continue;
+        }
+        ++d->serial; // what a primitive of its own counts
+        if (s.kind == StrokeKind::Line) {
+            const QLine l{int(c[0]), int(c[1]), int(c[2]), int(c[3])};
+            if (!Impl::directLine(*layer, l, pixelOf(s.color))) {
+                ++layer->writes;
+                d->usePen(*layer, pen);
+                layer->paint().drawLine(l);
+            }
+        } else {
+            ++layer->writes;
+            d->boxPixels(*layer, std::min(c[0], c[2]), std::min(c[1], c[3]), std::max(c[0], c[2]),
+                         std::max(c[1], c[3]), pen, s.kind == StrokeKind::FilledBox);
+        }
+    }
+}
+
 void RasterPicture::drawCircle(double x, double y, double radius, const Pen& pen, double startAngle,
                                double endAngle, double aspect, bool persistent) {
     Impl::Layer* layer = d->layer(persistent);
     if (!layer)
         return;
-    QPainter* p = &layer->painter;
+    QPainter* p = &layer->paint();
     aspect = std::fabs(aspect);
     // Circles stay round on screen whatever the scale; the radius is measured along the longer axis.
     double rx, ry;
@@ -699,7 +915,7 @@ void RasterPicture::drawPoint(double x, double y, const Pen& pen, bool persisten
         layer->fill((long long)px, (long long)py, (long long)px, (long long)py, pixelOf(pen.color));
         return;
     }
-    QPainter* p = &layer->painter;
+    QPainter* p = &layer->paint();
     d->usePen(*layer, Pen{pen.color, Transparent, 1}); // no outline
     p->setBrush(toQColor(pen.color));
     p->drawEllipse(QPointF(px, py), pen.width / 2.0, pen.width / 2.0);
@@ -714,7 +930,7 @@ struct RasterPicture::Impl::PolylinePieces {
         QLine l;
         if (pixelLine(pic, x1, y1, x2, y2, l) && !Impl::directLine(layer, l, pixel)) {
             ++layer.writes;
-            layer.painter.drawLine(l);
+            layer.paint().drawLine(l);
         }
     }
     // A segment whose ends snap to the given pixels: where they lie well inside the margin, the segment is
@@ -729,7 +945,7 @@ struct RasterPicture::Impl::PolylinePieces {
         const QLine l{int(c1), int(r1), int(c2), int(r2)};
         if (!Impl::directLine(layer, l, pixel)) {
             ++layer.writes;
-            layer.painter.drawLine(l);
+            layer.paint().drawLine(l);
         }
     }
     void stroke(long long column, long long top, long long bottom) { layer.fill(column, top, column, bottom, pixel); }
@@ -785,7 +1001,7 @@ void RasterPicture::drawText(double x, double y, const QString& text, double ang
     Impl::Layer* layer = d->layer(persistent);
     if (!layer)
         return;
-    QPainter* p = &layer->painter;
+    QPainter* p = &layer->paint();
     const Impl::FontEntry& font = d->ensureFont(FontName(), FontSize(), FontBold());
     if (layer->fontId != font.id) {
         p->setFont(font.font);

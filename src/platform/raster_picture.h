@@ -49,6 +49,7 @@ protected:
     void drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent) override;
     bool drawSlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count,
                           const Pen& pen, bool persistent) override;
+    void drawStrokes(const Stroke* strokes, qsizetype count, int style, int width, bool persistent) override;
     void showPersistentOnly() override;
     double textWidthPixels(const QString& text) const override;
     double textHeightPixels() const override;

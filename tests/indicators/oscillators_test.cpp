@@ -259,3 +259,28 @@ TEST(Max3Min3, TiesAndOrder) {
     EXPECT_EQ(Min3(3, 1, 2), 1);
     EXPECT_EQ(Min3(-1, 0, -1), -1);
 }
+
+TEST(Macd, EachBarDrawsDifThenDeaThenItsHistogramBar) {
+    // The histogram bar of a bar goes over that bar's two segments and under the next bar's.
+    const BarSeries bars = flatBars({10, 20, 15, 25, 18, 30});
+    Pane p(240);
+    p.pic.setForeColor(C4);
+    ASSERT_TRUE(DrawMacd(p.pic, wholeView(bars, 10, 2), MacdPeriods{1, 3, 2}, colours()).scaled);
+    std::vector<RecordedOp> drawn;
+    for (const RecordedOp& op : p.pic.persistentOps())
+        if (op.kind == RecordedOp::Line && op.style == platform::Solid)
+            drawn.push_back(op);
+    ASSERT_EQ(drawn.size(), 12u); // bars 2 to BarCount - 1, three strokes each
+    for (size_t b = 0; b < 4; ++b) {
+        const RecordedOp& dif = drawn[3 * b];
+        const RecordedOp& dea = drawn[3 * b + 1];
+        const RecordedOp& bin = drawn[3 * b + 2];
+        EXPECT_EQ(dif.color, C2) << "bar " << b + 2;
+        EXPECT_EQ(dea.color, C4) << "bar " << b + 2;
+        EXPECT_TRUE(bin.color == fixed::LightRed || bin.color == fixed::LightCyan) << "bar " << b + 2;
+        // All three at the bar's slot: the segments end where its histogram bar stands.
+        EXPECT_DOUBLE_EQ(dif.x2, bin.x1);
+        EXPECT_DOUBLE_EQ(dea.x2, bin.x1);
+        EXPECT_DOUBLE_EQ(bin.x1, 20.0 * double(b + 2));
+    }
+}

@@ -43,17 +43,17 @@ TEST(RasterDirectWrites, SamePixelsAsThePainter) {
         double left, top, width, height;
     };
     const Scale scales[] = {
-        {200, 120, 0, 0, 200, 120},         // pixels
-        {199, 121, 0, 100, 2985, -100},     // twips wide, prices upward
-        {333, 97, -3.5, 7, 20001, -13.25},  // many units to a pixel
-        {64, 50, 0, 1, 6.4, -1},            // ten pixels to a unit
+        {200, 120, 0, 0, 200, 120},        // pixels
+        {199, 121, 0, 100, 2985, -100},    // twips wide, prices upward
+        {333, 97, -3.5, 7, 20001, -13.25}, // many units to a pixel
+        {64, 50, 0, 1, 6.4, -1},           // ten pixels to a unit
     };
     for (const Scale& sc : scales) {
         for (int trial = 0; trial < 40; ++trial) {
             platform::RasterPicture raster(sc.w, sc.h);
             testing_pictures::PainterPicture painter(sc.w, sc.h);
-            for (platform::Picture* p : {static_cast<platform::Picture*>(&raster),
-                                         static_cast<platform::Picture*>(&painter)}) {
+            for (platform::Picture* p :
+                 {static_cast<platform::Picture*>(&raster), static_cast<platform::Picture*>(&painter)}) {
                 p->setScale(sc.left, sc.top, sc.width, sc.height);
                 p->setAutoRedraw(true);
             }
@@ -70,17 +70,33 @@ TEST(RasterDirectWrites, SamePixelsAsThePainter) {
                 const Color c = colour(rng);
                 const double x1 = px(fx(rng)), y1 = px(fy(rng));
                 const int k = kind(rng);
-                // Lines vertical, horizontal, of no length, one column over and anywhere; boxes of every shape;
-                // points; polylines.
-                const double x2 = k == 0 ? x1 : k == 2 ? x1 : k == 3 ? x1 + (pick(rng) ? 1 : -1) : x1 + small(rng) * 20;
-                const double y2 = k == 1 ? y1 : k == 2 ? y1 : k == 3 ? y1 + small(rng) * 4 : y1 + small(rng) * 20;
+                // Lines vertical, horizontal, of no length, one column over and anywhere; boxes of every
+                // shape; points; polylines.
+                const double x2 = k == 0   ? x1
+                                  : k == 2 ? x1
+                                  : k == 3 ? x1 + (pick(rng) ? 1 : -1)
+                                           : x1 + small(rng) * 20;
+                const double y2 = k == 1   ? y1
+                                  : k == 2 ? y1
+                                  : k == 3 ? y1 + small(rng) * 4
+                                           : y1 + small(rng) * 20;
                 std::vector<QPointF> line;
                 for (int i = 0; i < 12; ++i)
                     line.emplace_back(ux(x1 + i * 0.3), uy(y1 + small(rng) * 3));
-                const char* names[] = {"line",       "line",     "line",       "line",
-                                       "box",        "box",      "filled box", "filled box",
-                                       "point",      "polyline", "line",       "filled box and its outline",
-                                       "filled box, clear, outline", "filled box, line across, outline"};
+                const char* names[] = {"line",
+                                       "line",
+                                       "line",
+                                       "line",
+                                       "box",
+                                       "box",
+                                       "filled box",
+                                       "filled box",
+                                       "point",
+                                       "polyline",
+                                       "line",
+                                       "filled box and its outline",
+                                       "filled box, clear, outline",
+                                       "filled box, line across, outline"};
                 const std::string what = std::string(names[k]) + " from " + std::to_string(x1) + "," +
                                          std::to_string(y1) + " to " + std::to_string(x2) + "," +
                                          std::to_string(y2) + " (pixels)";
@@ -103,7 +119,8 @@ TEST(RasterDirectWrites, SamePixelsAsThePainter) {
                     case 11:
                     case 12:
                     case 13:
-                        // An outline after a fill of the same box adds nothing, unless something came between.
+                        // An outline after a fill of the same box adds nothing, unless something came
+                        // between.
                         p.FilledBox(ux(x1), uy(y1), ux(k == 11 ? x1 : x2), uy(y2), c);
                         if (k == 12)
                             p.Cls();
@@ -120,5 +137,130 @@ TEST(RasterDirectWrites, SamePixelsAsThePainter) {
                     << "scale " << sc.w << "x" << sc.h << " trial " << trial << ": " << what;
             }
         }
+    }
+}
+
+// Strokes of one pixel column are held back and written once, from the last one down, when anything else is
+// drawn or the image is read: many stacked strokes in a few columns, mixed with boxes across columns, sloped
+// lines, circles and clears, read only at the end, give the painter's pixels.
+TEST(RasterDirectWrites, StackedColumnStrokesReadOnce) {
+    std::mt19937 rng(23);
+    std::uniform_int_distribution<int> column(0, 5), row(-4, 64), kind(0, 19), colour(0, 0xffffff),
+        coin(0, 1);
+    std::uniform_real_distribution<double> jitter(-0.45, 0.45);
+    for (int trial = 0; trial < 300; ++trial) {
+        const bool pixels = coin(rng);
+        platform::RasterPicture raster(6, 60);
+        testing_pictures::PainterPicture painter(6, 60);
+        for (platform::Picture* p :
+             {static_cast<platform::Picture*>(&raster), static_cast<platform::Picture*>(&painter)}) {
+            if (!pixels)
+                p->setScale(0, 1000, 90, -1000); // twips wide, upward values
+            p->setAutoRedraw(true);
+        }
+        auto ux = [&](double pixel) { return raster.fromPixelX(pixel); };
+        auto uy = [&](double pixel) { return raster.fromPixelY(pixel); };
+        std::string log;
+        for (int n = 0; n < 200; ++n) {
+            const Color c = colour(rng) & 0x0f0f0f; // few colours: ties between strokes matter
+            const double x = column(rng) + jitter(rng), y1 = row(rng) + jitter(rng),
+                         y2 = row(rng) + jitter(rng);
+            const int k = kind(rng);
+            log += std::to_string(k) + " ";
+            onBoth(raster, painter, [&](platform::Picture& p) {
+                if (k < 8)
+                    p.Line(ux(x), uy(y1), ux(x), uy(y2), c); // one column
+                else if (k < 11)
+                    p.FilledBox(ux(x), uy(y1), ux(x), uy(y2), c);
+                else if (k < 13)
+                    p.Box(ux(x), uy(y1), ux(x), uy(y2), c);
+                else if (k == 13)
+                    p.PSet(ux(x), uy(y1), c);
+                else if (k == 14)
+                    p.FilledBox(ux(x), uy(y1), ux(x + 2), uy(y2), c); // across columns
+                else if (k == 15)
+                    p.Line(ux(x), uy(y1), ux(x + 3), uy(y2), c); // sloped
+                else if (k == 16)
+                    p.Line(ux(-1), uy(y1), ux(7), uy(y1), c); // the whole row
+                else if (k == 17)
+                    p.Circle(ux(x), uy(y1), pixels ? 2 : 30, c);
+                else if (k == 18 && n % 50 == 49)
+                    p.Cls();
+                else
+                    p.Box(ux(x), uy(y1), ux(x + 2), uy(y2), c); // outline across columns
+            });
+        }
+        ASSERT_EQ(compare(raster.persistentImage(), painter.image()), "")
+            << "trial " << trial << (pixels ? " (pixel scale)" : " (twips)") << ", kinds " << log;
+    }
+}
+
+// Strokes handed over in one call draw what the same lines and boxes drawn one call each draw, on either
+// layer, in any pen, with corners on pixel edges, far outside the image or no number at all.
+TEST(RasterDirectWrites, StrokesInOneCallDrawWhatOneCallEachDraws) {
+    std::mt19937 rng(31);
+    std::uniform_int_distribution<int> kind(0, 2), place(0, 5), colour(0, 0xffffff), style(0, 7);
+    std::uniform_real_distribution<double> fx(-6, 70), fy(-6, 50), small(-3, 3);
+    for (int trial = 0; trial < 200; ++trial) {
+        platform::RasterPicture one(64, 44), many(64, 44);
+        const bool persistent = trial % 5 != 4;
+        const int s = style(rng);
+        const int penStyle = s < 5 ? platform::Solid : s == 5 ? platform::Dot : platform::InsideSolid;
+        const int penWidth = s == 7 && trial % 3 == 0 ? 2 : 1;
+        for (platform::RasterPicture* p : {&one, &many}) {
+            if (trial % 2)
+                p->setScale(-1.5, 400, 960, -400);
+            p->setAutoRedraw(persistent);
+            p->setDrawStyle(penStyle);
+            p->setDrawWidth(penWidth);
+        }
+        auto coordinate = [&](double pixel, bool horizontal) {
+            switch (place(rng)) {
+            case 0:
+                pixel = std::floor(pixel) + 0.5; // a pixel's edge: the quotient decides
+                break;
+            case 1:
+                pixel *= 1e4; // beyond the margin
+                break;
+            case 2:
+                if (rng() % 8 == 0)
+                    return rng() % 2 ? double(NAN) : double(INFINITY);
+                break;
+            default:
+                break;
+            }
+            return horizontal ? one.fromPixelX(pixel) : one.fromPixelY(pixel);
+        };
+        std::vector<platform::Stroke> strokes;
+        for (int n = 0; n < 120; ++n) {
+            const auto k = platform::StrokeKind(kind(rng));
+            const double x1 = fx(rng), y1 = fy(rng);
+            const bool column = rng() % 2;
+            platform::Stroke st{k,
+                                colour(rng) & 0x3f3f3f,
+                                coordinate(x1, true),
+                                coordinate(y1, false),
+                                coordinate(column ? x1 : x1 + small(rng) * 8, true),
+                                coordinate(y1 + small(rng) * 10, false)};
+            strokes.push_back(st);
+            if (k == platform::StrokeKind::FilledBox && rng() % 2) {
+                st.kind = platform::StrokeKind::Box; // a falling volume bar: filled, then outlined
+                strokes.push_back(st);
+            }
+        }
+        for (const platform::Stroke& st : strokes) {
+            if (st.kind == platform::StrokeKind::Line)
+                one.Line(st.x1, st.y1, st.x2, st.y2, st.color);
+            else if (st.kind == platform::StrokeKind::Box)
+                one.Box(st.x1, st.y1, st.x2, st.y2, st.color);
+            else
+                one.FilledBox(st.x1, st.y1, st.x2, st.y2, st.color);
+        }
+        many.Strokes(strokes.data(), qsizetype(strokes.size()));
+        const std::string where = "trial " + std::to_string(trial);
+        ASSERT_EQ(compare(many.persistentImage(), one.persistentImage()), "") << where;
+        ASSERT_EQ(compare(many.composed(), one.composed()), "") << where;
+        EXPECT_EQ(many.CurrentX(), one.CurrentX()) << where;
+        EXPECT_EQ(many.CurrentY(), one.CurrentY()) << where;
     }
 }
