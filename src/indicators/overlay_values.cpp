@@ -125,7 +125,9 @@ AverageSpan movingAverages(const IndicatorView& view, int F, int L, int N, BarFi
     out.resize(size_t(last - first + 1));
     float* averages = out.data(); // bar i at averages[i - first]
     const Divide divide{double(N), 1.0 / double(N)};
-    // The window slides as slidingSums does: the same sums, each divided as it comes.
+    // The window slides as slidingSums does, each sum divided as it comes. Two bars' changes are added to
+    // the running sum at once (every sum is exact, so the order of the additions does not matter), which
+    // halves the chain of additions each waits on.
     double sum = 0;
     for (int j = first - N + 1; j <= first; ++j)
         sum += value(j);
@@ -133,8 +135,17 @@ AverageSpan movingAverages(const IndicatorView& view, int F, int L, int N, BarFi
     // Where both ends of the window are stored bars, read without a check.
     const int stored = std::min(last, value.count);
     int i = first + 1;
+    auto change = [&](int k) {
+        return double(value.bars[k - 1].*value.member) - double(value.bars[k - N - 1].*value.member);
+    };
+    for (; i < stored; i += 2) {
+        const double d0 = change(i), d1 = change(i + 1);
+        averages[i - first] = divide(sum + d0);
+        sum += d0 + d1;
+        averages[i + 1 - first] = divide(sum);
+    }
     for (; i <= stored; ++i) {
-        sum += double(value.bars[i - 1].*value.member) - double(value.bars[i - N - 1].*value.member);
+        sum += change(i);
         averages[i - first] = divide(sum);
     }
     for (; i <= last; ++i) {

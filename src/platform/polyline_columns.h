@@ -171,12 +171,13 @@ void Picture::splitSlotPolyline(double slotWidth, long long firstSlot, const flo
     auto rowAt = [&](float v) { return rowOf(double(v)); };
     const double left = scaleIsPixels_ ? 0.0 : scaleLeft_;
     const double unitsPerPixel = scaleIsPixels_ ? 1.0 : scaleWidth_ / double(pixelWidth());
+    const double slotsPerUnit = 1.0 / slotWidth; // for a first guess only
     qsizetype i = 0;
     long long column = columnOf(xAt(0));
     for (;;) {
         // The column's last point: near where its right edge falls among the slots, then found exactly (x and
         // so the column only grow with the slot).
-        const double guess = std::floor((left + (double(column) + 0.5) * unitsPerPixel) / slotWidth) -
+        const double guess = std::floor((left + (double(column) + 0.5) * unitsPerPixel) * slotsPerUnit) -
                              double(firstSlot);
         qsizetype j = i;
         if (guess > double(i))
@@ -189,9 +190,10 @@ void Picture::splitSlotPolyline(double slotWidth, long long firstSlot, const flo
         if (j > i) {
             // The span of the segments within the column, as splitPolyline finds it: rows from the least to
             // the greatest, the greatest only where two consecutive values both lie on it.
+            // In row order, the least and greatest value and the greatest of the segments' lesser ends:
+            // where rows grow against the value, its greatest, least and least of the larger ends.
             float least = values[i], greatest = values[i];
-            float inner = rowsGrow ? -INFINITY : INFINITY; // over the segments: the greatest lesser end (in
-                                                           // row order), which is a value's least or greatest
+            float inner = rowsGrow ? -INFINITY : INFINITY;
             for (qsizetype k = i + 1; k <= j; ++k) {
                 const float a = values[k - 1], b = values[k];
                 least = b < least ? b : least;
