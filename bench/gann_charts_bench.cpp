@@ -150,7 +150,7 @@ void BM_GannChartFloor(benchmark::State& st) {
     QImage image(recorded.pic.pixelWidth(), recorded.pic.pixelHeight(), QImage::Format_RGB32);
     image.setDotsPerMeterX(DotsPerMeter);
     image.setDotsPerMeterY(DotsPerMeter);
-    const double k = 1 / TwipsPerPixel;
+    const double k = 1.0 / platform::TwipsPerPixel;
     for (auto _ : st) {
         image.fill(QColor(242, 242, 242));
         QPainter p(&image);

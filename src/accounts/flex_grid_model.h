@@ -5,6 +5,8 @@
 // texts written afterwards lie over it.
 #pragma once
 
+#include "platform/picture.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
@@ -14,7 +16,7 @@
 
 namespace accounts {
 
-inline constexpr int TwipsPerPixel = 15;
+using platform::TwipsPerPixel;
 
 // The cells of one fill, asked for one at a time.
 class GridCells {

@@ -13,7 +13,9 @@
 namespace ganntools {
 
 QSize pixelsForTwips(int width, int height) {
-    auto pixels = [](int twips) { return twips <= 0 ? 1 : int(std::ceil(twips / TwipsPerPixel)); };
+    auto pixels = [](int twips) {
+        return twips <= 0 ? 1 : int(std::ceil(double(twips) / platform::TwipsPerPixel));
+    };
     return {pixels(width), pixels(height)};
 }
 
@@ -23,7 +25,9 @@ bool pictureCanBeMade(const QSize& pixels) {
 }
 
 void setTwipScale(platform::Picture& picture) {
-    picture.setScale(0, 0, picture.pixelWidth() * TwipsPerPixel, picture.pixelHeight() * TwipsPerPixel);
+    // In doubles: a picture one pixel high may be wider than an int holds in twips.
+    const double twipsPerPixel = platform::TwipsPerPixel;
+    picture.setScale(0, 0, picture.pixelWidth() * twipsPerPixel, picture.pixelHeight() * twipsPerPixel);
 }
 
 ScrollBar scrollAfterDrawing(int picture, int frame, const ScrollBar& before) {

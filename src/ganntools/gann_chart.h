@@ -30,7 +30,6 @@ public:
 };
 
 // Sizes a picture as GannPicture::setSizeTwips asks: the pixels for these twips, then the twip scale.
-constexpr double TwipsPerPixel = 15;
 QSize pixelsForTwips(int width, int height);
 // Pictures beyond a gigabyte are not made: the frame stays empty.
 constexpr qint64 MaxPicturePixels = qint64(1) << 28;

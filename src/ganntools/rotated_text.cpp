@@ -13,8 +13,6 @@ namespace {
 // The charts lay their text out with these values of pi; a better one moves the characters.
 constexpr double PolarPi = 3.141593;
 constexpr double ArcPi = 3.14159;
-// The screen the charts were laid out on: 15 twips to a pixel.
-constexpr double TwipsPerPixel = 15;
 
 } // namespace
 
@@ -26,7 +24,7 @@ TwipPoint PolarToXY(qint32 CenterX, qint32 CenterY, double Angle, qint32 RadiusX
 }
 
 int rotatedFontPixelHeight(float FontSize) {
-    return platform::roundToInt(double(FontSize) * 20 / TwipsPerPixel);
+    return platform::roundToInt(double(FontSize) * 20 / platform::TwipsPerPixel);
 }
 
 void PrintRotated(qint16 Angle, platform::Picture& Surface, const QString& FontName, float FontSize, qint32 X,
@@ -59,7 +57,7 @@ void PrintOnArc(platform::Picture& Surface, const QString& Text, qint32 CenterX,
         const TwipPoint p = PolarToXY(CenterX, CenterY, StartAngle + before / degreeWidth, Radius, Radius);
         const double middle = StartAngle + (before + 0.5 * Surface.TextWidth(c)) / degreeWidth;
         const int angle = platform::roundToInt(360 - middle);
-        PrintRotated(qint16(qBound(-32768, angle, 32767)), Surface, face, size, p.x, p.y, c);
+        PrintRotated(platform::clampInt16(angle), Surface, face, size, p.x, p.y, c);
         done += length;
     }
 }

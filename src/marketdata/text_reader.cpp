@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -212,8 +211,8 @@ template <class OnLine> void forEachLine(QIODevice& f, OnLine onLine) {
         std::fill(chunk.get() + got, chunk.get() + got + LineSlack, char(0));
         const char* p = chunk.get();
         const char* end = p + got;
-        if (first && got >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
-            p += 3;
+        if (first && platform::startsWithUtf8Mark(QByteArrayView(p, got)))
+            p += platform::Utf8MarkSize;
         first = false;
         if (afterCr && p < end && *p == '\n')
             ++p;

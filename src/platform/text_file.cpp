@@ -29,6 +29,16 @@ bool gbkHolds(const QString& text) {
     return decodeGbk(encodeGbk(text)) == text;
 }
 
+bool startsWithUtf8Mark(QByteArrayView bytes) {
+    return bytes.startsWith(QByteArrayView("\xEF\xBB\xBF", Utf8MarkSize));
+}
+
+QString decodeGbkFile(const QByteArray& bytes) {
+    if (startsWithUtf8Mark(bytes))
+        return QString::fromUtf8(QByteArrayView(bytes).sliced(Utf8MarkSize));
+    return decodeGbk(bytes);
+}
+
 std::optional<QByteArray> readWholeFile(const QString& path) {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
@@ -43,7 +53,7 @@ std::optional<QStringList> readGbkLines(const QString& path) {
     if (!bytes)
         return std::nullopt;
     // A carriage return, a line feed or the two together end a line.
-    QString text = decodeGbk(*bytes);
+    QString text = decodeGbkFile(*bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -88,7 +98,7 @@ std::optional<ItemReader> ItemReader::fromFile(const QString& path) {
     const auto bytes = readWholeFile(path);
     if (!bytes)
         return std::nullopt;
-    return ItemReader(decodeGbk(*bytes));
+    return ItemReader(decodeGbkFile(*bytes));
 }
 
 bool ItemReader::atEnd() const {

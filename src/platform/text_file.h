@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,11 +15,18 @@ QByteArray encodeGbk(const QString& text);
 // was. Settings that name folders refuse a name it cannot hold rather than store '?' in its place.
 bool gbkHolds(const QString& text);
 
+// The byte-order mark an editor writes at the start of a file it saves as UTF-8.
+bool startsWithUtf8Mark(QByteArrayView bytes);
+constexpr qsizetype Utf8MarkSize = 3;
+// The text of a whole file kept in code page 936. A file that starts with the UTF-8 byte-order mark was saved
+// by an editor as UTF-8: it reads as UTF-8, without the mark.
+QString decodeGbkFile(const QByteArray& bytes);
+
 // The whole content of a file; empty optional when it is no file or cannot be opened.
 std::optional<QByteArray> readWholeFile(const QString& path);
 
-// Reads every line of a code page 936 file; CR, LF and CR LF each end a line. Empty optional when the file
-// cannot be opened (a missing file, a folder).
+// Reads every line of a code page 936 file (decodeGbkFile); CR, LF and CR LF each end a line. Empty optional
+// when the file cannot be opened (a missing file, a folder).
 std::optional<QStringList> readGbkLines(const QString& path);
 // Writes the lines whole (QSaveFile), each followed by CR LF. False when not every byte could be written (a
 // full disk included); the old file is then kept, and `error` (when given) receives the reason.
@@ -31,7 +39,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 class ItemReader {
 public:
     explicit ItemReader(QString text);
-    static std::optional<ItemReader> fromFile(const QString& path); // code page 936
+    static std::optional<ItemReader> fromFile(const QString& path); // code page 936 (decodeGbkFile)
 
     bool atEnd() const;
     // The next value; empty optional once everything has been read.

@@ -5,7 +5,6 @@
 #include "platform/text_file.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace shell {
 
@@ -50,14 +49,7 @@ std::optional<QString> readBaseInfoFile(const QString& path) {
     const QByteArray bytes = file.read(BaseInfoMaxBytes);
     if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
         return std::nullopt;
-    static const QByteArray Utf8Mark("\xEF\xBB\xBF");
-    QString text;
-    if (bytes.startsWith(Utf8Mark)) {
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        text = utf8.decode(bytes.mid(Utf8Mark.size()));
-    } else {
-        text = platform::decodeGbk(bytes);
-    }
+    QString text = platform::decodeGbkFile(bytes);
     // Windows line ends would show a stray mark at the end of every line.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -3,6 +3,7 @@
 #include "shell/rtf.h"
 
 #include "platform/char_classes.h"
+#include "platform/text_file.h"
 
 #include <QColor>
 #include <QFont>
@@ -635,7 +636,7 @@ private:
 
 // Where the document group starts: after blanks, line ends and a UTF-8 byte-order mark; -1 for no RTF.
 qsizetype rtfStart(const QByteArray& bytes) {
-    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    qsizetype i = platform::startsWithUtf8Mark(bytes) ? platform::Utf8MarkSize : 0;
     while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\r' || bytes[i] == '\n' || bytes[i] == '\t'))
         ++i;
     return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf") ? i : -1;

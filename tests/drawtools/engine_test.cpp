@@ -108,12 +108,15 @@ TEST(ToolTable, NumbersTooltipsGesturesAndMenus) {
         // A tool's right button either opens its menu or draws, never both; tools that do neither have no
         // right-button block (tools filled in later keep to this).
         if (e->blocks) {
-            if (e->optionMenu)
+            if (e->optionMenu) {
                 EXPECT_EQ(e->blocks->finalRight, nullptr);
-            if (!rightDraws(n))
+            }
+            if (!rightDraws(n)) {
                 EXPECT_EQ(e->blocks->finalRight, nullptr);
-            if (!rightPreviews(n))
+            }
+            if (!rightPreviews(n)) {
                 EXPECT_EQ(e->blocks->previewRight, nullptr);
+            }
         }
     }
     EXPECT_EQ(drawtools::toolEntry(table, 0), nullptr);

@@ -208,3 +208,17 @@ TEST(CircleFiles, SaveWritesTwoLinesAndLoadFillsBothBoxes) {
     // A save into a missing folder fails and writes nothing.
     EXPECT_FALSE(model.SaveCircleFile(dir.filePath("no/such/folder/a.txt")));
 }
+
+TEST(CircleFiles, AFileAnEditorSavedWithAByteOrderMarkLoadsWithoutIt) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.txt");
+    CircleModel model(CircleKind::Price);
+    ASSERT_TRUE(platform::writeFileAtomically(path, QByteArray("\xEF\xBB\xBF") + "12.5\r\n0.25\r\n"));
+    ASSERT_TRUE(model.LoadCircleFile(path));
+    EXPECT_EQ(model.Text1, "12.5");
+    EXPECT_EQ(model.Text2, "0.25");
+    // The mark alone holds no line: the boxes stay as they are.
+    ASSERT_TRUE(platform::writeFileAtomically(path, QByteArray("\xEF\xBB\xBF")));
+    EXPECT_FALSE(model.LoadCircleFile(path));
+    EXPECT_EQ(model.Text1, "12.5");
+}

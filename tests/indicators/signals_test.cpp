@@ -206,8 +206,9 @@ void expectMarksOverTheirSegment(const platform::RecordingPicture& pic, double W
         const qsizetype own = segmentFrom(op.x1), next = segmentFrom(op.x1 + W);
         EXPECT_GE(own, 0) << "mark at " << op.x1;
         EXPECT_LT(own, qsizetype(j)) << "mark at " << op.x1;
-        if (next >= 0)
+        if (next >= 0) {
             EXPECT_GT(next, qsizetype(j)) << "mark at " << op.x1;
+        }
     }
     EXPECT_GT(marks, 0);
 }

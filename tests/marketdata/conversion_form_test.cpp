@@ -52,8 +52,9 @@ TEST_F(ConversionFormTest, CDateSetReadsWhatEverIsThere) {
         storeCDateSet(c.bytes);
         const CDateSet s = LoadCDateSet(program.path());
         EXPECT_EQ(s.TargetFormat, c.format) << c.bytes.toStdString();
-        if (!c.folder.isNull())
+        if (!c.folder.isNull()) {
             EXPECT_EQ(s.TargetFolder, c.folder) << c.bytes.toStdString();
+        }
     }
     QFile::remove(program.path() + "/Cdateset.dat");
     const CDateSet none = LoadCDateSet(program.path());

@@ -63,6 +63,30 @@ TEST(GbkLines, WritesCrLfAndReadsBothLineEnds) {
     }
 }
 
+TEST(GbkLines, AByteOrderMarkMeansUtf8AndIsNoPartOfTheFirstLine) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.txt");
+    const QByteArray mark("\xEF\xBB\xBF");
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        // An editor that writes the mark saved the file as UTF-8.
+        {mark + "12.5\r\n0.25\r\n", {"12.5", "0.25"}},
+        {mark + QStringLiteral("宋体\n上海 600000").toUtf8(),
+         {QStringLiteral("宋体"), QStringLiteral("上海 600000")}},
+        {mark + "\r\nx", {"", "x"}},
+        {mark, {}},
+        // Without the mark at the very start the file is code page 936 as before, those bytes further on too.
+        {"\xcb\xce\xcc\xe5\r\n" + mark + "x", {QStringLiteral("宋体"), QStringLiteral("锘縳")}},
+        {"\xEF\xBB", {decodeGbk("\xEF\xBB")}},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path, c.bytes);
+        EXPECT_EQ(readGbkLines(path), c.lines) << c.bytes.toHex().toStdString();
+    }
+}
+
 TEST(GbkLines, MissingFileOrFolderIsEmptyOptional) {
     QTemporaryDir dir;
     EXPECT_EQ(readGbkLines(dir.filePath("none.txt")), std::nullopt);
@@ -168,6 +192,17 @@ TEST(ItemReader, FromFileDecodesGbk) {
     EXPECT_EQ(r->next(), QStringLiteral("3"));
     EXPECT_EQ(r->next(), QStringLiteral("宋体"));
     EXPECT_FALSE(ItemReader::fromFile(dir.filePath("none.dat")));
+}
+
+TEST(ItemReader, FromFileReadsAMarkedFileAsUtf8WithoutTheMark) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("set.dat");
+    writeBytes(path, QByteArray("\xEF\xBB\xBF") + QStringLiteral("3,\"宋体\"\r\n").toUtf8());
+    auto r = ItemReader::fromFile(path);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->nextNumber(), 3);
+    EXPECT_EQ(r->next(), QStringLiteral("宋体"));
+    EXPECT_TRUE(r->atEnd());
 }
 
 } // namespace

@@ -74,8 +74,9 @@ TEST(WholeNumber, AcceptsOnlyOneFiniteDecimalNumber) {
     for (const auto& c : cases) {
         const auto got = WholeNumber(QString::fromLatin1(c.text));
         ASSERT_EQ(got.has_value(), c.number) << '"' << c.text << '"';
-        if (c.number)
+        if (c.number) {
             EXPECT_DOUBLE_EQ(*got, c.value) << '"' << c.text << '"';
+        }
     }
     EXPECT_FALSE(WholeNumber(QStringLiteral("5元")));
     EXPECT_FALSE(WholeNumber(QStringLiteral("１２")));

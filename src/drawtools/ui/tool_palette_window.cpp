@@ -4,6 +4,7 @@
 #include "drawtools/tool_table.h"
 #include "drawtools/ui/palette_pictures.h"
 #include "platform/picture.h"
+#include "platform/twips.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -37,14 +38,6 @@ void PaletteButton::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseUp();
 }
 
-namespace {
-
-int twipsToPixels(int twips) {
-    return (twips + platform::TwipsPerPixel / 2) / platform::TwipsPerPixel;
-}
-
-} // namespace
-
 Tool::Tool(qint16& CurDrawTool, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -75,14 +68,15 @@ void Tool::Form_Load() {
     const PaletteLayout layout = LayoutPalette(twips, twips, twips, twips);
     QRect buttons;
     for (int i = 0; i < PaletteButtons; ++i) {
-        const QPoint at(twipsToPixels(layout.Up[size_t(i)].x()), twipsToPixels(layout.Up[size_t(i)].y()));
+        const QPoint at(platform::twipsToPixels(layout.Up[size_t(i)].x()),
+                        platform::twipsToPixels(layout.Up[size_t(i)].y()));
         Up[size_t(i)]->move(at);
         dwn[size_t(i)]->move(at);
         buttons |= Up[size_t(i)]->geometry();
     }
     // The outer size the layout gives, less what the window system adds around it; never so small that a
     // larger frame than the layout allows for hides the last buttons.
-    const QSize outer(twipsToPixels(layout.window.width()), twipsToPixels(layout.window.height()));
+    const QSize outer = platform::twipSize(layout.window.width(), layout.window.height());
     const QSize frame = frameGeometry().size() - geometry().size();
     setFixedSize(std::max(outer.width() - frame.width(), buttons.right() + 2),
                  std::max(outer.height() - frame.height(), buttons.bottom() + 2));

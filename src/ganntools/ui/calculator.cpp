@@ -1,7 +1,7 @@
 // The calculator's keys in their rows, with the names the window gives them.
 #include "ganntools/ui/calculator.h"
 
-#include "ganntools/ui/twips.h"
+#include "platform/twips.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -75,7 +75,7 @@ Calculator::Calculator(QWidget* parent) : QWidget(parent) {
         connect(b, &QPushButton::clicked, this, [this, caption] { press(caption); });
     }
     // The inner area of a 7215 x 3330 window below its caption.
-    setFixedSize(twipSize(7095, 2925));
+    setFixedSize(platform::twipSize(7095, 2925));
 }
 
 void Calculator::press(const QString& caption) {

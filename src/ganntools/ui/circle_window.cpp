@@ -3,8 +3,8 @@
 
 #include "ganntools/tool_files.h"
 #include "ganntools/ui/tool_file_dialog.h"
-#include "ganntools/ui/twips.h"
 #include "marketdata/date_helpers.h"
+#include "platform/twips.h"
 #include "platform/ui/picture_box.h"
 
 #include <QCalendarWidget>
@@ -43,11 +43,11 @@ CircleWindow::CircleWindow(CircleKind kind, const QString& programFolder, QWidge
 void CircleWindow::buildControls() {
     const bool time = model_.kind() == CircleKind::Time;
     // The inner area of a 5880 x 3915 window below its caption, with room for the whole picture.
-    setFixedSize(twipSize(5760, 3600));
+    setFixedSize(platform::twipSize(5760, 3600));
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::Panel);
     Frame1->setFrameShadow(QFrame::Sunken);
-    const QSize pictureSize = time ? twipSize(3615, 3495) : twipSize(3495, 3375);
+    const QSize pictureSize = time ? platform::twipSize(3615, 3495) : platform::twipSize(3495, 3375);
     Frame1->setGeometry(QRect(QPoint(2, 2), pictureSize + QSize(4, 4)).intersected(rect()));
     Picture1 = new platform::PictureBox(Frame1);
     Picture1->setGeometry(QRect(QPoint(2, 2), pictureSize));

@@ -3,8 +3,8 @@
 
 #include "ganntools/tool_files.h"
 #include "ganntools/ui/tool_file_dialog.h"
-#include "ganntools/ui/twips.h"
 #include "marketdata/date_helpers.h"
+#include "platform/twips.h"
 #include "platform/ui/picture_box.h"
 
 #include <QCalendarWidget>
@@ -60,7 +60,7 @@ Day2Day::Day2Day(const QString& programFolder, QWidget* parent)
 
 void Day2Day::buildControls() {
     // The inner area of a 6570 x 3375 window below its caption.
-    setFixedSize(twipSize(6450, 2970));
+    setFixedSize(platform::twipSize(6450, 2970));
     const auto frame = [this](const QRect& r) {
         auto* f = new QGroupBox(this);
         f->setGeometry(r);

@@ -1,7 +1,7 @@
 // The Gann chart window's controls, placed as the window lays them out (positions in twips, 15 a pixel).
 #include "ganntools/ui/ganpic.h"
 
-#include "ganntools/ui/twips.h"
+#include "platform/twips.h"
 #include "platform/ui/picture_box.h"
 
 #include <QAction>
@@ -43,7 +43,7 @@ void ganpic::buildControls() {
     setCentralWidget(central);
     // The viewport and its bars on the left, the inputs in two frames on the right.
     Frame1 = new QFrame(central);
-    Frame1->setGeometry(twipRect(0, 120, 9615, 7215));
+    Frame1->setGeometry(platform::twipRect(0, 120, 9615, 7215));
     Frame1->setAutoFillBackground(true);
     QPalette grey = Frame1->palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -59,7 +59,7 @@ void ganpic::buildControls() {
     HScroll1->setGeometry(0, Frame1->geometry().bottom() + 1, Frame1->width(), 17);
 
     Frame2 = new QGroupBox(central);
-    Frame2->setGeometry(twipRect(9840, 240, 1935, 3255));
+    Frame2->setGeometry(platform::twipRect(9840, 240, 1935, 3255));
     auto row = [this](int top, const QString& caption, QLineEdit*& box) {
         auto* label = new QLabel(caption, Frame2);
         label->setGeometry(5, top, 50, 22);
@@ -83,7 +83,7 @@ void ganpic::buildControls() {
     Option5->setGeometry(66, 184, 56, 22);
 
     Frame5 = new QGroupBox(central);
-    Frame5->setGeometry(twipRect(9840, 3600, 1935, 600));
+    Frame5->setGeometry(platform::twipRect(9840, 3600, 1935, 600));
     Option1 = new QRadioButton(QStringLiteral("价格"), Frame5);
     Option1->setGeometry(8, 10, 56, 22);
     Option2 = new QRadioButton(QStringLiteral("时间"), Frame5);
@@ -180,8 +180,8 @@ void ganpic::showState() {
     };
     showBar(HScroll1, c.target.HScroll1);
     showBar(VScroll1, c.target.VScroll1);
-    Picture1->move(-px(double(c.target.HScroll1.Value) * c.target.HScroll1.unit),
-                   -px(double(c.target.VScroll1.Value) * c.target.VScroll1.unit));
+    Picture1->move(-platform::twipsToPixels(double(c.target.HScroll1.Value) * c.target.HScroll1.unit),
+                   -platform::twipsToPixels(double(c.target.VScroll1.Value) * c.target.VScroll1.unit));
 }
 
 void ganpic::setText2(const QString& text) {
