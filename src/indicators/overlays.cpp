@@ -42,15 +42,17 @@ void drawAverage(Picture& Pic, const IndicatorView& view, const ValueRange& rang
     ma.push_back(0.0f); // past the last average computed, none
     const float* const average = ma.data() + (start - span.first); // bar i's at average[i - start]
     // A stretch of bars a .. b with averages draws the polyline through bars a .. b + 1, at slots from a's.
-    int a = -1;
-    for (int i = 0; i <= last - start + 1; ++i) {
-        const bool drawn = i <= last - start && average[i] != 0;
-        if (drawn && a < 0)
-            a = i;
-        if (!drawn && a >= 0) {
-            Pic.SlotPolyline(s.W, start - F + 1 + a, average + a, i - a + 1, Colour1);
-            a = -1;
+    const int end = last - start; // the last bar that starts a segment, as average[end]
+    for (int a = 0; a <= end;) {
+        if (average[a] == 0) {
+            ++a;
+            continue;
         }
+        int b = a;
+        while (b < end && average[b + 1] != 0)
+            ++b;
+        Pic.SlotPolyline(s.W, start - F + 1 + a, average + a, b - a + 2, Colour1);
+        a = b + 1;
     }
 }
 

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 // The nearest pixel of a pixel position, halves up (floor(v + 0.5)): the column or row a raster snaps it
@@ -149,9 +153,20 @@ inline bool Picture::slotPolylineByColumns(double slotWidth, long long firstSlot
         !std::isfinite(slotWidth * double(firstSlot + count - 1)) || pixelWidth() <= 0 ||
         !(scaleIsPixels_ || scaleWidth_ > 0))
         return false;
-    // A value is not finite when its exponent bits are all ones.
+    // A value is not finite when its exponent bits are all ones; four values at a time where the processor
+    // compares four.
+    qsizetype i = 0;
     std::uint32_t notFinite = 0;
-    for (qsizetype i = 0; i < count; ++i) {
+#if defined(__SSE2__)
+    const __m128i exponent = _mm_set1_epi32(0x7f800000);
+    __m128i any = _mm_setzero_si128();
+    for (; i + 4 <= count; i += 4) {
+        const __m128i bits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i));
+        any = _mm_or_si128(any, _mm_cmpeq_epi32(_mm_and_si128(bits, exponent), exponent));
+    }
+    notFinite = std::uint32_t(_mm_movemask_epi8(any));
+#endif
+    for (; i < count; ++i) {
         std::uint32_t bits;
         std::memcpy(&bits, values + i, sizeof bits);
         notFinite |= std::uint32_t((bits & 0x7f800000u) == 0x7f800000u);
