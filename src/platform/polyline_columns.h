@@ -187,6 +187,8 @@ void Picture::splitSlotPolyline(double slotWidth, long long firstSlot, const flo
     const double left = scaleIsPixels_ ? 0.0 : scaleLeft_;
     const double unitsPerPixel = scaleIsPixels_ ? 1.0 : scaleWidth_ / double(pixelWidth());
     const double slotsPerUnit = 1.0 / slotWidth; // for a first guess only
+    const double near = unitsPerPixel * 1.0e-6;   // a millionth of a pixel
+    const bool narrow = slotWidth < unitsPerPixel * 0.99;
     qsizetype i = 0;
     long long column = columnOf(xAt(0));
     for (;;) {
@@ -197,11 +199,20 @@ void Picture::splitSlotPolyline(double slotWidth, long long firstSlot, const flo
         qsizetype j = i;
         if (guess > double(i))
             j = guess < double(count - 1) ? qsizetype(guess) : count - 1;
-        while (j > i && columnOf(xAt(j)) != column)
-            --j;
-        long long next = column;
-        while (j + 1 < count && (next = columnOf(xAt(j + 1))) == column)
-            ++j;
+        long long next = column + 1;
+        // Slots narrower than a pixel, the guessed point and the next farther than a millionth of a pixel
+        // from the column's edges (far more than the conversions' rounding): the guessed point is the
+        // column's last (its column is this one or a later, as the first's is this one) and the next is in
+        // the next column. Else each is found.
+        const double edge = left + (double(column) + 0.5) * unitsPerPixel;
+        if (!(narrow && column > -100000000 && column < 100000000 && j + 1 < count && xAt(j) < edge - near &&
+              xAt(j + 1) > edge + near && xAt(j + 1) < edge + unitsPerPixel - near)) {
+            while (j > i && columnOf(xAt(j)) != column)
+                --j;
+            next = column;
+            while (j + 1 < count && (next = columnOf(xAt(j + 1))) == column)
+                ++j;
+        }
         if (j > i) {
             // The span of the segments within the column, as splitPolyline finds it: rows from the least to
             // the greatest, the greatest only where two consecutive values both lie on it.

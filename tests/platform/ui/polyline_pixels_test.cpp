@@ -195,3 +195,27 @@ TEST(PolylinePixels, SlotPolylinesEqualLineFromEachPointToTheNext) {
         }
     }
 }
+
+TEST(PolylinePixels, SlotsOnColumnEdgesFallInTheColumnsLineGivesThem) {
+    // Slots of a half, a third and a quarter of a pixel and of nine tenths, so that many lie on or a hair
+    // beside an edge between two columns, in pixels and in twips.
+    std::mt19937 rng(12);
+    std::uniform_real_distribution<float> value(10, 190);
+    for (const bool twips : {false, true}) {
+        for (const double pixelsPerSlot : {0.5, 1.0 / 3, 0.25, 0.9}) {
+            SCOPED_TRACE(std::string(twips ? "twips, " : "pixels, ") + std::to_string(pixelsPerSlot));
+            const Pane pane{200, 200, twips};
+            platform::RasterPicture raster(pane.width, pane.height);
+            testing_pictures::SegmentPainterPicture painter(pane.width, pane.height);
+            scaleTo(raster, pane);
+            scaleTo(painter, pane);
+            std::vector<float> values(size_t(200 / pixelsPerSlot));
+            for (float& v : values)
+                v = value(rng);
+            const double slot = raster.pixelsToUnitsX(pixelsPerSlot);
+            for (Picture* pic : std::initializer_list<Picture*>{&raster, &painter})
+                pic->SlotPolyline(slot, 1, values.data(), qsizetype(values.size()), platform::rgbColor(200, 0, 0));
+            EXPECT_EQ(differingPixels(raster.persistentImage(), painter.image()), "");
+        }
+    }
+}
