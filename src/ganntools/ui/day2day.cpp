@@ -101,7 +101,7 @@ void Day2Day::buildControls() {
             u->setGeometry(box->geometry().right() + 1, y, 13, 21);
             UpDowns[size_t(spin - 1)] = u;
             connect(u, &UpDown::arrow, this,
-                    [this, spin](bool lowerArrow) { UpDown_Click(spin, lowerArrow); });
+                    [this, n = spin](bool lowerArrow) { UpDown_Click(n, lowerArrow); });
         }
     };
     for (int i = 0; i < 3; ++i) {
