@@ -44,7 +44,7 @@ struct PixelMap;
 enum class StrokeKind : qint32 { Line, Box, FilledBox };
 struct Stroke {
     StrokeKind kind;
-    qint32 color; // a Color
+    Color color;
     double x1, y1, x2, y2;
 };
 

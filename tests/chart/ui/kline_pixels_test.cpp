@@ -15,6 +15,8 @@
 using namespace chart;
 using platform::Color;
 
+using testing_pictures::differingPixels;
+
 namespace {
 
 constexpr Color Up = platform::rgbColor(255, 0, 0);
@@ -75,29 +77,9 @@ Range rangeOf(const BarSeries& s, const BarMapping& m, bool volume) {
 }
 
 const char* nameOf(KLineKind k) {
-    static const char* names[] = {"candles", "Gann columns", "chaos bars", "high-low bars", "US bars",
-                                  "Gann candles", "close line", "volume bars"};
+    static const char* names[] = {"candles", "Gann columns", "chaos bars", "high-low bars",
+                                  "US bars", "Gann candles", "close line", "volume bars"};
     return names[int(k)];
-}
-
-// Differing pixels of two images of one size, and where the first is.
-std::string compare(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return "sizes differ";
-    long long differ = 0;
-    std::string first;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* p = reinterpret_cast<const quint32*>(a.constScanLine(y));
-        const auto* q = reinterpret_cast<const quint32*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if ((p[x] & 0xffffff) != (q[x] & 0xffffff)) {
-                if (differ++ == 0)
-                    first = "first at " + std::to_string(x) + "," + std::to_string(y) + " raster " +
-                            std::to_string(p[x] & 0xffffff) + " painter " + std::to_string(q[x] & 0xffffff);
-            }
-        }
-    }
-    return differ == 0 ? std::string() : std::to_string(differ) + " pixels differ, " + first;
 }
 
 } // namespace
@@ -135,7 +117,7 @@ TEST(KLinePixels, RasterEqualsThePainterDrawingEveryBarInOrder) {
                     painter.setScale(0, 0, userWidth, 1);
                     DrawKLine(kind, s, r.top, r.bottom, view, raster, Up, Down);
                     DrawKLine(kind, s, r.top, r.bottom, view, painter, Up, Down);
-                    ASSERT_EQ(compare(raster.persistentImage(), painter.image()), "");
+                    ASSERT_EQ(differingPixels(raster.persistentImage(), painter.image()), "");
                 }
             }
         }

@@ -13,20 +13,9 @@
 
 using platform::Color;
 
-namespace {
+using testing_pictures::differingPixels;
 
-std::string compare(const QImage& a, const QImage& b) {
-    long long differ = 0;
-    std::string first;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* p = reinterpret_cast<const quint32*>(a.constScanLine(y));
-        const auto* q = reinterpret_cast<const quint32*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            if ((p[x] & 0xffffff) != (q[x] & 0xffffff) && differ++ == 0)
-                first = " first at " + std::to_string(x) + "," + std::to_string(y);
-    }
-    return differ == 0 ? std::string() : std::to_string(differ) + " pixels differ," + first;
-}
+namespace {
 
 // Draws the same primitives on both pictures (every random choice is made before).
 template <class Draw> void onBoth(platform::Picture& a, platform::Picture& b, Draw draw) {
@@ -133,7 +122,7 @@ TEST(RasterDirectWrites, SamePixelsAsThePainter) {
                     }
                 });
                 // Each primitive is checked as it is drawn, so that a failure names it.
-                ASSERT_EQ(compare(raster.persistentImage(), painter.image()), "")
+                ASSERT_EQ(differingPixels(raster.persistentImage(), painter.image()), "")
                     << "scale " << sc.w << "x" << sc.h << " trial " << trial << ": " << what;
             }
         }
@@ -190,7 +179,7 @@ TEST(RasterDirectWrites, StackedColumnStrokesReadOnce) {
                     p.Box(ux(x), uy(y1), ux(x + 2), uy(y2), c); // outline across columns
             });
         }
-        ASSERT_EQ(compare(raster.persistentImage(), painter.image()), "")
+        ASSERT_EQ(differingPixels(raster.persistentImage(), painter.image()), "")
             << "trial " << trial << (pixels ? " (pixel scale)" : " (twips)") << ", kinds " << log;
     }
 }
@@ -258,8 +247,8 @@ TEST(RasterDirectWrites, StrokesInOneCallDrawWhatOneCallEachDraws) {
         }
         many.Strokes(strokes.data(), qsizetype(strokes.size()));
         const std::string where = "trial " + std::to_string(trial);
-        ASSERT_EQ(compare(many.persistentImage(), one.persistentImage()), "") << where;
-        ASSERT_EQ(compare(many.composed(), one.composed()), "") << where;
+        ASSERT_EQ(differingPixels(many.persistentImage(), one.persistentImage()), "") << where;
+        ASSERT_EQ(differingPixels(many.composed(), one.composed()), "") << where;
         EXPECT_EQ(many.CurrentX(), one.CurrentX()) << where;
         EXPECT_EQ(many.CurrentY(), one.CurrentY()) << where;
     }
