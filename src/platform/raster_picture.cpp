@@ -234,43 +234,62 @@ struct RasterPicture::Impl {
             spanColumn = x;
             spans.push_back(Span{top, bottom, pixel});
         }
-        // Writes the spans held back: from the last one down, each only on rows no later one has (one bit a
-        // row says which rows are final).
+        // Writes the spans held back: from the last one down, each only on rows no later one has. While the
+        // later spans' rows make one run (bars side by side overlap), only what lies above or below that run
+        // is new; past the first gap one bit a row says which rows are final.
         void writeColumn() {
             if (spans.empty())
                 return;
             const long long x = spanColumn;
-            if (spans.size() == 1) {
-                writeRows(x, spans[0].top, spans[0].bottom, spans[0].pixel);
-                spans.clear();
-                return;
+            size_t i = spans.size() - 1;
+            long long lo = spans[i].top, hi = spans[i].bottom;
+            writeRows(x, lo, hi, spans[i].pixel);
+            while (i-- > 0) {
+                const Span s = spans[i];
+                if (s.bottom < lo - 1 || s.top > hi + 1) {
+                    writeByRows(x, i, lo, hi);
+                    break;
+                }
+                if (s.top < lo) {
+                    writeRows(x, s.top, lo - 1, s.pixel);
+                    lo = s.top;
+                }
+                if (s.bottom > hi) {
+                    writeRows(x, hi + 1, s.bottom, s.pixel);
+                    hi = s.bottom;
+                }
             }
+            spans.clear();
+        }
+        // The spans 0..last of column x from the last one down, rows lo..hi being final already.
+        void writeByRows(long long x, size_t last, long long lo, long long hi) {
             const size_t words = size_t(image.height() + 63) / 64;
             if (covered.size() != words)
                 covered.assign(words, 0);
             long long firstWord = std::numeric_limits<long long>::max(), lastWord = -1;
-            for (size_t i = spans.size(); i-- > 0;) {
-                const Span s = spans[i];
-                firstWord = std::min(firstWord, s.top >> 6);
-                lastWord = std::max(lastWord, s.bottom >> 6);
-                for (long long y = s.top; y <= s.bottom;) {
+            auto cover = [&](long long top, long long bottom, quint32 pixel, bool write) {
+                firstWord = std::min(firstWord, top >> 6);
+                lastWord = std::max(lastWord, bottom >> 6);
+                for (long long y = top; y <= bottom;) {
                     const long long word = y >> 6, base = word << 6;
-                    const long long end = std::min(s.bottom, base + 63); // the span's last row in this word
+                    const long long end = std::min(bottom, base + 63); // the span's last row in this word
                     const int from = int(y - base), to = int(end - base);
                     const quint64 rows = (to == 63 ? ~0ULL : (1ULL << (to + 1)) - 1) & (~0ULL << from);
-                    quint64 fresh = rows & ~covered[size_t(word)];
+                    quint64 fresh = write ? rows & ~covered[size_t(word)] : 0;
                     covered[size_t(word)] |= rows;
                     while (fresh) {
                         const int first = std::countr_zero(fresh);
                         const int run = std::countr_one(fresh >> first);
-                        writeRows(x, base + first, base + first + run - 1, s.pixel);
+                        writeRows(x, base + first, base + first + run - 1, pixel);
                         fresh &= run + first >= 64 ? 0 : ~0ULL << (first + run);
                     }
                     y = end + 1;
                 }
-            }
+            };
+            cover(lo, hi, 0, false);
+            for (size_t i = last + 1; i-- > 0;)
+                cover(spans[i].top, spans[i].bottom, spans[i].pixel, true);
             std::fill(covered.begin() + qsizetype(firstWord), covered.begin() + qsizetype(lastWord) + 1, 0);
-            spans.clear();
         }
         // A full-width stroke of row y, skipped when the row holds it already.
         void fillRow(long long y, quint32 pixel) {
@@ -821,6 +840,32 @@ void RasterPicture::drawStrokes(const Stroke* strokes, qsizetype count, int styl
             continue;
         }
         ++d->serial; // what a primitive of its own counts
+        if (c[0] == c[2] && c[0] >= 0 && c[0] < d->width) {
+            // One pixel column, the stroke of bars narrower than a pixel: its rows as the line or box has them.
+            const quint32 pixel = pixelOf(s.color);
+            long long top = std::min(c[1], c[3]), bottom = std::max(c[1], c[3]);
+            if (s.kind == StrokeKind::Line) {
+                bottom -= bottom > top; // the larger end is left out, unless it is the only pixel
+            } else if (s.kind == StrokeKind::FilledBox) {
+                d->lastFilled = {layer, c[0], top, c[0], bottom, pixel, d->serial};
+            } else {
+                const Impl::FilledRect& f = d->lastFilled;
+                if (top < -1 || bottom > d->height) { // the painter's outline, corners far out
+                    ++layer->writes;
+                    d->boxPixels(*layer, c[0], top, c[0], bottom, pen, false);
+                    continue;
+                }
+                if (top == bottom || (f.layer == layer && f.serial + 1 == d->serial && f.l == c[0] &&
+                                      f.t == top && f.b == bottom && f.pixel == pixel))
+                    continue; // an outline of no size, or the box just filled in its colour
+            }
+            ++layer->writes;
+            top = std::max(top, 0LL);
+            bottom = std::min(bottom, (long long)d->height - 1);
+            if (top <= bottom)
+                layer->holdSpan(c[0], top, bottom, pixel);
+            continue;
+        }
         if (s.kind == StrokeKind::Line) {
             const QLine l{int(c[0]), int(c[1]), int(c[2]), int(c[3])};
             if (!Impl::directLine(*layer, l, pixelOf(s.color))) {
