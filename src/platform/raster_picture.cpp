@@ -128,6 +128,47 @@ struct QuickAxes {
         }
         return *this;
     }
+    // The whole pixels of two positions along one axis (origin, factor and far bound of that axis), settled
+    // as corners() settles each.
+    static bool settle(double a, double b, double origin, double k, double far, long long& pa, long long& pb) {
+        constexpr double Magic = 6755399441055744.0, Edge = 0.5 - 1.0e-6;
+#if defined(__SSE2__)
+        const __m128d p = _mm_mul_pd(_mm_sub_pd(_mm_set_pd(b, a), _mm_set1_pd(origin)), _mm_set1_pd(k));
+        const __m128d magic = _mm_set1_pd(Magic);
+        const __m128d t = _mm_add_pd(p, magic);
+        const __m128d d = _mm_sub_pd(p, _mm_sub_pd(t, magic));
+        const __m128d ok = _mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(_mm_set1_pd(-0.0), d), _mm_set1_pd(Edge)),
+                                      _mm_and_pd(_mm_cmpgt_pd(p, _mm_set1_pd(1 - Margin)),
+                                                 _mm_cmplt_pd(p, _mm_set1_pd(far))));
+        if (_mm_movemask_pd(ok) != 3)
+            return false;
+        alignas(16) quint64 bits[2];
+        _mm_store_si128(reinterpret_cast<__m128i*>(bits), _mm_castpd_si128(t));
+        pa = static_cast<qint32>(static_cast<quint32>(bits[0]));
+        pb = static_cast<qint32>(static_cast<quint32>(bits[1]));
+        return true;
+#else
+        const double p[2] = {(a - origin) * k, (b - origin) * k};
+        long long out[2];
+        for (int i = 0; i < 2; ++i) {
+            if (!(p[i] > 1 - Margin && p[i] < far))
+                return false;
+            const double t = p[i] + Magic;
+            const double d = p[i] - (t - Magic);
+            if (!(d > -Edge && d < Edge))
+                return false;
+            out[i] = static_cast<qint32>(static_cast<quint32>(std::bit_cast<quint64>(t)));
+        }
+        pa = out[0], pb = out[1];
+        return true;
+#endif
+    }
+    bool columns(double x1, double x2, long long& c1, long long& c2) const {
+        return settle(x1, x2, left, kx, wide, c1, c2);
+    }
+    bool rows(double y1, double y2, long long& r1, long long& r2) const {
+        return settle(y1, y2, top, ky, high, r1, r2);
+    }
     // The four corners' whole pixels, when the products settle them all and each lies more than a pixel
     // inside the margin around the image: then snapping the quotients gives the same pixels, and cutting
     // to the margin changes nothing. Away from a half the snap is the nearest whole number, which adding
@@ -411,6 +452,10 @@ struct RasterPicture::Impl {
 
     void usePen(Layer& layer, const Pen& pen);
     struct PolylinePieces;
+    // Draws the n strokes of one pixel column; false, having drawn nothing, when one of them needs drawing on
+    // its own.
+    bool columnRun(Layer& layer, const QuickAxes& axes, const Stroke* run, qsizetype n, long long x);
+    std::vector<Layer::Span> runSpans;
     // A box whose corners are whole pixels at most the margin beyond the image.
     void boxPixels(Layer& layer, long long l, long long t, long long r, long long b, const Pen& pen,
                    bool filled);
@@ -825,8 +870,8 @@ void RasterPicture::drawStrokes(const Stroke* strokes, qsizetype count, int styl
     if (!layer)
         return;
     const QuickAxes& axes = d->axes.follow(*this);
-    for (qsizetype i = 0; i < count; ++i) {
-        const Stroke& s = strokes[i];
+    // A stroke on its own.
+    auto one = [&](const Stroke& s) {
         const Pen pen{s.color, style, width};
         long long c[4];
         if (!axes.corners(s.x1, s.y1, s.x2, s.y2, c)) {
@@ -837,7 +882,7 @@ void RasterPicture::drawStrokes(const Stroke* strokes, qsizetype count, int styl
                 else
                     drawBox(s.x1, s.y1, s.x2, s.y2, pen, s.kind == StrokeKind::FilledBox, true);
             }
-            continue;
+            return;
         }
         ++d->serial; // what a primitive of its own counts
         if (c[0] == c[2] && c[0] >= 0 && c[0] < d->width) {
@@ -853,18 +898,18 @@ void RasterPicture::drawStrokes(const Stroke* strokes, qsizetype count, int styl
                 if (top < -1 || bottom > d->height) { // the painter's outline, corners far out
                     ++layer->writes;
                     d->boxPixels(*layer, c[0], top, c[0], bottom, pen, false);
-                    continue;
+                    return;
                 }
                 if (top == bottom || (f.layer == layer && f.serial + 1 == d->serial && f.l == c[0] &&
                                       f.t == top && f.b == bottom && f.pixel == pixel))
-                    continue; // an outline of no size, or the box just filled in its colour
+                    return; // an outline of no size, or the box just filled in its colour
             }
             ++layer->writes;
             top = std::max(top, 0LL);
             bottom = std::min(bottom, (long long)d->height - 1);
             if (top <= bottom)
                 layer->holdSpan(c[0], top, bottom, pixel);
-            continue;
+            return;
         }
         if (s.kind == StrokeKind::Line) {
             const QLine l{int(c[0]), int(c[1]), int(c[2]), int(c[3])};
@@ -878,7 +923,87 @@ void RasterPicture::drawStrokes(const Stroke* strokes, qsizetype count, int styl
             d->boxPixels(*layer, std::min(c[0], c[2]), std::min(c[1], c[3]), std::max(c[0], c[2]),
                          std::max(c[1], c[3]), pen, s.kind == StrokeKind::FilledBox);
         }
+    };
+    // Strokes that follow one another in one pixel column (bars narrower than a pixel) go together.
+    for (qsizetype i = 0; i < count;) {
+        long long c1, c2;
+        if (!axes.columns(strokes[i].x1, strokes[i].x2, c1, c2) || c1 != c2 || c1 < 0 || c1 >= d->width) {
+            one(strokes[i++]);
+            continue;
+        }
+        // Positions between these lie in the column and a millionth of a pixel or more from its edges, where
+        // the conversion gives the column: most strokes of the run need no conversion.
+        // (Where the scale's origin lies a million pixels or more away, rounding could exceed that margin.)
+        const double edge1 = axes.left + (double(c1) - 0.5 + 2.0e-6) / axes.kx;
+        const double edge2 = axes.left + (double(c1) + 0.5 - 2.0e-6) / axes.kx;
+        const bool nearOrigin = std::fabs(axes.left * axes.kx) < 1.0e6;
+        const double inLo = nearOrigin ? std::min(edge1, edge2) : NAN, inHi = std::max(edge1, edge2);
+        qsizetype j = i + 1;
+        for (long long a, b; j < count; ++j) {
+            const Stroke& s = strokes[j];
+            if (!(s.x1 >= inLo && s.x1 <= inHi && s.x2 >= inLo && s.x2 <= inHi) &&
+                !(axes.columns(s.x1, s.x2, a, b) && a == c1 && b == c1))
+                break;
+        }
+        if (j - i == 1 || !d->columnRun(*layer, axes, strokes + i, j - i, c1)) {
+            for (; i < j; ++i)
+                one(strokes[i]);
+        }
+        i = j;
     }
+}
+
+bool RasterPicture::Impl::columnRun(Layer& layer, const QuickAxes& axes, const Stroke* run, qsizetype n,
+                                    long long x) {
+    // From the last stroke back. The rows lo..hi are covered by later strokes; every position between uLo and
+    // uHi lies on one of those rows (rows follow positions in order), so a stroke with both ends there
+    // changes nothing and is passed over unconverted.
+    std::vector<Layer::Span>& kept = runSpans;
+    kept.clear();
+    long long lo = 1, hi = 0; // none yet
+    double uLo = INFINITY, uHi = -INFINITY;
+    FilledRect last{};
+    for (qsizetype k = n; k-- > 0;) {
+        const Stroke& s = run[k];
+        if (s.y1 >= uLo && s.y1 <= uHi && s.y2 >= uLo && s.y2 <= uHi)
+            continue;
+        long long r1, r2;
+        if (!axes.rows(s.y1, s.y2, r1, r2))
+            return false;
+        long long top = std::min(r1, r2), bottom = std::max(r1, r2);
+        const quint32 pixel = pixelOf(s.color);
+        if (s.kind == StrokeKind::Line) {
+            bottom -= bottom > top; // the larger end is left out, unless it is the only pixel
+        } else if (s.kind == StrokeKind::Box) {
+            if (top < -1 || bottom > height)
+                return false; // the painter's outline, corners far out
+            if (top == bottom)
+                continue; // an outline of no size
+        } else if (k == n - 1) {
+            last = {&layer, x, top, x, bottom, pixel, serial + quint64(n)};
+        }
+        top = std::max(top, 0LL);
+        bottom = std::min(bottom, (long long)height - 1);
+        if (top > bottom || (top >= lo && bottom <= hi))
+            continue;
+        kept.push_back(Layer::Span{top, bottom, pixel});
+        if (lo > hi) {
+            lo = top, hi = bottom;
+        } else if (bottom >= lo - 1 && top <= hi + 1) {
+            lo = std::min(lo, top), hi = std::max(hi, bottom);
+        }
+        if (r1 >= lo && r1 <= hi)
+            uLo = std::min(uLo, s.y1), uHi = std::max(uHi, s.y1);
+        if (r2 >= lo && r2 <= hi)
+            uLo = std::min(uLo, s.y2), uHi = std::max(uHi, s.y2);
+    }
+    serial += quint64(n);
+    ++layer.writes;
+    if (last.layer)
+        lastFilled = last;
+    for (size_t k = kept.size(); k-- > 0;)
+        layer.holdSpan(x, kept[k].top, kept[k].bottom, kept[k].pixel);
+    return true;
 }
 
 void RasterPicture::drawCircle(double x, double y, double radius, const Pen& pen, double startAngle,

@@ -253,3 +253,72 @@ TEST(RasterDirectWrites, StrokesInOneCallDrawWhatOneCallEachDraws) {
         EXPECT_EQ(many.CurrentY(), one.CurrentY()) << where;
     }
 }
+
+// Long runs of strokes in one pixel column, as bars narrower than a pixel give: the later strokes cover the
+// earlier ones in many ways (inside, overlapping, apart with a gap, the same rows, one row), some reach far out
+// of the image, land a hair from a pixel's edge or are no number, and now and then a stroke in another column
+// or across two breaks the run. One call draws what one call each draws.
+TEST(RasterDirectWrites, RunsInOneColumnDrawWhatOneCallEachDraws) {
+    std::mt19937 rng(47);
+    std::uniform_int_distribution<int> kind(0, 2), colour(0, 0xffffff), runLength(1, 40), rowOf(-3, 42);
+    std::uniform_real_distribution<double> inside(-0.49, 0.49);
+    for (int trial = 0; trial < 300; ++trial) {
+        platform::RasterPicture one(8, 40), many(8, 40);
+        for (platform::RasterPicture* p : {&one, &many}) {
+            if (trial % 3 == 1)
+                p->setScale(0, 600, 120, -600); // twips wide, upward values
+            else if (trial % 3 == 2)
+                p->setScale(-3.25, 7.5, 0.01, -0.002); // small units
+            p->setAutoRedraw(true);
+        }
+        auto y = [&](int r) {
+            switch (rng() % 16) {
+            case 0:
+                return one.fromPixelY(r + 0.5); // a pixel's edge
+            case 1:
+                return one.fromPixelY(r * 1e5); // far out
+            case 2:
+                return rng() % 4 ? one.fromPixelY(r) : double(NAN);
+            default:
+                return one.fromPixelY(r + inside(rng));
+            }
+        };
+        std::vector<platform::Stroke> strokes;
+        for (int run = 0; run < 6; ++run) {
+            const int column = int(rng() % 8);
+            const int centre = rowOf(rng);
+            const int n = runLength(rng);
+            for (int k = 0; k < n; ++k) {
+                const auto kd = platform::StrokeKind(kind(rng));
+                const double x = one.fromPixelX(column + inside(rng));
+                // Rows near the run's centre, so that later strokes often cover earlier ones.
+                const int r1 = centre + int(rng() % 9) - 4, r2 = centre + int(rng() % 9) - 4;
+                platform::Stroke st{kd, colour(rng) & 0x3f3f3f, x, y(r1),
+                                    kd == platform::StrokeKind::Line ? x : one.fromPixelX(column + inside(rng)), y(r2)};
+                if (rng() % 20 == 0)
+                    st.x2 = one.fromPixelX(column + 1 + inside(rng)); // across two columns
+                strokes.push_back(st);
+                if (kd == platform::StrokeKind::FilledBox && rng() % 2) {
+                    st.kind = platform::StrokeKind::Box; // filled, then outlined
+                    strokes.push_back(st);
+                }
+            }
+        }
+        for (const platform::Stroke& st : strokes) {
+            if (st.kind == platform::StrokeKind::Line)
+                one.Line(st.x1, st.y1, st.x2, st.y2, st.color);
+            else if (st.kind == platform::StrokeKind::Box)
+                one.Box(st.x1, st.y1, st.x2, st.y2, st.color);
+            else
+                one.FilledBox(st.x1, st.y1, st.x2, st.y2, st.color);
+        }
+        many.Strokes(strokes.data(), qsizetype(strokes.size()));
+        ASSERT_EQ(differingPixels(many.persistentImage(), one.persistentImage()), "") << "trial " << trial;
+        // A box after the call, in the last stroke's colour (passed over when it outlines the box just
+        // filled), lands on top of what the call drew.
+        const platform::Stroke last = strokes.back();
+        one.Box(last.x1, last.y1, last.x2, last.y2, last.color);
+        many.Box(last.x1, last.y1, last.x2, last.y2, last.color);
+        ASSERT_EQ(differingPixels(many.persistentImage(), one.persistentImage()), "") << "trial " << trial;
+    }
+}
