@@ -247,7 +247,16 @@ struct RasterPicture::Impl {
         };
         static constexpr size_t MaxSpans = 256;
         long long spanColumn = 0;
-        std::vector<Span> spans;
+        // At most MaxSpans, kept in place: a chart holds back tens of thousands a redraw.
+        struct Spans {
+            std::array<Span, MaxSpans> items;
+            size_t count = 0;
+            bool empty() const { return count == 0; }
+            size_t size() const { return count; }
+            void clear() { count = 0; }
+            void push_back(const Span& s) { items[count++] = s; }
+            const Span& operator[](size_t i) const { return items[i]; }
+        } spans;
         std::vector<quint64> covered; // while a column is written, a bit for each row already final
 
         void end() {
@@ -958,8 +967,10 @@ bool RasterPicture::Impl::columnRun(Layer& layer, const QuickAxes& axes, const S
     // From the last stroke back. The rows lo..hi are covered by later strokes; every position between uLo and
     // uHi lies on one of those rows (rows follow positions in order), so a stroke with both ends there
     // changes nothing and is passed over unconverted.
-    std::vector<Layer::Span>& kept = runSpans;
-    kept.clear();
+    if (runSpans.size() < size_t(n))
+        runSpans.resize(size_t(n));
+    Layer::Span* const kept = runSpans.data();
+    size_t keptCount = 0;
     long long lo = 1, hi = 0; // none yet
     double uLo = INFINITY, uHi = -INFINITY;
     FilledRect last{};
@@ -986,7 +997,7 @@ bool RasterPicture::Impl::columnRun(Layer& layer, const QuickAxes& axes, const S
         bottom = std::min(bottom, (long long)height - 1);
         if (top > bottom || (top >= lo && bottom <= hi))
             continue;
-        kept.push_back(Layer::Span{top, bottom, pixel});
+        kept[keptCount++] = Layer::Span{top, bottom, pixel};
         if (lo > hi) {
             lo = top, hi = bottom;
         } else if (bottom >= lo - 1 && top <= hi + 1) {
@@ -1001,7 +1012,7 @@ bool RasterPicture::Impl::columnRun(Layer& layer, const QuickAxes& axes, const S
     ++layer.writes;
     if (last.layer)
         lastFilled = last;
-    for (size_t k = kept.size(); k-- > 0;)
+    for (size_t k = keptCount; k-- > 0;)
         layer.holdSpan(x, kept[k].top, kept[k].bottom, kept[k].pixel);
     return true;
 }
