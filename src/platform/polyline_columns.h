@@ -174,13 +174,60 @@ inline bool Picture::slotPolylineByColumns(double slotWidth, long long firstSlot
     return notFinite == 0;
 }
 
+// Of the finite values v[0] .. v[n] (n >= 1): the least, the greatest, the greatest of the lesser ends of the
+// segments v[k - 1] .. v[k] and the least of their larger ends. All four are a least or greatest over the
+// values or the segments, so four segments at a time where the processor compares four, the last four
+// overlapping those before when n is not a multiple of four (a value taken twice changes none). Which of
+// two equal values is kept does not matter: a zero's sign is the only difference, and both zeros share a row.
+struct ColumnValues {
+    float least, greatest, innerLow, innerHigh;
+};
+
+inline ColumnValues columnValues(const float* v, qsizetype n) {
+#if defined(__SSE2__)
+    if (n >= 4) {
+        __m128 a = _mm_loadu_ps(v), b = _mm_loadu_ps(v + 1);
+        __m128 least = _mm_min_ps(a, b), greatest = _mm_max_ps(a, b);
+        __m128 innerLow = least, innerHigh = greatest;
+        for (qsizetype k = 4; k < n; k += 4) {
+            if (k > n - 4)
+                k = n - 4; // the last four, overlapping
+            a = _mm_loadu_ps(v + k);
+            b = _mm_loadu_ps(v + k + 1);
+            const __m128 lesser = _mm_min_ps(a, b), larger = _mm_max_ps(a, b);
+            least = _mm_min_ps(least, lesser);
+            greatest = _mm_max_ps(greatest, larger);
+            innerLow = _mm_max_ps(innerLow, lesser);
+            innerHigh = _mm_min_ps(innerHigh, larger);
+        }
+        // The four lanes to one: pairs swapped, then halves.
+        auto across = [](__m128 x, auto pick) {
+            x = pick(x, _mm_shuffle_ps(x, x, _MM_SHUFFLE(2, 3, 0, 1)));
+            return _mm_cvtss_f32(pick(x, _mm_movehl_ps(x, x)));
+        };
+        auto minimum = [](__m128 x, __m128 y) { return _mm_min_ps(x, y); };
+        auto maximum = [](__m128 x, __m128 y) { return _mm_max_ps(x, y); };
+        return ColumnValues{across(least, minimum), across(greatest, maximum), across(innerLow, maximum),
+                            across(innerHigh, minimum)};
+    }
+#endif
+    ColumnValues c{v[0], v[0], -INFINITY, INFINITY};
+    for (qsizetype k = 1; k <= n; ++k) {
+        const float a = v[k - 1], b = v[k];
+        const float lesser = a < b ? a : b, larger = a < b ? b : a;
+        c.least = b < c.least ? b : c.least;
+        c.greatest = b > c.greatest ? b : c.greatest;
+        c.innerLow = lesser > c.innerLow ? lesser : c.innerLow;
+        c.innerHigh = larger < c.innerHigh ? larger : c.innerHigh;
+    }
+    return c;
+}
+
 template <class Pieces>
 void Picture::splitSlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count,
                                 Pieces& out) const {
     const PixelMap columnOf = columnMap();
-    const PixelMap rowNear = rowMap();
-    PixelMap rowOf = rowNear;
-    rowOf.inverse = 0; // a few values a column: the quotient itself
+    const PixelMap rowOf = rowMap();
     const bool rowsGrow = rowOf.isPixels || rowOf.width > 0;
     auto xAt = [&](qsizetype i) { return slotWidth * double(firstSlot + i); };
     auto rowAt = [&](float v) { return rowOf(double(v)); };
@@ -215,32 +262,19 @@ void Picture::splitSlotPolyline(double slotWidth, long long firstSlot, const flo
         }
         if (j > i) {
             // The span of the segments within the column, as splitPolyline finds it: rows from the least to
-            // the greatest, the greatest only where two consecutive values both lie on it.
-            // In row order, the least and greatest value and the greatest of the segments' lesser ends:
-            // where rows grow against the value, its greatest, least and least of the larger ends.
-            float least = values[i], greatest = values[i];
-            float inner = rowsGrow ? -INFINITY : INFINITY;
-            for (qsizetype k = i + 1; k <= j; ++k) {
-                const float a = values[k - 1], b = values[k];
-                least = b < least ? b : least;
-                greatest = b > greatest ? b : greatest;
-                if (rowsGrow) {
-                    const float lesser = a < b ? a : b;
-                    inner = lesser > inner ? lesser : inner;
-                } else {
-                    const float larger = a > b ? a : b;
-                    inner = larger < inner ? larger : inner;
-                }
-            }
-            const long long top = rowAt(rowsGrow ? least : greatest);
-            const long long bottom = rowAt(rowsGrow ? greatest : least);
-            out.stroke(column, top, rowAt(inner) == bottom ? bottom : bottom - 1);
+            // the greatest, the greatest only where two consecutive values both lie on it. In row order, the
+            // least and greatest value and the greatest of the segments' lesser ends: where rows grow against
+            // the value, its greatest, least and least of the larger ends.
+            const ColumnValues c = columnValues(values + i, j - i);
+            const long long top = rowAt(rowsGrow ? c.least : c.greatest);
+            const long long bottom = rowAt(rowsGrow ? c.greatest : c.least);
+            out.stroke(column, top, rowAt(rowsGrow ? c.innerLow : c.innerHigh) == bottom ? bottom : bottom - 1);
         }
         if (j + 1 >= count)
             return;
         // The join is the segment between the two points themselves, as Line draws it; its ends' pixels
         // are known or found at once.
-        out.segment(column, rowNear(double(values[j])), next, rowNear(double(values[j + 1])), xAt(j), values[j],
+        out.segment(column, rowAt(values[j]), next, rowAt(values[j + 1]), xAt(j), values[j],
                     xAt(j + 1), values[j + 1]);
         column = next;
         i = j + 1;

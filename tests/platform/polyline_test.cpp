@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -148,3 +149,33 @@ TEST(Polyline, AColumnWithOnePointGetsNoStrokeAndAStrokeLeavesOutTheLastRowOfAFa
 }
 
 INSTANTIATE_TEST_SUITE_P(Polyline, PolylineColumns, ::testing::Bool());
+
+TEST(Polyline, ColumnValuesEqualTheOneSegmentAtATimeReading) {
+    // Runs of 2 to 40 values (1 to 39 segments: below, at and past each multiple of four, so that the last
+    // four overlap those before by every amount), of few distinct values so that ties and flat stretches
+    // are common, with the extreme at every place of the run: the least, greatest, greatest lesser end and
+    // least larger end read one segment at a time.
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<int> level(-3, 3);
+    for (int n = 1; n <= 39; ++n) {
+        for (int trial = 0; trial < 200; ++trial) {
+            std::vector<float> v(size_t(n + 1));
+            for (float& x : v)
+                x = float(level(rng)) * 0.75f;
+            if (trial % 4 == 0)
+                v[size_t(trial / 4 % (n + 1))] = trial % 8 ? 1.0e30f : -1.0e30f; // a spike anywhere
+            float least = v[0], greatest = v[0], innerLow = -INFINITY, innerHigh = INFINITY;
+            for (int k = 1; k <= n; ++k) {
+                least = std::min(least, v[size_t(k)]);
+                greatest = std::max(greatest, v[size_t(k)]);
+                innerLow = std::max(innerLow, std::min(v[size_t(k - 1)], v[size_t(k)]));
+                innerHigh = std::min(innerHigh, std::max(v[size_t(k - 1)], v[size_t(k)]));
+            }
+            const platform::ColumnValues c = platform::columnValues(v.data(), n);
+            ASSERT_EQ(c.least, least) << n << " " << trial;
+            ASSERT_EQ(c.greatest, greatest) << n << " " << trial;
+            ASSERT_EQ(c.innerLow, innerLow) << n << " " << trial;
+            ASSERT_EQ(c.innerHigh, innerHigh) << n << " " << trial;
+        }
+    }
+}
