@@ -400,6 +400,12 @@ struct RasterPicture::Impl {
                 holdSpan(x1, y1, y2, pixel);
                 return;
             }
+            if (x2 == x1 + 1) {
+                // Two columns (a bar narrower than a pixel that straddles two): each is held as a column.
+                holdSpan(x1, y1, y2, pixel);
+                holdSpan(x2, y1, y2, pixel);
+                return;
+            }
             writeColumn();
             for (long long y = y1; y <= y2; ++y) {
                 quint32* row = reinterpret_cast<quint32*>(bits + y * bytesPerLine);
@@ -875,8 +881,8 @@ void RasterPicture::Impl::boxPixels(Layer& layer, long long l, long long t, long
         if (f.layer == &layer && f.serial + 1 == serial && f.l == l && f.t == t && f.r == r && f.b == b &&
             f.pixel == pixel)
             return;
-        if (l == r || t == b) {
-            layer.fill(l, t, r, b, pixel); // one line: its four edges are itself
+        if (l == r || t == b || r == l + 1) {
+            layer.fill(l, t, r, b, pixel); // its four edges cover it
             return;
         }
         layer.fill(l, t, r, t, pixel);
