@@ -1017,7 +1017,6 @@ bool RasterPicture::Impl::columnRun(Layer& layer, const QuickAxes& axes, const S
         if (!axes.rows(s.y1, s.y2, r1, r2))
             return false;
         long long top = std::min(r1, r2), bottom = std::max(r1, r2);
-        const quint32 pixel = pixelOf(s.color);
         if (s.kind == StrokeKind::Line) {
             bottom -= bottom > top; // the larger end is left out, unless it is the only pixel
         } else if (s.kind == StrokeKind::Box) {
@@ -1026,13 +1025,13 @@ bool RasterPicture::Impl::columnRun(Layer& layer, const QuickAxes& axes, const S
             if (top == bottom)
                 continue; // an outline of no size
         } else if (k == n - 1) {
-            last = {&layer, x, top, x, bottom, pixel, serial + quint64(n)};
+            last = {&layer, x, top, x, bottom, pixelOf(s.color), serial + quint64(n)};
         }
         top = std::max(top, 0LL);
         bottom = std::min(bottom, (long long)height - 1);
         if (top > bottom || (top >= lo && bottom <= hi))
             continue;
-        kept[keptCount++] = Layer::Span{top, bottom, pixel};
+        kept[keptCount++] = Layer::Span{top, bottom, pixelOf(s.color)};
         if (lo > hi) {
             lo = top, hi = bottom;
         } else if (bottom >= lo - 1 && top <= hi + 1) {
