@@ -274,7 +274,15 @@ struct RasterPicture::Impl {
         }
         void writeRows(long long x, long long top, long long bottom, quint32 pixel) {
             uchar* p = bits + top * bytesPerLine + x * 4;
-            for (long long y = top; y <= bottom; ++y, p += bytesPerLine)
+            const qsizetype step = bytesPerLine;
+            long long n = bottom - top + 1;
+            for (; n >= 4; n -= 4, p += 4 * step) { // a volume bar's column is hundreds of rows
+                *reinterpret_cast<quint32*>(p) = pixel;
+                *reinterpret_cast<quint32*>(p + step) = pixel;
+                *reinterpret_cast<quint32*>(p + 2 * step) = pixel;
+                *reinterpret_cast<quint32*>(p + 3 * step) = pixel;
+            }
+            for (; n > 0; --n, p += step)
                 *reinterpret_cast<quint32*>(p) = pixel;
         }
         // Holds back a span of column x, rows top..bottom, inside the image.
@@ -284,35 +292,54 @@ struct RasterPicture::Impl {
             spanColumn = x;
             spans.push_back(Span{top, bottom, pixel});
         }
-        // Writes the spans held back: from the last one down, each only on rows no later one has. While the
-        // later spans' rows make one run (bars side by side overlap), only what lies above or below that run
-        // is new; past the first gap one bit a row says which rows are final.
+        // Writes the spans held back: from the last one down, each only on rows no later one has. The rows
+        // the later spans cover make a few runs (bars side by side overlap, a jump leaves a gap): only what
+        // lies outside them is new. Past MaxRuns runs, one bit a row says which rows are final.
+        struct Run {
+            long long lo, hi;
+        };
+        static constexpr int MaxRuns = 8;
         void writeColumn() {
             if (spans.empty())
                 return;
             const long long x = spanColumn;
             size_t i = spans.size() - 1;
-            long long lo = spans[i].top, hi = spans[i].bottom;
-            writeRows(x, lo, hi, spans[i].pixel);
+            Run runs[MaxRuns]; // in row order, apart by a row or more
+            int count = 1;
+            runs[0] = {spans[i].top, spans[i].bottom};
+            writeRows(x, runs[0].lo, runs[0].hi, spans[i].pixel);
             while (i-- > 0) {
                 const Span s = spans[i];
-                if (s.bottom < lo - 1 || s.top > hi + 1) {
-                    writeByRows(x, i, lo, hi);
+                int first = 0; // the first run that touches the span or lies below it
+                while (first < count && runs[first].hi < s.top - 1)
+                    ++first;
+                int end = first; // runs first .. end - 1 touch the span
+                long long y = s.top;
+                for (; end < count && runs[end].lo <= s.bottom + 1; ++end) {
+                    if (runs[end].lo > y)
+                        writeRows(x, y, runs[end].lo - 1, s.pixel);
+                    y = std::max(y, runs[end].hi + 1);
+                }
+                if (y <= s.bottom)
+                    writeRows(x, y, s.bottom, s.pixel);
+                if (first < end) { // the span and the runs it touches become one
+                    runs[first] = {std::min(s.top, runs[first].lo), std::max(s.bottom, runs[end - 1].hi)};
+                    std::copy(runs + end, runs + count, runs + first + 1);
+                    count -= end - first - 1;
+                } else if (count < MaxRuns) {
+                    std::copy_backward(runs + first, runs + count, runs + count + 1);
+                    runs[first] = {s.top, s.bottom};
+                    ++count;
+                } else {
+                    writeByRows(x, i, runs, count, s);
                     break;
-                }
-                if (s.top < lo) {
-                    writeRows(x, s.top, lo - 1, s.pixel);
-                    lo = s.top;
-                }
-                if (s.bottom > hi) {
-                    writeRows(x, hi + 1, s.bottom, s.pixel);
-                    hi = s.bottom;
                 }
             }
             spans.clear();
         }
-        // The spans 0..last of column x from the last one down, rows lo..hi being final already.
-        void writeByRows(long long x, size_t last, long long lo, long long hi) {
+        // The spans before `after` of column x from the last one down, the runs' rows and after's being final
+        // already.
+        void writeByRows(long long x, size_t after, const Run* runs, int count, const Span& written) {
             const size_t words = size_t(image.height() + 63) / 64;
             if (covered.size() != words)
                 covered.assign(words, 0);
@@ -336,8 +363,10 @@ struct RasterPicture::Impl {
                     y = end + 1;
                 }
             };
-            cover(lo, hi, 0, false);
-            for (size_t i = last + 1; i-- > 0;)
+            for (int r = 0; r < count; ++r)
+                cover(runs[r].lo, runs[r].hi, 0, false);
+            cover(written.top, written.bottom, 0, false);
+            for (size_t i = after; i-- > 0;)
                 cover(spans[i].top, spans[i].bottom, spans[i].pixel, true);
             std::fill(covered.begin() + qsizetype(firstWord), covered.begin() + qsizetype(lastWord) + 1, 0);
         }
@@ -369,6 +398,12 @@ struct RasterPicture::Impl {
             if (x1 == x2) {
                 // A column, the most common stroke of a chart.
                 holdSpan(x1, y1, y2, pixel);
+                return;
+            }
+            if (x2 == x1 + 1) {
+                // Two columns (a bar narrower than a pixel that straddles two): each is held as a column.
+                holdSpan(x1, y1, y2, pixel);
+                holdSpan(x2, y1, y2, pixel);
                 return;
             }
             writeColumn();
@@ -846,8 +881,8 @@ void RasterPicture::Impl::boxPixels(Layer& layer, long long l, long long t, long
         if (f.layer == &layer && f.serial + 1 == serial && f.l == l && f.t == t && f.r == r && f.b == b &&
             f.pixel == pixel)
             return;
-        if (l == r || t == b) {
-            layer.fill(l, t, r, b, pixel); // one line: its four edges are itself
+        if (l == r || t == b || r == l + 1) {
+            layer.fill(l, t, r, b, pixel); // its four edges cover it
             return;
         }
         layer.fill(l, t, r, t, pixel);
@@ -982,7 +1017,6 @@ bool RasterPicture::Impl::columnRun(Layer& layer, const QuickAxes& axes, const S
         if (!axes.rows(s.y1, s.y2, r1, r2))
             return false;
         long long top = std::min(r1, r2), bottom = std::max(r1, r2);
-        const quint32 pixel = pixelOf(s.color);
         if (s.kind == StrokeKind::Line) {
             bottom -= bottom > top; // the larger end is left out, unless it is the only pixel
         } else if (s.kind == StrokeKind::Box) {
@@ -991,13 +1025,13 @@ bool RasterPicture::Impl::columnRun(Layer& layer, const QuickAxes& axes, const S
             if (top == bottom)
                 continue; // an outline of no size
         } else if (k == n - 1) {
-            last = {&layer, x, top, x, bottom, pixel, serial + quint64(n)};
+            last = {&layer, x, top, x, bottom, pixelOf(s.color), serial + quint64(n)};
         }
         top = std::max(top, 0LL);
         bottom = std::min(bottom, (long long)height - 1);
         if (top > bottom || (top >= lo && bottom <= hi))
             continue;
-        kept[keptCount++] = Layer::Span{top, bottom, pixel};
+        kept[keptCount++] = Layer::Span{top, bottom, pixelOf(s.color)};
         if (lo > hi) {
             lo = top, hi = bottom;
         } else if (bottom >= lo - 1 && top <= hi + 1) {

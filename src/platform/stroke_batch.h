@@ -3,7 +3,7 @@
 
 #include "picture.h"
 
-#include <vector>
+#include <memory>
 
 namespace platform {
 
@@ -28,22 +28,23 @@ public:
         pic_.Circle(x, y, radius, c);
     }
     void flush() {
-        if (!strokes_.empty())
-            pic_.Strokes(strokes_.data(), qsizetype(strokes_.size()));
-        strokes_.clear();
+        if (count_ > 0)
+            pic_.Strokes(strokes_.get(), qsizetype(count_));
+        count_ = 0;
     }
 
 private:
     void add(StrokeKind kind, double x1, double y1, double x2, double y2, Color c) {
-        if (strokes_.empty())
-            strokes_.reserve(Chunk);
-        strokes_.push_back(Stroke{kind, c, x1, y1, x2, y2});
-        if (strokes_.size() >= Chunk)
+        if (!strokes_)
+            strokes_ = std::make_unique_for_overwrite<Stroke[]>(Chunk);
+        strokes_[count_++] = Stroke{kind, c, x1, y1, x2, y2};
+        if (count_ == Chunk)
             flush();
     }
     static constexpr size_t Chunk = 2048;
     Picture& pic_;
-    std::vector<Stroke> strokes_;
+    std::unique_ptr<Stroke[]> strokes_; // made with the first stroke
+    size_t count_ = 0;
 };
 
 } // namespace platform

@@ -184,6 +184,49 @@ TEST(RasterDirectWrites, StackedColumnStrokesReadOnce) {
     }
 }
 
+// Long stretches of strokes in one column with rows all over it, as a column of a dense chart with jumps
+// gets: the later strokes' rows fall into many runs with gaps between, merge, and outnumber what is kept run
+// by run. Read at the end, the column holds the painter's pixels.
+TEST(RasterDirectWrites, ManySpansInOneColumnWithGaps) {
+    std::mt19937 rng(61);
+    std::uniform_int_distribution<int> row(-3, 80), height(0, 6), kind(0, 3), colour(0, 0xffffff), stretch(1, 90);
+    std::uniform_real_distribution<double> jitter(-0.45, 0.45);
+    for (int trial = 0; trial < 200; ++trial) {
+        platform::RasterPicture raster(3, 78);
+        testing_pictures::PainterPicture painter(3, 78);
+        for (platform::Picture* p :
+             {static_cast<platform::Picture*>(&raster), static_cast<platform::Picture*>(&painter)})
+            p->setAutoRedraw(true);
+        std::string log;
+        for (int part = 0; part < 4; ++part) {
+            const int column = int(rng() % 3);
+            const int n = stretch(rng);
+            // Short strokes far apart make many runs; now and then a tall one joins several.
+            const int tall = trial % 4;
+            for (int k = 0; k < n; ++k) {
+                const double x = column + jitter(rng);
+                const int top = row(rng);
+                const int bottom = top + (k % 9 == 8 && tall ? 20 * tall : height(rng));
+                const double y1 = top + jitter(rng), y2 = bottom + jitter(rng);
+                const Color c = colour(rng) & 0x0f0f0f;
+                const int kd = kind(rng);
+                log += std::to_string(kd);
+                onBoth(raster, painter, [&](platform::Picture& p) {
+                    if (kd < 2)
+                        p.Line(x, y1, x, y2, c);
+                    else if (kd == 2)
+                        p.FilledBox(x, y1, x, y2, c);
+                    else
+                        p.Box(x, y1, x, y2, c);
+                });
+            }
+            log += "|";
+        }
+        ASSERT_EQ(differingPixels(raster.persistentImage(), painter.image()), "")
+            << "trial " << trial << ", kinds " << log;
+    }
+}
+
 // Strokes handed over in one call draw what the same lines and boxes drawn one call each draw, on either
 // layer, in any pen, with corners on pixel edges, far outside the image or no number at all.
 TEST(RasterDirectWrites, StrokesInOneCallDrawWhatOneCallEachDraws) {
