@@ -1,6 +1,7 @@
 // Values of the price-pane overlays and the volume averages: EXPMA, moving averages, the high-low channel,
 // the mid bands and the rolling trend fit.
 #include "indicators/indicator_values.h"
+#include "platform/vector_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,6 +124,7 @@ AverageSpan movingAverages(const IndicatorView& view, int F, int L, int N, BarFi
     if (!windowBars(view, F, L, N, f, first, last, value))
         return {};
     out.resize(size_t(last - first + 1));
+    platform::clearUpperVectorHalves();
     float* averages = out.data(); // bar i at averages[i - first]
     const Divide divide{double(N), 1.0 / double(N)};
     // The window slides as slidingSums does, each sum divided as it comes. Two bars' changes are added to

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "picture.h"
+#include "vector_state.h"
 
 #include <cmath>
 #include <cstdint>
@@ -226,6 +227,7 @@ inline ColumnValues columnValues(const float* v, qsizetype n) {
 template <class Pieces>
 void Picture::splitSlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count,
                                 Pieces& out) const {
+    clearUpperVectorHalves();
     const PixelMap columnOf = columnMap();
     const PixelMap rowOf = rowMap();
     const bool rowsGrow = rowOf.isPixels || rowOf.width > 0;
