@@ -242,12 +242,11 @@ void Picture::splitSlotPolyline(double slotWidth, long long firstSlot, const flo
     long long column = columnOf(xAt(0));
     for (;;) {
         // The column's last point: near where its right edge falls among the slots, then found exactly (x and
-        // so the column only grow with the slot).
-        const double guess = std::floor((left + (double(column) + 0.5) * unitsPerPixel) * slotsPerUnit) -
-                             double(firstSlot);
+        // so the column only grow with the slot, so any first guess past the column's first point serves).
+        const double guess = (left + (double(column) + 0.5) * unitsPerPixel) * slotsPerUnit - double(firstSlot);
         qsizetype j = i;
         if (guess > double(i))
-            j = guess < double(count - 1) ? qsizetype(guess) : count - 1;
+            j = guess < double(count - 1) ? qsizetype(guess) : count - 1; // toward zero: the floor, as positive
         long long next = column + 1;
         // Slots narrower than a pixel, the guessed point and the next farther than a millionth of a pixel
         // from the column's edges (far more than the conversions' rounding): the guessed point is the

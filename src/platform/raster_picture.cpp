@@ -1152,7 +1152,7 @@ struct RasterPicture::Impl::PolylinePieces {
     // drawn whole and these are its ends.
     void segment(long long c1, long long r1, long long c2, long long r2, double x1, double y1, double x2,
                  double y2) {
-        const long long w = layer.image.width(), h = layer.image.height(), m = (long long)Margin - 1;
+        const long long w = width, h = height, m = (long long)Margin - 1;
         if (std::min(c1, c2) < -m || std::max(c1, c2) > w + m || std::min(r1, r2) < -m || std::max(r1, r2) > h + m) {
             segment(x1, y1, x2, y2);
             return;
@@ -1167,6 +1167,7 @@ struct RasterPicture::Impl::PolylinePieces {
     const RasterPicture& pic;
     Impl::Layer& layer;
     quint32 pixel;
+    const long long width = layer.image.width(), height = layer.image.height(); // read once, not per segment
 };
 
 void RasterPicture::drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent) {
