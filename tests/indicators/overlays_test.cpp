@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <random>
+#include <set>
+#include <tuple>
 
 using namespace indicators;
 using namespace indicators::testing;
@@ -72,6 +74,43 @@ TEST(Ma, ZeroAverageInterruptsTheLine) {
     DrawMa(p.pic, wholeView(bars, 20, 4), ValueRange{5, -5}, 2, C1);
     for (const auto& l : linesOf(p.pic, C1))
         EXPECT_NE(l.x1, 40); // bar 4's average is 0: no segment starts there
+}
+
+TEST(Ma, EveryNonZeroAverageStartsASegmentToTheNextBarsAndNoOtherDoes) {
+    // Averages of one bar (the volume itself), zero at random places: single zeros, runs of zeros, long
+    // stretches without one (past four and eight values), zero volumes of either sign, at the first and last
+    // bars. Bar i is at x = i (W = 1, the first bar in view is 1); the segments drawn must be exactly those
+    // from each bar 2 .. n - 1 with a non-zero average to the next bar, read here one bar at a time.
+    const int n = 236;
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> percent(0, 99), run(1, 12);
+    for (int trial = 0; trial < 300; ++trial) {
+        const int zeroChance = trial % 6 == 0 ? 2 : trial % 6 == 1 ? 60 : 15;
+        std::vector<BarSpec> rows;
+        std::vector<float> v(size_t(n + 1), 0.f); // bar i's volume at v[i]
+        for (int i = 1; i <= n;) {
+            const bool zeros = percent(rng) < zeroChance;
+            for (int k = run(rng); k > 0 && i <= n; --k, ++i)
+                v[size_t(i)] = zeros ? (percent(rng) < 50 ? 0.f : -0.f) : float(1 + percent(rng));
+        }
+        if (trial % 5 == 1)
+            v[size_t(n - 1)] = 0; // the last bar that could start a segment
+        if (trial % 5 == 2)
+            v[2] = 0; // the first
+        for (int i = 1; i <= n; ++i)
+            rows.push_back(BarSpec{1, 1, 1, 1, v[size_t(i)], 0});
+        const BarSeries bars = barsOf(rows);
+        Pane p(240);
+        DrawVolMa(p.pic, wholeView(bars, n + 1, 3), ValueRange{200, -200}, 1, C1);
+        std::multiset<std::tuple<double, double, double, double>> drawn, expected;
+        for (const auto& l : linesOf(p.pic, C1))
+            drawn.emplace(l.x1, l.y1, l.x2, l.y2);
+        for (int i = 2; i <= n - 1; ++i) {
+            if (v[size_t(i)] != 0)
+                expected.emplace(i, v[size_t(i)], i + 1, v[size_t(i + 1)]);
+        }
+        ASSERT_EQ(drawn, expected) << "trial " << trial;
+    }
 }
 
 TEST(Ma, EveryAverageIsTheWindowsSumDividedByN) {
