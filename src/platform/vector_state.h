@@ -7,7 +7,9 @@
 namespace platform {
 
 inline void clearUpperVectorHalves() {
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+    // Built for the wide registers, the compiler's own code neither suffers this nor may lose what it keeps in
+    // their upper halves; built without, it keeps nothing there and the lower halves stay as they are.
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__)) && !defined(__AVX__)
     static const bool wide = __builtin_cpu_supports("avx");
     if (wide)
         asm volatile("vzeroupper");
