@@ -6,6 +6,7 @@
 
 #include "ellipse_arcs.h"
 #include "polyline_columns.h"
+#include "vector_state.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -913,6 +914,7 @@ void RasterPicture::drawStrokes(const Stroke* strokes, qsizetype count, int styl
     Impl::Layer* layer = d->layer(true, true);
     if (!layer)
         return;
+    clearUpperVectorHalves(); // the loops below are two-lane arithmetic
     const QuickAxes& axes = d->axes.follow(*this);
     // A stroke on its own.
     auto one = [&](const Stroke& s) {
