@@ -1039,9 +1039,12 @@ bool RasterPicture::Impl::columnRun(Layer& layer, const QuickAxes& axes, const S
         } else if (bottom >= lo - 1 && top <= hi + 1) {
             lo = std::min(lo, top), hi = std::max(hi, bottom);
         }
-        if (r1 >= lo && r1 <= hi)
+        // Where the covered rows reach the image's edge, rows beyond it count as covered too: what lands
+        // there is cut to the edge (a volume bar's foot lies a row below the image).
+        const bool toTop = lo == 0, toBottom = hi == (long long)height - 1;
+        if ((r1 >= lo || toTop) && (r1 <= hi || toBottom))
             uLo = std::min(uLo, s.y1), uHi = std::max(uHi, s.y1);
-        if (r2 >= lo && r2 <= hi)
+        if ((r2 >= lo || toTop) && (r2 <= hi || toBottom))
             uLo = std::min(uLo, s.y2), uHi = std::max(uHi, s.y2);
     }
     serial += quint64(n);
