@@ -1031,13 +1031,15 @@ bool RasterPicture::Impl::columnRun(Layer& layer, const QuickAxes& axes, const S
         }
         top = std::max(top, 0LL);
         bottom = std::min(bottom, (long long)height - 1);
-        if (top > bottom || (top >= lo && bottom <= hi))
+        if (top > bottom)
             continue;
-        kept[keptCount++] = Layer::Span{top, bottom, pixelOf(s.color)};
-        if (lo > hi) {
-            lo = top, hi = bottom;
-        } else if (bottom >= lo - 1 && top <= hi + 1) {
-            lo = std::min(lo, top), hi = std::max(hi, bottom);
+        if (top < lo || bottom > hi) { // else covered, its ends still worth noting
+            kept[keptCount++] = Layer::Span{top, bottom, pixelOf(s.color)};
+            if (lo > hi) {
+                lo = top, hi = bottom;
+            } else if (bottom >= lo - 1 && top <= hi + 1) {
+                lo = std::min(lo, top), hi = std::max(hi, bottom);
+            }
         }
         // Where the covered rows reach the image's edge, rows beyond it count as covered too: what lands
         // there is cut to the edge (a volume bar's foot lies a row below the image).
