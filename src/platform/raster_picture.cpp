@@ -931,32 +931,6 @@ void RasterPicture::drawStrokes(const Stroke* strokes, qsizetype count, int styl
             return;
         }
         ++d->serial; // what a primitive of its own counts
-        if (c[0] == c[2] && c[0] >= 0 && c[0] < d->width) {
-            // One pixel column, the stroke of bars narrower than a pixel: its rows as the line or box has them.
-            const quint32 pixel = pixelOf(s.color);
-            long long top = std::min(c[1], c[3]), bottom = std::max(c[1], c[3]);
-            if (s.kind == StrokeKind::Line) {
-                bottom -= bottom > top; // the larger end is left out, unless it is the only pixel
-            } else if (s.kind == StrokeKind::FilledBox) {
-                d->lastFilled = {layer, c[0], top, c[0], bottom, pixel, d->serial};
-            } else {
-                const Impl::FilledRect& f = d->lastFilled;
-                if (top < -1 || bottom > d->height) { // the painter's outline, corners far out
-                    ++layer->writes;
-                    d->boxPixels(*layer, c[0], top, c[0], bottom, pen, false);
-                    return;
-                }
-                if (top == bottom || (f.layer == layer && f.serial + 1 == d->serial && f.l == c[0] &&
-                                      f.t == top && f.b == bottom && f.pixel == pixel))
-                    return; // an outline of no size, or the box just filled in its colour
-            }
-            ++layer->writes;
-            top = std::max(top, 0LL);
-            bottom = std::min(bottom, (long long)d->height - 1);
-            if (top <= bottom)
-                layer->holdSpan(c[0], top, bottom, pixel);
-            return;
-        }
         if (s.kind == StrokeKind::Line) {
             const QLine l{int(c[0]), int(c[1]), int(c[2]), int(c[3])};
             if (!Impl::directLine(*layer, l, pixelOf(s.color))) {
@@ -991,7 +965,7 @@ void RasterPicture::drawStrokes(const Stroke* strokes, qsizetype count, int styl
                 !(axes.columns(s.x1, s.x2, a, b) && a == c1 && b == c1))
                 break;
         }
-        if (j - i == 1 || !d->columnRun(*layer, axes, strokes + i, j - i, c1)) {
+        if (!d->columnRun(*layer, axes, strokes + i, j - i, c1)) {
             for (; i < j; ++i)
                 one(strokes[i]);
         }
