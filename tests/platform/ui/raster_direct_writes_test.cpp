@@ -129,6 +129,22 @@ TEST(RasterDirectWrites, SamePixelsAsThePainter) {
     }
 }
 
+namespace {
+
+// Each stroke by the call of its own kind: the reference for strokes handed over in one call.
+void drawOneCallEach(platform::Picture& pic, const std::vector<platform::Stroke>& strokes) {
+    for (const platform::Stroke& st : strokes) {
+        if (st.kind == platform::StrokeKind::Line)
+            pic.Line(st.x1, st.y1, st.x2, st.y2, st.color);
+        else if (st.kind == platform::StrokeKind::Box)
+            pic.Box(st.x1, st.y1, st.x2, st.y2, st.color);
+        else
+            pic.FilledBox(st.x1, st.y1, st.x2, st.y2, st.color);
+    }
+}
+
+} // namespace
+
 // Strokes of one pixel column are held back and written once, from the last one down, when anything else is
 // drawn or the image is read: many stacked strokes in a few columns, mixed with boxes across columns, sloped
 // lines, circles and clears, read only at the end, give the painter's pixels.
@@ -280,14 +296,7 @@ TEST(RasterDirectWrites, StrokesInOneCallDrawWhatOneCallEachDraws) {
                 strokes.push_back(st);
             }
         }
-        for (const platform::Stroke& st : strokes) {
-            if (st.kind == platform::StrokeKind::Line)
-                one.Line(st.x1, st.y1, st.x2, st.y2, st.color);
-            else if (st.kind == platform::StrokeKind::Box)
-                one.Box(st.x1, st.y1, st.x2, st.y2, st.color);
-            else
-                one.FilledBox(st.x1, st.y1, st.x2, st.y2, st.color);
-        }
+        drawOneCallEach(one, strokes);
         many.Strokes(strokes.data(), qsizetype(strokes.size()));
         const std::string where = "trial " + std::to_string(trial);
         ASSERT_EQ(differingPixels(many.persistentImage(), one.persistentImage()), "") << where;
@@ -333,7 +342,9 @@ TEST(RasterDirectWrites, RunsInOneColumnDrawWhatOneCallEachDraws) {
             const int n = runLength(rng);
             for (int k = 0; k < n; ++k) {
                 const auto kd = platform::StrokeKind(kind(rng));
-                const double x = one.fromPixelX(column + inside(rng));
+                // Now and then on a column's edge, where the conversion alone says which column it is.
+                const double edge = rng() % 10 == 0 ? (rng() % 2 ? 0.5 : -0.5) : inside(rng);
+                const double x = one.fromPixelX(column + edge);
                 // Rows near the run's centre, so that later strokes often cover earlier ones.
                 const int r1 = centre + int(rng() % 9) - 4, r2 = centre + int(rng() % 9) - 4;
                 platform::Stroke st{kd, colour(rng) & 0x3f3f3f, x, y(r1),
@@ -347,14 +358,7 @@ TEST(RasterDirectWrites, RunsInOneColumnDrawWhatOneCallEachDraws) {
                 }
             }
         }
-        for (const platform::Stroke& st : strokes) {
-            if (st.kind == platform::StrokeKind::Line)
-                one.Line(st.x1, st.y1, st.x2, st.y2, st.color);
-            else if (st.kind == platform::StrokeKind::Box)
-                one.Box(st.x1, st.y1, st.x2, st.y2, st.color);
-            else
-                one.FilledBox(st.x1, st.y1, st.x2, st.y2, st.color);
-        }
+        drawOneCallEach(one, strokes);
         many.Strokes(strokes.data(), qsizetype(strokes.size()));
         ASSERT_EQ(differingPixels(many.persistentImage(), one.persistentImage()), "") << "trial " << trial;
         // A box after the call, in the last stroke's colour (passed over when it outlines the box just
