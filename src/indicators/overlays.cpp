@@ -5,8 +5,13 @@
 #include "indicators/indicators.h"
 
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 namespace indicators {
 
@@ -17,6 +22,26 @@ ViewSpan scaleToRange(Picture& Pic, const IndicatorView& view, const ValueRange&
     // A flat range is refused by the picture; the old scale stays, as it always has.
     Pic.setScaleTopBottom(Pic.ScaleWidth(), range.TopValue, range.BottomValue);
     return s;
+}
+
+// The first k of from .. to whose v[k] is zero (zero = true) or not zero (zero = false), to + 1 when none: four
+// values at a time where the processor compares four, a stretch of 20,000 bars without a branch per bar.
+int firstOf(const float* v, int from, int to, bool zero) {
+    int k = from;
+#if defined(__SSE2__)
+    const __m128 nought = _mm_setzero_ps();
+    const int flip = zero ? 0 : 0xf; // the lanes that are zero, or those that are not
+    for (; k + 8 <= to + 1; k += 8) {
+        const int a = _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(v + k), nought)) ^ flip;
+        const int b = _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(v + k + 4), nought)) ^ flip;
+        if (a | b)
+            return k + std::countr_zero(unsigned(a | b << 4));
+    }
+#endif
+    for (; k <= to; ++k)
+        if ((v[k] == 0) == zero)
+            return k;
+    return to + 1;
 }
 
 void drawAverage(Picture& Pic, const IndicatorView& view, const ValueRange& range, int N, Color Colour1,
@@ -43,16 +68,10 @@ void drawAverage(Picture& Pic, const IndicatorView& view, const ValueRange& rang
     const float* const average = ma.data() + (start - span.first); // bar i's at average[i - start]
     // A stretch of bars a .. b with averages draws the polyline through bars a .. b + 1, at slots from a's.
     const int end = last - start; // the last bar that starts a segment, as average[end]
-    for (int a = 0; a <= end;) {
-        if (average[a] == 0) {
-            ++a;
-            continue;
-        }
-        int b = a;
-        while (b < end && average[b + 1] != 0)
-            ++b;
+    for (int a = firstOf(average, 0, end, false); a <= end;) {
+        const int b = firstOf(average, a + 1, end, true) - 1; // its stretch, to the bar before the next zero
         Pic.SlotPolyline(s.W, start - F + 1 + a, average + a, b - a + 2, Colour1);
-        a = b + 1;
+        a = firstOf(average, b + 1, end, false);
     }
 }
 
