@@ -50,6 +50,33 @@ struct PixelMap {
         }
         return nearestPixel((x - left) * pixels / width);
     }
+    // The pixels of a and b, each as above: both by the product in one go where it settles both, else each
+    // alone.
+    void operator()(double a, double b, long long& pa, long long& pb) const {
+#if defined(__SSE2__)
+        if (!isPixels && inverse != 0) {
+            const __m128d px = _mm_mul_pd(_mm_mul_pd(_mm_sub_pd(_mm_set_pd(b, a), _mm_set1_pd(left)),
+                                                     _mm_set1_pd(pixels)),
+                                          _mm_set1_pd(inverse));
+            const __m128d inRange =
+                _mm_and_pd(_mm_cmpgt_pd(px, _mm_set1_pd(-1.0e8)), _mm_cmplt_pd(px, _mm_set1_pd(1.0e8)));
+            const __m128d v = _mm_add_pd(px, _mm_set1_pd(0.5));
+            // Toward zero (within the range the pixel fits 32 bits), then one less where that is above v.
+            __m128d c = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
+            c = _mm_sub_pd(c, _mm_and_pd(_mm_cmpgt_pd(c, v), _mm_set1_pd(1.0)));
+            const __m128d frac = _mm_sub_pd(v, c);
+            const __m128d clear =
+                _mm_and_pd(_mm_cmpgt_pd(frac, _mm_set1_pd(1.0e-6)), _mm_cmplt_pd(frac, _mm_set1_pd(1 - 1.0e-6)));
+            if (_mm_movemask_pd(_mm_and_pd(inRange, clear)) == 3) {
+                pa = static_cast<long long>(_mm_cvtsd_f64(c));
+                pb = static_cast<long long>(_mm_cvtsd_f64(_mm_unpackhi_pd(c, c)));
+                return;
+            }
+        }
+#endif
+        pa = (*this)(a);
+        pb = (*this)(b);
+    }
 };
 
 inline PixelMap Picture::columnMap() const {
@@ -240,6 +267,7 @@ void Picture::splitSlotPolyline(double slotWidth, long long firstSlot, const flo
     const bool narrow = slotWidth < unitsPerPixel * 0.99;
     qsizetype i = 0;
     long long column = columnOf(xAt(0));
+    long long lastRow = 0; // the row of the column's last value
     for (;;) {
         // The column's last point: near where its right edge falls among the slots, then found exactly (x and
         // so the column only grow with the slot, so any first guess past the column's first point serves).
@@ -267,16 +295,18 @@ void Picture::splitSlotPolyline(double slotWidth, long long firstSlot, const flo
             // least and greatest value and the greatest of the segments' lesser ends: where rows grow against
             // the value, its greatest, least and least of the larger ends.
             const ColumnValues c = columnValues(values + i, j - i);
-            const long long top = rowAt(rowsGrow ? c.least : c.greatest);
-            const long long bottom = rowAt(rowsGrow ? c.greatest : c.least);
-            out.stroke(column, top, rowAt(rowsGrow ? c.innerLow : c.innerHigh) == bottom ? bottom : bottom - 1);
+            long long top, bottom, inner;
+            rowOf(rowsGrow ? c.least : c.greatest, rowsGrow ? c.greatest : c.least, top, bottom);
+            rowOf(rowsGrow ? c.innerLow : c.innerHigh, values[j], inner, lastRow);
+            out.stroke(column, top, inner == bottom ? bottom : bottom - 1);
+        } else {
+            lastRow = rowAt(values[j]);
         }
         if (j + 1 >= count)
             return;
         // The join is the segment between the two points themselves, as Line draws it; its ends' pixels
         // are known or found at once.
-        out.segment(column, rowAt(values[j]), next, rowAt(values[j + 1]), xAt(j), values[j],
-                    xAt(j + 1), values[j + 1]);
+        out.segment(column, lastRow, next, rowAt(values[j + 1]), xAt(j), values[j], xAt(j + 1), values[j + 1]);
         column = next;
         i = j + 1;
     }
