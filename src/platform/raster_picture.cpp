@@ -1144,7 +1144,15 @@ struct RasterPicture::Impl::PolylinePieces {
             layer.paint().drawLine(l);
         }
     }
-    void stroke(long long column, long long top, long long bottom) { layer.fill(column, top, column, bottom, pixel); }
+    void stroke(long long column, long long top, long long bottom) {
+        // Inside the image, what fill does with it without cutting it to the image again.
+        if (column >= 0 && column < width && top >= 0 && top <= bottom && bottom < height) {
+            ++layer.writes;
+            layer.holdSpan(column, top, bottom, pixel);
+            return;
+        }
+        layer.fill(column, top, column, bottom, pixel);
+    }
     const RasterPicture& pic;
     Impl::Layer& layer;
     quint32 pixel;
