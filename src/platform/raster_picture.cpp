@@ -441,6 +441,11 @@ struct RasterPicture::Impl {
         const long long w = layer.image.width(), h = layer.image.height();
         if (std::min(x1, x2) < 0 || std::max(x1, x2) >= w || std::min(y1, y2) < 0 || std::max(y1, y2) >= h)
             return false;
+        walkLine(layer, x1, y1, x2, y2, pixel);
+        return true;
+    }
+    // The walk of directLine for a line along neither axis with both ends in the image.
+    static void walkLine(Layer& layer, long long x1, long long y1, long long x2, long long y2, quint32 pixel) {
         ++layer.writes; // the walk below writes pixels without fill()
         layer.writeColumn();
         const long long dx = x2 > x1 ? x2 - x1 : x1 - x2, dy = y2 > y1 ? y2 - y1 : y1 - y2;
@@ -464,7 +469,6 @@ struct RasterPicture::Impl {
             for (long long x = x1; x < x2; ++x, y += inc)
                 reinterpret_cast<quint32*>(layer.bits + (y >> 16) * layer.bytesPerLine)[x] = pixel;
         }
-        return true;
     }
 
     Layer persistent;
@@ -1136,6 +1140,15 @@ struct RasterPicture::Impl::PolylinePieces {
         const long long w = width, h = height, m = (long long)Margin - 1;
         if (std::min(c1, c2) < -m || std::max(c1, c2) > w + m || std::min(r1, r2) < -m || std::max(r1, r2) > h + m) {
             segment(x1, y1, x2, y2);
+            return;
+        }
+        if (c2 == c1 + 1 && c1 >= 0 && c2 < w && std::min(r1, r2) >= 0 && std::max(r1, r2) < h) {
+            // Two neighbouring columns in the image, as directLine draws them: a level step is the left
+            // column's pixel (the image is two columns wide at least), any other is walked.
+            if (r1 == r2)
+                stroke(c1, r1, r1);
+            else
+                Impl::walkLine(layer, c1, r1, c2, r2, pixel);
             return;
         }
         const QLine l{int(c1), int(r1), int(c2), int(r2)};
