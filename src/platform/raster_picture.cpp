@@ -441,11 +441,6 @@ struct RasterPicture::Impl {
         const long long w = layer.image.width(), h = layer.image.height();
         if (std::min(x1, x2) < 0 || std::max(x1, x2) >= w || std::min(y1, y2) < 0 || std::max(y1, y2) >= h)
             return false;
-        walkLine(layer, x1, y1, x2, y2, pixel);
-        return true;
-    }
-    // The walk of directLine for a line along neither axis with both ends in the image.
-    static void walkLine(Layer& layer, long long x1, long long y1, long long x2, long long y2, quint32 pixel) {
         ++layer.writes; // the walk below writes pixels without fill()
         layer.writeColumn();
         const long long dx = x2 > x1 ? x2 - x1 : x1 - x2, dy = y2 > y1 ? y2 - y1 : y1 - y2;
@@ -469,6 +464,7 @@ struct RasterPicture::Impl {
             for (long long x = x1; x < x2; ++x, y += inc)
                 reinterpret_cast<quint32*>(layer.bits + (y >> 16) * layer.bytesPerLine)[x] = pixel;
         }
+        return true;
     }
 
     Layer persistent;
@@ -1124,8 +1120,18 @@ void RasterPicture::drawPoint(double x, double y, const Pen& pen, bool persisten
 
 // The pieces of a solid one-pixel polyline: what this file can write is written at once; the painter draws
 // the other segments, one call each as Line would (a call with many lines joins them differently at their
-// ends).
+// ends). Every pixel of the polyline is of one colour, so the order it is written in does not matter: the
+// spans held back before it are written first, and then the column strokes and the joins of neighbouring
+// columns inside the image gather into one run of rows a column, written when the next column begins.
 struct RasterPicture::Impl::PolylinePieces {
+    PolylinePieces(const RasterPicture& pic, Impl::Layer& layer, quint32 pixel)
+        : pic(pic), layer(layer), pixel(pixel), width(layer.image.width()), height(layer.image.height()) {
+        layer.writeColumn();
+    }
+    ~PolylinePieces() { writeRun(); }
+    PolylinePieces(const PolylinePieces&) = delete;
+    PolylinePieces& operator=(const PolylinePieces&) = delete;
+
     void segment(double x1, double y1, double x2, double y2) {
         QLine l;
         if (pixelLine(pic, x1, y1, x2, y2, l) && !Impl::directLine(layer, l, pixel)) {
@@ -1143,12 +1149,19 @@ struct RasterPicture::Impl::PolylinePieces {
             return;
         }
         if (c2 == c1 + 1 && c1 >= 0 && c2 < w && std::min(r1, r2) >= 0 && std::max(r1, r2) < h) {
-            // Two neighbouring columns in the image, as directLine draws them: a level step is the left
-            // column's pixel (the image is two columns wide at least), any other is walked.
-            if (r1 == r2)
-                stroke(c1, r1, r1);
-            else
-                Impl::walkLine(layer, c1, r1, c2, r2, pixel);
+            // Two neighbouring columns in the image: the pixels directLine sets. Along no axis, its walk
+            // steps by rows where they differ by two or more, and the left column holds every row from the
+            // upper end down to the lower one's row before, except going up, where the upper end's row is
+            // the right column's and the left column's rows start below it; else, a level step or a step of
+            // one row, the left end's pixel alone.
+            if (r2 - r1 >= 2) {
+                add(c1, r1, r2 - 1);
+            } else if (r1 - r2 >= 2) {
+                add(c1, r2 + 1, r1 - 1);
+                add(c2, r2, r2);
+            } else {
+                add(c1, r1, r1);
+            }
             return;
         }
         const QLine l{int(c1), int(r1), int(c2), int(r2)};
@@ -1158,18 +1171,39 @@ struct RasterPicture::Impl::PolylinePieces {
         }
     }
     void stroke(long long column, long long top, long long bottom) {
-        // Inside the image, what fill does with it without cutting it to the image again.
-        if (column >= 0 && column < width && top >= 0 && top <= bottom && bottom < height) {
-            ++layer.writes;
-            layer.holdSpan(column, top, bottom, pixel);
-            return;
-        }
-        layer.fill(column, top, column, bottom, pixel);
+        if (column >= 0 && column < width && top >= 0 && top <= bottom && bottom < height)
+            add(column, top, bottom);
+        else
+            layer.fill(column, top, column, bottom, pixel);
     }
+
     const RasterPicture& pic;
     Impl::Layer& layer;
     quint32 pixel;
-    const long long width = layer.image.width(), height = layer.image.height(); // read once, not per segment
+    const long long width, height; // read once, not per segment
+
+private:
+    // Rows top .. bottom of a column inside the image: joined to the run gathered when they touch it, else
+    // the run is written and they begin the next.
+    void add(long long column, long long top, long long bottom) {
+        if (runBottom >= runTop && column == runColumn && top <= runBottom + 1 && bottom + 1 >= runTop) {
+            runTop = std::min(runTop, top);
+            runBottom = std::max(runBottom, bottom);
+            return;
+        }
+        writeRun();
+        runColumn = column;
+        runTop = top;
+        runBottom = bottom;
+    }
+    void writeRun() {
+        if (runBottom < runTop)
+            return;
+        ++layer.writes;
+        layer.writeRows(runColumn, runTop, runBottom, pixel);
+        runBottom = runTop - 1;
+    }
+    long long runColumn = 0, runTop = 0, runBottom = -1; // none while runBottom < runTop
 };
 
 void RasterPicture::drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent) {
@@ -1193,7 +1227,7 @@ void RasterPicture::drawPolyline(const QPointF* points, qsizetype count, const P
             d->drawn(persistent, left, top, right, bottom, pen.width + 2);
     }
     d->usePen(*layer, pen);
-    Impl::PolylinePieces pieces{*this, *layer, pixelOf(pen.color)};
+    Impl::PolylinePieces pieces(*this, *layer, pixelOf(pen.color));
     splitPolyline(points, count, true, pieces);
 }
 
@@ -1206,7 +1240,7 @@ bool RasterPicture::drawSlotPolyline(double slotWidth, long long firstSlot, cons
     if (!layer)
         return true;
     d->usePen(*layer, pen);
-    Impl::PolylinePieces pieces{*this, *layer, pixelOf(pen.color)};
+    Impl::PolylinePieces pieces(*this, *layer, pixelOf(pen.color));
     splitSlotPolyline(slotWidth, firstSlot, values, count, pieces);
     return true;
 }
