@@ -219,3 +219,42 @@ TEST(PolylinePixels, SlotsOnColumnEdgesFallInTheColumnsLineGivesThem) {
         }
     }
 }
+
+TEST(PolylinePixels, JoinsOfNeighbouringColumnsEqualTheirLines) {
+    // Every step between neighbouring columns the image holds whole: level, one row, two and more, up and
+    // down, from and to the image's first and last rows, and off it; one value a column (joins alone) and two
+    // or three (a stroke whose last row a fall leaves out, a join going up from it). In pixels and in twips.
+    const int rows[] = {0, 1, 2, 3, 7, 18, 19, 20, 37, 38, 39, 41, -2};
+    for (const bool twips : {false, true}) {
+        for (const int perColumn : {1, 2, 3}) {
+            const Pane pane{6, 40, twips};
+            std::mt19937 rng(21 + perColumn);
+            std::uniform_int_distribution<size_t> pick(0, std::size(rows) - 1);
+            std::uniform_int_distribution<int> half(0, 3);
+            for (int trial = 0; trial < 400; ++trial) {
+                platform::RasterPicture raster(pane.width, pane.height);
+                testing_pictures::SegmentPainterPicture painter(pane.width, pane.height);
+                scaleTo(raster, pane);
+                scaleTo(painter, pane);
+                // Four columns from column 1 (or 0 for the first trials), a value on a row's middle or its edge.
+                const int firstColumn = trial < 40 ? 0 : 1;
+                std::vector<float> values;
+                std::string trace;
+                for (int k = 0; k < 4 * perColumn; ++k) {
+                    const double row = rows[pick(rng)] + (half(rng) == 0 ? 0.5 : 0.0);
+                    values.push_back(float(raster.fromPixelY(row)));
+                    trace += std::to_string(row) + " ";
+                }
+                SCOPED_TRACE(std::string(twips ? "twips, " : "pixels, ") + std::to_string(perColumn) +
+                             " a column, rows " + trace);
+                // Slots of a whole pixel divided by perColumn, the first on the column's left part.
+                const double slot = raster.pixelsToUnitsX(1.0 / perColumn);
+                const long long first = (long long)firstColumn * perColumn;
+                for (Picture* pic : std::initializer_list<Picture*>{&raster, &painter})
+                    pic->SlotPolyline(slot, first, values.data(), qsizetype(values.size()),
+                                      platform::rgbColor(200, 0, 0));
+                ASSERT_EQ(differingPixels(raster.persistentImage(), painter.image()), "");
+            }
+        }
+    }
+}
