@@ -1141,13 +1141,9 @@ struct RasterPicture::Impl::PolylinePieces {
     }
     // A segment whose ends snap to the given pixels: where they lie well inside the margin, the segment is
     // drawn whole and these are its ends.
-    void segment(long long c1, long long r1, long long c2, long long r2, double x1, double y1, double x2,
-                 double y2) {
-        const long long w = width, h = height, m = (long long)Margin - 1;
-        if (std::min(c1, c2) < -m || std::max(c1, c2) > w + m || std::min(r1, r2) < -m || std::max(r1, r2) > h + m) {
-            segment(x1, y1, x2, y2);
-            return;
-        }
+    Q_ALWAYS_INLINE void segment(long long c1, long long r1, long long c2, long long r2, double x1, double y1,
+                                 double x2, double y2) {
+        const long long w = width, h = height;
         if (c2 == c1 + 1 && c1 >= 0 && c2 < w && std::min(r1, r2) >= 0 && std::max(r1, r2) < h) {
             // Two neighbouring columns in the image: the pixels directLine sets. Along no axis, its walk
             // steps by rows where they differ by two or more, and the left column holds every row from the
@@ -1162,6 +1158,16 @@ struct RasterPicture::Impl::PolylinePieces {
             } else {
                 add(c1, r1, r1);
             }
+            return;
+        }
+        otherSegment(c1, r1, c2, r2, x1, y1, x2, y2);
+    }
+    // Any other: as directLine or the painter draws it.
+    Q_NEVER_INLINE void otherSegment(long long c1, long long r1, long long c2, long long r2, double x1,
+                                     double y1, double x2, double y2) {
+        const long long w = width, h = height, m = (long long)Margin - 1;
+        if (std::min(c1, c2) < -m || std::max(c1, c2) > w + m || std::min(r1, r2) < -m || std::max(r1, r2) > h + m) {
+            segment(x1, y1, x2, y2);
             return;
         }
         const QLine l{int(c1), int(r1), int(c2), int(r2)};
