@@ -5,8 +5,8 @@
 #include "indicators/indicators.h"
 
 #include <algorithm>
-#include <bit>
 #include <array>
+#include <bit>
 #include <optional>
 
 #if defined(__SSE2__)
