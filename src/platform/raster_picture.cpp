@@ -1008,7 +1008,17 @@ bool RasterPicture::Impl::columnRun(Layer& layer, const QuickAxes& axes, const S
         if (top > bottom)
             continue;
         if (top < lo || bottom > hi) { // else covered, its ends still worth noting
-            kept[keptCount++] = Layer::Span{top, bottom, pixelOf(s.color)};
+            // A span touching the one kept just before it in its pixel joins it: every stroke between them
+            // lies on rows later ones cover (a candle's body and wicks become one span).
+            // Chosen without a branch: which of the two it is depends on the prices.
+            const quint32 pixel = pixelOf(s.color);
+            const Layer::Span previous = keptCount > 0 ? kept[keptCount - 1] : Layer::Span{1, 0, ~pixel};
+            const bool join = (previous.pixel == pixel) & (top <= previous.bottom + 1) &
+                              (bottom >= previous.top - 1);
+            const size_t at = keptCount - size_t(join);
+            kept[at] = Layer::Span{join ? std::min(previous.top, top) : top,
+                                   join ? std::max(previous.bottom, bottom) : bottom, pixel};
+            keptCount = at + 1;
             if (lo > hi) {
                 lo = top, hi = bottom;
             } else if (bottom >= lo - 1 && top <= hi + 1) {

@@ -347,7 +347,10 @@ TEST(RasterDirectWrites, RunsInOneColumnDrawWhatOneCallEachDraws) {
                 const double x = one.fromPixelX(column + edge);
                 // Rows near the run's centre, so that later strokes often cover earlier ones.
                 const int r1 = centre + int(rng() % 9) - 4, r2 = centre + int(rng() % 9) - 4;
-                platform::Stroke st{kd, colour(rng) & 0x3f3f3f, x, y(r1),
+                // Half of them in one of two colours, so that spans of one colour meet, overlap or miss
+                // each other by a row.
+                const platform::Color c = rng() % 2 ? (rng() % 2 ? 0x102030 : 0x302010) : colour(rng) & 0x3f3f3f;
+                platform::Stroke st{kd, c, x, y(r1),
                                     kd == platform::StrokeKind::Line ? x : one.fromPixelX(column + inside(rng)), y(r2)};
                 if (rng() % 20 == 0)
                     st.x2 = one.fromPixelX(column + 1 + inside(rng)); // across two columns
