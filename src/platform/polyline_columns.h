@@ -51,25 +51,24 @@ struct PixelMap {
         return nearestPixel((x - left) * pixels / width);
     }
     // The pixels of a and b, each as above: both by the product in one go where it settles both, else each
-    // alone.
+    // alone. The integer part is the floor where the fraction it leaves is not below zero; below zero, the
+    // position is not settled by it.
     void operator()(double a, double b, long long& pa, long long& pb) const {
 #if defined(__SSE2__)
         if (!isPixels && inverse != 0) {
             const __m128d px = _mm_mul_pd(_mm_mul_pd(_mm_sub_pd(_mm_set_pd(b, a), _mm_set1_pd(left)),
                                                      _mm_set1_pd(pixels)),
                                           _mm_set1_pd(inverse));
-            const __m128d inRange =
-                _mm_and_pd(_mm_cmpgt_pd(px, _mm_set1_pd(-1.0e8)), _mm_cmplt_pd(px, _mm_set1_pd(1.0e8)));
             const __m128d v = _mm_add_pd(px, _mm_set1_pd(0.5));
-            // Toward zero (within the range the pixel fits 32 bits), then one less where that is above v.
-            __m128d c = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
-            c = _mm_sub_pd(c, _mm_and_pd(_mm_cmpgt_pd(c, v), _mm_set1_pd(1.0)));
-            const __m128d frac = _mm_sub_pd(v, c);
-            const __m128d clear =
-                _mm_and_pd(_mm_cmpgt_pd(frac, _mm_set1_pd(1.0e-6)), _mm_cmplt_pd(frac, _mm_set1_pd(1 - 1.0e-6)));
-            if (_mm_movemask_pd(_mm_and_pd(inRange, clear)) == 3) {
-                pa = static_cast<long long>(_mm_cvtsd_f64(c));
-                pb = static_cast<long long>(_mm_cvtsd_f64(_mm_unpackhi_pd(c, c)));
+            const __m128i c = _mm_cvttpd_epi32(v); // within the range, it fits 32 bits
+            const __m128d frac = _mm_sub_pd(v, _mm_cvtepi32_pd(c));
+            const __m128d settled =
+                _mm_and_pd(_mm_and_pd(_mm_cmpgt_pd(px, _mm_set1_pd(-1.0e8)), _mm_cmplt_pd(px, _mm_set1_pd(1.0e8))),
+                           _mm_and_pd(_mm_cmpgt_pd(frac, _mm_set1_pd(1.0e-6)),
+                                      _mm_cmplt_pd(frac, _mm_set1_pd(1 - 1.0e-6))));
+            if (_mm_movemask_pd(settled) == 3) {
+                pa = _mm_cvtsi128_si32(c);
+                pb = _mm_cvtsi128_si32(_mm_shuffle_epi32(c, _MM_SHUFFLE(1, 1, 1, 1)));
                 return;
             }
         }

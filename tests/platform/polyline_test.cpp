@@ -43,12 +43,19 @@ TEST(ColumnMap, RowsAgreeWithTheDivisionEvenAtRowEdgesWhicheverWayTheyGrow) {
         ASSERT_TRUE(pic.setScale(0, 50, 1, height));
         const auto rowOf = pic.rowMap();
         const double unitsPerPixel = height / 675;
+        double previous = 50; // two at a time too: each with the one before, on another row or the same
         for (int r = -2; r <= 677; ++r) {
             const double edge = 50 + (r - 0.5) * unitsPerPixel;
             for (double y : {edge, std::nextafter(edge, -1e300), std::nextafter(edge, 1e300),
                              edge + unitsPerPixel * 1e-7, edge - unitsPerPixel * 1e-7, edge + unitsPerPixel / 3}) {
                 const long long expected = platform::nearestPixel((y - 50) * 675.0 / height);
                 ASSERT_EQ(rowOf(y), expected) << height << " y=" << y;
+                long long first = 0, second = 0;
+                rowOf(y, previous, first, second);
+                ASSERT_EQ(first, expected) << height << " y=" << y << " with " << previous;
+                ASSERT_EQ(second, platform::nearestPixel((previous - 50) * 675.0 / height))
+                    << height << " y=" << previous << " with " << y;
+                previous = y;
             }
         }
     }
