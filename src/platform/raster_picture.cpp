@@ -276,15 +276,17 @@ struct RasterPicture::Impl {
         void writeRows(long long x, long long top, long long bottom, quint32 pixel) {
             uchar* p = bits + top * bytesPerLine + x * 4;
             const qsizetype step = bytesPerLine;
-            long long n = bottom - top + 1;
-            for (; n >= 4; n -= 4, p += 4 * step) { // a volume bar's column is hundreds of rows
-                *reinterpret_cast<quint32*>(p) = pixel;
-                *reinterpret_cast<quint32*>(p + step) = pixel;
-                *reinterpret_cast<quint32*>(p + 2 * step) = pixel;
-                *reinterpret_cast<quint32*>(p + 3 * step) = pixel;
+            const long long n = bottom - top + 1;
+            auto row = [&](long long k) { *reinterpret_cast<quint32*>(p + k * step) = pixel; };
+            if (n < 4) { // one to three rows, without a loop
+                row(0), row(n >> 1), row(n - 1);
+                return;
             }
-            for (; n > 0; --n, p += step)
-                *reinterpret_cast<quint32*>(p) = pixel;
+            // Four rows a step (a volume bar's column is hundreds of rows), the last four overlapping those
+            // before: every write is the same pixel.
+            for (long long k = 0; k < n - 4; k += 4)
+                row(k), row(k + 1), row(k + 2), row(k + 3);
+            row(n - 4), row(n - 3), row(n - 2), row(n - 1);
         }
         // Holds back a span of column x, rows top..bottom, inside the image.
         void holdSpan(long long x, long long top, long long bottom, quint32 pixel) {
