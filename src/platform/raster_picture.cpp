@@ -129,8 +129,10 @@ struct QuickAxes {
         }
         return *this;
     }
-    // The whole pixels of two positions along one axis (origin, factor and far bound of that axis), settled
-    // as corners() settles each.
+    // The whole pixels of two positions along one axis (origin, factor and far bound of that axis), when the
+    // products settle both: each more than a millionth of a pixel from a half and more than a pixel inside
+    // the margin. Away from a half the snap is the nearest whole number, which adding and taking away
+    // 1.5 x 2^52 leaves (the sum's low bits hold it); the two positions go together.
     static bool settle(double a, double b, double origin, double k, double far, long long& pa, long long& pb) {
         constexpr double Magic = 6755399441055744.0, Edge = 0.5 - 1.0e-6;
 #if defined(__SSE2__)
@@ -172,46 +174,9 @@ struct QuickAxes {
     }
     // The four corners' whole pixels, when the products settle them all and each lies more than a pixel
     // inside the margin around the image: then snapping the quotients gives the same pixels, and cutting
-    // to the margin changes nothing. Away from a half the snap is the nearest whole number, which adding
-    // and taking away 1.5 x 2^52 leaves (the sum's low bits hold it); the two x and the two y go together.
+    // to the margin changes nothing.
     bool corners(double x1, double y1, double x2, double y2, long long (&out)[4]) const {
-        constexpr double Magic = 6755399441055744.0, Edge = 0.5 - 1.0e-6;
-#if defined(__SSE2__)
-        const __m128d px = _mm_mul_pd(_mm_sub_pd(_mm_set_pd(x2, x1), _mm_set1_pd(left)), _mm_set1_pd(kx));
-        const __m128d py = _mm_mul_pd(_mm_sub_pd(_mm_set_pd(y2, y1), _mm_set1_pd(top)), _mm_set1_pd(ky));
-        const __m128d magic = _mm_set1_pd(Magic);
-        const __m128d tx = _mm_add_pd(px, magic), ty = _mm_add_pd(py, magic);
-        const __m128d dx = _mm_sub_pd(px, _mm_sub_pd(tx, magic)), dy = _mm_sub_pd(py, _mm_sub_pd(ty, magic));
-        const __m128d sign = _mm_set1_pd(-0.0), edge = _mm_set1_pd(Edge), lo = _mm_set1_pd(1 - Margin);
-        const __m128d okX = _mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(sign, dx), edge),
-                                       _mm_and_pd(_mm_cmpgt_pd(px, lo), _mm_cmplt_pd(px, _mm_set1_pd(wide))));
-        const __m128d okY = _mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(sign, dy), edge),
-                                       _mm_and_pd(_mm_cmpgt_pd(py, lo), _mm_cmplt_pd(py, _mm_set1_pd(high))));
-        if (_mm_movemask_pd(_mm_and_pd(okX, okY)) != 3)
-            return false;
-        alignas(16) quint64 bx[2], by[2];
-        _mm_store_si128(reinterpret_cast<__m128i*>(bx), _mm_castpd_si128(tx));
-        _mm_store_si128(reinterpret_cast<__m128i*>(by), _mm_castpd_si128(ty));
-        out[0] = static_cast<qint32>(static_cast<quint32>(bx[0]));
-        out[2] = static_cast<qint32>(static_cast<quint32>(bx[1]));
-        out[1] = static_cast<qint32>(static_cast<quint32>(by[0]));
-        out[3] = static_cast<qint32>(static_cast<quint32>(by[1]));
-        return true;
-#else
-        const double p[4] = {(x1 - left) * kx, (y1 - top) * ky, (x2 - left) * kx, (y2 - top) * ky};
-        const double lo = 1 - Margin;
-        bool settled = (p[0] > lo) & (p[0] < wide) & (p[2] > lo) & (p[2] < wide) & (p[1] > lo) &
-                       (p[1] < high) & (p[3] > lo) & (p[3] < high);
-        if (!settled)
-            return false;
-        for (int i = 0; i < 4; ++i) {
-            const double t = p[i] + Magic;
-            const double d = p[i] - (t - Magic);
-            settled &= (d > -Edge) & (d < Edge);
-            out[i] = static_cast<qint32>(static_cast<quint32>(std::bit_cast<quint64>(t)));
-        }
-        return settled;
-#endif
+        return columns(x1, x2, out[0], out[2]) && rows(y1, y2, out[1], out[3]);
     }
 };
 
