@@ -59,6 +59,8 @@ TEST(ProjectX, FollowsZoomScrollAndResize) {
         // The whole series fits and blank slots follow it: one slot further right.
         {"whole series, negative scroll", {Width, 180, 2, 100, -5}, 0, 120, 116, Width},
         {"whole series, no scroll", {Width, 180, 2, 100, 0}, 0, 120, 120, Width},
+        // Exactly the whole series in view: it fits, so the blank slots still add one.
+        {"series as long as the view, negative scroll", {Width, 180, 2, 180, -5}, 0, 120, 116, Width},
         {"partial series, negative scroll", {Width, 180, 2, 500, -5}, 0, 120, 115, Width},
         // A narrower pane: the same slot at the new slot width.
         {"resized pane", {500, 180, 2, 500, 0}, 0, 120, 120, 500},
