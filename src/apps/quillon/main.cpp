@@ -1,5 +1,7 @@
-// Quillon's entry: the application object and the font substitution, then the shell's start.
+// Quillon's entry: the application object, the font substitution and Qt's Chinese texts, then the shell's
+// start.
 #include "platform/fonts.h"
+#include "platform/qt_texts.h"
 #include "platform/web_sandbox.h"
 #include "shell/ui/program_start.h"
 #include "shell/ui/web/web_view.h"
@@ -14,5 +16,6 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Quillon"));
     QApplication::setApplicationName(QStringLiteral("Quillon"));
     platform::installFontSubstitutes();
+    const platform::QtChineseTexts qtTexts;
     return shell::runQuillon(shell::makeWebEngineView);
 }
