@@ -9,6 +9,7 @@
 #include "accounts/ui/login_window.h"
 #include "accounts/ui/main_window.h"
 #include "accounts/ui/pennick_start.h"
+#include "accounts/ui/trade_entry_window.h"
 #include "accounts/ui/user_admin_window.h"
 #include "marketdata/data_source.h"
 #include "marketdata/quote_fixture.h"
@@ -23,9 +24,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -446,6 +449,66 @@ TEST_F(Windows, UnopenableDatabaseEndsTheStart) {
     EXPECT_FALSE(start.start());
     ASSERT_EQ(messages.sink.texts.size(), 1);
     EXPECT_FALSE(messages.sink.texts[0].isEmpty());
+}
+
+// ---- The demo set-up of scripts/run.
+
+// The name tables ship with the programs; the demo set-up makes them from the demo's own. A purchase of
+// 600036 then fills in its name on Enter, as it does with the tables of a real installation.
+TEST(DemoSetUp, APurchaseFillsInTheName) {
+    Messages messages;
+    ProgramFolder folder;
+    folder.makeDatabase();
+    QTemporaryDir demo;
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral(DEMODATA), {QStringLiteral("--setup"), folder.path(), demo.path()}),
+        0);
+    EXPECT_EQ(marketdata::GetDateSet(folder.path()).DataPath, demo.path());
+
+    frmBefor main(folder.path());
+    main.GetMame(Wang, PowerSystem);
+    ASSERT_TRUE(main.Form_Load());
+    main.show();
+    QString name;
+    bool opened = false;
+    whenModal([&](QWidget* modal) {
+        auto* buy = qobject_cast<TradeEntryWindow*>(modal);
+        if (buy) {
+            opened = true;
+            buy->Text2->setFocus();
+            QTest::keyClicks(buy->Text2, QStringLiteral("600036"));
+            QTest::keyClick(buy->Text2, Qt::Key_Return);
+            name = buy->Text3->text();
+        }
+        modal->close();
+    });
+    main.Command1->click(); // returns when the purchase window closes
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(name, QStringLiteral("招商金融"));
+    EXPECT_TRUE(messages.sink.texts.isEmpty()) << messages.sink.texts.join('|').toStdString();
+}
+
+// What the program folder has, in any letter case, stays as it is; only what is missing is made.
+TEST(DemoSetUp, KeepsTheProgramFoldersOwnFiles) {
+    QTemporaryDir program, demo;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(program.path() + '/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const auto read = [&](const QString& name) {
+        QFile f(program.path() + '/' + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    };
+    write(QStringLiteral("dateset.dat"), " 1 \r\n/mine\r\n");
+    write(QStringLiteral("gpsh"), "600000mine\x01");
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral(DEMODATA), {QStringLiteral("--setup"), program.path(), demo.path()}),
+        0);
+    EXPECT_EQ(read(QStringLiteral("dateset.dat")), " 1 \r\n/mine\r\n");
+    EXPECT_EQ(read(QStringLiteral("gpsh")), "600000mine\x01");
+    EXPECT_EQ(read(QStringLiteral("GpSh")), "<none>");
+    EXPECT_TRUE(read(QStringLiteral("GpSz")).startsWith("000001"));
 }
 
 // ---- User management.
