@@ -290,8 +290,10 @@ Result<FeeRates> AccountDb::readFeeRates() {
     rates.recordFound = true;
     std::optional<float>* positions[] = {&rates.FeeRateA, &rates.FeeRateFund, &rates.MinFeeSz,
                                          &rates.MinFeeSh, &rates.FeeRateShB,  &rates.FeeRateSzB};
+    // A value no single holds (or a negative one) is no fee: the windows then say the record is missing
+    // rather than compute with infinity.
     for (int p = 1; p <= 6; ++p)
-        if (std::optional<double> v = r->number(0, p))
+        if (std::optional<double> v = r->number(0, p); v && isFeeValue(*v))
             *positions[p - 1] = float(*v);
     return rates;
 }
@@ -299,7 +301,7 @@ Result<FeeRates> AccountDb::readFeeRates() {
 Status AccountDb::writeFeeRecord(const FeeRecord& record) {
     QVariantList values;
     for (double v : record) {
-        if (!std::isfinite(v))
+        if (!isFeeValue(v))
             return fail(InvalidNumberMessage);
         values.append(v);
     }

@@ -53,9 +53,11 @@ public:
     // RecIds are never reused, so a stale list never removes a newer record.
     Result<int> deleteRecord(RecordTable table, qint64 recId, const QString& userid);
 
-    // Statement 16's first record; with an empty table every value is unset (recordFound false).
+    // Statement 16's first record; with an empty table every value is unset (recordFound false), and so is
+    // a value that is no fee value (isFeeValue).
     Result<FeeRates> readFeeRates();
-    // Positions 1 to 6 of the first record; inserts the record when the table has none.
+    // Positions 1 to 6 of the first record; inserts the record when the table has none. A value that is no
+    // fee value fails with InvalidNumberMessage, nothing written.
     Status writeFeeRecord(const FeeRecord& record);
 
     // Statement 17: the first account whose name equals `name` by Unicode upper case.
