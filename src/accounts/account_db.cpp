@@ -156,8 +156,16 @@ Result<AccountDb> AccountDb::openPath(const QString& path, const QString& key, b
         return fail(db.lastError());
     if (!create) {
         // With a wrong key both calls above succeed; the first read is what fails.
-        if (Status s = db.probe(); !s)
-            return fail(s.message());
+        if (Status s = db.probe(); !s) {
+            switch (sqlite3_errcode(handle) & 0xff) {
+            case SQLITE_NOTADB:  // a wrong key, or no database at all
+            case SQLITE_CORRUPT: // damaged
+            case SQLITE_ERROR:   // a table missing: an empty or foreign file
+                return fail(UnreadableDatabaseMessage + QLatin1Char('\n') + s.message());
+            default: // busy, locked, out of memory: the file itself may be sound
+                return fail(s.message());
+            }
+        }
     }
     return db;
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace accounts;
@@ -95,6 +96,53 @@ TEST(AccountSetup, NeverReplacesAnExistingFile) {
     f.close();
     EXPECT_FALSE(createAccountDatabase(other.path(), QStringLiteral("A"), QStringLiteral("b")).ok());
     EXPECT_EQ(readBytes(other.dbPath()), QByteArray("not mine"));
+}
+
+// A user2.mdb of 0 bytes holds nothing: it counts as no book and the new file takes its place. One byte, a
+// journal beside it or a link in its place, and it is not touched.
+TEST(AccountSetup, AnEmptyFileIsNoBook) {
+    const auto writeBytes = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    {
+        ProgramFolder folder;
+        EXPECT_TRUE(noAccountDatabase(folder.path()));
+        writeBytes(folder.dbPath(), {});
+        EXPECT_TRUE(noAccountDatabase(folder.path()));
+        ASSERT_TRUE(createAccountDatabase(folder.path(), QStringLiteral("a"), QStringLiteral("b")).ok());
+        EXPECT_FALSE(noAccountDatabase(folder.path()));
+        EXPECT_TRUE(folder.open().findUser(QStringLiteral("A")).value().has_value());
+        EXPECT_EQ(folderEntries(folder.path()), QStringList{DatabaseFileName});
+    }
+    const struct {
+        const char* what;
+        std::function<void(ProgramFolder&)> make;
+    } kept[] = {
+        {"one byte", [&](ProgramFolder& f) { writeBytes(f.dbPath(), "x"); }},
+        {"a journal beside it",
+         [&](ProgramFolder& f) {
+             writeBytes(f.dbPath(), {});
+             writeBytes(f.dbPath() + "-journal", QByteArray(512, 'j'));
+         }},
+        {"a link to an empty file",
+         [&](ProgramFolder& f) {
+             writeBytes(f.path() + "/elsewhere", {});
+             ASSERT_TRUE(QFile::link(f.path() + "/elsewhere", f.dbPath()));
+         }},
+    };
+    for (const auto& c : kept) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        c.make(folder);
+        const QStringList before = folderEntries(folder.path());
+        const QByteArray bytes = readBytes(folder.dbPath());
+        EXPECT_FALSE(noAccountDatabase(folder.path()));
+        EXPECT_FALSE(createAccountDatabase(folder.path(), QStringLiteral("a"), QStringLiteral("b")).ok());
+        EXPECT_EQ(folderEntries(folder.path()), before);
+        EXPECT_EQ(readBytes(folder.dbPath()), bytes);
+    }
 }
 
 TEST(AccountSetupProgram, RunsWithoutATerminal) {

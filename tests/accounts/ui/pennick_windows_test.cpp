@@ -440,6 +440,45 @@ TEST_F(Windows, FirstStartMakesTheDatabase) {
     EXPECT_NE(start.loginWindow(), nullptr);
 }
 
+// A user2.mdb of 0 bytes is no book: the start offers to make one, and the new book takes its place.
+TEST_F(Windows, AnEmptyFileGetsTheFirstStartOffer) {
+    QFile f(folder.dbPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.close();
+    {
+        messages.sink.answer = platform::MessageAnswer::No;
+        PennickStart start(folder.path());
+        EXPECT_FALSE(start.start());
+        EXPECT_EQ(messages.sink.texts, QStringList{NoDatabaseQuestion});
+        EXPECT_EQ(QFileInfo(folder.dbPath()).size(), 0);
+    }
+    messages.sink.texts.clear();
+    messages.sink.answer = platform::MessageAnswer::Yes;
+    PennickStart start(folder.path());
+    whenModal([](QWidget* modal) {
+        auto* first = qobject_cast<FirstAccountDialog*>(modal);
+        ASSERT_NE(first, nullptr);
+        first->txtUserName->setText(QStringLiteral("li"));
+        first->txtPassword->setText(QStringLiteral("one"));
+        first->txtAgain->setText(QStringLiteral("one"));
+        first->cmdOK->click();
+    });
+    ASSERT_TRUE(start.start());
+    EXPECT_EQ(messages.sink.texts, QStringList{NoDatabaseQuestion});
+    EXPECT_TRUE(folder.open().findUser(QStringLiteral("LI")).value().has_value());
+}
+
+// A wrong DbPassword: the start says where the key is set before the engine's own words, and ends.
+TEST_F(Windows, WrongKeyNamesTheSettingBeforeTheEngineMessage) {
+    folder.writeIni("DbPassword=not the key\n");
+    PennickStart start(folder.path());
+    EXPECT_FALSE(start.start());
+    EXPECT_EQ(messages.sink.texts, QStringList{UnreadableDatabaseMessage +
+                                               QStringLiteral("\nfile is encrypted or is not a database")});
+    EXPECT_TRUE(UnreadableDatabaseMessage.contains(QStringLiteral("pennick.ini")));
+    EXPECT_TRUE(UnreadableDatabaseMessage.contains(QStringLiteral("DbPassword")));
+}
+
 TEST_F(Windows, UnopenableDatabaseEndsTheStart) {
     QFile f(folder.dbPath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
