@@ -1,15 +1,15 @@
-// Loads Qt's zh_CN translations from Qt's own translations folder.
+// Loads Qt's zh_CN translations from Qt's own translations folder and makes zh_CN the default locale.
 #include "qt_texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 
 namespace platform {
 
 QtChineseTexts::QtChineseTexts() {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
     // qtbase holds the buttons and dialogs; qtwebengine the web window's menus.
     for (const char* catalog : {"qtbase", "qtwebengine"}) {
         auto translator = std::make_unique<QTranslator>();
@@ -24,6 +24,7 @@ QtChineseTexts::QtChineseTexts() {
 QtChineseTexts::~QtChineseTexts() {
     for (const auto& translator : translators_)
         QCoreApplication::removeTranslator(translator.get());
+    QLocale::setDefault(before_);
 }
 
 } // namespace platform

@@ -1,15 +1,18 @@
 // Qt's own texts (the standard buttons of message boxes, the file and folder dialogs) in Chinese, from the
-// translations Qt ships, whatever the system's language: the programs speak Chinese throughout.
+// translations Qt ships, and the Chinese locale for what Qt writes out itself (month and day names in the
+// calendars, file sizes, dates and types in the file dialogs), whatever the system's language: the programs
+// speak Chinese throughout. The programs' own number and date texts do not depend on the locale.
 #pragma once
 
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 #include <vector>
 
 namespace platform {
 
-// Installs the translations for the object's life. Call after the application object exists, before the
-// first window.
+// Installs the translations and the locale for the object's life. Call after the application object exists,
+// before the first window.
 class QtChineseTexts {
 public:
     QtChineseTexts();
@@ -22,6 +25,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<QTranslator>> translators_;
+    QLocale before_; // the default locale to go back to
 };
 
 } // namespace platform

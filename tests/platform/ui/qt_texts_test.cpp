@@ -1,10 +1,12 @@
-// Qt's standard texts in Chinese: the buttons of a message box and the texts of a file dialog.
+// Qt's standard texts in Chinese: the buttons of a message box, the texts of a file dialog, the names in a
+// calendar.
 #include "platform/qt_texts.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -33,9 +35,12 @@ QStringList buttonTexts(const QMessageBox& box) {
 }
 
 TEST(QtChineseTexts, MessageBoxButtonsAndFileDialogSpeakChinese) {
+    const QLocale before;
     {
         platform::QtChineseTexts texts;
         ASSERT_TRUE(texts.installed());
+        EXPECT_EQ(QLocale().language(), QLocale::Chinese);
+        EXPECT_TRUE(isChinese(QLocale().monthName(12))) << QLocale().monthName(12).toStdString();
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("提示"), QStringLiteral("x"),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Ok);
         const QStringList buttons = buttonTexts(box);
@@ -60,6 +65,7 @@ TEST(QtChineseTexts, MessageBoxButtonsAndFileDialogSpeakChinese) {
         EXPECT_GT(labels, 0);
     }
     // Gone with the object: nothing else sees them.
+    EXPECT_EQ(QLocale(), before);
     QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Yes);
     EXPECT_FALSE(isChinese(box.button(QMessageBox::Yes)->text()));
 }
