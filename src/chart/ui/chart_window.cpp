@@ -99,9 +99,11 @@ void frmDrawPic::buildControls(QAbstractItemModel* stockListModel) {
     Command1->setFocusPolicy(Qt::NoFocus);
     connect(Command1, &QPushButton::clicked, this, &frmDrawPic::Command1_Click);
 
+    // The two panels keep the window system's own colours over the chart's, whatever the colour table.
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(rects_.Picture1);
+    Picture1->setAutoFillBackground(true);
     Label1 = new QLabel(QStringLiteral("波动率"), Picture1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(2, 0, 40, rects_.Picture1.height());
@@ -132,6 +134,7 @@ void frmDrawPic::buildControls(QAbstractItemModel* stockListModel) {
     Picture3 = new QWidget(this);
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->setGeometry(rects_.Picture3);
+    Picture3->setAutoFillBackground(true);
     Toolbar1 = new QToolBar(Picture3);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setOrientation(Qt::Vertical);

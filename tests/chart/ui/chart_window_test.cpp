@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -249,4 +250,34 @@ TEST_F(ChartWindowTest, TheRateBoxFollowsTheRateAViewKeySets) {
     EXPECT_EQ(w.Text2->text(), QStringLiteral("0.1"));
     w.commands().KeyBoardDown(KeyPageDown);
     EXPECT_EQ(w.Text2->text(), QStringLiteral("0.05"));
+}
+
+// The rate box and the cycle toolbar keep the window system's colours under a dark colour table: the
+// chart's black shows through neither.
+TEST_F(ChartWindowTest, ThePanelsKeepTheirOwnColoursOverADarkChart) {
+    shared.ColorSet[ColorBack] = platform::rgbColor(0, 0, 0);
+    shared.ColorSet[ColorText] = platform::rgbColor(255, 255, 255);
+    frmDrawPic w(shared, nullptr, &model);
+    w.resize(640, 400);
+    w.show();
+    w.Command1_Click();
+    ASSERT_FALSE(w.Picture1->isHidden());
+    ASSERT_FALSE(w.Picture3->isHidden());
+    const QImage image = w.grab().toImage();
+    const QPoint behindTheChart = w.pPic1->geometry().center();
+    ASSERT_EQ(image.pixelColor(behindTheChart), QColor(Qt::black));
+    const struct {
+        QWidget* panel;
+        QPoint inside; // a point of the panel that none of its controls covers
+    } panels[] = {
+        {w.Picture1, {w.Label1->x() - 1, 1}},
+        {w.Picture3, {w.Picture3->width() - 1, w.Picture3->height() / 2}},
+    };
+    for (const auto& p : panels) {
+        const QColor own = p.panel->palette().color(QPalette::Window);
+        ASSERT_NE(own, QColor(Qt::black));
+        EXPECT_EQ(image.pixelColor(p.panel->mapTo(&w, p.inside)), own) << p.panel->objectName().toStdString();
+    }
+    // The label's text stands out from what is behind it.
+    EXPECT_NE(w.Label1->palette().color(QPalette::WindowText), w.Picture1->palette().color(QPalette::Window));
 }
