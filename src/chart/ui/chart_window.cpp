@@ -11,6 +11,7 @@
 #include "chart/ui/cycle_toolbar_icons.h"
 #include "drawtools/engine.h"
 #include "marketdata/lunar.h"
+#include "platform/blanks.h"
 #include "platform/number_text.h"
 #include "platform/ui/picture_box.h"
 
@@ -218,6 +219,11 @@ QStringList frmDrawPic::listEntries() const {
 }
 
 void frmDrawPic::Text1_Change(const QString& text) {
+    // A pasted tab or line end does not stay in the box.
+    if (const QString printable = platform::withoutControlCharacters(text); printable != text) {
+        Text1->setText(printable);
+        return;
+    }
     state_.Text1 = text;
     const QAbstractItemModel* model = List1->model();
     if (!model)

@@ -108,8 +108,8 @@ TEST_F(UserDrives, KeysOnTheOtherPicturesAndControlCharacters) {
     EXPECT_EQ(QApplication::focusWidget(), w.pPic2) << "a click focuses the pane";
     QTest::keyClick(w.pPic2, Qt::Key_Escape);
     EXPECT_TRUE(w.Frame1->isVisible());
-    EXPECT_EQ(w.Text1->text(), "\x1b");
-    EXPECT_EQ(selectedRow(w), 1) << "the entry of the loaded code stays selected";
+    EXPECT_EQ(w.Text1->text(), "") << "the frame opens, the control character is not kept";
+    EXPECT_EQ(selectedRow(w), 0) << "an empty box matches the first entry";
     QTest::keyClick(w.pScale2, Qt::Key_A);
     EXPECT_EQ(w.Text1->text(), "a");
 }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStringListModel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -280,4 +281,28 @@ TEST_F(ChartWindowTest, ThePanelsKeepTheirOwnColoursOverADarkChart) {
     }
     // The label's text stands out from what is behind it.
     EXPECT_NE(w.Label1->palette().color(QPalette::WindowText), w.Picture1->palette().color(QPalette::Window));
+}
+
+// Enter, Escape or Backspace on the chart opens the search with an empty box; the code typed after it
+// loads as typed, and a control character pasted into the box does not stay.
+TEST_F(ChartWindowTest, AControlCharacterOpensTheSearchButNeverReachesTheCode) {
+    useTextSource();
+    chart_test::writeGetFile(shared.source.DataPath, QStringLiteral("600000"), chart_test::risingBars(30));
+    frmDrawPic w(shared, nullptr, &model);
+    w.show();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace}) {
+        w.pPic1->setFocus();
+        QTest::keyClick(w.pPic1, key);
+        ASSERT_FALSE(w.Frame1->isHidden()) << key;
+        EXPECT_EQ(w.Text1->text(), QString()) << key;
+        QTest::keyClicks(w.Text1, QStringLiteral("600000"));
+        QTest::keyClick(w.Text1, Qt::Key_Return);
+        EXPECT_TRUE(w.Frame1->isHidden()) << key;
+        EXPECT_EQ(w.Text1->text(), QStringLiteral("600000")) << key;
+        EXPECT_EQ(w.state().BarCount(), 30) << key;
+        EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("600000 "))) << w.windowTitle().toStdString();
+    }
+    w.Text1->setText(QStringLiteral("\t600000\r\n"));
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("600000"));
+    EXPECT_EQ(w.state().Text1, QStringLiteral("600000"));
 }
