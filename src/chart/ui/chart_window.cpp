@@ -88,8 +88,10 @@ void frmDrawPic::buildControls(QAbstractItemModel* stockListModel) {
     pPic1->picture().setAutoRedraw(false);
     for (platform::PictureBox* box : {pScale, pPic2, pScale2})
         box->picture().setAutoRedraw(true);
-    pScale2->picture().setFontName(QStringLiteral("宋体"));
-    pScale2->picture().setFontSize(7.5);
+    for (platform::PictureBox* strip : {pScale, pScale2}) {
+        strip->picture().setFontName(QStringLiteral("宋体"));
+        strip->picture().setFontSize(ScaleStripFontSize);
+    }
     pPic2->hide();
     pScale2->hide();
 

@@ -2,18 +2,23 @@
 // and the last code written on close.
 #include "chart/ui/chart_window.h"
 
+#include "chart/interaction/cursor_readout.h"
 #include "chart/quote_files_fixture.h"
 #include "chart/view_keys.h"
+#include "indicators/indicator_values.h"
+#include "platform/fonts.h"
 
 #include "platform/ui/picture_box.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,7 +89,6 @@ TEST_F(ChartWindowTest, ControlsByNameAtTheirPlaces) {
     EXPECT_TRUE(w.Picture1->isHidden());
     EXPECT_TRUE(w.Picture3->isHidden());
     EXPECT_TRUE(w.Frame1->isHidden());
-    EXPECT_EQ(w.pScale2->picture().FontSize(), 7.5);
     EXPECT_EQ(w.List1->model(), &model) << "every window shows the one shared list";
 }
 
@@ -305,4 +309,24 @@ TEST_F(ChartWindowTest, AControlCharacterOpensTheSearchButNeverReachesTheCode) {
     w.Text1->setText(QStringLiteral("\t600000\r\n"));
     EXPECT_EQ(w.Text1->text(), QStringLiteral("600000"));
     EXPECT_EQ(w.state().Text1, QStringLiteral("600000"));
+}
+
+// The widest label the price read-out and the grids print stays whole inside either scale strip.
+TEST_F(ChartWindowTest, TheWidestLabelFitsEachScaleStrip) {
+    // Measured in the face the programs draw 宋体 with.
+    platform::installFontSubstitutes();
+    const auto restore = qScopeGuard([] { QFont::removeSubstitutions(QStringLiteral("宋体")); });
+    frmDrawPic w(shared, nullptr, &model);
+    w.show();
+    ASSERT_EQ(PriceLabelText(88888.888f).size(), 10); // a blank, five digits, the point, three decimals
+    const QString labels[] = {PriceLabelText(2243.863f), PriceLabelText(88888.888f),
+                              PriceLabelText(-9999.999f), indicators::gridLabel(88888.88f)};
+    for (platform::PictureBox* strip : {w.pScale, w.pScale2}) {
+        platform::Picture& pic = strip->picture();
+        ASSERT_EQ(pic.pixelWidth(), ScaleStripWidth);
+        for (const QString& label : labels) {
+            const double pixels = std::abs(pic.TextWidth(label) / pic.ScaleWidth()) * pic.pixelWidth();
+            EXPECT_LE(pixels, ScaleStripWidth) << strip->objectName().toStdString() << label.toStdString();
+        }
+    }
 }
