@@ -355,6 +355,20 @@ TEST_F(Panes, RightReleaseWithAToolGoesToTheTool) {
     EXPECT_EQ(window.drawn[0].args.NowBtn, 2);
 }
 
+// Each pane keeps the scale width it took when first scaled: the sub pane's line is put at the same
+// fraction across, on the bar under the pointer.
+TEST_F(Panes, TheSubPanesCrossHairLineStandsOnTheSameBar) {
+    state.CrossCursor = 1;
+    pPic2.setScaleTopBottom(PaneWidth * 2.75, 100, 0);
+    for (const float x : {0.0f, 1234.5f, float(PaneWidth)}) {
+        mouse().pPic1_MouseMove(0, x, 11);
+        ASSERT_EQ(pPic2.transientOps().size(), 1u);
+        const double subX = pPic2.transientOps()[0].x1;
+        EXPECT_DOUBLE_EQ(subX, x * 2.75) << x;
+        EXPECT_EQ(BarUnder(state, pPic2.ScaleWidth(), subX), BarUnder(state, pPic1.ScaleWidth(), x)) << x;
+    }
+}
+
 TEST_F(Panes, MoveLeavesOnlyTheLastTransientDrawing) {
     state.CrossCursor = 1;
     setAmounts(1100); // priced at 11 by amount / volume x 10

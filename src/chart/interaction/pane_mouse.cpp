@@ -108,10 +108,12 @@ void PaneMouse::crossHair(float x, float y) {
     pPic1.Line(0, y, pPic1.ScaleWidth(), y, grid);
     pPic1.setAutoRedraw(true);
 
+    // The same bar on the sub pane, whose scale may be of another width.
     platform::Picture& pPic2 = window_.picture(ChartPicture::pPic2);
+    const double subX = XAcross(x, pPic1.ScaleWidth(), pPic2.ScaleWidth());
     pPic2.setAutoRedraw(false);
     pPic2.Cls();
-    pPic2.Line(x, SubPaneLineBottom, x, std::fabs(pPic2.ScaleHeight()), grid);
+    pPic2.Line(subX, SubPaneLineBottom, subX, std::fabs(pPic2.ScaleHeight()), grid);
     pPic2.setAutoRedraw(true);
 }
 

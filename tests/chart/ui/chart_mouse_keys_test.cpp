@@ -169,3 +169,46 @@ TEST_F(UserDrives, MouseDrivesTheReadOutTheToolsAndTheMenus) {
 }
 
 } // namespace
+
+namespace {
+
+// The pixel column of the vertical line a picture's transient layer holds at half its height; -1 for none.
+int lineColumn(const platform::PictureBox* box) {
+    const QImage image = box->picture().transientImage();
+    if (image.isNull())
+        return -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (qAlpha(image.pixel(x, image.height() / 2)) != 0)
+            return x;
+    }
+    return -1;
+}
+
+} // namespace
+
+// The sub pane's cross-hair line stands on the bar under the pointer: opened at the default size, resized,
+// then two panes (each pane keeps the scale width it took first), then resized again.
+TEST_F(UserDrives, TheCrossHairStandsOnTheSameBarInBothPanes) {
+    frmDrawPic w(shared, &main, &model);
+    showActive(w);
+    w.resize(1500, 900);
+    w.commands().rCfmChk(2);
+    w.state().CrossCursor = 1;
+    ASSERT_FALSE(w.pPic2->isHidden());
+    ASSERT_NE(w.pPic1->picture().ScaleWidth(), w.pPic2->picture().ScaleWidth());
+    for (const QSize size : {QSize(1500, 900), QSize(800, 500)}) {
+        w.resize(size);
+        ASSERT_EQ(w.pPic1->width(), w.pPic2->width());
+        for (const int px : {3, 255, 700, w.pPic1->width() - 3}) {
+            if (px >= w.pPic1->width())
+                continue;
+            QMouseEvent move(QEvent::MouseMove, QPointF(px, 40), w.pPic1->mapToGlobal(QPointF(px, 40)),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w.pPic1, &move);
+            const int column = lineColumn(w.pPic1);
+            ASSERT_NE(column, -1);
+            EXPECT_NEAR(column, px, 1) << size.width();
+            EXPECT_EQ(lineColumn(w.pPic2), column) << size.width() << " at " << px;
+        }
+    }
+}
