@@ -307,20 +307,31 @@ void frmDrawPic::GetMain(qint16 Zq) {
     Form_Resize();
 }
 
-platform::Picture& frmDrawPic::picture(ChartPicture which) {
+platform::PictureBox* frmDrawPic::boxOf(ChartPicture which) const {
     switch (which) {
     case ChartPicture::pScale:
-        return pScale->picture();
+        return pScale;
     case ChartPicture::pPic2:
-        return pPic2->picture();
+        return pPic2;
     case ChartPicture::pScale2:
-        return pScale2->picture();
+        return pScale2;
     case ChartPicture::tScale:
-        return tScale->picture();
+        return tScale;
     case ChartPicture::pPic1:
         break;
     }
-    return pPic1->picture();
+    return pPic1;
+}
+
+platform::Picture& frmDrawPic::picture(ChartPicture which) {
+    return boxOf(which)->picture();
+}
+
+QRect frmDrawPic::coveredByToolbar(ChartPicture which) const {
+    if (Picture3->isHidden())
+        return {};
+    const platform::PictureBox* box = boxOf(which);
+    return Picture3->geometry().intersected(box->geometry()).translated(-box->pos());
 }
 
 const LunarCalendar& frmDrawPic::CalendarX1() const {

@@ -212,3 +212,38 @@ TEST_F(UserDrives, TheCrossHairStandsOnTheSameBarInBothPanes) {
         }
     }
 }
+
+// Two panes at the default size: with the cycle toolbar shown over the sub pane's strip, the value under
+// the pointer stands where the toolbar leaves it readable.
+TEST_F(UserDrives, TheSubPanesValueStaysReadableBesideTheCycleToolbar) {
+    frmDrawPic w(shared, &main, &model);
+    showActive(w);
+    w.commands().rCfmChk(2);
+    ASSERT_FALSE(w.pPic2->isHidden());
+    const auto moveOnTheSubPane = [&w] {
+        QMouseEvent move(QEvent::MouseMove, QPointF(100, 30), w.pPic2->mapToGlobal(QPointF(100, 30)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.pPic2, &move);
+    };
+    const auto inked = [](const platform::PictureBox* box, const QRect& area) {
+        const QImage image = box->picture().transientImage();
+        for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y) {
+            for (int x = area.left(); x <= area.right() && x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const QRect corner(0, 0, ScaleStripWidth, 12);
+    moveOnTheSubPane();
+    EXPECT_TRUE(inked(w.pScale2, corner)) << "the strip's top-left corner while nothing covers it";
+
+    w.Command1_Click();
+    ASSERT_FALSE(w.Picture3->isHidden());
+    ASSERT_TRUE(w.Picture3->geometry().contains(w.pScale2->geometry().topLeft()));
+    moveOnTheSubPane();
+    EXPECT_FALSE(inked(w.pScale2, w.pScale2->rect()));
+    EXPECT_TRUE(inked(w.pPic2, corner));
+    EXPECT_FALSE(w.Picture3->geometry().intersects(corner.translated(w.pPic2->pos())));
+}
