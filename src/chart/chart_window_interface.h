@@ -3,6 +3,7 @@
 // logic reach a chart window only through ChartWindow; the window implements it, tests use a fake.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -83,6 +84,9 @@ public:
     virtual void setCommand1Caption(const QString& caption) = 0;
     // The one path from the state to the window's own controls: caption, code box, rate box, search frame.
     virtual void showState() = 0;
+    // The part of a picture the cycle toolbar panel covers, in the picture's pixels; empty while the panel
+    // is hidden or lies beside the picture.
+    virtual QRect coveredByToolbar(ChartPicture which) const = 0;
 
     // ---- Redraw and replay.
     // The redraw of every command: fan states to -2, DoResize, rDrawLine; the controls then show the state.

@@ -63,7 +63,8 @@ public:
     void Form_Load(platform::Picture& picture);
 
     // Fills Label1 for the start text, rate and whole angle A; a value that cannot be computed keeps its
-    // label. The time circle replaces a start text that is no date by 20 March of the current year.
+    // label. The time circle's empty start becomes 20 March of the current year; a start text that is no
+    // date stays as it is and keeps every label.
     void CircleLabels(const QString& start, float rate, float A);
 
     // The two-line file: Text1, Text2. Loading changes no box when the file cannot be read.

@@ -1,6 +1,6 @@
 // The Gann chart window's logic: its inputs and their checks, the chart kind, drawing and the wheel's
 // start and stop, the automatic step, scrolling and drag panning, and saving the picture. The window
-// copies its controls into the fields below before each command and shows them after.
+// copies its controls into the fields below as they change and shows the fields after each command.
 #pragma once
 
 #include "ganntools/gann_chart.h"

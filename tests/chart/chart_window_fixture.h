@@ -57,6 +57,11 @@ public:
     void LayoutPanes(int PaneMode) override;
     void setCommand1Caption(const QString& caption) override;
     void showState() override;
+    // What the cycle toolbar covers of the sub pane's strip (nothing unless a test sets it).
+    QRect pScale2Covered;
+    QRect coveredByToolbar(chart::ChartPicture which) const override {
+        return which == chart::ChartPicture::pScale2 ? pScale2Covered : QRect();
+    }
     void Form_Resize() override;
     void DoResize() override;
     void rDrawLine() override;

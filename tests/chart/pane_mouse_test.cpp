@@ -6,6 +6,7 @@
 #include "chart/chart_mapping.h"
 #include "chart/chart_state.h"
 #include "chart/chart_window_fixture.h"
+#include "platform/number_text.h"
 #include "platform/recording_picture.h"
 
 #include <gtest/gtest.h>
@@ -355,6 +356,20 @@ TEST_F(Panes, RightReleaseWithAToolGoesToTheTool) {
     EXPECT_EQ(window.drawn[0].args.NowBtn, 2);
 }
 
+// Each pane keeps the scale width it took when first scaled: the sub pane's line is put at the same
+// fraction across, on the bar under the pointer.
+TEST_F(Panes, TheSubPanesCrossHairLineStandsOnTheSameBar) {
+    state.CrossCursor = 1;
+    pPic2.setScaleTopBottom(PaneWidth * 2.75, 100, 0);
+    for (const float x : {0.0f, 1234.5f, float(PaneWidth)}) {
+        mouse().pPic1_MouseMove(0, x, 11);
+        ASSERT_EQ(pPic2.transientOps().size(), 1u);
+        const double subX = pPic2.transientOps()[0].x1;
+        EXPECT_DOUBLE_EQ(subX, x * 2.75) << x;
+        EXPECT_EQ(BarUnder(state, pPic2.ScaleWidth(), subX), BarUnder(state, pPic1.ScaleWidth(), x)) << x;
+    }
+}
+
 TEST_F(Panes, MoveLeavesOnlyTheLastTransientDrawing) {
     state.CrossCursor = 1;
     setAmounts(1100); // priced at 11 by amount / volume x 10
@@ -459,6 +474,34 @@ TEST_F(Panes, SubPaneMovePreviewsAndPrintsTheValueAtTheStripsTopLeft) {
     mouse().pPic2_MouseMove(0, 900, 3.5f);
     EXPECT_EQ(pScale2.transientOps()[0].text, " 4");
     EXPECT_EQ(window.previewed.size(), 1u) << "no tool: no preview";
+}
+
+// Where the cycle toolbar covers the strip's top-left corner, the value stands at the sub pane's own
+// top-left corner, and only the last one stays.
+TEST_F(Panes, TheSubPanesValueGoesBesideTheStripWhereTheToolbarCoversIt) {
+    pPic2.setScaleTopBottom(PaneWidth, 100, -100);
+    const platform::Color indicatorColour = 0x00aa00;
+    pPic2.setForeColor(indicatorColour);
+    window.pScale2Covered = QRect(0, 0, 38, 200); // the panel over the whole height of the strip
+    for (const float y : {42.0f, -7.0f}) {
+        mouse().pPic2_MouseMove(0, 900, y);
+        EXPECT_TRUE(pScale2.transientOps().empty());
+        ASSERT_EQ(pPic2.transientOps().size(), 1u) << y;
+        const auto& text = pPic2.transientOps()[0];
+        EXPECT_EQ(text.kind, platform::RecordedOp::Text);
+        EXPECT_EQ(text.text, platform::numText(double(y)));
+        EXPECT_EQ(text.x1, 0);
+        EXPECT_EQ(text.y1, 100) << "the pane's top edge";
+        EXPECT_EQ(text.color, Text);
+    }
+    EXPECT_EQ(pPic2.ForeColor(), indicatorColour) << "the pane's own colour is left as it was";
+    EXPECT_TRUE(pPic2.AutoRedraw());
+
+    // Covering only the strip's lower part (a tall sub pane) leaves its corner readable.
+    window.pScale2Covered = QRect(0, 150, 38, 50);
+    mouse().pPic2_MouseMove(0, 900, 5);
+    ASSERT_EQ(pScale2.transientOps().size(), 1u);
+    EXPECT_EQ(pScale2.transientOps()[0].text, " 5");
 }
 
 } // namespace

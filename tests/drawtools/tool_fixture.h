@@ -67,6 +67,7 @@ public:
     void LayoutPanes(int) override {}
     void setCommand1Caption(const QString&) override {}
     void showState() override {}
+    QRect coveredByToolbar(chart::ChartPicture) const override { return {}; }
     void Form_Resize() override {}
     void DoResize() override {}
     void rDrawLine() override;

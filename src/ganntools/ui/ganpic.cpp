@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <utility>
 
 namespace ganntools {
 
@@ -109,11 +110,11 @@ void ganpic::buildControls() {
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
         controller_.HScroll1_Change(v);
-        showState();
+        showView();
     });
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) {
         controller_.VScroll1_Change(v);
-        showState();
+        showView();
     });
     connect(Picture1, &platform::PictureBox::mouseDown, this, [this](int button, int, double x, double y) {
         if (button == 1)
@@ -122,10 +123,28 @@ void ganpic::buildControls() {
     });
     connect(Picture1, &platform::PictureBox::mouseMove, this, [this](int button, int, double x, double y) {
         controller_.Picture1_MouseMove(button, x, y);
-        showState();
+        showView();
     });
     connect(Picture1, &platform::PictureBox::mouseUp, this,
             [this](int, int, double, double) { Picture1->setCursor(Qt::OpenHandCursor); });
+
+    connectInputs();
+}
+
+void ganpic::connectInputs() {
+    // What the user types reaches the controller at once, so nothing shown afterwards can undo it.
+    const std::pair<QLineEdit*, QString GanpicController::*> boxes[] = {
+        {Text1, &GanpicController::Text1},
+        {Text2, &GanpicController::Text2},
+        {Text3, &GanpicController::Text3},
+        {Text5, &GanpicController::Text5},
+    };
+    for (const auto& [box, field] : boxes)
+        connect(box, &QLineEdit::textChanged, this,
+                [this, field](const QString& text) { controller_.*field = text; });
+    // Each pair is exclusive: the first option's state is the choice.
+    connect(Option4, &QRadioButton::toggled, this, [this](bool on) { controller_.Option4 = on; });
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { controller_.Option1 = on; });
 }
 
 platform::Picture& ganpic::picture() {
@@ -146,15 +165,6 @@ void ganpic::setSizeTwips(int width, int height) {
     pictureBox_->setVisible(made && !pic.persistentImage().isNull());
 }
 
-void ganpic::readControls() {
-    controller_.Text1 = Text1->text();
-    controller_.Text2 = Text2->text();
-    controller_.Text3 = Text3->text();
-    controller_.Text5 = Text5->text();
-    controller_.Option4 = Option4->isChecked();
-    controller_.Option1 = Option1->isChecked();
-}
-
 void ganpic::showState() {
     const GanpicController& c = controller_;
     setWindowTitle(c.Caption);
@@ -170,6 +180,11 @@ void ganpic::showState() {
     (c.Option1 ? Option1 : Option2)->setChecked(true);
     for (int i = SquareOfNine; i <= Matrix; ++i)
         stx[size_t(i)]->setChecked(c.F_TuXin == i);
+    showView();
+}
+
+void ganpic::showView() {
+    const GanpicController& c = controller_;
     Command1->setText(c.target.Command1Caption);
     auto showBar = [](QScrollBar* bar, const ScrollBar& state) {
         const QSignalBlocker quiet(bar);
@@ -185,17 +200,14 @@ void ganpic::showState() {
 }
 
 void ganpic::setText2(const QString& text) {
-    controller_.Text2 = text;
     Text2->setText(text);
 }
 
 void ganpic::setText5(const QString& text) {
-    controller_.Text5 = text;
     Text5->setText(text);
 }
 
 void ganpic::Command1_Click() {
-    readControls();
     wheelTimer_->stop();
     controller_.Command1_Click();
     showState();
@@ -206,11 +218,10 @@ void ganpic::Command1_Click() {
 void ganpic::stepWheel() {
     if (!controller_.stepJob())
         wheelTimer_->stop();
-    showState();
+    showView();
 }
 
 void ganpic::Command2_Click() {
-    readControls();
     controller_.Command2_Click();
     showState();
 }
@@ -220,7 +231,6 @@ void ganpic::Command3_Click() {
 }
 
 void ganpic::stx_Click(int index) {
-    readControls();
     controller_.stx_Click(index);
     showState();
 }

@@ -76,9 +76,12 @@ protected:
 
 private:
     void buildControls();
-    // One path each way between the controls and the controller.
-    void readControls();
+    // One path each way between the controls and the controller: the boxes and options reach the
+    // controller as they change; showState writes the controller's state back after a command.
+    void connectInputs();
     void showState();
+    // The picture's side only (the drawing button, the scroll bars, the picture's place): never a box.
+    void showView();
     void stepWheel();
 
     QString programFolder_;

@@ -19,6 +19,7 @@
 #include "shell/unload_query.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDateTime>
@@ -41,6 +42,37 @@ namespace {
 QString actionKey(const QString& name, int index) {
     return name + QLatin1Char('#') + QString::number(index);
 }
+
+// Where no window manager hands the focus back, a dialog that closes leaves no window of the program active,
+// and the keys then reach the focus widget with no shortcut matched (Ctrl+I typing a tab into the chart).
+// When the active window hides, the focus comes back to the modal window still open or to the main window.
+class FocusReturn : public QObject {
+public:
+    explicit FocusReturn(QWidget& main) : QObject(&main), main_(main) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            // The window system still has the focus on the window that hides.
+            if (widget->isWindow() && widget != &main_ && widget->windowHandle() &&
+                widget->windowHandle() == QGuiApplication::focusWindow())
+                QTimer::singleShot(0, this, [this] { giveFocusBack(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void giveFocusBack() {
+        const QWidget* active = QApplication::activeWindow();
+        if ((active && active->isVisible()) || !main_.isVisible() || main_.isMinimized())
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        (modal ? modal : &main_)->activateWindow();
+    }
+
+    QWidget& main_;
+};
 
 } // namespace
 
@@ -65,6 +97,7 @@ frmMain::frmMain(chart::ChartShared& shared, platform::SettingsStore& store, QWi
                 chartWindow->Form_Activate();
         }
     });
+    new FocusReturn(*this);
     // The command layer: menus, toolbar and lists connected to their commands (a child of this window).
     new MainCommands(*this);
     plugShellDialogs(*this);

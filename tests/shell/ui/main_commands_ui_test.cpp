@@ -3,6 +3,7 @@
 #include "chart/ui/chart_window.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
+#include "platform/ui/picture_box.h"
 #include "shell/ui/main_commands_ui.h"
 #include "shell/ui/main_window.h"
 
@@ -10,13 +11,17 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QDate>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -408,3 +413,30 @@ TEST_F(MainFixture, TilesTheChildrenOneAboveTheOther) {
 }
 
 } // namespace
+
+// A dialog that closes hands the focus back to the main window, whose shortcuts then reach their commands
+// rather than the chart's quick search.
+TEST_F(MainFixture, ShortcutsReachTheirCommandsWhenTheFocusComesBackFromADialog) {
+    int opened = 0;
+    commands->windows().SystemSet = [&opened] { ++opened; };
+    chart::frmDrawPic* chartWindow = main->NewChartWindow();
+    chartWindow->pPic1->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), main.get());
+    for (int round = 1; round <= 2; ++round) {
+        {
+            QDialog dialog(main.get());
+            dialog.setModal(true);
+            dialog.show();
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::activeWindow(), &dialog);
+            dialog.close();
+            QApplication::processEvents();
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), main.get()) << round;
+        QTest::keyClick(chartWindow->pPic1, Qt::Key_I, Qt::ControlModifier);
+        EXPECT_EQ(opened, round);
+        EXPECT_TRUE(chartWindow->Frame1->isHidden()) << round;
+    }
+}
