@@ -18,7 +18,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <utility>
 
 namespace ganntools {
 
@@ -131,20 +130,26 @@ void ganpic::buildControls() {
     connectInputs();
 }
 
+std::array<ganpic::BoxInput, 4> ganpic::boxInputs() const {
+    return {{{Text1, &GannChartInputs::rounds},
+             {Text2, &GannChartInputs::basePrice},
+             {Text3, &GannChartInputs::step},
+             {Text5, &GannChartInputs::startDate}}};
+}
+
+std::array<ganpic::ChoiceInput, 2> ganpic::choiceInputs() const {
+    return {{{Option4, Option5, &GannChartInputs::resistance}, {Option1, Option2, &GannChartInputs::prices}}};
+}
+
 void ganpic::connectInputs() {
     // What the user types reaches the controller at once, so nothing shown afterwards can undo it.
-    const std::pair<QLineEdit*, QString GanpicController::*> boxes[] = {
-        {Text1, &GanpicController::Text1},
-        {Text2, &GanpicController::Text2},
-        {Text3, &GanpicController::Text3},
-        {Text5, &GanpicController::Text5},
-    };
-    for (const auto& [box, field] : boxes)
+    for (const auto& [box, input] : boxInputs())
         connect(box, &QLineEdit::textChanged, this,
-                [this, field](const QString& text) { controller_.*field = text; });
+                [this, input](const QString& text) { controller_.inputs.*input = text; });
     // Each pair is exclusive: the first option's state is the choice.
-    connect(Option4, &QRadioButton::toggled, this, [this](bool on) { controller_.Option4 = on; });
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { controller_.Option1 = on; });
+    for (const auto& [chosen, other, input] : choiceInputs())
+        connect(chosen, &QRadioButton::toggled, this,
+                [this, input](bool on) { controller_.inputs.*input = on; });
 }
 
 platform::Picture& ganpic::picture() {
@@ -168,16 +173,12 @@ void ganpic::setSizeTwips(int width, int height) {
 void ganpic::showState() {
     const GanpicController& c = controller_;
     setWindowTitle(c.Caption);
-    auto setText = [](QLineEdit* box, const QString& text) {
-        if (box->text() != text)
-            box->setText(text);
-    };
-    setText(Text1, c.Text1);
-    setText(Text2, c.Text2);
-    setText(Text3, c.Text3);
-    setText(Text5, c.Text5);
-    (c.Option4 ? Option4 : Option5)->setChecked(true);
-    (c.Option1 ? Option1 : Option2)->setChecked(true);
+    for (const auto& [box, input] : boxInputs()) {
+        if (box->text() != c.inputs.*input)
+            box->setText(c.inputs.*input);
+    }
+    for (const auto& [chosen, other, input] : choiceInputs())
+        (c.inputs.*input ? chosen : other)->setChecked(true);
     for (int i = SquareOfNine; i <= Matrix; ++i)
         stx[size_t(i)]->setChecked(c.F_TuXin == i);
     showView();
@@ -185,7 +186,7 @@ void ganpic::showState() {
 
 void ganpic::showView() {
     const GanpicController& c = controller_;
-    Command1->setText(c.target.Command1Caption);
+    Command1->setText(c.target.drawCaption);
     auto showBar = [](QScrollBar* bar, const ScrollBar& state) {
         const QSignalBlocker quiet(bar);
         bar->setRange(state.Min, state.Max);
@@ -193,10 +194,10 @@ void ganpic::showView() {
         bar->setSingleStep(state.SmallChange);
         bar->setValue(state.Value);
     };
-    showBar(HScroll1, c.target.HScroll1);
-    showBar(VScroll1, c.target.VScroll1);
-    Picture1->move(-platform::twipsToPixels(double(c.target.HScroll1.Value) * c.target.HScroll1.unit),
-                   -platform::twipsToPixels(double(c.target.VScroll1.Value) * c.target.VScroll1.unit));
+    showBar(HScroll1, c.target.hScroll);
+    showBar(VScroll1, c.target.vScroll);
+    Picture1->move(-platform::twipsToPixels(double(c.target.hScroll.Value) * c.target.hScroll.unit),
+                   -platform::twipsToPixels(double(c.target.vScroll.Value) * c.target.vScroll.unit));
 }
 
 void ganpic::setText2(const QString& text) {
