@@ -198,9 +198,9 @@ void frmBefor::ShowHoldings() {
 }
 
 void frmBefor::showTotals() {
-    Text1->setText(totals_.Text1);
-    Text2->setText(totals_.Text2);
-    Text3->setText(totals_.Text3);
+    Text1->setText(totals_.netDeposits);
+    Text2->setText(totals_.marketValue);
+    Text3->setText(totals_.resultPercent);
 }
 
 void frmBefor::ReadFeeRates() {
