@@ -285,6 +285,22 @@ TEST_F(Windows, ButtonsAndToolbarOpenTheirWindows) {
                                           AccountWindow::ProfitLoss, AccountWindow::MoneyList}));
 }
 
+TEST_F(Windows, ToolbarButtonsKeepTheirWindowsWhateverTheirCaptions) {
+    auto w = openMain();
+    QAction* settings = toolbarAction(*w, QStringLiteral("设置"));
+    QAction* details = toolbarAction(*w, QStringLiteral("交易明细"));
+    settings->setText(QStringLiteral("交易明细"));
+    details->setText(QStringLiteral("设置"));
+    settings->trigger();
+    details->trigger();
+    // An action that is none of the buttons does nothing.
+    w->Toolbar1->addAction(QStringLiteral("退出"))->trigger();
+    ASSERT_EQ(w->opened.size(), 2u);
+    EXPECT_EQ(w->opened[0].kind, AccountWindow::Settings);
+    EXPECT_EQ(w->opened[1].kind, AccountWindow::TradeDetails);
+    EXPECT_TRUE(w->isVisible());
+}
+
 TEST_F(Windows, DoubleClickDrawsThenOpensTheStockRecords) {
     trade(QStringLiteral("600000"), BuyWord, 10, 100);
     trade(QStringLiteral("600001"), BuyWord, 10, 100);
