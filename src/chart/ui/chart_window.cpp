@@ -1,6 +1,7 @@
 // The chart window: controls at their design places, the load sequence, the redraw path and the unload.
 #include "chart/ui/chart_window.h"
 
+#include "chart/full_redraw.h"
 #include "chart/interaction/auto_fans.h"
 #include "chart/interaction/cycle_toolbar.h"
 #include "chart/interaction/pane_mouse.h"
@@ -404,13 +405,7 @@ ChartCommands frmDrawPic::commands() {
 }
 
 void frmDrawPic::Form_Resize() {
-    state_.LowFanState = -2;
-    state_.HighFanState = -2;
-    DoResize();
-    rDrawLine();
-    // Every command ends in this redraw, so whatever it changed (the rate after a view key, the caption
-    // after a load) reaches the controls here.
-    showState();
+    FullRedraw(state_, *this);
 }
 
 void frmDrawPic::Form_Activate() {
