@@ -13,9 +13,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace marketdata;
@@ -442,6 +445,36 @@ TEST(ConversionRunTest, ReadOnlyTargetFailsAndKeepsOldFiles) {
     EXPECT_EQ(counts.firstFailedFile, target.path() + "/000002.txt");
     EXPECT_EQ(readAll(target.path() + "/000002.txt"), QByteArray("old\r\n"));
     EXPECT_EQ(filesIn(target.path()), QStringList{"000002.txt"});
+}
+
+TEST(ConversionRunTest, AWriteCutShortLeavesNoTemporaryFile) {
+    // The child is forked, so that it writes into this test's folders.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    DataFolder data;
+    QTemporaryDir target;
+    data.write("data/sznse/day/000002.DAY", quotefixture::qianlongBytes(days(19950102, 500)));
+    {
+        QFile f(target.path() + "/000002.txt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old\r\n");
+    }
+    ConversionPlan plan;
+    plan.fPath = data.path();
+    plan.DataVal = 0;
+    plan.items.push_back({"000002", "000002", "000002"});
+    // A file-size limit far below the output's 25 KB: the write stops part way.
+    const auto convertUnderLimit = [&](void (*onSignal)(int)) {
+        const rlimit limit{8192, 8192};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, onSignal);
+        const ConversionCounts counts = run(plan, 0, target.path());
+        std::_Exit(counts.failed == 1 && counts.written == 0 ? 0 : 1);
+    };
+    // Killed in the middle of the write (the signal's default action), and the write refused (ignored).
+    EXPECT_EXIT(convertUnderLimit(SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EXIT(convertUnderLimit(SIG_IGN), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(filesIn(target.path()), QStringList{"000002.txt"});
+    EXPECT_EQ(readAll(target.path() + "/000002.txt"), QByteArray("old\r\n"));
 }
 
 namespace {
