@@ -2,17 +2,18 @@
 #include "platform/fonts.h"
 #include "platform/web_sandbox.h"
 #include "shell/ui/program_start.h"
-#include "shell/ui/web/web_view.h"
+#include "shell/web_plugin.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     platform::disableWebSandboxWhenRoot();
-    // The web engine shares its drawing contexts with the widgets; it must be said before the application.
+    // The web engine, loaded with the first web window, shares its drawing contexts with the widgets; it must
+    // be said before the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quillon"));
     QApplication::setApplicationName(QStringLiteral("Quillon"));
     platform::installFontSubstitutes();
-    return shell::runQuillon(shell::makeWebEngineView);
+    return shell::runQuillon(shell::loadWebEngineView);
 }
