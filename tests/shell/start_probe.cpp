@@ -101,7 +101,6 @@ int firstPaintProbe(int argc, char** argv) {
     }
     // As the program's main() does.
     platform::disableWebSandboxWhenRoot();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     ProbeApplication app(argc, argv);
     platform::installFontSubstitutes();
     if (folder.isEmpty())

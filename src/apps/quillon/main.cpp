@@ -8,9 +8,6 @@
 
 int main(int argc, char** argv) {
     platform::disableWebSandboxWhenRoot();
-    // The web engine, loaded with the first web window, shares its drawing contexts with the widgets; it must
-    // be said before the application.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quillon"));
     QApplication::setApplicationName(QStringLiteral("Quillon"));
