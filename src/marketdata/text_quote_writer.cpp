@@ -1,7 +1,7 @@
 // Text quote lines and the whole-file write of one output.
 #include "marketdata/text_quote_writer.h"
 
-#include "platform/number_chars.h"
+#include "platform/number_text.h"
 
 #include <QFile>
 #include <array>
