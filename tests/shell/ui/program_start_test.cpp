@@ -95,9 +95,17 @@ TEST(ProgramStart, NoWebEngineIsMappedUntilTheWebWindowOpens) {
     QProcess probe;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // Under AddressSanitizer the system's web engine trips the new/delete size check with no frame of ours.
+    // Under AddressSanitizer the system's web engine trips the new/delete size check, and it and fontconfig
+    // leave memory at exit, with no frame of ours.
     env.insert(QStringLiteral("ASAN_OPTIONS"),
                env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":new_delete_type_mismatch=0"));
+    QFile suppressions(dir.filePath(QStringLiteral("lsan.supp")));
+    ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly));
+    suppressions.write("leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n");
+    suppressions.close();
+    env.insert(QStringLiteral("LSAN_OPTIONS"), env.value(QStringLiteral("LSAN_OPTIONS")) +
+                                                   QStringLiteral(":suppressions=") +
+                                                   suppressions.fileName());
     probe.setProcessEnvironment(env);
     probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillon_start_probe"),
                 {QStringLiteral("--first-paint"), dir.path(), QStringLiteral("--open-web")});
