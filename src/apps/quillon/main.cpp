@@ -4,18 +4,16 @@
 #include "platform/qt_texts.h"
 #include "platform/web_sandbox.h"
 #include "shell/ui/program_start.h"
-#include "shell/ui/web/web_view.h"
+#include "shell/web_plugin.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     platform::disableWebSandboxWhenRoot();
-    // The web engine shares its drawing contexts with the widgets; it must be said before the application.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quillon"));
     QApplication::setApplicationName(QStringLiteral("Quillon"));
     platform::installFontSubstitutes();
     const platform::QtChineseTexts qtTexts;
-    return shell::runQuillon(shell::makeWebEngineView);
+    return shell::runQuillon(shell::loadWebEngineView);
 }

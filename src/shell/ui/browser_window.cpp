@@ -140,7 +140,9 @@ void plugBrowser(frmMain& main, BrowserViewMaker makeView) {
     if (!commands || !makeView)
         return;
     commands->windows().frmBrowser = [&main, makeView](const QString& StartingAddress) {
-        openBrowserWindow(*main.mdiArea(), makeView(), StartingAddress);
+        // No view when the web engine could not be loaded: the maker has said why.
+        if (std::unique_ptr<BrowserView> view = makeView())
+            openBrowserWindow(*main.mdiArea(), std::move(view), StartingAddress);
     };
 }
 

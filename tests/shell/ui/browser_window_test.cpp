@@ -158,4 +158,18 @@ TEST(BrowserMenu, EachChoiceOpensAnotherWindowAtTheHomePage) {
     EXPECT_EQ(main.activeChart(), nullptr);
 }
 
+TEST(BrowserMenu, AViewThatCannotBeMadeOpensNoWindow) {
+    QTemporaryDir dir;
+    chart::ChartShared shared;
+    shared.programFolder = dir.path();
+    platform::SettingsStore store(dir.filePath("placement.ini"));
+    shell::frmMain main(shared, store);
+    // As the plugin loader does when the web engine cannot be loaded (it tells why itself).
+    shell::plugBrowser(main, [] { return std::unique_ptr<shell::BrowserView>(); });
+    main.show();
+    const qsizetype before = main.mdiArea()->subWindowList().size();
+    main.action(QStringLiteral("mnuViewWebBrowser"))->trigger();
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), before);
+}
+
 } // namespace
