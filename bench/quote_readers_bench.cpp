@@ -8,7 +8,10 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
+#include <vector>
 
 using namespace marketdata;
 
@@ -117,14 +120,21 @@ const OneStockFolder& oneStock() {
     return folder;
 }
 
+// The floor: the same file opened and read with plain read() into one reused buffer, then closed.
 void rawRead(benchmark::State& state, const QString& file) {
+    const QByteArray name = QFile::encodeName(file);
+    std::vector<char> buffer(size_t(1) << 20);
     qint64 bytes = 0;
     for (auto _ : state) {
-        QFile f(file);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray all = f.readAll();
-        benchmark::DoNotOptimize(all.constData());
-        bytes += all.size();
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            state.SkipWithError("cannot open the file");
+            break;
+        }
+        for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;)
+            bytes += n;
+        ::close(fd);
+        benchmark::DoNotOptimize(buffer.data());
     }
     state.SetBytesProcessed(bytes);
 }
@@ -280,3 +290,34 @@ BENCHMARK(BM_Folder_RawRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Folder_ReadQianlong)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+// TEMP
+namespace {
+void BM_TMP_FenxijiaMissing(benchmark::State& state) {
+    BarSeries bars;
+    for (auto _ : state) {
+        ReadFenxijiaQuotes(oneStock().path(), "600001", PeriodDay, 0, 0, bars);
+        benchmark::DoNotOptimize(bars.data());
+    }
+}
+BENCHMARK(BM_TMP_FenxijiaMissing);
+void BM_TMP_QFileReadAll(benchmark::State& state) {
+    for (auto _ : state) {
+        QFile f(oneStock().path() + "/DATA/SH/day.dat");
+        f.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        const QByteArray all = f.readAll();
+        benchmark::DoNotOptimize(all.constData());
+    }
+}
+BENCHMARK(BM_TMP_QFileReadAll);
+}
+namespace {
+void BM_TMP_FenxijiaBytes(benchmark::State& state) {
+    static const QByteArray store = fenxijiaStore(StockBars);
+    BarSeries bars;
+    for (auto _ : state) {
+        ReadFenxijiaBytes(store, "600000", PeriodDay, 0, 0, bars);
+        benchmark::DoNotOptimize(bars.data());
+    }
+}
+BENCHMARK(BM_TMP_FenxijiaBytes);
+}

@@ -1,15 +1,18 @@
 // The Fenxijia store reader (source 2): one daily store per market with an index of stocks and 8 KB blocks
 // of 32-byte records; weeks and months are built from the days.
+#include "marketdata/fenxijia_records.h"
 #include "marketdata/period_bars.h"
 #include "marketdata/quote_paths.h"
 #include "marketdata/quote_readers.h"
 #include "marketdata/record_file.h"
 #include "platform/rounding.h"
 
-#include <QFile>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace marketdata {
 
@@ -17,48 +20,9 @@ namespace {
 
 constexpr int HeaderSize = 24;
 constexpr int EntrySize = 64;
-constexpr int RecordSize = 32;
+constexpr int RecordSize = FenxijiaRecordBytes;
 constexpr int BlockSize = 8192;
 constexpr int BlocksPerEntry = 25;
-
-float toCent(float value) {
-    const double cents = platform::roundHalfEven(value * 100.0);
-    // Up to 2^24 the cents are exact as a float and one float division rounds as the double one followed
-    // by the cast (53 >= 2 * 24 + 2); the float division is the faster.
-    if (cents >= -16777216.0 && cents <= 16777216.0)
-        return static_cast<float>(cents) / 100.0f;
-    return static_cast<float>(cents / 100.0);
-}
-
-// The seconds in whole days, to the nearest with halves to the even day, in integers (seconds >= 2 here).
-qint64 daysOfSeconds(qint32 seconds) {
-    qint64 days = seconds / 86400;
-    const qint64 twiceRest = 2 * (seconds % 86400);
-    if (twiceRest > 86400 || (twiceRest == 86400 && days % 2 == 1))
-        ++days;
-    return days;
-}
-
-// The date of the day those seconds round to. Records come in ascending days, and a day up to the 28th
-// plus a few days stays in its month: most records skip the calendar arithmetic.
-class DayDates {
-public:
-    qint32 dateOf(qint32 seconds) {
-        const qint64 days = daysOfSeconds(seconds);
-        const qint64 ahead = days - lastDays_;
-        if (lastDate_ > 0 && ahead >= 0 && lastDate_ % 100 + ahead <= 28) {
-            lastDate_ += static_cast<qint32>(ahead);
-        } else {
-            lastDate_ = dateNumFromDays(days);
-        }
-        lastDays_ = days;
-        return lastDate_;
-    }
-
-private:
-    qint64 lastDays_ = 0;
-    qint32 lastDate_ = 0;
-};
 
 struct Entry {
     qint16 count = 0;
@@ -66,38 +30,59 @@ struct Entry {
     bool found = false;
 };
 
+// The store is read in few system calls: the header with the first index entries in one read, then each run
+// of blocks in one.
+constexpr qint64 HeadEntries = 128;
+constexpr qint64 ChunkEntries = 1024;
+
 // The first index entry whose code field begins with `code`; the search is bounded by the entries the
-// file really holds, whatever the header claims.
-Entry findEntry(QIODevice& f, const QByteArray& code, qint32 lastEntry) {
+// file really holds, whatever the header claims. `bytes` holds the store's first bytes and is reused for
+// the later entries; entry bytes the store no longer holds read as zeros.
+Entry findEntry(ByteSource& f, const QByteArray& code, qint32 lastEntry, qint64 size,
+                std::vector<char>& bytes) {
     Entry entry;
     if (lastEntry < 0 || code.size() > 10)
         return entry;
-    const qint64 held = (f.size() - HeaderSize) / EntrySize;
+    const qint64 held = (size - HeaderSize) / EntrySize;
     const qint64 entries = std::min<qint64>(static_cast<qint64>(lastEntry) + 1, held);
-    RecordWalker walker(f, EntrySize, entries, HeaderSize);
-    while (const char* e = walker.next()) {
+    qint64 from = 0; // the store offset of bytes[0]
+    for (qint64 i = 0; i < entries; ++i) {
+        const qint64 at = HeaderSize + i * EntrySize;
+        if (at + EntrySize > from + static_cast<qint64>(bytes.size())) {
+            const qint64 want = std::min(entries - i, ChunkEntries) * EntrySize;
+            bytes.resize(static_cast<size_t>(want));
+            const qint64 got = f.readAt(at, bytes.data(), want);
+            std::fill(bytes.begin() + got, bytes.end(), char(0));
+            from = at;
+        }
+        const char* e = bytes.data() + (at - from);
         if (std::memcmp(e, code.constData(), static_cast<size_t>(code.size())) != 0)
             continue;
         entry.found = true;
         entry.count = int16At(e, 10);
-        for (int i = 0; i < BlocksPerEntry; ++i)
-            entry.blocks[static_cast<size_t>(i)] = int16At(e, 14 + 2 * i);
+        for (int k = 0; k < BlocksPerEntry; ++k)
+            entry.blocks[static_cast<size_t>(k)] = int16At(e, 14 + 2 * k);
         break;
     }
     return entry;
 }
 
 // The stock's records in an open store.
-void readFenxijia(QIODevice& f, const QString& Code, qint16 Period, qint32 DateFrom, qint32 DateTo,
+void readFenxijia(ByteSource& f, const QString& Code, qint16 Period, qint32 DateFrom, qint32 DateTo,
                   BarSeries& Bars) {
     openDateWindow(DateFrom, DateTo);
     const qint64 size = f.size();
 
+    std::vector<char> head(
+        static_cast<size_t>(std::clamp<qint64>(size, 0, HeaderSize + HeadEntries * EntrySize)));
+    const qint64 got = f.readAt(0, head.data(), static_cast<qint64>(head.size()));
+    head.resize(static_cast<size_t>(got));
     // A store too short for its header reads as empty, as the missing bytes would be zeros.
     char header[HeaderSize] = {};
-    readExactly(f, 0, header, HeaderSize);
+    if (got >= HeaderSize)
+        std::memcpy(header, head.data(), HeaderSize);
     const qint64 dataStart = (static_cast<qint64>(int32At(header, 4)) - 8) * 512;
-    const Entry entry = findEntry(f, Code.toLatin1(), int32At(header, 12));
+    const Entry entry = findEntry(f, Code.toLatin1(), int32At(header, 12), size, head);
 
     const bool daily = Period != PeriodWeek && Period != PeriodMonth;
     std::vector<KLineRec> days = daily ? Bars.release() : std::vector<KLineRec>();
@@ -106,35 +91,22 @@ void readFenxijia(QIODevice& f, const QString& Code, qint16 Period, qint32 DateF
     // No more records than the entry's blocks hold, nor than the store holds.
     days.reserve(static_cast<size_t>(std::min<qint64>({wanted, BlocksPerEntry * 256, size / RecordSize})));
     DayDates dates;
+    const bool nearest = platform::nearestRoundingHolds();
     qint64 taken = 0; // records of the entry read, kept or not: the entry's count bounds them
+    std::array<KLineRec, BlockSize / RecordSize> kept;
     // Records of one block; false once the entry's count is reached.
     auto takeBlock = [&](const char* block, qint64 bytes) {
-        for (qint64 k = 0; k + RecordSize <= bytes; k += RecordSize) {
-            if (taken >= wanted)
-                return false;
-            ++taken;
-            const char* r = block + k;
-            const qint32 seconds = int32At(r, 0);
-            if (seconds < 2)
-                break;
-            KLineRec bar;
-            bar.DateNum = dates.dateOf(seconds);
-            if (bar.DateNum < DateFrom || bar.DateNum > DateTo)
-                continue;
-            bar.OpenPrice = toCent(floatAt(r, 4));
-            bar.HighPrice = toCent(floatAt(r, 8));
-            bar.LowPrice = toCent(floatAt(r, 12));
-            bar.ClosePrice = toCent(floatAt(r, 16));
-            bar.Volume = floatAt(r, 20);
-            bar.Amount = static_cast<float>(floatAt(r, 24) / 1000.0);
-            if (isFiniteBar(bar))
-                days.push_back(bar);
-        }
+        qint64 used = 0;
+        const size_t n = fenxijiaBars(block, std::min(bytes / RecordSize, wanted - taken), {DateFrom, DateTo},
+                                      nearest, dates, kept.data(), used);
+        days.insert(days.end(), kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(n));
+        taken += used;
         return taken < wanted;
     };
 
     // Blocks that follow each other in the store (the usual layout) are read at once.
-    std::vector<char> run;
+    std::unique_ptr<char[]> run; // only read into, never cleared
+    qint64 runCapacity = 0;
     for (int b = 0; b < BlocksPerEntry && taken < wanted;) {
         const qint16 number = entry.blocks[static_cast<size_t>(b)];
         if (number == -1)
@@ -151,14 +123,17 @@ void readFenxijia(QIODevice& f, const QString& Code, qint16 Period, qint32 DateF
             ++blocks;
         // Only a lone block may be cut short by the end of the store.
         const qint64 bytes = std::min<qint64>(static_cast<qint64>(blocks) * BlockSize, size - offset);
-        run.resize(static_cast<size_t>(bytes));
-        if (!readExactly(f, offset, run.data(), bytes)) {
+        if (bytes > runCapacity) {
+            run.reset(new char[static_cast<size_t>(bytes)]);
+            runCapacity = bytes;
+        }
+        if (f.readAt(offset, run.get(), bytes) != bytes) {
             b += blocks;
             continue;
         }
         bool more = true;
         for (int i = 0; i < blocks && more; ++i)
-            more = takeBlock(run.data() + static_cast<qint64>(i) * BlockSize,
+            more = takeBlock(run.get() + static_cast<qint64>(i) * BlockSize,
                              std::min<qint64>(BlockSize, bytes - static_cast<qint64>(i) * BlockSize));
         b += blocks;
     }
@@ -174,8 +149,8 @@ ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 P
     const QString store = fenxijiaStore(Path, Code);
     if (store.isEmpty())
         return ReadStatus::NoFile;
-    QFile f(store);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    ByteSource f(store);
+    if (!f.isOpen())
         return ReadStatus::NoFile;
     readFenxijia(f, Code, Period, DateFrom, DateTo, Bars);
     return ReadStatus::Read;
@@ -183,8 +158,8 @@ ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 P
 
 ReadStatus ReadFenxijiaBytes(QByteArrayView store, const QString& Code, qint16 Period, qint32 DateFrom,
                              qint32 DateTo, BarSeries& Bars) {
-    MemoryFile f(store);
-    readFenxijia(f.device(), Code, Period, DateFrom, DateTo, Bars);
+    ByteSource f(store);
+    readFenxijia(f, Code, Period, DateFrom, DateTo, Bars);
     return ReadStatus::Read;
 }
 

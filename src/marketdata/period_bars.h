@@ -45,6 +45,20 @@ public:
         buf_[next_] = item;
         next_ = (next_ + 1) % capacity;
     }
+    // Adds the item fill(item) fills in place, which saves a copy, when fill tells to keep it.
+    template <class Fill> bool pushFilled(Fill fill) {
+        if (buf_.size() < capacity) {
+            if (fill(buf_.emplace_back()))
+                return true;
+            buf_.pop_back();
+            return false;
+        }
+        T item{};
+        if (!fill(item))
+            return false;
+        push(item);
+        return true;
+    }
     // Puts the items in order, oldest first.
     void finish() {
         std::rotate(buf_.begin(), buf_.begin() + static_cast<std::ptrdiff_t>(next_), buf_.end());

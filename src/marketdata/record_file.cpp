@@ -1,7 +1,11 @@
-// Chunked walks over fixed-size record files.
+// Chunked walks over fixed-size record files, and reads by position from a file or from memory.
 #include "marketdata/record_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace marketdata {
 
@@ -86,19 +90,45 @@ const char* BackwardRecordWalker::next() {
     return record;
 }
 
-bool readExactly(QIODevice& file, qint64 offset, char* out, qint64 size) {
-    if (offset < 0 || size < 0 || offset > file.size() - size)
-        return false;
-    if (!file.seek(offset))
-        return false;
+ByteSource::ByteSource(QByteArrayView bytes) : memory_(bytes), size_(bytes.size()) {}
+
+ByteSource::ByteSource(const QString& path) {
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (fd_ >= 0 && ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode)) {
+        size_ = status.st_size;
+    } else if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+ByteSource::~ByteSource() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+qint64 ByteSource::readAt(qint64 offset, char* out, qint64 bytes) {
+    if (!isOpen() || offset < 0 || bytes <= 0)
+        return 0;
+    if (fd_ < 0) {
+        if (offset >= size_)
+            return 0;
+        const qint64 n = std::min(bytes, size_ - offset);
+        std::memcpy(out, memory_.data() + offset, static_cast<size_t>(n));
+        return n;
+    }
     qint64 done = 0;
-    while (done < size) {
-        const qint64 got = file.read(out + done, size - done);
+    while (done < bytes) {
+        const ssize_t got =
+            ::pread(fd_, out + done, static_cast<size_t>(bytes - done), static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got <= 0)
-            return false;
+            break;
         done += got;
     }
-    return true;
+    return done;
 }
 
 } // namespace marketdata

@@ -2,6 +2,8 @@
 #include "rounding.h"
 
 #include <algorithm>
+#include <cfenv>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -21,6 +23,10 @@ double roundHalfEven(double value) {
     else if (fraction < -0.5 || (fraction == -0.5 && (whole & 1)))
         r = t - 1;
     return r == 0 ? std::copysign(0.0, value) : r; // -0.4 gives -0, as nearbyint does
+}
+
+bool nearestRoundingHolds() {
+    return FLT_EVAL_METHOD == 0 && std::fegetround() == FE_TONEAREST;
 }
 
 namespace {

@@ -1,13 +1,11 @@
-// Val on byte fields: a word-at-a-time path for short plain numbers, an exact path for plain numbers of
-// ordinary size, and Val itself for everything else.
+// Val on byte fields: an exact path for plain numbers of ordinary size, the usual number as a float in one
+// pass, and Val itself for everything else.
 #include "val_bytes.h"
 
 #include "char_classes.h"
 #include "text_file.h"
 #include "val.h"
 
-#include <QtEndian>
-#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cstring>
@@ -147,64 +145,6 @@ bool plainNumber(std::string_view field, double& out) {
     return true;
 }
 
-// The commonest field of all, "10.23" or "123456", as the float a bar keeps: up to eight digits with at most
-// one point, read as one 64-bit word (the eight-digit conversion of simdjson and Lemire) without a loop.
-// False for anything else.
-bool shortNumber(std::string_view field, float& out) {
-    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
-    if (FLT_EVAL_METHOD != 0)
-        return false;
-    const char* p = field.data();
-    size_t n = field.size();
-    const bool negative = n > 0 && *p == '-';
-    if (n > 0 && (*p == '-' || *p == '+'))
-        ++p, --n;
-    if (n == 0 || n > 8)
-        return false;
-    constexpr quint64 ones = 0x0101010101010101ull;
-    auto low = [](size_t bytes) { return bytes >= 8 ? ~quint64(0) : (quint64(1) << (8 * bytes)) - 1; };
-    quint64 x;
-    std::memcpy(&x, p, 8); // little-endian: byte 0 is the first character
-    if constexpr (Q_BYTE_ORDER == Q_BIG_ENDIAN)
-        x = qbswap(x);
-    x &= low(n);
-    size_t digits = n;
-    size_t decimals = 0;
-    // The first point, if any: a byte of x ^ '.' that is zero.
-    const quint64 t = x ^ (ones * '.');
-    const quint64 points = (t - ones) & ~t & (ones * 0x80) & low(n);
-    if (points != 0) {
-        const size_t k = static_cast<size_t>(std::countr_zero(points)) / 8;
-        const quint64 after = k + 1 >= 8 ? 0 : (x >> (8 * (k + 1))) << (8 * k);
-        x = (x & low(k)) | after;
-        digits = n - 1;
-        decimals = n - 1 - k;
-        if (digits == 0)
-            return false;
-    }
-    // Every byte a digit: with the unused bytes as '0', each byte is 0x30..0x39.
-    const quint64 y = x | (~low(digits) & (ones * '0'));
-    if ((y & (ones * 0xF0)) != ones * 0x30 || ((y + ones * 6) & (ones * 0xF0)) != ones * 0x30)
-        return false;
-    // The digits moved to the high bytes: leading zeros in front of them.
-    quint64 v = digits == 8 ? x : x << (8 * (8 - digits));
-    v = ((v & (ones * 0x0F)) * 2561) >> 8;
-    v = ((v & 0x00FF00FF00FF00FFull) * 6553601) >> 16;
-    v = ((v & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32;
-    if (v == 0) {
-        out = 0.0f; // Val gives +0 for zeros, whatever the sign
-        return true;
-    }
-    // Up to 2^24 the digits are exact as a float, and so is the power of ten: one float division rounds as
-    // the double division followed by the cast to float (53 >= 2 * 24 + 2).
-    static constexpr float floatPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
-    const float value = v <= (quint64(1) << 24)
-                            ? static_cast<float>(qint64(v)) / floatPowers[decimals]
-                            : static_cast<float>(static_cast<double>(qint64(v)) / powers[decimals]);
-    out = negative ? -value : value;
-    return true;
-}
-
 } // namespace
 
 double ValBytes(std::string_view field) {
@@ -213,10 +153,65 @@ double ValBytes(std::string_view field) {
 }
 
 float ValBytesFloat(std::string_view field) {
-    float quick;
-    if (shortNumber(field, quick))
-        return quick;
+    // usualNumber needs a character after the field: a usual number fits this buffer with its NUL.
+    char text[32];
+    if (!field.empty() && field.size() < sizeof text) {
+        std::memcpy(text, field.data(), field.size());
+        text[field.size()] = '\0';
+        float value;
+        if (usualNumber(text, value) == text + field.size())
+            return value;
+    }
     return static_cast<float>(ValBytes(field));
 }
+
+namespace detail {
+
+const char* usualNumberRest(const char* p, std::uint64_t mantissa, std::ptrdiff_t digits, int decimals,
+                            bool negative, float& out) {
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr float floatPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                            1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    if (digits == 0 || digits > 19)
+        return nullptr;
+    int exponent = -decimals;
+    if (*p == 'e' || *p == 'E') {
+        const char* q = p + 1;
+        const bool expNegative = *q == '-';
+        if (*q == '-' || *q == '+')
+            ++q;
+        if (!isAsciiDigit(*q))
+            return nullptr; // Val reads "1e" and "1e+" as 1
+        int e = 0;
+        for (; isAsciiDigit(*q); ++q) {
+            if (e > 1000)
+                return nullptr;
+            e = e * 10 + (*q - '0');
+        }
+        exponent += expNegative ? -e : e;
+        p = q;
+    }
+    float value;
+    if (mantissa == 0) {
+        value = 0.0f; // Val gives +0 for zeros, whatever the sign
+        negative = false;
+    } else if (mantissa <= (std::uint64_t(1) << 24) && exponent >= -10 && exponent <= 10) {
+        // A product of exact floats rounds as the quotient does (see usualNumber).
+        const float m = static_cast<float>(mantissa);
+        value = exponent < 0 ? m / floatPowers[-exponent] : m * floatPowers[exponent];
+    } else if (mantissa <= (std::uint64_t(1) << 53) && exponent >= -22 && exponent <= 22) {
+        // Two exact doubles give the double Val gives, as in plainNumber.
+        const double m = static_cast<double>(mantissa);
+        value = static_cast<float>(exponent < 0 ? m / powers[-exponent] : m * powers[exponent]);
+    } else {
+        return nullptr;
+    }
+    out = negative ? -value : value;
+    return p;
+}
+
+} // namespace detail
 
 } // namespace platform

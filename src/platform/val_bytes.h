@@ -3,7 +3,11 @@
 // through Val itself. Each gives exactly what Val gives for the decoded field.
 #pragma once
 
+#include "rounding.h"
+
+#include <cfloat>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace platform {
@@ -11,11 +15,58 @@ namespace platform {
 // Val(decodeGbk(field)).
 double ValBytes(std::string_view field);
 
-// Bytes ValBytesFloat may read after its field's end (their values do not matter).
-constexpr std::size_t ValBytesSlack = 8;
-
-// static_cast<float>(ValBytes(field)), for a field followed by at least ValBytesSlack readable bytes: the
-// commonest field, up to eight digits with at most one point, is read as one 64-bit word.
+// static_cast<float>(ValBytes(field)); the usual field is read by usualNumber.
 float ValBytesFloat(std::string_view field);
+
+namespace detail {
+// The rest of usualNumber: an exponent, or digits beyond what one float operation takes exactly.
+const char* usualNumberRest(const char* p, std::uint64_t mantissa, std::ptrdiff_t digits, int decimals,
+                            bool negative, float& out);
+} // namespace detail
+
+// The usual number at `text` as the float Val gives for it when its field ends right after it: an optional
+// sign, digits with at most one point, an optional exponent (E or e, optional sign, digits), no more than 19
+// digits, and a value two exact doubles give (digits worth at most 2^53, a power of ten up to 22). Gives the
+// character after the number; nullptr when the text there is not of that form (Val alone then decides).
+// The text must go on after the number with a character that is no digit (readers end their buffers with a
+// NUL): the reading has no other bound. Inline, as readers call it for every field. Like ValBytes, it counts
+// on the default rounding mode (nearestRoundingHolds()).
+inline const char* usualNumber(const char* text, float& out) {
+    // Up to 2^24 the digits are exact as a float and so is a power of ten up to 10^10 (5^10 < 2^24): the
+    // float quotient rounds as the double one followed by the cast (53 >= 2 * 24 + 2), and floatOfDecimal
+    // gives it.
+    if (FLT_EVAL_METHOD != 0) // extended precision would round twice
+        return nullptr;
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    // Leading zeros count among the 19 digits: a field with more goes to Val.
+    std::uint64_t mantissa = 0;
+    const char* const first = p;
+    unsigned digit;
+    while ((digit = static_cast<unsigned char>(*p) - unsigned('0')) < 10) {
+        mantissa = mantissa * 10 + digit;
+        ++p;
+    }
+    std::ptrdiff_t digits = p - first;
+    std::ptrdiff_t decimals = 0;
+    if (*p == '.') {
+        const char* const point = ++p;
+        while ((digit = static_cast<unsigned char>(*p) - unsigned('0')) < 10) {
+            mantissa = mantissa * 10 + digit;
+            ++p;
+        }
+        decimals = p - point;
+        digits += decimals;
+    }
+    // One test for all that is less usual: no digits or more than seven, or an exponent. Seven digits stay
+    // below 2^24, with at most seven decimals.
+    if ((static_cast<std::size_t>(digits - 1) > 6) | ((*p | 0x20) == 'e'))
+        return detail::usualNumberRest(p, mantissa, digits, static_cast<int>(decimals), negative, out);
+    const float value = floatOfDecimal(static_cast<double>(mantissa), static_cast<int>(decimals));
+    out = negative ? 0.0f - value : value; // Val gives +0 for zeros, whatever the sign: 0 - +0 is +0
+    return p;
+}
 
 } // namespace platform

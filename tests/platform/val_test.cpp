@@ -88,8 +88,8 @@ void expectSameAsVal(const std::string& field) {
     const double val = Val(platform::decodeGbk(QByteArray(field.data(), qsizetype(field.size()))));
     const double bytes = ValBytes(field);
     EXPECT_EQ(std::memcmp(&bytes, &val, sizeof val), 0) << '"' << field << "\" " << bytes << " vs " << val;
-    // The float reader may read past the field: give it slack that looks like more digits.
-    std::string padded = field + std::string(platform::ValBytesSlack, '9');
+    // Digits right after the field must not count: the readers hand out fields cut from their lines.
+    std::string padded = field + std::string(8, '9');
     const float f = ValBytesFloat(std::string_view(padded.data(), field.size()));
     const float expected = static_cast<float>(val);
     EXPECT_EQ(std::memcmp(&f, &expected, sizeof f), 0) << '"' << field << "\" " << f << " vs " << expected;
