@@ -280,8 +280,8 @@ TEST_F(Panes, OneDragToolPreviewsAndDrawsWithTheWindowsOptions) {
     EXPECT_EQ(a.DrawNum, 1);
     EXPECT_EQ(a.cHight, 14.f);
     EXPECT_EQ(a.cLow, 8.f);
-    EXPECT_EQ(a.BoDongLv, 0.37f);
-    EXPECT_EQ(a.Gann_ZhuLi, 90);
+    EXPECT_EQ(a.Tools.BoDong, 0.37f);
+    EXPECT_EQ(a.Tools.GannCyc, 90);
     EXPECT_NE(a.gFen, nullptr);
     EXPECT_EQ(state.Mouse.Dragging, 0);
 

@@ -136,12 +136,13 @@ TEST(rDrawLine, HandsEveryStoredDrawingToDrawMyLineInSlotOrder) {
     EXPECT_EQ(a.NowBtn, 1);
     EXPECT_EQ(a.StarCur, 77);
     EXPECT_EQ(a.NowCur, 52);
-    EXPECT_EQ(a.Gann_ZhuLi, 52);
-    for (qint16 sub : {a.LouXuan, a.DrawAngle, a.UpOrDown, a.Draw8_3, a.GannSet, a.DrawPs})
+    EXPECT_EQ(a.Tools.GannCyc, 52);
+    for (qint16 sub : {a.Tools.LouXuanKind, a.Tools.DrawAngleKind, a.Tools.UpOrDown, a.Tools.Draw8_3Kind,
+                       a.Tools.GannSetKind, a.Tools.DrawPsKind})
         EXPECT_EQ(sub, 2);
-    for (float value : {a.BoDongLv, a.Gann_BoDongLv, a.GannSet_BoDongLv, a.dLine_k})
+    for (float value : {a.Tools.BoDong, a.Tools.GannBo, a.Tools.GannUnit, a.Tools.LastSlope})
         EXPECT_FLOAT_EQ(value, 2.5f);
-    EXPECT_EQ(a.Inputcyc, 2); // halves to even
+    EXPECT_EQ(a.Tools.InputCyc, 2); // halves to even
     EXPECT_FLOAT_EQ(a.cHight, 30);
     EXPECT_FLOAT_EQ(a.cLow, 10);
     EXPECT_EQ(a.gFen, &marketdata::GoldRatio);
@@ -149,8 +150,8 @@ TEST(rDrawLine, HandsEveryStoredDrawingToDrawMyLineInSlotOrder) {
 
     const auto& b = calls[1].args;
     EXPECT_EQ(b.DrawNum, 19);
-    EXPECT_EQ(b.InputStr, QStringLiteral("顶"));
-    EXPECT_EQ(b.Inputcyc, 4);
+    EXPECT_EQ(b.Tools.InputStr1, QStringLiteral("顶"));
+    EXPECT_EQ(b.Tools.InputCyc, 4);
     EXPECT_NEAR(b.SecondX, (140 - 90) * 10.0, 1e-3);
 }
 

@@ -34,7 +34,7 @@ TEST(DrawOnly, TheCycleToolbarsFiguresAreDrawnAndNeverStored) {
         Chart chart;
         auto args = drawtools::releaseArgs(chart.state, c.tool, 1000, 8, 9000, 12, 0, 0, c.button, 0, 0);
         args.ReDrawBit = 0;
-        args.DrawPs = c.DrawPs;
+        args.Tools.DrawPsKind = c.DrawPs;
         chart.main.toolsOn = false; // the palette may be closed
         drawtools::DrawMyLine(args, chart.pane, chart.state, &chart.main);
         const QStringList labels = labelsOf(chart.pane.persistentOps());

@@ -240,9 +240,11 @@ TEST(StoreStep, KeepsEachToolsFields) {
             DrawMyLineArgs a;
             a.StarX = 100, a.StarY = 10, a.NowX = 200, a.NowY = 11, a.SecondX = 300, a.SecondY = 12;
             a.NowBtn = button, a.StarCur = 41, a.NowCur = 42, a.ReDrawBit = 1, a.DrawNum = qint16(tool);
-            a.BoDongLv = 0.5f, a.LouXuan = 3, a.DrawAngle = 4, a.UpOrDown = 2, a.Gann_ZhuLi = 144;
-            a.Gann_BoDongLv = 0.25f, a.Draw8_3 = 5, a.Inputcyc = 7, a.InputStr = QStringLiteral("mark");
-            a.GannSet = 6, a.GannSet_BoDongLv = 0.125f, a.dLine_k = 9, a.DrawPs = 8;
+            a.Tools.BoDong = 0.5f, a.Tools.LouXuanKind = 3, a.Tools.DrawAngleKind = 4, a.Tools.UpOrDown = 2,
+            a.Tools.GannCyc = 144;
+            a.Tools.GannBo = 0.25f, a.Tools.Draw8_3Kind = 5, a.Tools.InputCyc = 7,
+            a.Tools.InputStr1 = QStringLiteral("mark");
+            a.Tools.GannSetKind = 6, a.Tools.GannUnit = 0.125f, a.Tools.LastSlope = 9, a.Tools.DrawPsKind = 8;
             c.state.ScrollPos = -3;
             const int slot = c.state.DrawList.DrawCount;
             drawtools::DrawMyLine(a, c.pane, c.state, &c.main, recordingTable());
@@ -340,12 +342,12 @@ TEST(ReleaseArgs, CarryTheWindowsOptions) {
     EXPECT_EQ(a.SecondY, 6);
     EXPECT_EQ(a.cHight, 14);
     EXPECT_EQ(a.cLow, 8);
-    EXPECT_EQ(a.BoDongLv, 0.05f);
-    EXPECT_EQ(a.Gann_ZhuLi, 52);
-    EXPECT_EQ(a.Gann_BoDongLv, 0.01f);
-    EXPECT_EQ(a.InputStr, QStringLiteral("x"));
-    EXPECT_EQ(a.dLine_k, 0.25f);
-    EXPECT_EQ(a.GannSet_BoDongLv, 0.75f);
+    EXPECT_EQ(a.Tools.BoDong, 0.05f);
+    EXPECT_EQ(a.Tools.GannCyc, 52);
+    EXPECT_EQ(a.Tools.GannBo, 0.01f);
+    EXPECT_EQ(a.Tools.InputStr1, QStringLiteral("x"));
+    EXPECT_EQ(a.Tools.LastSlope, 0.25f);
+    EXPECT_EQ(a.Tools.GannUnit, 0.75f);
     ASSERT_NE(a.gFen, nullptr);
     EXPECT_EQ((*a.gFen)[0], 0.191f);
     ASSERT_NE(a.pFen, nullptr);

@@ -149,7 +149,7 @@ TEST(SpiralCycles, ATinySlotEndsWhereATermLeavesThirtyTwoBits) {
         SCOPED_TRACE(series);
         Chart chart;
         auto args = drawtools::releaseArgs(chart.state, 17, 0, 9, 6000, 13, 0, 0, 1, 0, 0);
-        args.LouXuan = series;
+        args.Tools.LouXuanKind = series;
         drawtools::Final call{args, chart.pane, 1e-6f, chart.state, {}};
         drawtools::SpiralCyclesBlocks.finalLeft(call);
         EXPECT_EQ(drawtools_test::linesOf(chart.pane.persistentOps()).size(), count);
