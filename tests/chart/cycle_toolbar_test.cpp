@@ -2,8 +2,8 @@
 // the DrawMyLine calls.
 #include "chart/interaction/cycle_toolbar.h"
 
-#include "chart/chart_window_fixture.h"
 #include "chart/interaction/view_anchors.h"
+#include "common/recording_chart_window.h"
 #include "marketdata/number_series.h"
 #include "platform/recording_picture.h"
 
@@ -47,7 +47,7 @@ std::ostream& operator<<(std::ostream& os, const Press& p) {
 struct Toolbar : ::testing::Test {
     RecordingPicture pPic1{600, 300}, pScale{49, 300}, pPic2{600, 100}, pScale2{49, 100}, tScale{600, 25};
     QStringList log;
-    chart_test::FakeChartWindow window{pPic1, pScale, pPic2, pScale2, tScale, log};
+    test_fakes::RecordingChartWindow window{pPic1, pScale, pPic2, pScale2, tScale, log};
     ChartShared shared;
     ChartState s;
 

@@ -5,7 +5,7 @@
 
 #include "chart/chart_keys.h"
 #include "chart/chart_mapping.h"
-#include "chart/chart_window_fixture.h"
+#include "common/recording_chart_window.h"
 #include "indicators/indicators.h"
 #include "marketdata/lunar.h"
 #include "platform/recording_picture.h"
@@ -31,7 +31,7 @@ namespace {
 struct Panes {
     RecordingPicture pPic1{600, 300}, pScale{49, 300}, pPic2{600, 100}, pScale2{49, 100}, tScale{600, 25};
     QStringList log;
-    chart_test::FakeChartWindow pictures{pPic1, pScale, pPic2, pScale2, tScale, log};
+    test_fakes::RecordingChartWindow pictures{pPic1, pScale, pPic2, pScale2, tScale, log};
 };
 
 // Colours 1..15 are their slot numbers times 100, so that a drawing shows which slot went where.

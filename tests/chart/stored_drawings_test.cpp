@@ -1,7 +1,7 @@
 // The replay of stored drawings at a new scale and scroll, and the clear commands of the drawing list.
 #include "chart/chart_state.h"
-#include "chart/chart_window_fixture.h"
 #include "chart/stored_drawings.h"
+#include "common/recording_chart_window.h"
 #include "marketdata/number_series.h"
 #include "platform/recording_picture.h"
 
@@ -88,7 +88,7 @@ TEST(ProjectX, NoSlotWidthPlacesNothing) {
 struct Window {
     platform::RecordingPicture pPic1, other;
     QStringList log;
-    chart_test::FakeChartWindow window{pPic1, other, other, other, other, log};
+    test_fakes::RecordingChartWindow window{pPic1, other, other, other, other, log};
     Window(int width = 800, int height = 600) : pPic1(width, height) {}
 };
 

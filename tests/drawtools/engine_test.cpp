@@ -134,7 +134,7 @@ TEST(EngineGate, PreviewActsOnlyForTheCurrentToolItsButtonsAndWithTheToolsOn) {
                                                     << " sub " << sub);
                     Chart c;
                     c.CurDrawTool = qint16(tool);
-                    c.main.toolsOn = on;
+                    c.main.setToolsOn(on);
                     platform::RecordingPicture& pane = sub ? c.subPane : c.pane;
                     pane.setDrawStyle(platform::DashDot);
                     pane.setAutoRedraw(false);
@@ -177,7 +177,7 @@ TEST(EngineGate, FinalDrawsWhateverTheMenuSaysButToolNineteenAndMenusNeedTheTool
             for (bool on : {false, true}) {
                 SCOPED_TRACE(testing::Message() << "tool " << tool << " button " << button << " on " << on);
                 Chart c;
-                c.main.toolsOn = on;
+                c.main.setToolsOn(on);
                 acted.clear();
                 c.release(qint16(tool), 1000, 10, 3000, 12, qint16(button), table);
                 const bool menu = button == 2 && MenuTools.count(tool);
@@ -231,7 +231,7 @@ TEST(EngineFrames, FinalDrawsPersistentlyAndKeepsThePenItFinds) {
 // The fields the store step keeps, tool by tool, from arguments that all differ.
 TEST(StoreStep, KeepsEachToolsFields) {
     Chart c;
-    c.main.toolsOn = true;
+    c.main.setToolsOn(true);
     for (int tool = 1; tool <= 21; ++tool)
         for (qint16 button : {qint16(1), qint16(2)}) {
             if (button == 2 && !rightDraws(tool))

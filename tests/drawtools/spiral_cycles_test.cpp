@@ -199,7 +199,7 @@ TEST(SpiralCycles, TheSpiralButtonsDrawFromTheExtremeAndStoreNothing) {
     drawtools_test::EngineWindow window(chart);
     chart::ChartShared shared;
     drawtools_test::setSwingBars(chart);
-    chart.main.toolsOn = false;
+    chart.main.setToolsOn(false);
     struct Press {
         const char16_t* key;
         std::vector<int> offsets; // the first lines from the anchor, in slots
