@@ -138,7 +138,7 @@ TEST(BrowserMenu, EachChoiceOpensAnotherWindowAtTheHomePage) {
     shell::frmMain main(shared, store);
     static std::vector<FakeBrowserView*> made;
     made.clear();
-    shell::plugBrowser(main, [] {
+    main.setBrowserViewMaker([] {
         auto view = std::make_unique<FakeBrowserView>(new QWidget);
         made.push_back(view.get());
         return std::unique_ptr<shell::BrowserView>(std::move(view));
