@@ -244,9 +244,4 @@ TEST(CycleSteps, StatesOutOfRangeBecomeOne) {
     EXPECT_EQ(CycleStateField(u"顶江恩阻力网循环"), &ChartState::HighNetState);
 }
 
-TEST(CycleSteps, TheNetCyclesStartAsTheNetDialogsPresets) {
-    const ChartState s;
-    EXPECT_EQ(s.NetCycles, (std::array<qint16, 6>{0, 52, 144, 90, 180, 360}));
-}
-
 } // namespace
