@@ -38,9 +38,9 @@ std::vector<QRect> iconRects(QSize area, int n, QSize icon);
 // without one does not build. Openers show their window (modal ones return when it closes). The Gann
 // chart's and the spiral projection's boxes and the diary are reached through chart::ChartMainWindow; the
 // windows with check marks through the toggles below.
-class MainWindows {
+class CommandWindows {
 public:
-    virtual ~MainWindows() = default;
+    virtual ~CommandWindows() = default;
     virtual void showDataSet() = 0;                                  // data-source dialog, modal
     virtual void showDataCon() = 0;                                  // conversion window
     virtual void showSystemSet() = 0;                                // settings dialog, modal

@@ -89,7 +89,7 @@ private:
     void connectArray(const QString& name, std::function<void(int index, QAction*)> command);
 
     frmMain& main_;
-    MainWindows& windows_; // the main window itself
+    CommandWindows& windows_; // the main window itself
     struct ToggleParts;
     std::array<std::unique_ptr<ToggleParts>, 7> toggles_;
     QString programFolder_;

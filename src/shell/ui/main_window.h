@@ -40,7 +40,7 @@ namespace shell {
 class GannWindows;
 class ReadTxt;
 
-class frmMain : public QMainWindow, public chart::ChartMainWindow, public MainWindows {
+class frmMain : public QMainWindow, public chart::ChartMainWindow, public CommandWindows {
     Q_OBJECT
 public:
     // `shared` holds the program folder and receives the data source, stock list and colours at load;
