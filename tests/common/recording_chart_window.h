@@ -21,6 +21,8 @@ public:
     // Every picture is `pane`; the log is the window's own.
     RecordingChartWindow(platform::Picture& pane, chart::ChartMainWindow* main)
         : pictures_{&pane, &pane, &pane, &pane, &pane}, log_(&ownLog_), main_(main) {}
+    RecordingChartWindow(const RecordingChartWindow&) = delete;
+    RecordingChartWindow& operator=(const RecordingChartWindow&) = delete;
 
     struct Drawn {
         chart::DrawMyLineArgs args;
