@@ -1,25 +1,24 @@
 // The raster picture: QPainter into a persistent RGB image and a transparent transient layer over it.
 //
 // What each layer holds: its image; its painter, open from the first primitive until the images are read
-// (a flush); the pen and font last set on that painter; the image's pixels while the painter is open; and
-// the spans of one pixel column held back (below). The transient layer is made when first drawn on.
+// (a flush); the pen and font last set on that painter; and the image's pixels while the painter is open.
+// The transient layer is made when first drawn on.
 //
 // Direct writes. Most of a chart is solid one-pixel strokes, and the painter's cost per call is many times
 // theirs, so such lines, boxes and points are written straight into the pixels, exactly as the painter
 // sets them (held by the pixel tests against the painter picture): lines along an axis and boxes as filled
-// rectangles, other lines with both ends in the image by Layer::line, the painter's own walk. Everything
-// else goes through the painter.
+// rectangles (Layer::fill), other lines with both ends in the image by Layer::line, the painter's own walk.
+// Everything else goes through the painter. Both write into the same pixels at once, in drawing order, so
+// any mix of them stacks as the painter alone would.
 //
-// Held-back spans. A rectangle one pixel column wide (a bar narrower than a pixel, a polyline's run in one
-// column) is held with the others of its column, in drawing order, rather than written. The held spans are
-// final, and are written from the last one back so that each pixel is written once with what the last span
-// over it left, as soon as anything else is written into the layer or read from it: a span of another
-// column, any other direct write, the painter, a clear, a flush.
+// Two savings where a chart has many bars to a pixel column, each measured to earn its place in the full
+// redraw: strokes handed over together that fall in one column are drawn from the last one back, passing
+// over those that later ones cover (columnRun); a polyline's points in one column become one vertical
+// stroke (polyline_columns.h), and a slot polyline finds a column's last point from the spacing.
 //
 // Every drawing entry first calls layer(), which opens the painter and reports the change; then notes the
 // pixel rectangle it may touch with drawn() (the transient layer is cleared only where it was drawn on);
-// then sets pixels only through Layer::fill, Layer::line or Layer::paint(), which make the held spans final
-// first where they must. Positions become pixels through the picture's one conversion (axisX, axisY and
+// then sets pixels. Positions become pixels through the picture's one conversion (axisX, axisY and
 // nearestPixel).
 #include "raster_picture.h"
 
@@ -32,7 +31,6 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -110,45 +108,8 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, const QRectF& r
     return true;
 }
 
-// The positions lo..hi that the conversion puts in pixel c, on an axis growing with the position: from where
-// the pixel's edges fall, moved a unit in the last place at a time until the conversion itself agrees (a step
-// or two); false where a few steps do not settle them.
-bool unitsOfPixel(const PixelAxis& axis, long long c, double& lo, double& hi) {
-    if (!(axis.factor > 0))
-        return false;
-    auto pixel = [&](double v) { return nearestPixel(axis(v)); };
-    constexpr int MaxSteps = 8;
-    int steps = 0;
-    auto step = [&](double& v, double toward) {
-        v = std::nextafter(v, toward);
-        return ++steps <= MaxSteps;
-    };
-    lo = axis.origin + (double(c) - 0.5) / axis.factor;
-    hi = axis.origin + (double(c) + 0.5) / axis.factor;
-    if (!std::isfinite(lo) || !std::isfinite(hi))
-        return false;
-    while (pixel(lo) < c)
-        if (!step(lo, INFINITY))
-            return false;
-    for (double v = lo; step(v, -INFINITY) && pixel(v) >= c;)
-        lo = v;
-    if (steps > MaxSteps)
-        return false;
-    steps = 0;
-    while (pixel(hi) > c)
-        if (!step(hi, -INFINITY))
-            return false;
-    for (double v = hi; step(v, INFINITY) && pixel(v) <= c;)
-        hi = v;
-    return steps <= MaxSteps && pixel(lo) == c && pixel(hi) == c;
-}
-
-// Whether a coordinate is a finite number, from its exponent bits alone: a chart tests tens of thousands.
-bool finite(double v) {
-    return (std::bit_cast<quint64>(v) & 0x7ff0000000000000u) != 0x7ff0000000000000u;
-}
-bool finite(float v) {
-    return (std::bit_cast<quint32>(v) & 0x7f800000u) != 0x7f800000u;
+bool finiteStroke(const Stroke& s) {
+    return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2);
 }
 
 // A segment in user units as the pixel line the painter draws: cut to the image of w x h pixels and its
@@ -218,16 +179,6 @@ struct RasterPicture::Impl {
         qsizetype bytesPerLine = 0;
         long long width = 0, height = 0;
 
-        // The spans held back, all of column heldColumn, in drawing order.
-        struct Span {
-            long long top, bottom;
-            quint32 pixel;
-        };
-        static constexpr size_t MaxSpans = 256;
-        std::array<Span, MaxSpans> held;
-        size_t heldCount = 0;
-        long long heldColumn = 0;
-
         // Opens the painter; false when the image cannot be painted on.
         bool open() {
             if (painter.isActive())
@@ -244,21 +195,11 @@ struct RasterPicture::Impl {
             return true;
         }
         void end() {
-            if (painter.isActive()) {
-                settle();
+            if (painter.isActive())
                 painter.end();
-            }
-            heldCount = 0;
             bits = nullptr;
         }
-        // The painter, after the held spans are written: whatever it draws comes after them.
-        QPainter& paint() {
-            settle();
-            return painter;
-        }
-        // Fills the image with a colour; what was held is gone with the rest.
         void clear(const QColor& colour) {
-            heldCount = 0;
             image.fill(colour);
             if (painter.isActive())
                 bits = image.bits();
@@ -271,17 +212,12 @@ struct RasterPicture::Impl {
             y1 = std::max(y1, 0LL);
             x2 = std::min(x2, width - 1);
             y2 = std::min(y2, height - 1);
-            if (x1 > x2 || y1 > y2)
-                return;
-            if (x1 == x2) {
-                if (heldCount == MaxSpans || (heldCount > 0 && x1 != heldColumn))
-                    settle();
-                heldColumn = x1;
-                held[heldCount++] = Span{y1, y2, pixel};
+            if (x1 == x2) { // a column, the most common stroke of a chart
+                for (long long y = y1; y <= y2; ++y)
+                    row(y)[x1] = pixel;
                 return;
             }
-            settle();
-            for (long long y = y1; y <= y2; ++y)
+            for (long long y = y1; y <= y2 && x1 < x2; ++y)
                 std::fill(row(y) + x1, row(y) + x2 + 1, pixel);
         }
 
@@ -308,7 +244,6 @@ struct RasterPicture::Impl {
             if (std::min(x1, x2) < 0 || std::max(x1, x2) >= width || std::min(y1, y2) < 0 ||
                 std::max(y1, y2) >= height)
                 return false;
-            settle();
             const long long dx = x2 > x1 ? x2 - x1 : x1 - x2, dy = y2 > y1 ? y2 - y1 : y1 - y2;
             if (dx < dy) {
                 if (y1 > y2) {
@@ -330,54 +265,6 @@ struct RasterPicture::Impl {
                     row(y >> 16)[x] = pixel;
             }
             return true;
-        }
-
-        // Writes the held spans from the last one back, each only on the rows no later span covers. The
-        // covered rows are kept as runs in row order, a row or more apart: a new span writes the gaps between
-        // the runs it touches and joins them into one.
-        void settle() {
-            if (heldCount <= 1) { // nothing to resolve
-                if (heldCount == 1)
-                    writeRows(heldColumn, held[0].top, held[0].bottom, held[0].pixel);
-                heldCount = 0;
-                return;
-            }
-            struct Run {
-                long long lo, hi;
-            };
-            std::array<Run, MaxSpans> runs;
-            size_t count = 0;
-            for (size_t i = heldCount; i-- > 0;) {
-                const Span s = held[i];
-                size_t first = 0; // the first run that touches the span or lies below it
-                while (first < count && runs[first].hi < s.top - 1)
-                    ++first;
-                size_t end = first; // runs first .. end - 1 touch the span
-                long long y = s.top;
-                for (; end < count && runs[end].lo <= s.bottom + 1; ++end) {
-                    if (runs[end].lo > y)
-                        writeRows(heldColumn, y, runs[end].lo - 1, s.pixel);
-                    y = std::max(y, runs[end].hi + 1);
-                }
-                if (y <= s.bottom)
-                    writeRows(heldColumn, y, s.bottom, s.pixel);
-                if (first < end) {
-                    runs[first] = Run{std::min(s.top, runs[first].lo), std::max(s.bottom, runs[end - 1].hi)};
-                    std::copy(runs.begin() + end, runs.begin() + count, runs.begin() + first + 1);
-                    count -= end - first - 1;
-                } else {
-                    std::copy_backward(runs.begin() + first, runs.begin() + count, runs.begin() + count + 1);
-                    runs[first] = Run{s.top, s.bottom};
-                    ++count;
-                }
-            }
-            heldCount = 0;
-        }
-
-    private:
-        void writeRows(long long x, long long top, long long bottom, quint32 pixel) {
-            for (long long y = top; y <= bottom; ++y)
-                row(y)[x] = pixel;
         }
     };
 
@@ -412,14 +299,18 @@ struct RasterPicture::Impl {
         if (solidOnePixel(pen) && layer.line(l, pixelOf(pen.color)))
             return;
         usePen(layer, pen);
-        layer.paint().drawLine(l);
+        layer.painter.drawLine(l);
     }
     struct PolylinePieces;
     // Draws the n strokes of one pixel column x inside the image, solid and one pixel wide; false, having
     // drawn nothing, when one of them needs the painter.
     bool columnRun(Layer& layer, const PixelAxis& down, const Stroke* run, qsizetype n, long long x,
                    bool onPersistent);
-    std::vector<Layer::Span> runSpans;
+    struct Span {
+        long long top, bottom;
+        quint32 pixel;
+    };
+    std::vector<Span> runSpans;
     // A box whose corners are whole pixels at most the margin beyond the image.
     void boxPixels(Layer& layer, long long l, long long t, long long r, long long b, const Pen& pen,
                    bool filled);
@@ -432,8 +323,7 @@ struct RasterPicture::Impl {
         const long long r1 = nearestPixel(down(y1)), r2 = nearestPixel(down(y2));
         const long long left = held(std::min(c1, c2), width), right = held(std::max(c1, c2), width);
         const long long top = held(std::min(r1, r2), height), bottom = held(std::max(r1, r2), height);
-        if (!onPersistent)
-            drawn(false, double(left), double(top), double(right), double(bottom), pen.width + 2);
+        drawn(onPersistent, double(left), double(top), double(right), double(bottom), pen.width + 2);
         boxPixels(layer, left, top, right, bottom, pen, filled);
     }
 
@@ -560,7 +450,6 @@ struct RasterPicture::Impl {
             if (transientAllDrawn || area * 2 > qint64(width) * height) {
                 l.clear(Qt::transparent);
             } else {
-                l.settle(); // inside the rectangles: cleared below
                 uchar* bits = l.image.bits();
                 const qsizetype bytesPerLine = l.image.bytesPerLine();
                 for (const QRect& r : transientDrawn) {
@@ -692,7 +581,7 @@ void RasterPicture::Impl::boxPixels(Layer& layer, long long l, long long t, long
         layer.fill(r, t + 1, r, b - 1, pixel);
         return;
     }
-    QPainter* p = &layer.paint();
+    QPainter* p = &layer.painter;
     usePen(layer, Pen{pen.color, filled ? int(Solid) : pen.style, pen.width});
     const QRect rect(int(l), int(t), int(r - l), int(b - t));
     if (filled) {
@@ -711,9 +600,6 @@ void RasterPicture::drawStrokes(const Stroke* strokes, qsizetype count, int styl
         return;
     const PixelAxis across = axisX(), down = axisY();
     const bool byColumns = solidOnePixel(Pen{0, style, width});
-    auto finiteStroke = [](const Stroke& s) {
-        return finite(s.x1) && finite(s.y1) && finite(s.x2) && finite(s.y2);
-    };
     auto one = [&](const Stroke& s) {
         const Pen pen{s.color, style, width};
         if (s.kind != StrokeKind::Line) {
@@ -724,19 +610,12 @@ void RasterPicture::drawStrokes(const Stroke* strokes, qsizetype count, int styl
         QLine l;
         if (!pixelLine(across, down, d->width, d->height, s.x1, s.y1, s.x2, s.y2, l))
             return;
-        if (!persistent)
-            d->drawn(false, l.x1(), l.y1(), l.x2(), l.y2(), width + 2);
+        d->drawn(persistent, l.x1(), l.y1(), l.x2(), l.y2(), width + 2);
         d->line(*layer, l, pen);
-    };
-    // The outline of the box just filled in its colour sets no pixel the fill did not (a falling volume bar).
-    auto outlinesTheFill = [&](qsizetype i) {
-        const Stroke &s = strokes[i], &f = strokes[i - 1];
-        return byColumns && s.kind == StrokeKind::Box && f.kind == StrokeKind::FilledBox &&
-               s.color == f.color && s.x1 == f.x1 && s.y1 == f.y1 && s.x2 == f.x2 && s.y2 == f.y2;
     };
     for (qsizetype i = 0; i < count;) {
         const Stroke& s = strokes[i];
-        if (!finiteStroke(s) || (i > 0 && outlinesTheFill(i))) {
+        if (!finiteStroke(s)) {
             ++i;
             continue;
         }
@@ -747,13 +626,8 @@ void RasterPicture::drawStrokes(const Stroke* strokes, qsizetype count, int styl
         }
         // The strokes that follow in the same pixel column (bars narrower than a pixel) go together; one that
         // is no number draws nothing, there as anywhere.
-        double lo = NAN, hi = NAN;
-        const bool bounded = unitsOfPixel(across, x, lo, hi);
         auto inColumn = [&](const Stroke& t) {
-            if (t.x1 >= lo && t.x1 <= hi && t.x2 >= lo && t.x2 <= hi)
-                return true;
-            return !finiteStroke(t) ||
-                   (!bounded && nearestPixel(across(t.x1)) == x && nearestPixel(across(t.x2)) == x);
+            return !finiteStroke(t) || (nearestPixel(across(t.x1)) == x && nearestPixel(across(t.x2)) == x);
         };
         qsizetype j = i + 1;
         while (j < count && inColumn(strokes[j]))
@@ -774,17 +648,13 @@ bool RasterPicture::Impl::columnRun(Layer& layer, const PixelAxis& down, const S
     // nothing and is passed over unconverted.
     if (runSpans.size() < size_t(n))
         runSpans.resize(size_t(n));
-    Layer::Span* const kept = runSpans.data();
+    Span* const kept = runSpans.data();
     size_t keptCount = 0;
     long long lo = 1, hi = 0; // none yet
     double uLo = INFINITY, uHi = -INFINITY;
     for (qsizetype k = n; k-- > 0;) {
         const Stroke& s = run[k];
-        if (!(s.y1 >= uLo && s.y1 <= uHi && s.y2 >= uLo && s.y2 <= uHi))
-            ; // converted below
-        else
-            continue;
-        if (!finite(s.y1) || !finite(s.y2) || !finite(s.x1) || !finite(s.x2))
+        if ((s.y1 >= uLo && s.y1 <= uHi && s.y2 >= uLo && s.y2 <= uHi) || !finiteStroke(s))
             continue;
         const long long r1 = nearestPixel(down(s.y1)), r2 = nearestPixel(down(s.y2));
         long long top = std::min(r1, r2), bottom = std::max(r1, r2);
@@ -809,7 +679,7 @@ bool RasterPicture::Impl::columnRun(Layer& layer, const PixelAxis& down, const S
                 kept[keptCount - 1].top = std::min(kept[keptCount - 1].top, top);
                 kept[keptCount - 1].bottom = std::max(kept[keptCount - 1].bottom, bottom);
             } else {
-                kept[keptCount++] = Layer::Span{top, bottom, pixel};
+                kept[keptCount++] = Span{top, bottom, pixel};
             }
             if (lo > hi) {
                 lo = top, hi = bottom;
@@ -837,15 +707,15 @@ void RasterPicture::drawCircle(double x, double y, double radius, const Pen& pen
     Impl::Layer* layer = d->layer(persistent);
     if (!layer)
         return;
-    QPainter* p = &layer->paint();
+    QPainter* p = &layer->painter;
     aspect = std::fabs(aspect);
     // Circles stay round on screen whatever the scale; the radius is measured along the longer axis.
     double rx, ry;
     if (aspect <= 1) {
-        rx = std::fabs(radius * pixelWidth() / ScaleWidth());
+        rx = std::fabs(radius * axisX().factor);
         ry = rx * aspect;
     } else {
-        ry = std::fabs(radius * pixelHeight() / ScaleHeight());
+        ry = std::fabs(radius * axisY().factor);
         rx = ry / aspect;
     }
     const double cx = toPixelX(x), cy = toPixelY(y);
@@ -911,7 +781,7 @@ void RasterPicture::drawPoint(double x, double y, const Pen& pen, bool persisten
         layer->fill(px, py, px, py, pixelOf(pen.color));
         return;
     }
-    QPainter* p = &layer->paint();
+    QPainter* p = &layer->painter;
     d->usePen(*layer, Pen{pen.color, Transparent, 1}); // no outline
     p->setBrush(toQColor(pen.color));
     p->drawEllipse(QPointF(double(px), double(py)), pen.width / 2.0, pen.width / 2.0);
@@ -967,7 +837,7 @@ bool RasterPicture::drawSlotPolyline(double slotWidth, long long firstSlot, cons
         return false;
     bool allFinite = true;
     for (qsizetype i = 0; i < count; ++i)
-        allFinite &= finite(values[i]);
+        allFinite &= std::isfinite(values[i]);
     if (!allFinite)
         return false; // a break in the line: drawn as points
     Impl::Layer* layer = d->layer(persistent);
@@ -991,7 +861,7 @@ void RasterPicture::drawText(double x, double y, const QString& text, double ang
     Impl::Layer* layer = d->layer(persistent);
     if (!layer)
         return;
-    QPainter* p = &layer->paint();
+    QPainter* p = &layer->painter;
     const Impl::FontEntry& font = d->ensureFont(FontName(), FontSize(), FontBold());
     if (layer->fontId != font.id) {
         p->setFont(font.font);

@@ -50,7 +50,7 @@ protected:
     void drawCircle(double x, double y, double radius, const Pen& pen, double, double, double,
                     bool) override {
         // Whole circles with an aspect of 1 are all the bar styles draw.
-        const double r = std::fabs(radius * pixelWidth() / ScaleWidth());
+        const double r = std::fabs(radius * axisX().factor);
         QPainter& p = painter(pen);
         p.drawEllipse(QRectF(toPixelX(x) - r, toPixelY(y) - r, 2 * r, 2 * r));
     }
