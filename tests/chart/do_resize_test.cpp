@@ -424,7 +424,8 @@ TEST(DoResizeReal, CatalogueRangesAreTheScalesTheProceduresSet) {
         s.TwoPanes = 1;
         s.SubSel = key.key.toString();
         panes.pPic2.setScale(0, 0, 600, 100);
-        const SubRange r = DrawSubChart(s, SysSet{}, numberedColours(), panes.pPic2, RedrawProcedures::standard());
+        const SubRange r =
+            DrawSubChart(s, SysSet{}, numberedColours(), panes.pPic2, RedrawProcedures::standard());
         EXPECT_TRUE(r.valid);
         EXPECT_DOUBLE_EQ(panes.pPic2.ScaleTop(), key.rangeTop);
         EXPECT_DOUBLE_EQ(panes.pPic2.ScaleTop() + panes.pPic2.ScaleHeight(), key.rangeBottom);

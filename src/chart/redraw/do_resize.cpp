@@ -131,7 +131,8 @@ SubRange DrawSubChart(const ChartState& s, const SysSet& set, const ColorTable& 
     const IndicatorView view = viewOf(s);
     const IndicatorColours colours = lineColours(c);
     // The grid follows the range the procedure really scales its pane to.
-    const SubRange fixed{key->rangeTop, key->rangeBottom, key->fixedRange && key->rangeTop != key->rangeBottom};
+    const SubRange fixed{key->rangeTop, key->rangeBottom,
+                         key->fixedRange && key->rangeTop != key->rangeBottom};
     switch (key->procedure) {
     case KeyProcedure::ClearPane:
         pPic2.Cls();
