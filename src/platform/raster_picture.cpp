@@ -108,6 +108,35 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, const QRectF& r
     return true;
 }
 
+// A few pixel rectangles of an image, or all of it: where the transient layer was drawn on, or what changed
+// since the changes were last taken. A rectangle joins the last one kept where their union is not much
+// larger than the two (the rows of a profile, a label's pieces), and past MaxRects every new one joins it.
+struct PixelRects {
+    static constexpr size_t MaxRects = 64;
+    std::vector<QRect> rects;
+    bool all = false;
+
+    void add(const QRect& r) {
+        if (all || r.isEmpty())
+            return;
+        if (!rects.empty()) {
+            QRect& last = rects.back();
+            const QRect joined = last | r;
+            if (rects.size() >= MaxRects || area(joined) <= 2 * (area(last) + area(r))) {
+                last = joined;
+                return;
+            }
+        }
+        rects.push_back(r);
+    }
+    bool empty() const { return !all && rects.empty(); }
+    void clear() {
+        rects.clear();
+        all = false;
+    }
+    static qint64 area(const QRect& r) { return qint64(r.width()) * r.height(); }
+};
+
 bool finiteStroke(const Stroke& s) {
     return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2);
 }
@@ -272,12 +301,11 @@ struct RasterPicture::Impl {
     Layer transient;
     int width = 0, height = 0; // of both images, read on every primitive
     bool transientUsed = false;
-    // The pixels drawn on the transient layer since it was last cleared, as a few rectangles (or all of
-    // it): a mouse move clears and redraws that layer, and a cross-hair or a label covers a sliver of it.
-    std::vector<QRect> transientDrawn;
-    bool transientAllDrawn = false;
-    static constexpr size_t MaxDrawnRects = 64;
-    mutable bool changed = false;
+    // The pixels drawn on the transient layer since it was last cleared: a mouse move clears and redraws
+    // that layer, and a cross-hair or a label covers a sliver of it.
+    PixelRects transientDrawn;
+    // The pixels either layer changed since the changes were last taken, and who hears of the first.
+    PixelRects changes;
     std::function<void()> listener;
 
     void endPainting() const {
@@ -327,12 +355,18 @@ struct RasterPicture::Impl {
         boxPixels(layer, left, top, right, bottom, pen, filled);
     }
 
-    void noteChange() {
-        if (!changed) {
-            changed = true;
-            if (listener)
-                listener();
-        }
+    // Notes a change of the pixels in r, or of all of them.
+    void changed(const QRect& r) {
+        const bool first = changes.empty();
+        changes.add(r);
+        if (first && !changes.empty() && listener)
+            listener();
+    }
+    void changedEverywhere() {
+        const bool first = changes.empty();
+        changes.all = true;
+        if (first && listener)
+            listener();
     }
 
     // Fonts with their metrics, made when first needed (fonts need the GUI app). A few are kept, so that
@@ -399,7 +433,7 @@ struct RasterPicture::Impl {
             transient.image.fill(Qt::transparent);
     }
 
-    // The layer to draw on, its painter open, the change reported; null when there is nothing to draw on.
+    // The layer to draw on, its painter open; null when there is nothing to draw on.
     Layer* layer(bool onPersistent) {
         Layer& l = onPersistent ? persistent : transient;
         if (!onPersistent)
@@ -408,61 +442,64 @@ struct RasterPicture::Impl {
             return nullptr;
         if (!onPersistent)
             transientUsed = true;
-        noteChange();
         return &l;
     }
 
     // Notes pixels about to be drawn: the rectangle from (x1, y1) to (x2, y2) in pixels, widened by `pad`
-    // on each side for the pen, antialiased edges and glyph overhang. Only the transient layer keeps them.
+    // on each side for the pen, antialiased edges and glyph overhang.
     void drawn(bool onPersistent, double x1, double y1, double x2, double y2, double pad) {
-        if (onPersistent || transientAllDrawn)
+        if (!keepsDrawn(onPersistent))
             return;
         const double left = std::min(x1, x2) - pad, right = std::max(x1, x2) + pad;
         const double top = std::min(y1, y2) - pad, bottom = std::max(y1, y2) + pad;
-        if (!(left <= right && top <= bottom) || transientDrawn.size() >= MaxDrawnRects) {
-            transientAllDrawn = true; // a position that is no number, or too many pieces
+        if (!(left <= right && top <= bottom)) {
+            drawnEverywhere(onPersistent); // a position that is no number
             return;
         }
-        const QRect image(0, 0, width, height);
         const auto clamp = [](double v, int lo, int hi) {
             return int(std::clamp(std::floor(v), double(lo), double(hi)));
         };
         const QRect r(QPoint(clamp(left, -1, width), clamp(top, -1, height)),
                       QPoint(clamp(right, -1, width), clamp(bottom, -1, height)));
-        const QRect inside = r.intersected(image);
-        if (!inside.isEmpty())
-            transientDrawn.push_back(inside);
+        const QRect inside = r.intersected(QRect(0, 0, width, height));
+        if (!onPersistent)
+            transientDrawn.add(inside);
+        changed(inside);
     }
     void drawnEverywhere(bool onPersistent) {
         if (!onPersistent)
-            transientAllDrawn = true;
+            transientDrawn.all = true;
+        changedEverywhere();
     }
     // Whether drawn() keeps what it is told: a primitive that must compute its extent first asks.
-    bool keepsDrawn(bool onPersistent) const { return !onPersistent && !transientAllDrawn; }
+    bool keepsDrawn(bool onPersistent) const {
+        return !changes.all || (!onPersistent && !transientDrawn.all);
+    }
 
     // Clears the transient layer: only the rectangles drawn on, while they are few and small.
     void clearTransient() {
         Layer& l = transient;
         if (!l.image.isNull()) {
             qint64 area = 0;
-            for (const QRect& r : transientDrawn)
-                area += qint64(r.width()) * r.height();
-            if (transientAllDrawn || area * 2 > qint64(width) * height) {
+            for (const QRect& r : transientDrawn.rects)
+                area += PixelRects::area(r);
+            if (transientDrawn.all || area * 2 > qint64(width) * height) {
                 l.clear(Qt::transparent);
+                changedEverywhere();
             } else {
                 uchar* bits = l.image.bits();
                 const qsizetype bytesPerLine = l.image.bytesPerLine();
-                for (const QRect& r : transientDrawn) {
+                for (const QRect& r : transientDrawn.rects) {
                     for (int y = r.top(); y <= r.bottom(); ++y)
                         std::fill_n(reinterpret_cast<quint32*>(bits + y * bytesPerLine) + r.left(), r.width(),
                                     0u);
+                    changed(r);
                 }
                 if (l.painter.isActive())
                     l.bits = l.image.bits();
             }
         }
         transientDrawn.clear();
-        transientAllDrawn = false;
     }
 };
 
@@ -500,17 +537,15 @@ void RasterPicture::resize(int pixelWidth, int pixelHeight) {
     d->persistent.image = persistent;
     d->transient.image = QImage();
     d->transientDrawn.clear();
-    d->transientAllDrawn = false;
     d->width = d->persistent.image.width();
     d->height = d->persistent.image.height();
     d->transientUsed = false;
     d->dropFonts();
-    d->noteChange();
+    d->changedEverywhere();
 }
 
 void RasterPicture::flush() const {
     d->endPainting();
-    d->changed = false;
 }
 
 const QImage& RasterPicture::persistentImage() const {
@@ -540,6 +575,26 @@ QImage RasterPicture::composed() const {
 
 void RasterPicture::setChangeListener(std::function<void()> listener) {
     d->listener = std::move(listener);
+}
+
+QRegion RasterPicture::takeChanges() {
+    QRegion region;
+    if (d->changes.all)
+        region = QRegion(0, 0, d->width, d->height);
+    else
+        for (const QRect& r : d->changes.rects)
+            region += r;
+    d->changes.clear();
+    return region;
+}
+
+void RasterPicture::compose(QPainter& painter, const QRegion& region) const {
+    flush();
+    for (const QRect& r : region) {
+        painter.drawImage(r.topLeft(), d->persistent.image, r);
+        if (d->transientUsed)
+            painter.drawImage(r.topLeft(), d->transient.image, r);
+    }
 }
 
 void RasterPicture::drawLine(double x1, double y1, double x2, double y2, const Pen& pen, bool persistent) {
@@ -887,13 +942,14 @@ void RasterPicture::drawText(double x, double y, const QString& text, double ang
 }
 
 void RasterPicture::clearLayers(bool persistentToo) {
-    if (persistentToo)
+    if (persistentToo && !d->persistent.image.isNull()) {
         d->persistent.clear(toQColor(BackColor()));
+        d->changedEverywhere();
+    }
     // A transient layer that holds nothing is already clear.
     if (d->transientUsed)
         d->clearTransient();
     d->transientUsed = false;
-    d->noteChange();
 }
 
 void RasterPicture::showPersistentOnly() {
@@ -901,7 +957,6 @@ void RasterPicture::showPersistentOnly() {
         return;
     d->clearTransient();
     d->transientUsed = false;
-    d->noteChange();
 }
 
 double RasterPicture::textWidthPixels(const QString& text) const {
