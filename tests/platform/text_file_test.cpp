@@ -32,7 +32,8 @@ TEST(Gbk, EncodesAndDecodes) {
     EXPECT_EQ(decodeGbk(encodeGbk(QStringLiteral("浦发银行,ABC"))), QStringLiteral("浦发银行,ABC"));
     // Each text converts on its own: a character cut at the end of one is not finished by the next.
     const QString cut = decodeGbk(QByteArray("A\xc9"));
-    EXPECT_EQ(decodeGbk(QByteArray("\xcf\xba\xa3")), QStringDecoder("GBK").decode(QByteArray("\xcf\xba\xa3")));
+    EXPECT_EQ(decodeGbk(QByteArray("\xcf\xba\xa3")),
+              QStringDecoder("GBK").decode(QByteArray("\xcf\xba\xa3")));
     EXPECT_EQ(decodeGbk(QByteArray("A\xc9")), cut);
     EXPECT_TRUE(cut.startsWith(QLatin1Char('A')));
 }
