@@ -1,4 +1,5 @@
 // Quillon's entry: the application object and the font substitution, then the shell's start.
+#include "platform/file_size_signal.h"
 #include "platform/fonts.h"
 #include "platform/web_sandbox.h"
 #include "shell/ui/program_start.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::ignoreFileSizeSignal();
     platform::disableWebSandboxWhenRoot();
     // The web engine shares its drawing contexts with the widgets; it must be said before the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
