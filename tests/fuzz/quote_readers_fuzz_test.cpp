@@ -144,9 +144,13 @@ namespace {
 
 void expectSameBars(const BarSeries& fromFile, const BarSeries& fromMemory, const std::string& what) {
     ASSERT_EQ(fromMemory.BarCount(), fromFile.BarCount()) << what;
-    ASSERT_EQ(std::memcmp(fromMemory.data(), fromFile.data(), sizeof(KLineRec) * size_t(fromFile.BarCount())),
-              0)
-        << what;
+    // An empty series may hold no storage, and memcmp must not see its null pointer even for no bytes.
+    if (fromFile.BarCount() > 0) {
+        ASSERT_EQ(
+            std::memcmp(fromMemory.data(), fromFile.data(), sizeof(KLineRec) * size_t(fromFile.BarCount())),
+            0)
+            << what;
+    }
 }
 
 void put(const QString& path, const QByteArray& bytes) {
