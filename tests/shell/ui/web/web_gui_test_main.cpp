@@ -5,12 +5,19 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// In the sanitizer build, AddressSanitizer's new/delete size check fires inside the system's Qt WebEngine,
-// with no frame of ours in the stack: the engine is built without the sanitizer and its sized deletes do not
-// match what it allocated. The check is off for this program only (the sanitizer reads these defaults
-// before ASAN_OPTIONS); every other check stays, and other builds never call this.
+// The sanitizer build meets faults in system libraries here, with no frame of ours in their stacks: Qt
+// WebEngine is built without the sanitizer and its sized deletes do not match what it allocated; at exit its
+// threads leave memory behind (some through libudev), and so does fontconfig from the font configuration Qt
+// read, which only this program, with the engine loaded, reports. For this program only, the new/delete size
+// check is off and leaks whose stacks pass through those three libraries are not reported; every other check
+// stays. The sanitizer reads these defaults itself (before ASAN_OPTIONS); other builds never call them.
 extern "C" const char* __asan_default_options() {
     return "new_delete_type_mismatch=0";
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6WebEngineCore.so\n"
+           "leak:libudev.so\n"
+           "leak:libfontconfig.so\n";
 }
 
 int main(int argc, char** argv) {
