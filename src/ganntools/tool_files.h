@@ -2,6 +2,7 @@
 // folder of their own under the program folder.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>

@@ -72,8 +72,8 @@ QStringList gbkLines(const QByteArray& bytes) {
     return lines;
 }
 
-std::optional<QStringList> readGbkLines(const QString& path, qint64 maxBytes) {
-    const auto bytes = readWholeFile(path, maxBytes);
+std::optional<QStringList> readGbkLines(const QString& path) {
+    const auto bytes = readWholeFile(path);
     if (!bytes)
         return std::nullopt;
     return gbkLines(*bytes);

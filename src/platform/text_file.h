@@ -31,9 +31,9 @@ std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxBytes = -
 // The lines of code page 936 text (decodeGbkFile); CR, LF and CR LF each end a line, and the line end after
 // the last line starts no other.
 QStringList gbkLines(const QByteArray& bytes);
-// The lines of a file read through readWholeFile (at most `maxBytes` of it when that is not negative). Empty
-// optional when the file cannot be opened (a missing file, a folder).
-std::optional<QStringList> readGbkLines(const QString& path, qint64 maxBytes = -1);
+// The lines of a whole file read through readWholeFile. Empty optional when the file cannot be opened (a
+// missing file, a folder).
+std::optional<QStringList> readGbkLines(const QString& path);
 // Writes the lines whole (QSaveFile), each followed by CR LF. False when not every byte could be written (a
 // full disk included); the old file is then kept, and `error` (when given) receives the reason.
 bool writeGbkLines(const QString& path, const QStringList& lines, QString* error = nullptr);

@@ -218,6 +218,17 @@ TEST(ItemReader, FromFileDecodesGbk) {
     EXPECT_FALSE(ItemReader::fromFile(dir.filePath("none.dat")));
 }
 
+// A settings file is read up to its bound: what lies past it is no value.
+TEST(ItemReader, FromFileReadsUpToTheSettingsBound) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("gp.dat");
+    writeBytes(path, QByteArray(ItemReader::SettingsFileMaxBytes - 2, '9') + "\r\n7,8\r\n");
+    auto r = ItemReader::fromFile(path);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->next()->size(), ItemReader::SettingsFileMaxBytes - 2);
+    EXPECT_EQ(r->next(), std::nullopt) << "the values past the bound are not read";
+}
+
 TEST(ItemReader, FromFileReadsAMarkedFileAsUtf8WithoutTheMark) {
     QTemporaryDir dir;
     const QString path = dir.filePath("set.dat");
