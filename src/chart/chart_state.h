@@ -16,8 +16,9 @@
 #include <optional>
 
 namespace platform {
+class ItemReader;
 class Picture;
-}
+} // namespace platform
 
 namespace chart {
 
@@ -132,8 +133,11 @@ private:
     void FitLoadedRange(int offset);
 };
 
-// The first value of gp.dat, or "1a0001" when the file is missing, unreadable or empty.
+// The first value of gp.dat, or "1a0001" when the file is missing, unreadable or empty, or holds no code the
+// code check accepts (a damaged or foreign file's value would become the chart window's caption).
 QString ReadLastCode(const QString& programFolder);
+// The same from the file's items.
+QString ReadLastCode(platform::ItemReader& file);
 QString lastCodePath(const QString& programFolder);
 
 // The first of entries whose text contains `text` (exact comparison); empty when none does.

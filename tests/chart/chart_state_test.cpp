@@ -150,6 +150,27 @@ TEST(LastCode, MissingEmptyAndStoredFile) {
     EXPECT_EQ(ReadLastCode(dir.path()), QStringLiteral("600000"));
 }
 
+// Only a code the paths accept is taken: a damaged or foreign file's first value (two million characters
+// once) would otherwise become the chart window's caption.
+TEST(LastCode, AValueThatIsNoCodeGivesTheFallback) {
+    QTemporaryDir dir;
+    const struct {
+        QByteArray file;
+        QString code;
+    } cases[] = {
+        {"  600000  \r\n", "600000"}, {"\"1a0002\",600001\r\n", "1a0002"},  {"abcdEFGH\r\n", "abcdEFGH"},
+        {"123456789\r\n", "1a0001"},  {QByteArray(2000000, '6'), "1a0001"}, {"60 0000\r\n", "1a0001"},
+        {"..\\600000\r\n", "1a0001"}, {"\xc6\xd6\xb7\xa2\r\n", "1a0001"},   {"\r\n600000\r\n", "1a0001"},
+    };
+    for (const auto& c : cases) {
+        QFile f(lastCodePath(dir.path()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.file);
+        f.close();
+        EXPECT_EQ(ReadLastCode(dir.path()), c.code) << c.file.left(40).toStdString();
+    }
+}
+
 TEST(LastCode, WrittenOnlyWhenTheWindowHoldsBars) {
     QTemporaryDir dir;
     ChartState s;
