@@ -35,10 +35,14 @@ QString lastCodePath(const QString& programFolder) {
 }
 
 QString ReadLastCode(const QString& programFolder) {
-    if (auto reader = platform::ItemReader::fromFile(lastCodePath(programFolder))) {
-        if (const auto code = reader->next(); code && !code->isEmpty())
-            return *code;
-    }
+    if (auto reader = platform::ItemReader::fromFile(lastCodePath(programFolder)))
+        return ReadLastCode(*reader);
+    return FallbackCode;
+}
+
+QString ReadLastCode(platform::ItemReader& file) {
+    if (const auto code = file.next(); code && platform::isValidCode(*code))
+        return *code;
     return FallbackCode;
 }
 

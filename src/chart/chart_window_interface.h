@@ -3,6 +3,8 @@
 // logic reach a chart window only through ChartWindow; the window implements it, tests use a fake.
 #pragma once
 
+#include "chart/tool_options.h"
+
 #include <QRect>
 #include <QString>
 #include <QtGlobal>
@@ -33,19 +35,8 @@ struct DrawMyLineArgs {
     float cHight = 0, cLow = 0;
     const std::array<float, 5>* gFen = nullptr; // GoldRatio
     const std::array<float, 5>* pFen = nullptr; // EighthRatio
-    float BoDongLv = 0;
-    qint16 LouXuan = 0;
-    qint16 DrawAngle = 0;
-    qint16 UpOrDown = 0;
-    qint16 Gann_ZhuLi = 0;
-    float Gann_BoDongLv = 0;
-    qint16 Draw8_3 = 0;
-    qint16 Inputcyc = 0;
-    QString InputStr;
-    qint16 GannSet = 0;
-    float GannSet_BoDongLv = 0;
-    float dLine_k = 0;
-    qint16 DrawPs = 0;
+    // The options the figure is drawn with: the window's own for a new figure, the stored ones on a replay.
+    ToolOptions Tools;
 };
 
 // The value arguments of the drawing tools' live preview; the pane and the main window as for DrawMyLine.

@@ -169,12 +169,16 @@ bool CircleModel::SaveCircleFile(const QString& path) const {
 }
 
 bool CircleModel::LoadCircleFile(const QString& path) {
-    const auto lines = LoadToolFile(path, 2);
+    const auto lines = LoadToolFile(path, CircleFileLines);
     if (!lines)
         return false;
-    Text1 = lines->at(0);
-    Text2 = lines->at(1);
+    LoadCircleLines(*lines);
     return true;
+}
+
+void CircleModel::LoadCircleLines(const QStringList& lines) {
+    Text1 = lines.value(0);
+    Text2 = lines.value(1);
 }
 
 } // namespace ganntools

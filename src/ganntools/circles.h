@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
@@ -70,6 +71,9 @@ public:
     // The two-line file: Text1, Text2. Loading changes no box when the file cannot be read.
     bool SaveCircleFile(const QString& path) const;
     bool LoadCircleFile(const QString& path);
+    // The boxes from the file's lines (ToolFileLines); a line missing leaves its box empty.
+    void LoadCircleLines(const QStringList& lines);
+    static constexpr int CircleFileLines = 2;
 
 private:
     CircleKind kind_;

@@ -90,7 +90,14 @@ bool isSkippedDestination(const QByteArray& word) {
         "aftnsep",    "aftnsepc",   "aftncn",
         "panose",     "falt",       "nonesttables",
     };
-    return std::find(std::begin(names), std::end(names), word) != std::end(names);
+    // Every control word is looked up here: a search through the names in order took the fuzz program a
+    // quarter of its time.
+    static const std::vector<QByteArray> sorted = [] {
+        std::vector<QByteArray> v(std::begin(names), std::end(names));
+        std::sort(v.begin(), v.end());
+        return v;
+    }();
+    return std::binary_search(sorted.begin(), sorted.end(), word);
 }
 
 // Characters some control words stand for.

@@ -10,8 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace accounts;
 using accounts_test::ProgramFolder;
@@ -181,6 +183,27 @@ TEST(AccountSetupProgram, NoNameWithoutATerminalIsRefused) {
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 2);
     EXPECT_FALSE(QFile::exists(folder.dbPath()));
+}
+
+// Under a file-size limit the program says the file could not be made, rather than vanish by the signal the
+// limit raises; no file is left.
+TEST(AccountSetupProgram, AFileSizeLimitFailsTheWriteWithAMessage) {
+    ProgramFolder folder;
+    QProcess p;
+    p.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit small{2048, 2048};
+        setrlimit(RLIMIT_FSIZE, &small);
+    });
+    p.start(QStringLiteral(PENNICK_INITDB),
+            {QStringLiteral("--folder"), folder.path(), QStringLiteral("wang")});
+    p.write("pw\n");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_FALSE(p.readAllStandardError().trimmed().isEmpty());
+    EXPECT_TRUE(folderEntries(folder.path()).isEmpty());
 }
 
 TEST(AccountSetup, ReadOnlyFolderGivesAMessage) {

@@ -3,8 +3,8 @@
 #include "chart/full_redraw.h"
 
 #include "chart/chart_state.h"
-#include "chart/chart_window_fixture.h"
 #include "chart/interaction/auto_fans.h"
+#include "common/recording_chart_window.h"
 #include "platform/recording_picture.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ namespace {
 struct Redraw : ::testing::Test {
     RecordingPicture pPic1{600, 300}, pScale{49, 300}, pPic2{600, 100}, pScale2{49, 100}, tScale{600, 25};
     QStringList log;
-    chart_test::FakeChartWindow window{pPic1, pScale, pPic2, pScale2, tScale, log};
+    test_fakes::RecordingChartWindow window{pPic1, pScale, pPic2, pScale2, tScale, log};
     ChartState s;
 };
 

@@ -5,7 +5,8 @@
 #include "chart/chart_commands.h"
 #include "chart/chart_mapping.h"
 #include "chart/chart_state.h"
-#include "chart/chart_window_fixture.h"
+#include "common/recording_chart_window.h"
+#include "common/recording_main_window.h"
 #include "platform/number_text.h"
 #include "platform/recording_picture.h"
 
@@ -19,13 +20,13 @@ using namespace chart;
 
 namespace {
 
-using MouseMain = chart_test::MarksMain;
+using MouseMain = test_fakes::RecordingMainWindow;
 
 // A preview as the drawing tools make it: transient, the previous preview erased, persistent again after.
-struct PreviewingWindow : chart_test::FakeChartWindow {
-    using FakeChartWindow::FakeChartWindow;
+struct PreviewingWindow : test_fakes::RecordingChartWindow {
+    using RecordingChartWindow::RecordingChartWindow;
     void MouseFun(const MouseFunArgs& args, platform::Picture& pane) override {
-        FakeChartWindow::MouseFun(args, pane);
+        RecordingChartWindow::MouseFun(args, pane);
         pane.setAutoRedraw(false);
         pane.Cls();
         pane.Line(args.StarX, args.StarY, args.NowX, args.NowY, 0x123456);
@@ -280,8 +281,8 @@ TEST_F(Panes, OneDragToolPreviewsAndDrawsWithTheWindowsOptions) {
     EXPECT_EQ(a.DrawNum, 1);
     EXPECT_EQ(a.cHight, 14.f);
     EXPECT_EQ(a.cLow, 8.f);
-    EXPECT_EQ(a.BoDongLv, 0.37f);
-    EXPECT_EQ(a.Gann_ZhuLi, 90);
+    EXPECT_EQ(a.Tools.BoDong, 0.37f);
+    EXPECT_EQ(a.Tools.GannCyc, 90);
     EXPECT_NE(a.gFen, nullptr);
     EXPECT_EQ(state.Mouse.Dragging, 0);
 

@@ -4,8 +4,8 @@
 
 #include "chart/chart_commands.h"
 #include "chart/chart_state.h"
-#include "chart/chart_window_fixture.h"
 #include "chart/quote_files_fixture.h"
+#include "common/recording_chart_window.h"
 #include "platform/recording_picture.h"
 
 #include <QTemporaryDir>
@@ -98,7 +98,7 @@ TEST(QuickSearch, EveryCharacterButABlankOpensTheSearch) {
 struct Keys : ::testing::Test {
     platform::RecordingPicture pPic1{800, 600}, other;
     QStringList log;
-    chart_test::FakeChartWindow window{pPic1, other, other, other, other, log};
+    test_fakes::RecordingChartWindow window{pPic1, other, other, other, other, log};
     ChartState state;
     ChartShared shared;
 

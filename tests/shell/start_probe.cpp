@@ -118,7 +118,7 @@ int firstPaintProbe(int argc, char** argv) {
         // Past the paint event before anything else happens.
         QTimer::singleShot(0, &app, [&] {
             if (openWeb) {
-                shell::MainCommands::of(*program.mainWindow())->windows().frmBrowser(QString());
+                program.mainWindow()->showFrmBrowser(QString());
                 const int webWindows = int(program.mainWindow()->mdiArea()->subWindowList().size()) - 1;
                 std::printf("web_windows=%d webengine_mapped=%d\n", webWindows, int(webEngineMapped()));
                 std::fflush(stdout);

@@ -1,5 +1,6 @@
 // Quillon's entry: the application object, the font substitution and Qt's Chinese texts, then the shell's
 // start.
+#include "platform/file_size_signal.h"
 #include "platform/fonts.h"
 #include "platform/qt_texts.h"
 #include "platform/web_sandbox.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::ignoreFileSizeSignal();
     platform::disableWebSandboxWhenRoot();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quillon"));

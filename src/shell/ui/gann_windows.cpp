@@ -106,10 +106,6 @@ private:
     QPointer<frmMain> main_;
 };
 
-void plugGannWindows(frmMain& main) {
-    new GannWindows(main, main.shared().programFolder);
-}
-
 GannWindows::GannWindows(frmMain& main, const QString& programFolder)
     : QObject(&main), cycleMode_(std::make_unique<CycleModeOfMain>(main)),
       ganpic_([programFolder] { return new ganntools::ganpic(programFolder); },
@@ -140,11 +136,7 @@ GannWindows::GannWindows(frmMain& main, const QString& programFolder)
         commands->plugWindow(ToggledWindow::TimeCircle, &timeCircle_);
         commands->plugWindow(ToggledWindow::PriceCircle, &priceCircle_);
         commands->plugWindow(ToggledWindow::Day2Day, &day2day_);
-        // Shown without waiting; it clears no mark when it closes.
-        commands->windows().FrmHelix = [this] { helix_.open(); };
     }
-    main.setGanpicProvider([this] { return &ganpicBoxes_; });
-    main.setHelixProvider([this] { return &helixBoxes_; });
 }
 
 GannWindows::~GannWindows() = default;

@@ -2,9 +2,10 @@
 // read-out in the status bar, the context menus, the keys, the quick search and the rate box.
 #include "chart/ui/chart_window.h"
 
-#include "chart/chart_window_fixture.h"
 #include "chart/interaction/pane_mouse.h"
 #include "chart/quote_files_fixture.h"
+#include "common/recording_chart_window.h"
+#include "common/recording_main_window.h"
 
 #include "platform/ui/picture_box.h"
 
@@ -24,7 +25,7 @@ using namespace chart;
 
 namespace {
 
-using Main = chart_test::MarksMain;
+using Main = test_fakes::RecordingMainWindow;
 
 // A GET source with 600000 (kept as the last code, 200 bars) and 600036 (120 bars); the list shows
 // named entries.

@@ -5,6 +5,7 @@
 #include "chart/interaction/cursor_readout.h"
 #include "chart/quote_files_fixture.h"
 #include "chart/view_keys.h"
+#include "common/recording_main_window.h"
 #include "indicators/indicator_values.h"
 #include "platform/fonts.h"
 
@@ -30,26 +31,6 @@
 using namespace chart;
 
 namespace {
-
-// Records what the window asks of the main window.
-struct FakeMain : ChartMainWindow {
-    QList<QPair<int, bool>> buttonCalls;
-    QHash<int, bool> buttons;
-    QHash<QPair<int, int>, bool> marks;
-    bool isChecked(MenuArray menu, int item) const override { return marks.value({int(menu), item}); }
-    void setChecked(MenuArray menu, int item, bool on) override { marks[{int(menu), item}] = on; }
-    void checkOnly(MenuArray menu, int item) override { marks[{int(menu), item}] = true; }
-    bool isButtonDown(int position) const override { return buttons.value(position); }
-    void setButtonDown(int position, bool down) override {
-        buttons[position] = down;
-        buttonCalls.append({position, down});
-    }
-    GannChartBoxes* ganpic() override { return nullptr; }
-    HelixBoxes* FrmHelix() override { return nullptr; }
-    void openDiary(const QString&, const QString&) override {}
-    void PopupMenu(const QString&) override {}
-    void setStatusText(const QString&) override {}
-};
 
 struct ChartWindowTest : ::testing::Test {
     QTemporaryDir dir;
@@ -133,11 +114,11 @@ TEST_F(ChartWindowTest, GetMainCaptionAndTheMainWindowsButtons) {
     useTextSource();
     chart_test::writeGetFile(shared.source.DataPath, QStringLiteral("600000"), chart_test::risingBars(50));
     chart_test::writeLines(lastCodePath(shared.programFolder), {QStringLiteral("600000")});
-    FakeMain main;
+    test_fakes::RecordingMainWindow main;
     frmDrawPic w(shared, &main, &model);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("600000 180 日")) << "the load shows ScreenDays";
     EXPECT_TRUE(main.buttonCalls.contains(qMakePair(ButtonInvert, false))) << "the view reset releases it";
-    EXPECT_TRUE(main.buttons.value(ButtonDay)) << "the window shows its period when it loads";
+    EXPECT_TRUE(main.isButtonDown(ButtonDay)) << "the window shows its period when it loads";
 
     main.buttonCalls.clear();
     w.GetMain(2);
@@ -148,8 +129,8 @@ TEST_F(ChartWindowTest, GetMainCaptionAndTheMainWindowsButtons) {
 
     main.buttons.clear();
     w.Form_Activate();
-    EXPECT_TRUE(main.buttons.value(ButtonDay));
-    EXPECT_FALSE(main.buttons.value(ButtonWeek));
+    EXPECT_TRUE(main.isButtonDown(ButtonDay));
+    EXPECT_FALSE(main.isButtonDown(ButtonWeek));
 }
 
 TEST_F(ChartWindowTest, ResizeRunsTheRedrawPath) {

@@ -138,7 +138,7 @@ TEST(BrowserMenu, EachChoiceOpensAnotherWindowAtTheHomePage) {
     shell::frmMain main(shared, store);
     static std::vector<FakeBrowserView*> made;
     made.clear();
-    shell::plugBrowser(main, [] {
+    main.setBrowserViewMaker([] {
         auto view = std::make_unique<FakeBrowserView>(new QWidget);
         made.push_back(view.get());
         return std::unique_ptr<shell::BrowserView>(std::move(view));
@@ -165,7 +165,7 @@ TEST(BrowserMenu, AViewThatCannotBeMadeOpensNoWindow) {
     platform::SettingsStore store(dir.filePath("placement.ini"));
     shell::frmMain main(shared, store);
     // As the plugin loader does when the web engine cannot be loaded (it tells why itself).
-    shell::plugBrowser(main, [] { return std::unique_ptr<shell::BrowserView>(); });
+    main.setBrowserViewMaker([] { return std::unique_ptr<shell::BrowserView>(); });
     main.show();
     const qsizetype before = main.mdiArea()->subWindowList().size();
     main.action(QStringLiteral("mnuViewWebBrowser"))->trigger();
