@@ -145,8 +145,15 @@ void BM_RawRead_Qianlong(benchmark::State& state) {
 void BM_RawRead_Fenxijia(benchmark::State& state) {
     rawRead(state, oneStock().path() + "/DATA/SH/day.dat");
 }
-void BM_RawRead_Text(benchmark::State& state) {
+// Each text layout against the raw read of its own file (the METATEXT lines are two bytes shorter).
+void BM_RawRead_TextCsv(benchmark::State& state) {
+    rawRead(state, oneStock().path() + "/csv/600000.txt");
+}
+void BM_RawRead_TextGet(benchmark::State& state) {
     rawRead(state, oneStock().path() + "/get/600000.txt");
+}
+void BM_RawRead_TextMetaText(benchmark::State& state) {
+    rawRead(state, oneStock().path() + "/meta/600000.txt");
 }
 
 void BM_Load_Qianlong(benchmark::State& state) {
@@ -232,9 +239,11 @@ BENCHMARK(BM_Load_QianlongMixedCaseFolders)->Arg(PeriodDay)->Arg(PeriodWeek);
 BENCHMARK(BM_Load_Shenglong);
 BENCHMARK(BM_RawRead_Fenxijia);
 BENCHMARK(BM_Load_Fenxijia);
-BENCHMARK(BM_RawRead_Text);
+BENCHMARK(BM_RawRead_TextCsv);
 BENCHMARK(BM_Load_TextCsv);
+BENCHMARK(BM_RawRead_TextGet);
 BENCHMARK(BM_Load_TextGet);
+BENCHMARK(BM_RawRead_TextMetaText);
 BENCHMARK(BM_Load_TextMetaText);
 BENCHMARK(BM_Load_TextGetWeekly);
 
@@ -290,34 +299,3 @@ BENCHMARK(BM_Folder_RawRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Folder_ReadQianlong)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-// TEMP
-namespace {
-void BM_TMP_FenxijiaMissing(benchmark::State& state) {
-    BarSeries bars;
-    for (auto _ : state) {
-        ReadFenxijiaQuotes(oneStock().path(), "600001", PeriodDay, 0, 0, bars);
-        benchmark::DoNotOptimize(bars.data());
-    }
-}
-BENCHMARK(BM_TMP_FenxijiaMissing);
-void BM_TMP_QFileReadAll(benchmark::State& state) {
-    for (auto _ : state) {
-        QFile f(oneStock().path() + "/DATA/SH/day.dat");
-        f.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        const QByteArray all = f.readAll();
-        benchmark::DoNotOptimize(all.constData());
-    }
-}
-BENCHMARK(BM_TMP_QFileReadAll);
-}
-namespace {
-void BM_TMP_FenxijiaBytes(benchmark::State& state) {
-    static const QByteArray store = fenxijiaStore(StockBars);
-    BarSeries bars;
-    for (auto _ : state) {
-        ReadFenxijiaBytes(store, "600000", PeriodDay, 0, 0, bars);
-        benchmark::DoNotOptimize(bars.data());
-    }
-}
-BENCHMARK(BM_TMP_FenxijiaBytes);
-}

@@ -93,13 +93,15 @@ void readFenxijia(ByteSource& f, const QString& Code, qint16 Period, qint32 Date
     DayDates dates;
     const bool nearest = platform::nearestRoundingHolds();
     qint64 taken = 0; // records of the entry read, kept or not: the entry's count bounds them
-    std::array<KLineRec, BlockSize / RecordSize> kept;
-    // Records of one block; false once the entry's count is reached.
+    // Records of one block, read straight into the days; false once the entry's count is reached.
     auto takeBlock = [&](const char* block, qint64 bytes) {
+        const qint64 count = std::min(bytes / RecordSize, wanted - taken);
+        const size_t held = days.size();
+        days.resize(held + static_cast<size_t>(count));
         qint64 used = 0;
-        const size_t n = fenxijiaBars(block, std::min(bytes / RecordSize, wanted - taken), {DateFrom, DateTo},
-                                      nearest, dates, kept.data(), used);
-        days.insert(days.end(), kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(n));
+        const size_t n =
+            fenxijiaBars(block, count, {DateFrom, DateTo}, nearest, dates, days.data() + held, used);
+        days.resize(held + n);
         taken += used;
         return taken < wanted;
     };

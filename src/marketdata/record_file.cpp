@@ -93,7 +93,9 @@ const char* BackwardRecordWalker::next() {
 ByteSource::ByteSource(QByteArrayView bytes) : memory_(bytes), size_(bytes.size()) {}
 
 ByteSource::ByteSource(const QString& path) {
-    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a FIFO put where the file was would otherwise hold the open until a writer came. A
+    // regular file reads the same either way.
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat status {};
     if (fd_ >= 0 && ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode)) {
         size_ = status.st_size;

@@ -144,13 +144,14 @@ bool isDateSeparator(char c) {
 }
 
 // The date of the ten characters at p with the year, month and day digits at the given places and '/' or
-// '-' between them (plainDate's reading of them); false for any other character there.
+// '-' between them (plainDate's reading of them), or of eight digits where the separators' places are -1;
+// false for any other character there.
 template <int Y, int M, int D, int S1, int S2> bool tenCharacterParts(const char* p, int& y, int& m, int& d) {
     const auto* u = reinterpret_cast<const unsigned char*>(p);
     const unsigned y0 = u[Y] - 48u, y1 = u[Y + 1] - 48u, y2 = u[Y + 2] - 48u, y3 = u[Y + 3] - 48u;
     const unsigned m0 = u[M] - 48u, m1 = u[M + 1] - 48u, d0 = u[D] - 48u, d1 = u[D + 1] - 48u;
     if (!(y0 < 10 && y1 < 10 && y2 < 10 && y3 < 10 && m0 < 10 && m1 < 10 && d0 < 10 && d1 < 10 &&
-          isDateSeparator(p[S1]) && isDateSeparator(p[S2])))
+          (S1 < 0 || isDateSeparator(p[S1])) && (S2 < 0 || isDateSeparator(p[S2]))))
         return false;
     y = static_cast<int>(((y0 * 10 + y1) * 10 + y2) * 10 + y3);
     m = static_cast<int>(m0 * 10 + m1);
@@ -163,7 +164,12 @@ template <int Y, int M, int D, int S1, int S2> bool tenCharacterParts(const char
 // quote date (isQuoteDate); false when the field is not of that form. The text ends in a NUL.
 bool usualDate(const char*& p, const char* end, TextLayout layout, qint32& date, bool& real) {
     int y = 0, m = 0, d = 0;
-    if (layout == TextLayout::MetaText) {
+    if (layout == TextLayout::MetaText && end - p > 8 && p[8] == ',' &&
+        tenCharacterParts<0, 4, 6, -1, -1>(p, y, m, d)) {
+        // The usual "20030616", read as the other layouts read theirs.
+        date = (y * 100 + m) * 100 + d;
+        p += 9;
+    } else if (layout == TextLayout::MetaText) {
         const char* q = p;
         quint32 value = 0;
         for (; platform::isAsciiDigit(*q) && q - p < 10; ++q)
