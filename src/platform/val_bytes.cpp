@@ -167,6 +167,10 @@ float ValBytesFloat(std::string_view field) {
 
 namespace detail {
 
+const char* signedUsualNumber(const char* text, float& out) {
+    return unsignedUsualNumber(text + 1, *text == '-', out);
+}
+
 const char* usualNumberRest(const char* p, std::uint64_t mantissa, std::ptrdiff_t digits, int decimals,
                             bool negative, float& out) {
     static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
