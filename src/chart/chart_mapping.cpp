@@ -9,10 +9,10 @@
 namespace chart {
 
 double SlotWidth(double scaleWidth, int barsShown, int barsMargin) {
-    const int slots = barsShown + barsMargin;
-    if (slots == 0 || !std::isfinite(scaleWidth))
+    const int slotCount = barsShown + barsMargin;
+    if (slotCount == 0 || !std::isfinite(scaleWidth))
         return 0;
-    return scaleWidth / slots;
+    return scaleWidth / slotCount;
 }
 
 float SnapToSlot(float x, float w) {
