@@ -29,6 +29,7 @@ struct BenchChartWindow : chart::ChartWindow {
     void LayoutPanes(int) override {}
     void setCommand1Caption(const QString&) override {}
     void showState() override {}
+    QRect coveredByToolbar(chart::ChartPicture) const override { return {}; }
     void Form_Resize() override {}
     void DoResize() override {}
     void rDrawLine() override {}

@@ -1,7 +1,9 @@
 // Converting a whole data source: 4,000 Qianlong-layout stocks of 3,000 daily bars (480 MB) into CSV text
-// files (about 710 MB), beside its floor: reading every input and writing the same bytes to the same files
-// the engine's way (a temporary file renamed into place), on as many threads. Into an emptied folder, and
+// files (790 MB), beside its floor: every input read with plain read() into one buffer a thread reuses, and
+// the engine's bytes written to the same files as the engine writes them (replaceFile), on as many threads.
+// Into an emptied folder, synced before each run so that none pays for an earlier one's write-back; and
 // apart from that over the files of an earlier run, where the file system flushes each replaced file.
+// Compare in one interleaved run: --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true.
 #include "marketdata/conversion.h"
 #include "marketdata/text_quote_writer.h"
 
@@ -12,9 +14,11 @@
 #include <QtEndian>
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <memory>
 #include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace marketdata;
 
@@ -83,10 +87,13 @@ struct Source {
             for (const QString& name : QDir(folder).entryList(QDir::Files))
                 inputs.push_back(folder + "/" + name);
         }
+        // No run pays for the write-back of the source.
+        ::sync();
     }
     void emptyTarget() const {
         for (const QString& name : QDir(target.path()).entryList(QDir::Files | QDir::Hidden))
             QFile::remove(target.path() + "/" + name);
+        ::sync();
     }
 };
 
@@ -135,15 +142,21 @@ void BM_ConvertIntoEmptiedFolder(benchmark::State& state) {
     });
 }
 
-// Reads each input whole and writes the engine's bytes by the engine's replaceFile.
+// The floor: each input read with plain read() into one buffer a thread reuses, and the engine's bytes
+// written as the engine writes them (replaceFile).
 void BM_FloorIntoEmptiedFolder(benchmark::State& state) {
     intoEmptiedFolder(state, [](Source& s, int threads) {
         std::atomic<size_t> next{0};
         const auto work = [&s, &next] {
+            std::vector<char> buffer(size_t(Bars) * 40 + 4096);
             for (size_t i; (i = next.fetch_add(1)) < s.inputs.size();) {
-                QFile in(s.inputs[i]);
-                if (in.open(QIODevice::ReadOnly))
-                    benchmark::DoNotOptimize(in.readAll());
+                const int fd = ::open(QFile::encodeName(s.inputs[i]).constData(), O_RDONLY | O_CLOEXEC);
+                if (fd >= 0) {
+                    while (::read(fd, buffer.data(), buffer.size()) > 0) {
+                    }
+                    ::close(fd);
+                }
+                benchmark::DoNotOptimize(buffer.data());
                 if (i < s.outputs.size())
                     replaceFile(s.outputs[i], s.outputBytes[i]);
             }

@@ -1,6 +1,7 @@
 // The mouse-move path over the price pane (cross-hair, cursor read-out with its lunar date, moving-cost
-// profile, and the panes' transient layers composed as the screen shows them) beside the full redraw of the
-// same bars in the same run, with 180 and 20,000 bars in view in 1600x900 raster panes.
+// profile) with its repaint (each pane composed where it changed, as its widget paints it) beside the full
+// redraw of the same bars with its repaint, in the same run, with 180 and 20,000 bars in view in 1600x900
+// raster panes.
 #include "bench_chart_window.h"
 #include "chart/chart_commands.h"
 #include "chart/chart_mapping.h"
@@ -14,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QDate>
+#include <QPainter>
+#include <array>
 #include <random>
 
 using namespace chart;
@@ -113,16 +116,40 @@ struct Chart {
     }
 };
 
+std::array<platform::RasterPicture*, 5> panes(Window& w) {
+    return {&w.pPic1, &w.pScale, &w.pPic2, &w.pScale2, &w.tScale};
+}
+
 void flushPanes(Window& w) {
-    for (platform::RasterPicture* p : {&w.pPic1, &w.pScale, &w.pPic2, &w.tScale})
+    for (platform::RasterPicture* p : panes(w))
         p->flush();
 }
 
-// Range 1 of each benchmark: 0 ends with the layers' painting finished; 1 also composes the price pane as
-// its paint shows it on the screen, the same work after a move as after a redraw.
-bool composes(const benchmark::State& st) {
-    return st.range(1) != 0;
-}
+// What each pane's widget shows, repainted as its paint does: composed where the picture changed (range 1
+// of each benchmark is 1), or over the whole pane as every change repainted it before (2); 0 ends with the
+// layers' painting finished. The pixels repainted are counted.
+struct Screens {
+    std::array<QImage, 5> images;
+    double repainted = 0;
+
+    void repaint(Window& w, int mode) {
+        for (size_t k = 0; k < images.size(); ++k) {
+            platform::RasterPicture& p = *panes(w)[k];
+            QImage& screen = images[k];
+            if (screen.size() != QSize(p.pixelWidth(), p.pixelHeight()))
+                screen = QImage(p.pixelWidth(), p.pixelHeight(), QImage::Format_RGB32);
+            QRegion region = p.takeChanges();
+            if (mode == 2 && !region.isEmpty())
+                region = QRegion(screen.rect());
+            if (region.isEmpty() || screen.isNull())
+                continue;
+            QPainter painter(&screen);
+            p.compose(painter, region);
+            for (const QRect& r : region)
+                repainted += double(r.width()) * r.height();
+        }
+    }
+};
 
 // One move per iteration, the pointer sweeping the pane.
 void BM_MouseMove(benchmark::State& st) {
@@ -130,32 +157,38 @@ void BM_MouseMove(benchmark::State& st) {
     Chart chart(int(st.range(0)));
     Window& w = chart.window;
     const double width = w.pPic1.ScaleWidth();
+    Screens screens;
+    screens.repaint(w, int(st.range(1))); // the redraw's repaint, before the first move
+    screens.repainted = 0;
     int step = 0;
     for (auto _ : st) {
         const float x = float(width * ((step * 37) % 1000) / 1000.0);
         const float y = chart.state.PriceBottom + (chart.state.PriceTop - chart.state.PriceBottom) * 0.37f;
         PaneMouse(chart.state, chart.shared, w).pPic1_MouseMove(0, x, y);
         flushPanes(w);
-        if (composes(st))
-            benchmark::DoNotOptimize(w.pPic1.composed());
+        if (st.range(1) != 0)
+            screens.repaint(w, int(st.range(1)));
         ++step;
     }
     st.counters["bars"] = double(st.range(0));
     st.counters["redraws"] = w.redraws; // 0: a move never redraws the chart
+    st.counters["repainted"] = screens.repainted / double(st.iterations()); // pixels a move
 }
-BENCHMARK(BM_MouseMove)->ArgsProduct({{180, 20000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MouseMove)->ArgsProduct({{180, 20000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 // The full redraw of the same chart, the reference the move is measured against.
 void BM_FullRedrawOfTheSameChart(benchmark::State& st) {
     ensureGuiApp();
     Chart chart(int(st.range(0)));
+    Screens screens;
     for (auto _ : st) {
         chart.window.DoResize();
         flushPanes(chart.window);
-        if (composes(st))
-            benchmark::DoNotOptimize(chart.window.pPic1.composed());
+        if (st.range(1) != 0)
+            screens.repaint(chart.window, int(st.range(1)));
     }
     st.counters["bars"] = double(st.range(0));
+    st.counters["repainted"] = screens.repainted / double(st.iterations()); // pixels a redraw
 }
 BENCHMARK(BM_FullRedrawOfTheSameChart)->ArgsProduct({{180, 20000}, {0, 1}})->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // on both panes) into 1600x900 raster panes with 180, 2,000 and 20,000 bars in view, beside the styles alone
 // and the raster's floor.
 #include "bench_chart_window.h"
+#include "chart/chart_keys.h"
 #include "chart/chart_mapping.h"
 #include "chart/kline_styles.h"
 #include "chart/pane_layout.h"
@@ -14,7 +15,6 @@
 
 #include <chrono>
 #include <random>
-#include <type_traits>
 
 using namespace chart;
 
@@ -43,22 +43,17 @@ BarSeries walk(int count) {
     return s;
 }
 
-// The window's panes, laid out by LayoutPanes in 1600x900 plus the strips; the time its layouts took is
-// summed.
+// The window's panes, laid out by LayoutPanes in 1600x900 plus the strips.
 struct Window : BenchChartWindow {
     PaneRects rects = InitialPaneRects();
-    double layoutMs = 0;
 
     void LayoutPanes(int mode) override {
-        const auto start = std::chrono::steady_clock::now();
         rects = chart::LayoutPanes(QSize(Width + ScaleStripWidth, Height + TimeStripHeight), mode, rects);
         pPic1.resize(rects.pPic1.width(), rects.pPic1.height());
         pScale.resize(rects.pScale.width(), rects.pScale.height());
         pPic2.resize(rects.pPic2.width(), rects.pPic2.height());
         pScale2.resize(rects.pScale2.width(), rects.pScale2.height());
         tScale.resize(rects.tScale.width(), rects.tScale.height());
-        layoutMs +=
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 };
 
@@ -111,25 +106,11 @@ void BM_FullRedraw(benchmark::State& st) {
 }
 BENCHMARK(BM_FullRedraw)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-// The same redraw with each procedure timed, reported as counters in ms per redraw. Counters print with SI
-// prefixes: "flush=1.2m" is 0.0012 ms (1.2 us), "layout=700u" 0.0007 ms, far below the drawing procedures.
-template <class Fn> Fn timed(const Fn& fn, double& total) {
-    return [fn, &total](auto&&... args) {
-        const auto start = std::chrono::steady_clock::now();
-        if constexpr (std::is_void_v<decltype(fn(std::forward<decltype(args)>(args)...))>) {
-            fn(std::forward<decltype(args)>(args)...);
-            total +=
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        } else {
-            auto result = fn(std::forward<decltype(args)>(args)...);
-            total +=
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            return result;
-        }
-    };
-}
-
+// The parts of the same redraw, each called as the redraw calls it on the laid-out panes and timed apart,
+// reported as counters in ms per redraw. Counters print with SI prefixes: "flush=1.2m" is 0.0012 ms
+// (1.2 us), "layout=700u" 0.0007 ms, far below the drawing procedures.
 void BM_FullRedrawParts(benchmark::State& st) {
+    namespace ind = indicators;
     ensureGuiApp();
     const int shown = int(st.range(0));
     const BarSeries bars = walk(20000);
@@ -137,26 +118,51 @@ void BM_FullRedrawParts(benchmark::State& st) {
     Window w;
     const SysSet settings;
     const ColorTable c = colours();
-    double candles = 0, volume = 0, volMa = 0, ma = 0, grid = 0, flush = 0;
-    RedrawProcedures p = RedrawProcedures::standard();
-    p.DrawCandles = timed(p.DrawCandles, candles);
-    p.DrawVolumeBars = timed(p.DrawVolumeBars, volume);
-    p.DrawVolMa = timed(p.DrawVolMa, volMa);
-    p.DrawMa = timed(p.DrawMa, ma);
-    p.DrawPercentGrid = timed(p.DrawPercentGrid, grid);
-    DoResize(s, settings, c, w);
-    w.layoutMs = candles = volume = volMa = ma = grid = 0;
-    for (auto _ : st) {
-        DoResize(s, settings, c, w, p);
+    DoResize(s, settings, c, w); // lays the panes out and allocates their images
+    const ind::IndicatorView view = indicatorViewOf(s);
+    const KLineView styleView{s.BarsShown, s.ScrollPos, s.BarsMargin};
+    const ind::ValueRange padded{PaddedTop(s.PriceTop, s.PriceBottom, s.TextRatio1),
+                                 PaddedBottom(s.PriceTop, s.PriceBottom, s.TextRatio1)};
+    const ind::ValueRange volume{s.VolMax, 0};
+    double layout = 0, candles = 0, volumeBars = 0, volMa = 0, ma = 0, grid = 0, flush = 0;
+    const auto timed = [](double& total, const auto& part) {
         const auto start = std::chrono::steady_clock::now();
-        w.pPic1.flush();
-        w.pPic2.flush();
-        flush += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        part();
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : st) {
+        timed(layout, [&] { w.LayoutPanes(1); });
+        timed(candles, [&] {
+            DrawKLine(KLineKind::Candles, s.Bars, padded.TopValue, padded.BottomValue, styleView, w.pPic1,
+                      c[ColorUp], c[ColorDown]);
+        });
+        timed(volumeBars, [&] {
+            DrawKLine(KLineKind::VolumeBars, s.Bars, s.VolMax, 0, styleView, w.pPic2, c[ColorUp],
+                      c[ColorDown]);
+        });
+        timed(volMa, [&] {
+            ind::DrawVolMa(w.pPic2, view, volume, 5, c[ColorLine1]);
+            ind::DrawVolMa(w.pPic2, view, volume, 10, c[ColorLine2]);
+        });
+        timed(ma, [&] {
+            const int periods[] = {settings.Ma1, settings.Ma2, settings.Ma3, settings.Ma4, settings.Ma5};
+            const ColorSlot lines[] = {ColorLine1, ColorLine2, ColorLine3, ColorLine4, ColorLine5};
+            for (int k = 0; k < 5; ++k)
+                ind::DrawMa(w.pPic1, view, padded, periods[k], c[lines[k]]);
+        });
+        timed(grid, [&] {
+            ind::DrawPercentGrid(w.pPic1, w.pScale, {s.PriceTop, s.PriceBottom}, c[ColorGrid]);
+            ind::DrawPercentGrid(w.pPic2, w.pScale2, volume, c[ColorGrid]);
+        });
+        timed(flush, [&] {
+            w.pPic1.flush();
+            w.pPic2.flush();
+        });
     }
     const double n = double(st.iterations());
-    st.counters["layout"] = w.layoutMs / n;
+    st.counters["layout"] = layout / n;
     st.counters["candles"] = candles / n;
-    st.counters["volume"] = volume / n;
+    st.counters["volume"] = volumeBars / n;
     st.counters["volMa2"] = volMa / n;
     st.counters["ma5"] = ma / n;
     st.counters["grids"] = grid / n;

@@ -156,8 +156,16 @@ Result<AccountDb> AccountDb::openPath(const QString& path, const QString& key, b
         return fail(db.lastError());
     if (!create) {
         // With a wrong key both calls above succeed; the first read is what fails.
-        if (Status s = db.probe(); !s)
-            return fail(s.message());
+        if (Status s = db.probe(); !s) {
+            switch (sqlite3_errcode(handle) & 0xff) {
+            case SQLITE_NOTADB:  // a wrong key, or no database at all
+            case SQLITE_CORRUPT: // damaged
+            case SQLITE_ERROR:   // a table missing: an empty or foreign file
+                return fail(UnreadableDatabaseMessage + QLatin1Char('\n') + s.message());
+            default: // busy, locked, out of memory: the file itself may be sound
+                return fail(s.message());
+            }
+        }
     }
     return db;
 }
@@ -290,8 +298,10 @@ Result<FeeRates> AccountDb::readFeeRates() {
     rates.recordFound = true;
     std::optional<float>* positions[] = {&rates.FeeRateA, &rates.FeeRateFund, &rates.MinFeeSz,
                                          &rates.MinFeeSh, &rates.FeeRateShB,  &rates.FeeRateSzB};
+    // A value no single holds (or a negative one) is no fee: the windows then say the record is missing
+    // rather than compute with infinity.
     for (int p = 1; p <= 6; ++p)
-        if (std::optional<double> v = r->number(0, p))
+        if (std::optional<double> v = r->number(0, p); v && isFeeValue(*v))
             *positions[p - 1] = float(*v);
     return rates;
 }
@@ -299,7 +309,7 @@ Result<FeeRates> AccountDb::readFeeRates() {
 Status AccountDb::writeFeeRecord(const FeeRecord& record) {
     QVariantList values;
     for (double v : record) {
-        if (!std::isfinite(v))
+        if (!isFeeValue(v))
             return fail(InvalidNumberMessage);
         values.append(v);
     }

@@ -20,6 +20,11 @@ struct sqlite3;
 namespace accounts {
 
 inline const QString DatabaseFileName = QStringLiteral("user2.mdb");
+// Put before the engine's message when user2.mdb opens but cannot be read (a key that is not the file's, a
+// damaged or foreign file): the likely cause and its fix.
+inline const QString UnreadableDatabaseMessage = QStringLiteral(
+    "账户数据库 user2.mdb 读不出来：多半是 pennick.ini 中的 DbPassword 不是建立这个文件时的密码"
+    "（请改回原来的密码后重新启动），或者文件已经损坏。");
 QString databasePath(const QString& programFolder);
 
 // Positions 1 to 6 of the fee record: FeeRateA, FeeRateFund, MinFeeSz, MinFeeSh, FeeRateShB, FeeRateSzB.
@@ -28,8 +33,9 @@ using FeeRecord = std::array<double, 6>;
 class AccountDb {
 public:
     // Opens <programFolder>/user2.mdb read-write, never creating it; only when that worked keys it with
-    // DbPassword (pennick.ini) and reads one record of each table, where a wrong key, a foreign or empty
-    // file fails with the engine's message. A busy file is waited for 2 s.
+    // DbPassword (pennick.ini) and reads one record of each table, where a wrong key, a foreign, damaged or
+    // empty file fails with UnreadableDatabaseMessage, a line break and the engine's message; other
+    // failures with the engine's message alone. A busy file is waited for 2 s.
     static Result<AccountDb> open(const QString& programFolder);
 
     AccountDb(AccountDb&& other) noexcept;
@@ -53,9 +59,11 @@ public:
     // RecIds are never reused, so a stale list never removes a newer record.
     Result<int> deleteRecord(RecordTable table, qint64 recId, const QString& userid);
 
-    // Statement 16's first record; with an empty table every value is unset (recordFound false).
+    // Statement 16's first record; with an empty table every value is unset (recordFound false), and so is
+    // a value that is no fee value (isFeeValue).
     Result<FeeRates> readFeeRates();
-    // Positions 1 to 6 of the first record; inserts the record when the table has none.
+    // Positions 1 to 6 of the first record; inserts the record when the table has none. A value that is no
+    // fee value fails with InvalidNumberMessage, nothing written.
     Status writeFeeRecord(const FeeRecord& record);
 
     // Statement 17: the first account whose name equals `name` by Unicode upper case.

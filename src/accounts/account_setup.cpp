@@ -46,7 +46,27 @@ void syncFolder(const QString& folder) {
     }
 }
 
+// An ordinary file of 0 bytes (not a link, which could stand for anything).
+bool isEmptyFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink() && info.size() == 0;
+}
+
+bool holdsBytes(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !(info.isFile() && info.size() == 0);
+}
+
 } // namespace
+
+bool noAccountDatabase(const QString& programFolder) {
+    const QString path = databasePath(programFolder);
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return true;
+    // A journal beside an empty file may still hold the records the engine would put back.
+    return isEmptyFile(path) && !holdsBytes(path + QStringLiteral("-journal")) &&
+           !holdsBytes(path + QStringLiteral("-wal"));
+}
 
 Status createAccountDatabase(const QString& programFolder, const QString& firstName,
                              const QString& firstPassword) {
@@ -56,7 +76,7 @@ Status createAccountDatabase(const QString& programFolder, const QString& firstN
     if (upperName(name) == AdminName)
         return fail(QStringLiteral("%1 是保留的用户名称。").arg(AdminName));
     const QString target = databasePath(programFolder);
-    if (QFileInfo::exists(target))
+    if (!noAccountDatabase(programFolder))
         return fail(QStringLiteral("账户数据库已经存在：%1").arg(target));
 
     QString temporary;
@@ -90,6 +110,10 @@ Status createAccountDatabase(const QString& programFolder, const QString& firstN
         removeWithJournal(temporary);
         return built;
     }
+    // An empty file in the way goes just before the move, and only while it is still empty; anything
+    // that appears in its place after that is not replaced.
+    if (isEmptyFile(target))
+        QFile::remove(target);
     if (const int err = moveWithoutReplacing(temporary, target); err != 0) {
         removeWithJournal(temporary);
         if (err == EEXIST)

@@ -2,7 +2,7 @@
 // holding a comma into a list and eat backslashes.
 #include "accounts/db_password.h"
 
-#include <QFile>
+#include "platform/text_file.h"
 
 namespace accounts {
 
@@ -17,11 +17,12 @@ QString readAddress(const QString& programFolder) {
 }
 
 QString readPennickSetting(const QString& programFolder, const QString& key) {
-    QFile file(programFolder + QLatin1Char('/') + SettingsFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
     // A settings file is small; anything past 64 KB is no setting of ours.
-    QString text = QString::fromUtf8(file.read(64 * 1024));
+    const auto bytes =
+        platform::readWholeFile(programFolder + QLatin1Char('/') + SettingsFileName, 64 * 1024);
+    if (!bytes)
+        return {};
+    QString text = QString::fromUtf8(*bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     const QStringList lines = text.split(QLatin1Char('\n'));

@@ -17,11 +17,11 @@ FeeBoxesRead readFeeBoxes(const FeeBoxes& boxes) {
     FeeBoxesRead read;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const std::optional<double> v = platform::WholeNumber(boxes[i]);
-        if (!v) {
+        if (!v || !isFeeValue(*v)) {
             read.badBox = int(i);
             return read;
         }
-        read.record[i] = *v;
+        read.record[i] = *v + 0.0; // -0 is stored as 0
     }
     return read;
 }

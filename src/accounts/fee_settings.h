@@ -15,8 +15,8 @@ using FeeBoxes = std::array<QString, 6>;
 // text as "--", and every box "--" when the table has no record. A failing statement changes no box.
 void ReadA(AccountDb& db, FeeBoxes& boxes);
 
-// The six boxes as the record to save: each must be one finite number and nothing else, blanks around it
-// aside (platform::WholeNumber). The first box that is not.
+// The six boxes as the record to save: each must be one number and nothing else, blanks around it aside
+// (platform::WholeNumber), that the fee columns hold (isFeeValue). The first box that is not.
 struct FeeBoxesRead {
     FeeRecord record{};
     int badBox = -1; // -1 when every box holds a number
@@ -24,7 +24,7 @@ struct FeeBoxesRead {
 FeeBoxesRead readFeeBoxes(const FeeBoxes& boxes);
 
 // Saves the six numbers into the first record, inserting it when the table has none. Fails with
-// InvalidNumberMessage (nothing written) when a box is not a number, else with the engine's message.
+// InvalidNumberMessage (nothing written) when a box is not such a number, else with the engine's message.
 Status WriteA(AccountDb& db, const FeeBoxes& boxes);
 
 } // namespace accounts

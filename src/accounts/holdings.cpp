@@ -62,10 +62,10 @@ QString holdingText(double value) {
     return platform::numText(*single, platform::NumberForm::LeadingZero);
 }
 
-QString resultPercentText(double marketValue, const QString& text1) {
+QString resultPercentText(double marketValue, const QString& netDeposits) {
     if (marketValue == 0 || !std::isfinite(marketValue))
         return {};
-    const double q = (marketValue - platform::Val(text1)) / marketValue * 10000;
+    const double q = (marketValue - platform::Val(netDeposits)) / marketValue * 10000;
     if (!std::isfinite(q))
         return {};
     const double percent = platform::roundHalfEven(q) / 100 + 0.0; // -0 is written as 0
@@ -134,10 +134,10 @@ void ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source
     grid.setCells(rows, HoldingCols, std::move(cells));
     grid.setColWidth(0, FixedColWidth);
 
-    totals.Text2 = holdingText(marketValue);
-    totals.Text1 = holdingText(fundSum(db, GuName, DepositWord) - fundSum(db, GuName, WithdrawWord));
-    if (const QString percent = resultPercentText(marketValue, totals.Text1); !percent.isEmpty())
-        totals.Text3 = percent;
+    totals.marketValue = holdingText(marketValue);
+    totals.netDeposits = holdingText(fundSum(db, GuName, DepositWord) - fundSum(db, GuName, WithdrawWord));
+    if (const QString percent = resultPercentText(marketValue, totals.netDeposits); !percent.isEmpty())
+        totals.resultPercent = percent;
 }
 
 } // namespace accounts

@@ -18,11 +18,11 @@ namespace accounts {
 const QStringList& HoldingHeaders();
 
 // The texts of the three totals boxes: 总投入资金, 持股市值, 亏损. ShowHoldings leaves a text as it was
-// where the Part's steps do not reach it (no trades at all; a market value of 0 for Text3).
+// where it computes none (no trades at all; a market value of 0 for the result).
 struct HoldingTotals {
-    QString Text1; // net deposits
-    QString Text2; // market value
-    QString Text3; // the result in percent
+    QString netDeposits;   // deposits less withdrawals
+    QString marketValue;   // the shares held at their last close
+    QString resultPercent; // the market value's gain over the net deposits, in percent
 };
 
 // The last close of `code` (blanks trimmed, upper case) from its daily quote file under `source`, read
@@ -42,9 +42,9 @@ void ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source
 // digits (12838.4, 0.25, 1.5E+07); empty when it does not fit a single.
 QString holdingText(double value);
 
-// Text3 from the market value and the text Text1 shows: (value - Val(Text1)) / value as a percentage
-// rounded to hundredths, in the standard form with "%" (" 14.29%", "-16.67%", " .5%", " 0%"); empty when
-// the value is 0 (Text3 then keeps its text).
-QString resultPercentText(double marketValue, const QString& text1);
+// The result from the market value and the net deposits as their box shows them: (value -
+// Val(netDeposits)) / value as a percentage rounded to hundredths, in the standard form with "%" (" 14.29%",
+// "-16.67%", " .5%", " 0%"); empty when the value is 0 (the result then keeps its text).
+QString resultPercentText(double marketValue, const QString& netDeposits);
 
 } // namespace accounts

@@ -6,6 +6,7 @@
 #include "platform/val.h"
 
 #include <cmath>
+#include <limits>
 
 namespace accounts {
 
@@ -15,6 +16,10 @@ QString upperName(const QString& name) {
 
 QString userIdFor(const QString& typedName) {
     return upperName(platform::trimBlanks(typedName));
+}
+
+bool isFeeValue(double value) {
+    return value >= 0 && value <= double(std::numeric_limits<float>::max());
 }
 
 double decimalRate(float rate) {

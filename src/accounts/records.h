@@ -75,6 +75,10 @@ struct FeeRates {
     std::optional<float> FeeRateSzB;  // "200"
 };
 
+// A value the fee table's single-precision columns hold: finite, not negative, within a single's range.
+// Nothing else is saved from the settings, and a stored value outside it counts as missing.
+bool isFeeValue(double value);
+
 // The Unicode upper case by which account names compare (also the SQL function of statements 17 and 18).
 QString upperName(const QString& name);
 // GuName, the owner value of every record: the login name trimmed of blanks and upper-cased.

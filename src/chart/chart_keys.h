@@ -1,6 +1,10 @@
-// The one catalogue of the K-line style keys and the sub-chart keys: each key with the pane it draws on,
-// the fixed range that pane is scaled to, and the procedure that draws it.
+// The one catalogue of the K-line style keys and the sub-chart keys: each key with the pane it draws on and
+// what draws it there (the K-line kind of a style, the procedure of a sub chart).
 #pragma once
+
+#include "chart/chart_settings.h"
+#include "chart/kline_styles.h"
+#include "indicators/indicator_types.h"
 
 #include <QString>
 #include <QStringView>
@@ -8,41 +12,29 @@
 
 namespace chart {
 
+struct ChartState;
+
 enum class ChartPane { Price, Sub };
 
-// What a key draws. The styles first, then the sub charts; ClearPane clears the sub pane, KeepPane leaves
-// it as it was (a sub chart without a procedure).
-enum class KeyProcedure {
-    DrawCandles,
-    DrawCloseLine,
-    DrawUsBars,
-    DrawGannColumns,
-    DrawChaosBars,
-    DrawHighLowBars,
-    DrawGannCandles,
-    ClearPane,
-    DrawVolumeBars, // the volume columns and their two averages
-    DrawKdj,
-    DrawRsi,
-    KeepPane,
-    DrawMacd,
-    DrawIndicatorLamps,
-    DrawSignalLamps,
-    DrawBns,
-    DrawPbns,
-    DrawChaosAdd,
-    DrawChaosAddSub,
+// The range a sub chart scaled its pane to, or none (no sub chart, or a flat range the pane refused): the
+// sub-pane grid is drawn only over a range the pane really has.
+struct SubRange {
+    float SubRangeTop = 0;
+    float SubRangeBottom = 0;
+    bool valid = false;
 };
+
+// Draws a sub chart on pPic2 from the window's state, settings and colours, and says what range it scaled
+// the pane to.
+using SubChartProcedure = SubRange (*)(platform::Picture& pPic2, const ChartState& state,
+                                       const SysSet& settings, const ColorTable& colours);
 
 struct ChartKey {
     QStringView key;
     ChartPane pane;
-    KeyProcedure procedure;
-    // The range the procedure scales its pane to, when it is fixed (top at the top edge). The volume bars
-    // are scaled to VolMax down to 0, MACD to its own values: neither has a fixed range.
-    bool fixedRange = false;
-    float rangeTop = 0;
-    float rangeBottom = 0;
+    KLineKind style = KLineKind::Candles; // a price-pane key: the style it draws
+    // A sub-pane key: what it draws; nullptr leaves the pane as it was.
+    SubChartProcedure subChart = nullptr;
 };
 
 // Every key, in menu order: the seven styles, then the sub charts.
@@ -53,5 +45,10 @@ const ChartKey* findChartKey(QStringView key);
 // The K-line style keys and the sub-chart keys.
 bool isKLineStyleName(const QString& name);
 bool isSubChartName(const QString& name);
+
+// What every indicator procedure is handed: the window's view of its series, and the line colours
+// ColorLine1 onward.
+indicators::IndicatorView indicatorViewOf(const ChartState& state);
+indicators::IndicatorColours lineColoursOf(const ColorTable& colours);
 
 } // namespace chart

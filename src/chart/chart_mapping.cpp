@@ -68,4 +68,11 @@ double PriceFraction(double price, double paddedTop, double paddedBottom) {
     return (paddedTop - price) / range;
 }
 
+double XAcross(double x, double fromWidth, double toWidth) {
+    if (fromWidth == 0)
+        return x;
+    const double across = x * toWidth / fromWidth;
+    return std::isfinite(across) ? across : x;
+}
+
 } // namespace chart

@@ -51,4 +51,10 @@ BarMapping MapBars(double scaleWidth, int barCount, int barsShown, int barsMargi
 // Fraction of the picture height below its top edge at which price p lies; 0 for a flat range.
 double PriceFraction(double price, double paddedTop, double paddedBottom);
 
+// x on one chart picture, whose scale is fromWidth wide, taken to another whose scale is toWidth wide: the
+// same fraction across, so the same bar and the same pixel column (the panes share their pixel width, but
+// each keeps the scale width it took when first scaled). x itself for a fromWidth of 0 or a result that is
+// not finite.
+double XAcross(double x, double fromWidth, double toWidth);
+
 } // namespace chart

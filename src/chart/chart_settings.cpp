@@ -38,23 +38,25 @@ std::array<qint16 SysSet::*, 22> numericFields() {
 } // namespace
 
 void ReadSysSet(const QString& programFolder, SysSet& settings) {
-    auto reader = platform::ItemReader::fromFile(sysSetPath(programFolder));
-    if (!reader)
-        return;
-    if (auto v = reader->next())
+    if (auto reader = platform::ItemReader::fromFile(sysSetPath(programFolder)))
+        ReadSysSet(*reader, settings);
+}
+
+void ReadSysSet(platform::ItemReader& file, SysSet& settings) {
+    if (auto v = file.next())
         settings.KLineType = *v;
     else
         return;
-    if (auto v = reader->next())
+    if (auto v = file.next())
         settings.MainIndex = *v;
     else
         return;
-    if (auto v = reader->next())
+    if (auto v = file.next())
         settings.SubIndex = normalisedSubIndex(*v);
     else
         return;
     for (qint16 SysSet::*field : numericFields()) {
-        const auto v = reader->next();
+        const auto v = file.next();
         if (!v)
             return;
         // A number outside 16 bits cannot be stored; that value keeps what it held.
@@ -113,11 +115,13 @@ void ReadColorSet(const QString& programFolder, ColorTable& colours) {
         }
         return;
     }
-    auto reader = platform::ItemReader::fromFile(path);
-    if (!reader)
-        return;
+    if (auto reader = platform::ItemReader::fromFile(path))
+        ReadColorSet(*reader, colours);
+}
+
+void ReadColorSet(platform::ItemReader& file, ColorTable& colours) {
     for (int slot = 1; slot < ColorSlots; ++slot) {
-        const auto v = reader->next();
+        const auto v = file.next();
         if (!v)
             return;
         if (const auto n = platform::toInt32(platform::Val(*v)))

@@ -7,6 +7,10 @@
 #include <QString>
 #include <array>
 
+namespace platform {
+class ItemReader;
+}
+
 namespace chart {
 
 // The names new windows fall back on; "Vol--量线" is the sub-chart key that the indicators know.
@@ -52,6 +56,8 @@ struct SysSet {
 // Fills the values from the program folder's set1.dat. Each value that cannot be read keeps what it held,
 // so a missing file changes nothing and a short file only its first lines.
 void ReadSysSet(const QString& programFolder, SysSet& settings);
+// The same from the file's items.
+void ReadSysSet(platform::ItemReader& file, SysSet& settings);
 // Writes the 25 values whole; false (and the old file kept, the reason in `error` when given) when the
 // file cannot be written.
 bool SaveSysSet(const QString& programFolder, const SysSet& settings, QString* error = nullptr);
@@ -81,6 +87,8 @@ platform::Color defaultColor(int slot);
 // Fills slots 1 to 15 from Color1.dat; a line that cannot be read leaves its slot. Without the file, the
 // built-in colours go into the used slots and slots 5 and 6 stay as they were; nothing is written.
 void ReadColorSet(const QString& programFolder, ColorTable& colours);
+// Slots 1 to 15 from the file's items.
+void ReadColorSet(platform::ItemReader& file, ColorTable& colours);
 // Writes slots 1 to 15 whole; false (and the old file kept, the reason in `error` when given) when the
 // file cannot be written.
 bool SaveColorSet(const QString& programFolder, const ColorTable& colours, QString* error = nullptr);

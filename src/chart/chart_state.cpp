@@ -5,6 +5,7 @@
 #include "chart/chart_mapping.h"
 #include "chart/chart_window_interface.h"
 #include "marketdata/quote_readers.h"
+#include "platform/blanks.h"
 #include "platform/number_text.h"
 #include "platform/paths.h"
 #include "platform/picture.h"
@@ -34,10 +35,14 @@ QString lastCodePath(const QString& programFolder) {
 }
 
 QString ReadLastCode(const QString& programFolder) {
-    if (auto reader = platform::ItemReader::fromFile(lastCodePath(programFolder))) {
-        if (const auto code = reader->next(); code && !code->isEmpty())
-            return *code;
-    }
+    if (auto reader = platform::ItemReader::fromFile(lastCodePath(programFolder)))
+        return ReadLastCode(*reader);
+    return FallbackCode;
+}
+
+QString ReadLastCode(platform::ItemReader& file) {
+    if (const auto code = file.next(); code && platform::isValidCode(*code))
+        return *code;
     return FallbackCode;
 }
 
@@ -166,6 +171,8 @@ qint16 clampedBarsShown(qint16 barsShown, int barCount) {
 } // namespace
 
 void ChartState::LoadStock(const ChartShared& shared, ChartWindow& window) {
+    // A code takes printable characters only, whatever wrote the box.
+    Text1 = platform::withoutControlCharacters(Text1);
     ClearForLoad(window);
     ResetView(Period, shared.settings, window);
     if (shared.source.DataPath.isEmpty()) {
@@ -183,6 +190,7 @@ void ChartState::LoadStock(const ChartShared& shared, ChartWindow& window) {
 }
 
 void ChartState::GetMain(const ChartShared& shared, qint16 zq, ChartWindow& window) {
+    Text1 = platform::withoutControlCharacters(Text1);
     ClearForLoad(window);
     ResetView(1, shared.settings, window);
     Period = zq < 1 ? qint16(1) : zq;

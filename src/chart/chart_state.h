@@ -5,6 +5,7 @@
 
 #include "chart/chart_settings.h"
 #include "chart/draw_list.h"
+#include "chart/tool_options.h"
 #include "marketdata/data_source.h"
 #include "marketdata/kline.h"
 #include "marketdata/stock_list.h"
@@ -15,8 +16,9 @@
 #include <optional>
 
 namespace platform {
+class ItemReader;
 class Picture;
-}
+} // namespace platform
 
 namespace chart {
 
@@ -54,20 +56,6 @@ struct MouseTracking {
     qint16 Dragging = 0; // 0/-1
     qint16 DownBar = 0, CurBar = 0, UpBar = 0, LastCurBar = 0;
     qint32 UpBarDate = 0;
-};
-
-// The options the drawing tools draw with, set by the option menus, the parameter dialogs and the view.
-struct ToolOptions {
-    float BoDong = 0; // price step per bar
-    qint16 GannCyc = 0;
-    float GannBo = 0;
-    qint16 InputCyc = 0;
-    QString InputStr1;
-    qint16 InputStrMode = 0;
-    qint16 GannSetKind = 0;
-    float GannUnit = 0; // |PriceTop - PriceBottom| / BarsShown, kept by the view reset and the redraw
-    float LastSlope = 0;
-    qint16 LouXuanKind = 0, DrawAngleKind = 0, UpOrDown = 0, Draw8_3Kind = 0, DrawPsKind = 0;
 };
 
 struct ChartState {
@@ -145,8 +133,11 @@ private:
     void FitLoadedRange(int offset);
 };
 
-// The first value of gp.dat, or "1a0001" when the file is missing, unreadable or empty.
+// The first value of gp.dat, or "1a0001" when the file is missing, unreadable or empty, or holds no code the
+// code check accepts (a damaged or foreign file's value would become the chart window's caption).
 QString ReadLastCode(const QString& programFolder);
+// The same from the file's items.
+QString ReadLastCode(platform::ItemReader& file);
 QString lastCodePath(const QString& programFolder);
 
 // The first of entries whose text contains `text` (exact comparison); empty when none does.

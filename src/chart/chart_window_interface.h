@@ -3,6 +3,9 @@
 // logic reach a chart window only through ChartWindow; the window implements it, tests use a fake.
 #pragma once
 
+#include "chart/tool_options.h"
+
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -32,19 +35,8 @@ struct DrawMyLineArgs {
     float cHight = 0, cLow = 0;
     const std::array<float, 5>* gFen = nullptr; // GoldRatio
     const std::array<float, 5>* pFen = nullptr; // EighthRatio
-    float BoDongLv = 0;
-    qint16 LouXuan = 0;
-    qint16 DrawAngle = 0;
-    qint16 UpOrDown = 0;
-    qint16 Gann_ZhuLi = 0;
-    float Gann_BoDongLv = 0;
-    qint16 Draw8_3 = 0;
-    qint16 Inputcyc = 0;
-    QString InputStr;
-    qint16 GannSet = 0;
-    float GannSet_BoDongLv = 0;
-    float dLine_k = 0;
-    qint16 DrawPs = 0;
+    // The options the figure is drawn with: the window's own for a new figure, the stored ones on a replay.
+    ToolOptions Tools;
 };
 
 // The value arguments of the drawing tools' live preview; the pane and the main window as for DrawMyLine.
@@ -83,6 +75,9 @@ public:
     virtual void setCommand1Caption(const QString& caption) = 0;
     // The one path from the state to the window's own controls: caption, code box, rate box, search frame.
     virtual void showState() = 0;
+    // The part of a picture the cycle toolbar panel covers, in the picture's pixels; empty while the panel
+    // is hidden or lies beside the picture.
+    virtual QRect coveredByToolbar(ChartPicture which) const = 0;
 
     // ---- Redraw and replay.
     // The redraw of every command: fan states to -2, DoResize, rDrawLine; the controls then show the state.

@@ -1,7 +1,5 @@
-// The seven K-line styles and the volume bars, drawn bar by bar, oldest first. Where bars are narrower than a
-// pixel many of them share a pixel column; their strokes go to the picture thousands at a time, and the
-// raster picture writes each column once, so drawing every bar stays cheap and gives exactly the pixels and
-// stacking of the bars in order.
+// The seven K-line styles and the volume bars, drawn bar by bar, oldest first, so that every bar shows with
+// the pixels and stacking of the bars in order; their strokes go to the picture thousands at a time.
 #include "chart/kline_styles.h"
 
 #include "chart/chart_mapping.h"

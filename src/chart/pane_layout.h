@@ -15,6 +15,11 @@ constexpr QSize Command1Size{49, 25};
 constexpr QSize Picture1Size{113, 20}; // volatility-rate box
 constexpr QSize Picture3Size{38, 217}; // cycle toolbar panel
 
+// The two scale strips' font (宋体, a point size): the widest label the price read-out and the grids print,
+// a price below 100,000 with three decimals and the blank of a non-negative number (" 88888.888"), stays
+// inside the strip's fixed width.
+constexpr double ScaleStripFontSize = 7;
+
 struct PaneRects {
     QRect pScale, pPic1, pScale2, pPic2, tScale, Command1, Picture1, Picture3;
     bool pPic2Visible = false;    // pScale2 is shown with it

@@ -37,6 +37,24 @@ std::optional<float> ProjectX(float x, const DrawRecord& record, const ReplayVie
     return float(projected);
 }
 
+ToolOptions StoredOptions(const DrawRecord& record) {
+    ToolOptions t;
+    t.BoDong = record.ParamValue;
+    t.GannCyc = record.IntParam;
+    t.GannBo = record.ParamValue;
+    t.InputCyc = platform::toInt16(record.ParamValue).value_or(0);
+    t.InputStr1 = record.MarkText;
+    t.GannSetKind = record.SubKind;
+    t.GannUnit = record.ParamValue;
+    t.LastSlope = record.ParamValue;
+    t.LouXuanKind = record.SubKind;
+    t.DrawAngleKind = record.SubKind;
+    t.UpOrDown = record.SubKind;
+    t.Draw8_3Kind = record.SubKind;
+    t.DrawPsKind = record.SubKind;
+    return t;
+}
+
 std::optional<DrawMyLineArgs> ReplayArgs(const DrawRecord& record, const ReplayView& view) {
     const auto x1 = ProjectX(record.X1, record, view);
     const auto x2 = ProjectX(record.X2, record, view);
@@ -59,19 +77,7 @@ std::optional<DrawMyLineArgs> ReplayArgs(const DrawRecord& record, const ReplayV
     a.cLow = view.PriceBottom;
     a.gFen = &marketdata::GoldRatio;
     a.pFen = &marketdata::EighthRatio;
-    a.BoDongLv = record.ParamValue;
-    a.LouXuan = record.SubKind;
-    a.DrawAngle = record.SubKind;
-    a.UpOrDown = record.SubKind;
-    a.Gann_ZhuLi = record.IntParam;
-    a.Gann_BoDongLv = record.ParamValue;
-    a.Draw8_3 = record.SubKind;
-    a.Inputcyc = platform::toInt16(record.ParamValue).value_or(0);
-    a.InputStr = record.MarkText;
-    a.GannSet = record.SubKind;
-    a.GannSet_BoDongLv = record.ParamValue;
-    a.dLine_k = record.ParamValue;
-    a.DrawPs = record.SubKind;
+    a.Tools = StoredOptions(record);
     return a;
 }
 

@@ -29,6 +29,12 @@ ReplayView replayViewOf(const ChartState& state, double pPic1ScaleWidth);
 // fits and blank slots follow it. Empty when the record or the view has no slot width.
 std::optional<float> ProjectX(float x, const DrawRecord& record, const ReplayView& view);
 
+// The options a stored record is drawn again with. A record keeps one kind, one whole number and one value
+// for whichever tool stored it (the tool's store rule says which option went in), so each field takes it
+// back: every kind is SubKind, every value ParamValue (the ruler's interval rounded to a whole number),
+// GannCyc is IntParam and the mark text MarkText.
+ToolOptions StoredOptions(const DrawRecord& record);
+
 // The arguments the replay hands DrawMyLine for one stored record (ReDrawBit 0). Empty as ProjectX.
 std::optional<DrawMyLineArgs> ReplayArgs(const DrawRecord& record, const ReplayView& view);
 

@@ -7,8 +7,8 @@ namespace chart {
 
 struct ChartState;
 
-// The price range in view as cHight and cLow, the ratio tables, and the window's tool options under the
-// names the drawing tools give them; the points, button, bars, tool and store flag are left 0 for the caller.
+// The price range in view as cHight and cLow, the ratio tables and the window's tool options; the points,
+// button, bars, tool and store flag are left 0 for the caller.
 DrawMyLineArgs WindowToolArgs(const ChartState& state);
 
 } // namespace chart

@@ -38,7 +38,7 @@ void previewAngle(Preview& p) {
 }
 
 void finalAngle(Final& f) {
-    drawAngle(f.pane, f.a.DrawAngle, f.a.BoDongLv, f.a.NowX, f.a.NowY, f.slot, f.window);
+    drawAngle(f.pane, f.a.Tools.DrawAngleKind, f.a.Tools.BoDong, f.a.NowX, f.a.NowY, f.slot, f.window);
 }
 
 } // namespace

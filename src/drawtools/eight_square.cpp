@@ -84,7 +84,8 @@ void previewEightSquare(Preview& p) {
 void finalEightSquare(Final& f) {
     const DrawMyLineArgs& a = f.a;
     drawEightSquare(
-        {a.StarX, a.StarY, a.NowX, a.NowY, a.Draw8_3, a.cHight, a.cLow, slotsOf(f.window), f.slot}, f.pane);
+        {a.StarX, a.StarY, a.NowX, a.NowY, a.Tools.Draw8_3Kind, a.cHight, a.cLow, slotsOf(f.window), f.slot},
+        f.pane);
 }
 
 } // namespace

@@ -63,11 +63,11 @@ chart::DrawRecord recordOf(const ToolEntry& entry, const DrawMyLineArgs& a, cons
     r.SavedScroll = float(window.ScrollPos);
     r.DrawButton = a.NowBtn;
     r.BarA = rule.BarA ? a.*rule.BarA : qint16(0);
-    r.IntParam = rule.IntParam ? a.*rule.IntParam : qint16(0);
-    r.SubKind = rule.SubKind ? a.*rule.SubKind : qint16(0);
+    r.IntParam = rule.IntParam ? rule.IntParam(a) : qint16(0);
+    r.SubKind = rule.SubKind ? a.Tools.*rule.SubKind : qint16(0);
     r.ParamValue = rule.ParamValue ? rule.ParamValue(a) : 0.f;
     if (rule.MarkText)
-        r.MarkText = a.*rule.MarkText;
+        r.MarkText = a.Tools.InputStr1;
     return r;
 }
 

@@ -63,14 +63,15 @@ enum class Gesture {
     ClickThenDrag, // tools 6 and 7: a click fixes point 3, then a drag
 };
 
-// Which arguments a tool keeps in the stored record's per-tool fields. X1..Y2, the saved view,
-// DrawButton and DrawKind are the same for every tool; X3/Y3 keep point 3 for the click-then-drag tools.
+// Which arguments a tool keeps in the stored record's per-tool fields; the replay reads its options back
+// from them by chart::StoredOptions. X1..Y2, the saved view, DrawButton and DrawKind are the same for every
+// tool; X3/Y3 keep point 3 for the click-then-drag tools.
 struct StoreRule {
     qint16 DrawMyLineArgs::*BarA = &DrawMyLineArgs::NowCur;
-    qint16 DrawMyLineArgs::*IntParam = nullptr;           // null: 0
-    qint16 DrawMyLineArgs::*SubKind = nullptr;            // null: 0
+    qint16 (*IntParam)(const DrawMyLineArgs&) = nullptr;  // null: 0
+    qint16 chart::ToolOptions::*SubKind = nullptr;        // null: 0
     float (*ParamValue)(const DrawMyLineArgs&) = nullptr; // null: 0
-    QString DrawMyLineArgs::*MarkText = nullptr;          // null: ""
+    bool MarkText = false;                                // the option InputStr1; else ""
 };
 
 // One line of the tool table.

@@ -56,7 +56,7 @@ void finalBands(Final& f) {
     f.pane.setDrawStyle(platform::Solid);
     level(f.pane, a.StarX, a.NowX, a.StarY);
     level(f.pane, a.StarX, a.NowX, a.NowY);
-    fractions(f.pane, a.StarX, a.StarY, a.NowX, a.NowY, a.DrawPs);
+    fractions(f.pane, a.StarX, a.StarY, a.NowX, a.NowY, a.Tools.DrawPsKind);
 }
 
 } // namespace

@@ -101,7 +101,7 @@ void previewGannLine(Preview& p) {
 
 void finalGannLine(Final& f) {
     const DrawMyLineArgs& a = f.a;
-    drawGannLine({a.StarX, a.StarY, a.NowX, a.NowY, a.GannSet, a.GannSet_BoDongLv, f.slot, a.cHight,
+    drawGannLine({a.StarX, a.StarY, a.NowX, a.NowY, a.Tools.GannSetKind, a.Tools.GannUnit, f.slot, a.cHight,
                   f.window.PriceBottom, f.window.PriceTop},
                  f.pane);
 }

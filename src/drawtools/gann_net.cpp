@@ -94,7 +94,7 @@ void previewGannNet(Preview& p) {
 void finalGannNet(Final& f) {
     const DrawMyLineArgs& a = f.a;
     const float x0 = chart::SnapToSlot(a.NowX, f.slot);
-    drawGannNet({x0, a.NowY, a.Gann_ZhuLi, a.Gann_BoDongLv, a.UpOrDown, f.slot}, f.pane);
+    drawGannNet({x0, a.NowY, a.Tools.GannCyc, a.Tools.GannBo, a.Tools.UpOrDown, f.slot}, f.pane);
     f.record.X2 = x0;
 }
 

@@ -36,7 +36,7 @@ void previewRuler(Preview& p) {
 void finalRuler(Final& f) {
     const chart::ChartState& s = f.window;
     const float x = chart::SnapToSlot(f.a.NowX, f.slot);
-    const qint16 c = rulerInterval(f.a.Inputcyc);
+    const qint16 c = rulerInterval(f.a.Tools.InputCyc);
     ruler(f.pane, x, f.slot, c, s.PriceTop, s.PriceBottom);
     f.record.X2 = x;
     f.record.ParamValue = float(c);

@@ -37,7 +37,7 @@ void previewOddSquares(Preview& p) {
 // Only the stored point 2 is on the slot grid; the levels take no x.
 void finalOddSquares(Final& f) {
     const DrawMyLineArgs& a = f.a;
-    oddSquareLevels(f.pane, a.BoDongLv, a.NowY, a.cLow / 2, a.cHight);
+    oddSquareLevels(f.pane, a.Tools.BoDong, a.NowY, a.cLow / 2, a.cHight);
     f.record.X2 = chart::SnapToSlot(a.NowX, f.slot);
 }
 

@@ -113,7 +113,7 @@ void previewSpiral(Preview& p) {
 void finalSpiral(Final& f) {
     const DrawMyLineArgs& a = f.a;
     const float anchor = chart::SnapToSlot(a.NowX, f.slot);
-    spiral(f.pane, a.LouXuan, a.StarX, anchor, f.slot, a.cHight, a.cLow, false);
+    spiral(f.pane, a.Tools.LouXuanKind, a.StarX, anchor, f.slot, a.cHight, a.cLow, false);
     f.record.X2 = anchor;
 }
 

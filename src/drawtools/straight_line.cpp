@@ -53,10 +53,10 @@ void finalLine(Final& f) {
 void finalParallel(Final& f) {
     const DrawMyLineArgs& a = f.a;
     float NowX = a.NowX, NowY = a.NowY;
-    if (a.dLine_k != 0) {
+    if (a.Tools.LastSlope != 0) {
         if (const float x = a.StarX + f.slot; std::isfinite(x))
             NowX = x;
-        if (const float y = a.StarY + a.dLine_k * f.slot; std::isfinite(y))
+        if (const float y = a.StarY + a.Tools.LastSlope * f.slot; std::isfinite(y))
             NowY = y;
     }
     float k = (NowY - a.StarY) / (NowX - a.StarX);

@@ -45,7 +45,7 @@ void previewValueMark(Preview& p) {
 }
 
 void finalValueMark(Final& f) {
-    valueMark(f.pane, f.a.NowX, f.a.NowY, f.a.InputStr);
+    valueMark(f.pane, f.a.NowX, f.a.NowY, f.a.Tools.InputStr1);
 }
 
 // Tool 20.

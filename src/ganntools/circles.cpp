@@ -3,6 +3,7 @@
 
 #include "ganntools/tool_files.h"
 #include "marketdata/date_helpers.h"
+#include "platform/blanks.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "platform/val.h"
@@ -136,6 +137,9 @@ void CircleModel::CircleLabels(const QString& start, float rate, float A) {
     if (kind_ == CircleKind::Time) {
         auto date = marketdata::DateFromText(start);
         if (!date) {
+            // Only an empty box takes the default; a text the user typed stays, and nothing is computed.
+            if (!platform::trimBlanks(start).isEmpty())
+                return;
             date = QDate(today_().year(), 3, 20);
             Text1 = marketdata::MonthDayYearText(*date);
         }
@@ -165,12 +169,16 @@ bool CircleModel::SaveCircleFile(const QString& path) const {
 }
 
 bool CircleModel::LoadCircleFile(const QString& path) {
-    const auto lines = LoadToolFile(path, 2);
+    const auto lines = LoadToolFile(path, CircleFileLines);
     if (!lines)
         return false;
-    Text1 = lines->at(0);
-    Text2 = lines->at(1);
+    LoadCircleLines(*lines);
     return true;
+}
+
+void CircleModel::LoadCircleLines(const QStringList& lines) {
+    Text1 = lines.value(0);
+    Text2 = lines.value(1);
 }
 
 } // namespace ganntools

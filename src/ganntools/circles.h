@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
@@ -63,12 +64,16 @@ public:
     void Form_Load(platform::Picture& picture);
 
     // Fills Label1 for the start text, rate and whole angle A; a value that cannot be computed keeps its
-    // label. The time circle replaces a start text that is no date by 20 March of the current year.
+    // label. The time circle's empty start becomes 20 March of the current year; a start text that is no
+    // date stays as it is and keeps every label.
     void CircleLabels(const QString& start, float rate, float A);
 
     // The two-line file: Text1, Text2. Loading changes no box when the file cannot be read.
     bool SaveCircleFile(const QString& path) const;
     bool LoadCircleFile(const QString& path);
+    // The boxes from the file's lines (ToolFileLines); a line missing leaves its box empty.
+    void LoadCircleLines(const QStringList& lines);
+    static constexpr int CircleFileLines = 2;
 
 private:
     CircleKind kind_;

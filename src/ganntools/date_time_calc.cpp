@@ -146,14 +146,18 @@ bool SaveTimeCalcFile(const QString& path, const TimeCalcBoxes& boxes) {
 }
 
 bool LoadTimeCalcFile(const QString& path, TimeCalcBoxes& boxes) {
-    const auto lines = LoadToolFile(path, 12);
+    const auto lines = LoadToolFile(path, TimeCalcFileLines);
     if (!lines)
         return false;
-    for (int i = 0; i < 3; ++i)
-        boxes.dayText[size_t(i)] = lines->at(i);
-    for (int i = 0; i < 9; ++i)
-        boxes.Text[size_t(i)] = lines->at(3 + i);
+    LoadTimeCalcLines(*lines, boxes);
     return true;
+}
+
+void LoadTimeCalcLines(const QStringList& lines, TimeCalcBoxes& boxes) {
+    for (int i = 0; i < 3; ++i)
+        boxes.dayText[size_t(i)] = lines.value(i);
+    for (int i = 0; i < 9; ++i)
+        boxes.Text[size_t(i)] = lines.value(3 + i);
 }
 
 } // namespace ganntools

@@ -63,5 +63,8 @@ QString SumText(const TimeCalcBoxes& boxes);
 bool SaveTimeCalcFile(const QString& path, const TimeCalcBoxes& boxes);
 // Changes no box when the file cannot be read.
 bool LoadTimeCalcFile(const QString& path, TimeCalcBoxes& boxes);
+// The boxes from the file's lines (ToolFileLines); a line missing leaves its box empty.
+void LoadTimeCalcLines(const QStringList& lines, TimeCalcBoxes& boxes);
+constexpr int TimeCalcFileLines = 12;
 
 } // namespace ganntools

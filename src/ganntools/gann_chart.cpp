@@ -81,10 +81,10 @@ void sizePicture(GannPicture& owner, GannChartTarget& target, double widthTwips,
 }
 
 void endOfDrawing(GannChartTarget& target) {
-    target.VScroll1 =
-        scrollAfterDrawing(target.pictureTwips.height(), target.Frame1.height(), target.VScroll1);
-    target.HScroll1 = scrollAfterDrawing(target.pictureTwips.width(), target.Frame1.width(), target.HScroll1);
-    target.Command1Caption = QStringLiteral("开始");
+    target.vScroll =
+        scrollAfterDrawing(target.pictureTwips.height(), target.viewport.height(), target.vScroll);
+    target.hScroll = scrollAfterDrawing(target.pictureTwips.width(), target.viewport.width(), target.hScroll);
+    target.drawCaption = QStringLiteral("开始");
     target.GannDrawRun = 0;
 }
 

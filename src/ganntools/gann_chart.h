@@ -55,11 +55,11 @@ ScrollBar scrollAfterDrawing(int picture, int frame, const ScrollBar& before);
 
 // What a drawing reads and writes of the window besides its picture. The window owns it and shows it.
 struct GannChartTarget {
-    QSize Frame1{9615, 7215}; // the viewport, twips
-    ScrollBar HScroll1;
-    ScrollBar VScroll1;
-    QString Command1Caption = QStringLiteral("开始");
-    QSize pictureTwips{9615, 7215}; // the size the last drawing gave the picture
+    QSize viewport{9615, 7215}; // the frame the picture scrolls in, twips
+    ScrollBar hScroll;
+    ScrollBar vScroll;
+    QString drawCaption = QStringLiteral("开始"); // the drawing button's: "停止" while a wheel draws
+    QSize pictureTwips{9615, 7215};               // the size the last drawing gave the picture
     // Shared with the window: the wheel's run flag (0 idle, -1 running) and the last chart's centre and
     // outer radius.
     qint16 GannDrawRun = 0;

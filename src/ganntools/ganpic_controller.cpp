@@ -86,14 +86,14 @@ GanpicController::GanpicController(GannPicture& picture) : picture_(picture) {
     pic.setForeColor(platform::rgbColor(0, 0, 0));
     pic.setFontName(QStringLiteral("宋体"));
     pic.setFontSize(9);
-    picture_.setSizeTwips(target.Frame1.width(), target.Frame1.height());
-    target.pictureTwips = target.Frame1;
+    picture_.setSizeTwips(target.viewport.width(), target.viewport.height());
+    target.pictureTwips = target.viewport;
 }
 
 GanpicController::~GanpicController() = default;
 
 void GanpicController::endWithoutDrawing() {
-    target.Command1Caption = QStringLiteral("开始");
+    target.drawCaption = QStringLiteral("开始");
     target.GannDrawRun = 0;
 }
 
@@ -103,29 +103,29 @@ void GanpicController::Command1_Click() {
     platform::Picture& pic = picture_.picture();
     pic.Cls();
 
-    const auto base = platform::toSingle(platform::Val(Text2));
-    const auto step = platform::toSingle(platform::Val(Text3));
+    const auto base = platform::toSingle(platform::Val(inputs.basePrice));
+    const auto step = platform::toSingle(platform::Val(inputs.step));
     if (base)
         F_StartCoun = *base;
-    const auto rounds = platform::toInt16(platform::Val(Text1));
+    const auto rounds = platform::toInt16(platform::Val(inputs.rounds));
     F_lun = rounds.value_or(0);
-    startDateText = Text5.trimmed();
+    startDateText = inputs.startDate.trimmed();
     startDate = GannStartDate(startDateText);
 
-    if (!Option1 && startDateText.size() != 8) {
+    if (!inputs.prices && startDateText.size() != 8) {
         platform::messages().show(GannDateMessage);
         endWithoutDrawing();
         return;
     }
 
-    target.Command1Caption = QStringLiteral("开始");
+    target.drawCaption = QStringLiteral("开始");
     if (F_TuXin == Wheel) {
         target.GannDrawRun = target.GannDrawRun == 0 ? -1 : 0;
         if (target.GannDrawRun != 0)
-            target.Command1Caption = QStringLiteral("停止");
+            target.drawCaption = QStringLiteral("停止");
     }
 
-    F_ZcOZl = Option4 ? -1 : 0;
+    F_ZcOZl = inputs.resistance ? -1 : 0;
     if (step)
         F_CounDist = *step;
 
@@ -137,12 +137,12 @@ void GanpicController::Command1_Click() {
 
     pic.Cls();
     // A base or step beyond a single has no value to draw: nothing, as for a date that does not exist.
-    const bool drawable = Option1 ? base && step : step && startDate != 0;
+    const bool drawable = inputs.prices ? base && step : step && startDate != 0;
     if (!drawable) {
         endWithoutDrawing();
         return;
     }
-    if (Option1)
+    if (inputs.prices)
         job_ = DrawGannChart(F_lun, picture_, target, F_TuXin, F_ZcOZl, F_StartCoun, F_CounDist, 100);
     else
         job_ = DrawGannChartDates(F_lun, picture_, target, F_TuXin, F_ZcOZl, startDate, F_CounDist, 100);
@@ -157,14 +157,14 @@ bool GanpicController::stepJob() {
 }
 
 void GanpicController::Command2_Click() {
-    const auto base = platform::toSingle(platform::Val(Text2));
+    const auto base = platform::toSingle(platform::Val(inputs.basePrice));
     if (!base)
         return;
     const auto step = platform::toSingle(platform::roundHalfEven(double(*base)) * 0.01);
     if (!step)
         return;
     F_CounDist = *step;
-    Text3 = platform::numText(F_CounDist);
+    inputs.step = platform::numText(F_CounDist);
 }
 
 void GanpicController::stx_Click(int index) {
@@ -172,17 +172,17 @@ void GanpicController::stx_Click(int index) {
         return;
     F_TuXin = qint16(index);
     Caption = GannChartKindName(F_TuXin);
-    Text1 = platform::numText(GannChartKindRounds(F_TuXin), platform::NumberForm::Plain);
+    inputs.rounds = platform::numText(GannChartKindRounds(F_TuXin), platform::NumberForm::Plain);
 }
 
 void GanpicController::HScroll1_Change(int value) {
     picture_.picture().Refresh();
-    target.HScroll1.Value = qBound(target.HScroll1.Min, value, target.HScroll1.Max);
+    target.hScroll.Value = qBound(target.hScroll.Min, value, target.hScroll.Max);
 }
 
 void GanpicController::VScroll1_Change(int value) {
     picture_.picture().Refresh();
-    target.VScroll1.Value = qBound(target.VScroll1.Min, value, target.VScroll1.Max);
+    target.vScroll.Value = qBound(target.vScroll.Min, value, target.vScroll.Max);
 }
 
 void GanpicController::Picture1_MouseDown(int button, double x, double y) {
@@ -198,7 +198,7 @@ void GanpicController::setScroll(ScrollBar& bar, double value) {
     const double v = platform::roundHalfEven(value);
     if (!(v >= bar.Min && v <= bar.Max))
         return;
-    if (&bar == &target.HScroll1)
+    if (&bar == &target.hScroll)
         HScroll1_Change(int(v));
     else
         VScroll1_Change(int(v));
@@ -209,20 +209,20 @@ void GanpicController::Picture1_MouseMove(int button, double x, double y) {
         return;
     // A tenth of the range a step; the mouse must be a tenth of a step (a half across) from the press
     // point, measured in twips.
-    const float vStep = float(target.VScroll1.Max - target.VScroll1.Min) / 10;
-    const float hStep = float(target.HScroll1.Max - target.HScroll1.Min) / 10;
-    const double vReach = double(vStep) * target.VScroll1.unit / 10;
-    const double hReach = double(hStep) * target.HScroll1.unit / 2;
+    const float vStep = float(target.vScroll.Max - target.vScroll.Min) / 10;
+    const float hStep = float(target.hScroll.Max - target.hScroll.Min) / 10;
+    const double vReach = double(vStep) * target.vScroll.unit / 10;
+    const double hReach = double(hStep) * target.hScroll.unit / 2;
     const double dy = y - pressY;
     if (dy >= vReach)
-        setScroll(target.VScroll1, target.VScroll1.Value - double(vStep));
+        setScroll(target.vScroll, target.vScroll.Value - double(vStep));
     else if (dy <= -vReach)
-        setScroll(target.VScroll1, target.VScroll1.Value + double(vStep));
+        setScroll(target.vScroll, target.vScroll.Value + double(vStep));
     const double dx = x - pressX;
     if (dx >= hReach)
-        setScroll(target.HScroll1, target.HScroll1.Value - double(hStep));
+        setScroll(target.hScroll, target.hScroll.Value - double(hStep));
     else if (dx <= -hReach)
-        setScroll(target.HScroll1, target.HScroll1.Value + double(hStep));
+        setScroll(target.hScroll, target.hScroll.Value + double(hStep));
 }
 
 void GanpicController::Form_Unload() {

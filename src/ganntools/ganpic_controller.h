@@ -1,6 +1,6 @@
 // The Gann chart window's logic: its inputs and their checks, the chart kind, drawing and the wheel's
 // start and stop, the automatic step, scrolling and drag panning, and saving the picture. The window
-// copies its controls into the fields below before each command and shows them after.
+// copies its controls into `inputs` as they change and shows the state after each command.
 #pragma once
 
 #include "ganntools/gann_chart.h"
@@ -26,6 +26,16 @@ qint32 GannStartDate(const QString& trimmedText);
 // whole. On failure the old file stays and a message names the path; false then.
 bool SaveTux(const QImage& image, const QString& programFolder);
 
+// The window's input boxes and its two option pairs, as the user left them.
+struct GannChartInputs {
+    QString rounds = QStringLiteral("15");
+    QString basePrice = QStringLiteral("1");
+    QString step = QStringLiteral("1");
+    QString startDate;      // YYYYMMDD, read in time mode only
+    bool resistance = true; // "阻力" (values rise from the base) rather than "支持"
+    bool prices = true;     // "价格" (a chart of prices) rather than "时间" (of dates)
+};
+
 class GanpicController {
 public:
     // The picture is the window's; at load it has the frame's size.
@@ -34,15 +44,10 @@ public:
     GanpicController(const GanpicController&) = delete;
     GanpicController& operator=(const GanpicController&) = delete;
 
-    // ---- The controls' state, as the window shows it.
-    QString Text1 = QStringLiteral("15"); // rounds
-    QString Text2 = QStringLiteral("1");  // base price
-    QString Text3 = QStringLiteral("1");  // step
-    QString Text5;                        // start date YYYYMMDD
-    bool Option4 = true;                  // "阻力" chosen (else "支持")
-    bool Option1 = true;                  // "价格" chosen (else "时间")
+    // ---- What the window shows.
+    GannChartInputs inputs;
     QString Caption = GannChartKindName(Wheel);
-    GannChartTarget target; // Command1's caption, the scroll bars, the shared chart values
+    GannChartTarget target; // the drawing button's caption, the scroll bars, the shared chart values
 
     // ---- The window's state.
     qint16 F_lun = 0;

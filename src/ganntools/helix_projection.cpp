@@ -118,14 +118,18 @@ bool SaveHelixFile(const QString& path, const HelixInputs& inputs) {
 }
 
 bool LoadHelixFile(const QString& path, HelixInputs& inputs) {
-    const auto lines = LoadToolFile(path, 7);
+    const auto lines = LoadToolFile(path, HelixFileLines);
     if (!lines)
         return false;
-    for (int i = 0; i < 5; ++i)
-        inputs.Text1[size_t(i)] = lines->at(i);
-    inputs.Text6 = lines->at(5);
-    inputs.Text2 = lines->at(6);
+    LoadHelixLines(*lines, inputs);
     return true;
+}
+
+void LoadHelixLines(const QStringList& lines, HelixInputs& inputs) {
+    for (int i = 0; i < 5; ++i)
+        inputs.Text1[size_t(i)] = lines.value(i);
+    inputs.Text6 = lines.value(5);
+    inputs.Text2 = lines.value(6);
 }
 
 } // namespace ganntools

@@ -41,5 +41,8 @@ HelixResult HelixProjection(const HelixInputs& inputs, int mode);
 bool SaveHelixFile(const QString& path, const HelixInputs& inputs);
 // Changes no box when the file cannot be read.
 bool LoadHelixFile(const QString& path, HelixInputs& inputs);
+// The inputs from the file's lines (ToolFileLines); a line missing leaves its box empty.
+void LoadHelixLines(const QStringList& lines, HelixInputs& inputs);
+constexpr int HelixFileLines = 7;
 
 } // namespace ganntools

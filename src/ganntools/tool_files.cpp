@@ -18,12 +18,21 @@ bool EnsureToolFolder(const QString& programFolder, const QString& name) {
 }
 
 std::optional<QStringList> LoadToolFile(const QString& path, int lineCount) {
-    if (path.isEmpty() || lineCount < 1)
+    if (path.isEmpty())
         return std::nullopt;
-    auto lines = platform::readGbkLines(path);
-    if (!lines || lines->isEmpty())
+    const auto content = platform::readWholeFile(path, ToolFileMaxBytes);
+    if (!content)
         return std::nullopt;
-    QStringList out = lines->mid(0, lineCount);
+    return ToolFileLines(*content, lineCount);
+}
+
+std::optional<QStringList> ToolFileLines(const QByteArray& content, int lineCount) {
+    if (lineCount < 1)
+        return std::nullopt;
+    const QStringList lines = platform::gbkLines(content);
+    if (lines.isEmpty())
+        return std::nullopt;
+    QStringList out = lines.mid(0, lineCount);
     while (out.size() < lineCount)
         out.append(out.last());
     return out;

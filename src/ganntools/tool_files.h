@@ -2,6 +2,7 @@
 // folder of their own under the program folder.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,8 +15,13 @@ QString ToolFolder(const QString& programFolder, const QString& name);
 bool EnsureToolFolder(const QString& programFolder, const QString& name);
 
 // The first `lineCount` lines of the file; when it ends early, the last line read fills the remaining
-// ones. Empty when the file cannot be opened or holds no line: the boxes then stay as they are.
+// ones. Empty when the file cannot be opened or holds no line: the boxes then stay as they are. Only the
+// file's first ToolFileMaxBytes are read.
 std::optional<QStringList> LoadToolFile(const QString& path, int lineCount);
+// The same from the file's content.
+std::optional<QStringList> ToolFileLines(const QByteArray& content, int lineCount);
+// A tool file holds at most twelve short lines; a larger one is no file of ours, and its start is enough.
+constexpr qint64 ToolFileMaxBytes = 64 * 1024;
 // The lines, each ended by CR LF, written whole; on failure the old file stays.
 bool SaveToolFile(const QString& path, const QStringList& lines);
 

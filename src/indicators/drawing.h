@@ -20,8 +20,7 @@ inline void segment(platform::Picture& pic, double x1, double y1, double x2, dou
 
 // One series of segments, each from a bar's value to the next bar's, drawn as polylines: a segment that
 // starts where the last one ended extends the line, any other starts a new one, and a segment with an end
-// that is not finite is skipped. The picture then draws a line with many bars per pixel column as one
-// stroke per column. Flush before the pen changes and in the order the series are to be stacked.
+// that is not finite is skipped. Flush before the pen changes and in the order the series are to be stacked.
 class SeriesLine {
 public:
     SeriesLine(platform::Picture& pic, platform::Color c) : pic_(pic), colour_(c) {}

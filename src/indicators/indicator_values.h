@@ -64,7 +64,8 @@ Values computeMovingAverage(const IndicatorView& view, int F, int L, int N, BarF
 struct AverageSpan {
     int first = 0, last = -1;
 };
-AverageSpan movingAverages(const IndicatorView& view, int F, int L, int N, BarField field, std::vector<float>& out);
+AverageSpan movingAverages(const IndicatorView& view, int F, int L, int N, BarField field,
+                           std::vector<float>& out);
 
 struct ChannelValues {
     Values UP, DN; // 1.2 x average high, 0.9 x average low

@@ -1,12 +1,9 @@
 // Values of the price-pane overlays and the volume averages: EXPMA, moving averages, the high-low channel,
 // the mid bands and the rolling trend fit.
 #include "indicators/indicator_values.h"
-#include "platform/vector_state.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace indicators {
@@ -57,8 +54,8 @@ bool windowBars(const IndicatorView& view, int F, int L, int N, BarField f, int&
     return true;
 }
 
-// The sums of the field over bars i - N + 1 .. i for every i of first .. last (windowBars), entry i - first of
-// the returned buffer; null when there is none. The window slides: one pass whatever N. Sums of bar floats
+// The sums of the field over bars i - N + 1 .. i for every i of first .. last (windowBars), entry i - first
+// of the returned buffer; null when there is none. The window slides: one pass whatever N. Sums of bar floats
 // are exact in double for any real price or volume, so sliding gives the sums a fresh addition would.
 const double* slidingSums(const IndicatorView& view, int F, int L, int N, BarField f, int& first, int& last) {
     FieldReader value{};
@@ -101,32 +98,16 @@ Values computeExpma(const IndicatorView& view, int L, int N) {
     return e;
 }
 
-// float(sum / N) mostly without dividing. The product by 1 / N lies within two units in the last place of
-// the quotient, so it rounds to the same float unless the quotient lies that near a point halfway between
-// two floats, or outside the floats' normal range: only those are divided.
-struct Divide {
-    double n, inverse;
-    float operator()(double sum) const {
-        const double q = sum * inverse;
-        std::uint64_t bits;
-        std::memcpy(&bits, &q, sizeof bits);
-        const std::uint64_t dropped = bits & 0x1fffffffu; // the bits a float does not keep
-        const int exponent = int((bits >> 52) & 0x7ff) - 1023;
-        if (dropped - (0x10000000u - 16) <= 32 || exponent < -125 || exponent > 126)
-            return float(sum / n);
-        return float(q);
-    }
-};
-
-AverageSpan movingAverages(const IndicatorView& view, int F, int L, int N, BarField f, std::vector<float>& out) {
+AverageSpan movingAverages(const IndicatorView& view, int F, int L, int N, BarField f,
+                           std::vector<float>& out) {
     int first = 0, last = -1;
     FieldReader value{};
     if (!windowBars(view, F, L, N, f, first, last, value))
         return {};
     out.resize(size_t(last - first + 1));
-    platform::clearUpperVectorHalves();
     float* averages = out.data(); // bar i at averages[i - first]
-    const Divide divide{double(N), 1.0 / double(N)};
+    const double n = N;
+    auto divide = [n](double sum) { return float(sum / n); };
     // The window slides as slidingSums does, each sum divided as it comes. Two bars' changes are added to
     // the running sum at once (every sum is exact, so the order of the additions does not matter), which
     // halves the chain of additions each waits on.

@@ -6,12 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <optional>
-
-#if defined(__SSE2__)
-#include <xmmintrin.h>
-#endif
 
 namespace indicators {
 
@@ -24,21 +19,9 @@ ViewSpan scaleToRange(Picture& Pic, const IndicatorView& view, const ValueRange&
     return s;
 }
 
-// The first k of from .. to whose v[k] is zero (zero = true) or not zero (zero = false), to + 1 when none: four
-// values at a time where the processor compares four, a stretch of 20,000 bars without a branch per bar.
+// The first k of from .. to whose v[k] is zero (zero = true) or not zero (zero = false), to + 1 when none.
 int firstOf(const float* v, int from, int to, bool zero) {
-    int k = from;
-#if defined(__SSE2__)
-    const __m128 nought = _mm_setzero_ps();
-    const int flip = zero ? 0 : 0xf; // the lanes that are zero, or those that are not
-    for (; k + 8 <= to + 1; k += 8) {
-        const int a = _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(v + k), nought)) ^ flip;
-        const int b = _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(v + k + 4), nought)) ^ flip;
-        if (a | b)
-            return k + std::countr_zero(unsigned(a | b << 4));
-    }
-#endif
-    for (; k <= to; ++k)
+    for (int k = from; k <= to; ++k)
         if ((v[k] == 0) == zero)
             return k;
     return to + 1;
@@ -57,14 +40,14 @@ void drawAverage(Picture& Pic, const IndicatorView& view, const ValueRange& rang
     const ViewSpan s = scaleToRange(Pic, view, range);
     if (!s.hasW)
         return;
-    // A segment from each bar's average at the candle's slot to the next bar's, for the bars F .. L - 1 before
-    // the newest; a zero average interrupts the line. The segments that follow on from one another, one
-    // polyline each: a bar's slot is one position whether it starts a segment or ends one.
+    // A segment from each bar's average at the candle's slot to the next bar's, for the bars F .. L - 1
+    // before the newest; a zero average interrupts the line. The segments that follow on from one another,
+    // one polyline each: a bar's slot is one position whether it starts a segment or ends one.
     const int start = std::max(F, span.first);
     const int last = std::min({s.L - 1, MaxBars, view.BarCount - 1, span.last});
     if (last < start)
         return;
-    ma.push_back(0.0f); // past the last average computed, none
+    ma.push_back(0.0f);                                            // past the last average computed, none
     const float* const average = ma.data() + (start - span.first); // bar i's at average[i - start]
     // A stretch of bars a .. b with averages draws the polyline through bars a .. b + 1, at slots from a's.
     const int end = last - start; // the last bar that starts a segment, as average[end]

@@ -107,6 +107,9 @@ struct RunState {
             const size_t g = nextGroup.fetch_add(1);
             if (g >= groups.size() || cancel.load())
                 break;
+            // The group's file ends as its last write left it: one file, counted once.
+            WriteOutcome last;
+            int lastIndex = -1;
             for (int index : groups[g]) {
                 if (cancel.load())
                     break;
@@ -117,16 +120,22 @@ struct RunState {
                     ++local.readNothing;
                     continue;
                 }
-                const WriteOutcome out = WriteTextQuotes(bars, item.output, format, folder, &cancel, &buffer);
-                if (out.kind == WriteOutcome::Written) {
-                    ++local.written;
-                } else if (out.kind == WriteOutcome::Failed) {
-                    ++local.failed;
-                    if (index < localFirstFailed) {
-                        localFirstFailed = index;
-                        failedFile = out.file;
-                        failedError = out.error;
-                    }
+                WriteOutcome out = WriteTextQuotes(bars, item.output, format, folder, &cancel, &buffer);
+                if (out.kind != WriteOutcome::Cancelled) {
+                    last = std::move(out);
+                    lastIndex = index;
+                }
+            }
+            if (lastIndex < 0)
+                continue;
+            if (last.kind == WriteOutcome::Written) {
+                ++local.written;
+            } else {
+                ++local.failed;
+                if (lastIndex < localFirstFailed) {
+                    localFirstFailed = lastIndex;
+                    failedFile = last.file;
+                    failedError = last.error;
                 }
             }
         }

@@ -56,11 +56,12 @@ struct ConversionPlan {
 ConversionPlan planConversion(const QString& fPath, qint16 DataVal, qint16 ReadCyc);
 
 struct ConversionCounts {
-    int listed = 0;          // names in the lists
+    int listed = 0; // names in the lists
+    // Files, not writes: names listed twice give one file, which ends as its last write left it.
     int written = 0;         // files written
     int readNothing = 0;     // stocks that read no bar: no file is written for them
     int skipped = 0;         // names that are no code (or no file name): skipped
-    int failed = 0;          // writes that failed: the old file is kept
+    int failed = 0;          // files whose last write failed: the old file is kept
     QString firstFailedFile; // the failed write first in list order
     QString firstFailedError;
     bool cancelled = false;

@@ -22,14 +22,17 @@ CDateSet LoadCDateSet(const QString& programFolder) {
     if (!platform::fileExists(path))
         return settings;
     std::optional<platform::ItemReader> reader = platform::ItemReader::fromFile(path);
-    if (!reader)
-        return settings;
-    if (const std::optional<QString> index = reader->next()) {
+    return reader ? LoadCDateSet(*reader) : settings;
+}
+
+CDateSet LoadCDateSet(platform::ItemReader& file) {
+    CDateSet settings;
+    if (const std::optional<QString> index = file.next()) {
         const qint16 read = platform::toInt16(platform::Val(*index)).value_or(0);
         settings.TargetFormat = read >= 0 && read < TargetLayoutCount ? read : 0;
     }
     // A file that is there stands for its folder line too, even an empty one.
-    settings.TargetFolder = reader->next().value_or(QString());
+    settings.TargetFolder = file.next().value_or(QString());
     return settings;
 }
 

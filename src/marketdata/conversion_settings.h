@@ -4,6 +4,10 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace platform {
+class ItemReader;
+}
+
 namespace marketdata {
 
 struct CDateSet {
@@ -16,6 +20,8 @@ QString cDateSetPath(const QString& programFolder);
 // Reads Cdateset.dat as dateset.dat is read (line 1 the index, line 2 one list item). A missing file gives
 // 0 and "c:\csvtext"; an index outside 0 to 3 (or one that cannot be read) gives 0.
 CDateSet LoadCDateSet(const QString& programFolder);
+// The same from the file's items.
+CDateSet LoadCDateSet(platform::ItemReader& file);
 
 // Writes the file whole in code page 936 (" <index> " and the folder, CR LF); false when nothing was
 // written (a folder name code page 936 cannot hold is refused), the old file then kept.

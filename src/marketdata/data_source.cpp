@@ -78,12 +78,15 @@ DataSource GetDateSet(const QString& programFolder) {
     if (programFolder.isEmpty() || !platform::fileExists(path))
         return source;
     std::optional<platform::ItemReader> reader = platform::ItemReader::fromFile(path);
-    if (!reader)
-        return source;
+    return reader ? GetDateSet(*reader) : source;
+}
+
+DataSource GetDateSet(platform::ItemReader& file) {
+    DataSource source;
     // Each value that cannot be read stays as it was: 0 for the index, empty for the folder.
-    if (const std::optional<QString> kind = reader->next())
+    if (const std::optional<QString> kind = file.next())
         source.DataKind = platform::toInt16(platform::Val(*kind)).value_or(0);
-    if (const std::optional<QString> folder = reader->next())
+    if (const std::optional<QString> folder = file.next())
         source.DataPath = *folder;
     return source;
 }

@@ -6,6 +6,10 @@
 #include <QtGlobal>
 #include <span>
 
+namespace platform {
+class ItemReader;
+}
+
 // Which reader serves a source; Quillon numbers sources 0 to 14 in one table shared with Pennick.
 // One instance per program, handed to the windows that need it (no scattered globals).
 struct DataSource {
@@ -46,6 +50,8 @@ QString dateSetPath(const QString& programFolder);
 // quoted text). A missing or unreadable file gives source 0 and an empty folder; a value that cannot be
 // read stays 0 or empty. The index is taken whether or not a source stands for it (-1 stays -1).
 DataSource GetDateSet(const QString& programFolder);
+// The same from the file's items.
+DataSource GetDateSet(platform::ItemReader& file);
 
 // Writes dateset.dat whole (the old file stays when the write fails): " <index> " and the folder, CR LF.
 // False when nothing was written, a folder name code page 936 cannot hold included; the caller then keeps

@@ -51,15 +51,23 @@ std::optional<QDate> DateFromText(const QString& text) {
         return std::nullopt;
     const QString first = match.captured(1);
     const bool yearFirst = first.size() >= 3 || match.captured(2) == QLatin1String("-");
+    // A year of one or two digits is read as the system reads it: 0 to 29 in this century, 30 to 99 in
+    // the last.
+    const auto year = [](const QString& digits) {
+        const int y = digits.toInt();
+        if (digits.size() > 2)
+            return y;
+        return y < 30 ? 2000 + y : 1900 + y;
+    };
     QDate date;
     if (yearFirst) {
         if (match.captured(3).size() > 2 || match.captured(4).size() > 2)
             return std::nullopt;
-        date = QDate(first.toInt(), match.captured(3).toInt(), match.captured(4).toInt());
+        date = QDate(year(first), match.captured(3).toInt(), match.captured(4).toInt());
     } else {
         if (match.captured(3).size() > 2)
             return std::nullopt;
-        date = QDate(match.captured(4).toInt(), first.toInt(), match.captured(3).toInt());
+        date = QDate(year(match.captured(4)), first.toInt(), match.captured(3).toInt());
     }
     if (!inDateRange(date))
         return std::nullopt;

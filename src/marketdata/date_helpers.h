@@ -17,7 +17,9 @@ QString SolarToLunarText(const LunarCalendar& calendar, qint32 DateNum);
 
 // The one date-text parser: "yyyy-M-d", "yyyy-MM-dd", "yyyy/M/d", and month/day/year " M/ D/ YYYY" as the
 // tool windows write it (blanks around each number allowed; the year first when it has three or four
-// digits, else the month). Empty when the text is no real date or lies outside the years 100 to 9999.
+// digits or "-" joins the numbers, else the month). A year of one or two digits is 2000 to 2029 for 0 to
+// 29 and 1930 to 1999 for 30 to 99 ("6/21/03" is 21 June 2003). Empty when the text is no real date or
+// lies outside the years 100 to 9999.
 std::optional<QDate> DateFromText(const QString& text);
 // The tool windows' own date form: month, day and year, each after a blank, joined by "/" (" 3/ 20/ 2003").
 QString MonthDayYearText(const QDate& date);

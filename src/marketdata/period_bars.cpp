@@ -3,6 +3,9 @@
 
 #include "marketdata/civil_date.h"
 
+#include <cmath>
+#include <limits>
+
 namespace marketdata {
 
 qint32 dateNumFromDays(qint64 days) {
@@ -48,6 +51,22 @@ bool periodKey(qint32 dateNum, int period, int& year, int& number) {
 
 std::vector<KLineRec> buildPeriodBars(const std::vector<KLineRec>& daily, int period) {
     std::vector<KLineRec> out;
+    // Volume and amount add up in double: finite days can sum past the float range, which the finished bar
+    // is then checked against.
+    KLineRec bar;
+    double volume = 0;
+    double amount = 0;
+    bool open = false;
+    const auto finish = [&] {
+        constexpr double top = std::numeric_limits<float>::max();
+        if (!open || !(std::fabs(volume) <= top) || !(std::fabs(amount) <= top))
+            return;
+        bar.Volume = static_cast<float>(volume);
+        bar.Amount = static_cast<float>(amount);
+        // The same rule as a read bar: one that is not finite throughout is passed over.
+        if (isFiniteBar(bar))
+            out.push_back(bar);
+    };
     int refYear = 0;
     int refNumber = 0;
     for (const KLineRec& day : daily) {
@@ -55,22 +74,26 @@ std::vector<KLineRec> buildPeriodBars(const std::vector<KLineRec>& daily, int pe
         int number = 0;
         if (!periodKey(day.DateNum, period, year, number))
             continue;
-        if (!out.empty() && year == refYear && number == refNumber) {
-            KLineRec& bar = out.back();
+        if (open && year == refYear && number == refNumber) {
             if (day.LowPrice < bar.LowPrice)
                 bar.LowPrice = day.LowPrice;
             if (day.HighPrice > bar.HighPrice)
                 bar.HighPrice = day.HighPrice;
-            bar.Volume += day.Volume;
-            bar.Amount += day.Amount;
+            volume += double(day.Volume);
+            amount += double(day.Amount);
             bar.ClosePrice = day.ClosePrice;
             bar.DateNum = day.DateNum;
         } else {
-            out.push_back(day);
+            finish();
+            bar = day;
+            volume = double(day.Volume);
+            amount = double(day.Amount);
+            open = true;
             refYear = year;
             refNumber = number;
         }
     }
+    finish();
     return out;
 }
 

@@ -11,10 +11,6 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace marketdata {
 
 // The file length divided by the record size, rounded to the nearest, halves to the even count: a fragment
@@ -62,21 +58,8 @@ inline float floatAt(const char* record, int offset) {
 // Four consecutive little-endian int32 values at `at` in thousandths, each as float(value / 1000.0); with
 // `absolute`, of their absolute values (taken in 64 bits). For |value| <= 2^24 the int32 is exact as a float
 // and one float division rounds exactly as the double division followed by the cast to float (53 >= 2 * 24
-// + 2), so four such values are divided at once; larger ones take the double division.
+// + 2); larger ones take the double division.
 inline void thousandths4(const char* at, float out[4], bool absolute) {
-#if defined(__SSE2__)
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); // x86 is little-endian
-    const __m128i big = _mm_or_si128(_mm_cmpgt_epi32(v, _mm_set1_epi32(1 << 24)),
-                                     _mm_cmplt_epi32(v, _mm_set1_epi32(-(1 << 24))));
-    if (_mm_movemask_epi8(big) == 0) {
-        if (absolute) {
-            const __m128i sign = _mm_srai_epi32(v, 31);
-            v = _mm_sub_epi32(_mm_xor_si128(v, sign), sign);
-        }
-        _mm_storeu_ps(out, _mm_div_ps(_mm_cvtepi32_ps(v), _mm_set1_ps(1000.0f)));
-        return;
-    }
-#endif
     for (int k = 0; k < 4; ++k) {
         qint64 v = int32At(at, 4 * k);
         if (absolute && v < 0)

@@ -46,7 +46,7 @@ void appendSeparatedTable(const QString& dataPath, const QString& dataTable, con
         path = tablePath(programFolder, programTable);
     if (path.isEmpty())
         return;
-    if (const auto bytes = platform::readWholeFile(path))
+    if (const auto bytes = platform::readWholeFile(path, NameTableMaxBytes))
         AppendNameTable(*bytes, list);
 }
 
@@ -201,7 +201,7 @@ void LoadGpStockList(const QString& programFolder, StockList& list) {
         const QString path = tablePath(programFolder, QString::fromLatin1(table));
         if (path.isEmpty())
             continue;
-        if (const auto bytes = platform::readWholeFile(path))
+        if (const auto bytes = platform::readWholeFile(path, NameTableMaxBytes))
             AppendNameTable(*bytes, list);
     }
     list.append(IndexEntries()[0]);

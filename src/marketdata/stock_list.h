@@ -48,6 +48,9 @@ void LoadGpStockList(const QString& programFolder, StockList& list);
 // after the last separator is no record. A record of more than 10 characters loses its first character;
 // then characters 1 to 6 are the code and the rest the name.
 void AppendNameTable(const QByteArray& table, StockList& list);
+// A name table's records run to a few dozen bytes, and a full list holds 20,001 of them: a table is read up
+// to this many bytes, which no real one comes near.
+constexpr qint64 NameTableMaxBytes = qint64(16) << 20;
 
 // The entry of one Shenglong record (Lonhs.dat, 512 bytes; the first 13 are read); empty for code 0, a
 // negative code or a short record.

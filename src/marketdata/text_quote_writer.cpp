@@ -1,7 +1,7 @@
 // Text quote lines and the whole-file write of one output.
 #include "marketdata/text_quote_writer.h"
 
-#include "platform/number_chars.h"
+#include "platform/number_text.h"
 
 #include <QFile>
 #include <array>
@@ -113,6 +113,53 @@ bool writeAll(int fd, const char* data, qsizetype size, int& error) {
 
 std::atomic<quint64> temporaryCounter{0};
 
+// A short hidden name beside the target that no listing pattern of the conversion matches, unique in this
+// process: ".quillon-<pid>-<n>.tmp".
+QByteArray temporaryName(const QByteArray& target, qsizetype slash) {
+    return target.left(slash + 1) + ".quillon-" + QByteArray::number(::getpid()) + '-' +
+           QByteArray::number(temporaryCounter.fetch_add(1)) + ".tmp";
+}
+
+// Where unnamed files are refused: a named temporary file, removed again on a failure or a cancel.
+WriteOutcome replaceThroughNamedFile(const QByteArray& target, QByteArrayView bytes,
+                                     const std::atomic<bool>* cancel, WriteOutcome& outcome) {
+    const qsizetype slash = target.lastIndexOf('/');
+    QByteArray temporary;
+    int fd = -1;
+    int error = 0;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = temporaryName(target, slash);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        outcome.error = systemError(errno);
+        return outcome;
+    }
+    bool ok = writeAll(fd, bytes.data(), bytes.size(), error);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && cancel && cancel->load(std::memory_order_relaxed)) {
+        ::unlink(temporary.constData());
+        outcome.kind = WriteOutcome::Cancelled;
+        return outcome;
+    }
+    if (ok && ::rename(temporary.constData(), target.constData()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.constData());
+        outcome.error = systemError(error);
+        return outcome;
+    }
+    outcome.kind = WriteOutcome::Written;
+    return outcome;
+}
+
 } // namespace
 
 std::span<const TargetLayout> targetLayouts() {
@@ -152,39 +199,51 @@ WriteOutcome replaceFile(const QString& file, QByteArrayView bytes, const std::a
     WriteOutcome outcome;
     outcome.file = file;
     const QByteArray target = QFile::encodeName(file);
-    // A short hidden name beside the target that no listing pattern of the conversion matches, unique in
-    // this process.
     const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray stem = target.left(slash + 1) + ".quillon-" + QByteArray::number(::getpid()) + '-';
-    QByteArray temporary;
-    int fd = -1;
-    int error = 0;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = stem + QByteArray::number(temporaryCounter.fetch_add(1)) + ".tmp";
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    // A file without a name until it is whole: a kill or a file-size limit part way leaves nothing.
+    const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0) {
-        outcome.error = systemError(errno);
+        const int error = errno;
+        // File systems without unnamed files (and kernels that predate them) refuse the flag itself.
+        if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL)
+            return replaceThroughNamedFile(target, bytes, cancel, outcome);
+        outcome.error = systemError(error);
         return outcome;
     }
-    bool ok = writeAll(fd, bytes.data(), bytes.size(), error);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
+    int error = 0;
+    if (!writeAll(fd, bytes.data(), bytes.size(), error)) {
+        ::close(fd);
+        outcome.error = systemError(error);
+        return outcome;
     }
-    if (ok && cancel && cancel->load(std::memory_order_relaxed)) {
-        ::unlink(temporary.constData());
+    if (cancel && cancel->load(std::memory_order_relaxed)) {
+        ::close(fd);
         outcome.kind = WriteOutcome::Cancelled;
         return outcome;
     }
-    if (ok && ::rename(temporary.constData(), target.constData()) != 0) {
-        ok = false;
-        error = errno;
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    bool ok = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0;
+    error = ok ? 0 : errno;
+    if (!ok && error == EEXIST) {
+        // A link cannot replace a file: link under a temporary name, then rename that over the target.
+        QByteArray temporary;
+        for (int attempt = 0; attempt < 100 && !ok; ++attempt) {
+            temporary = temporaryName(target, slash);
+            ok =
+                ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) == 0;
+            error = ok ? 0 : errno;
+            if (!ok && error != EEXIST)
+                break;
+        }
+        if (ok && ::rename(temporary.constData(), target.constData()) != 0) {
+            ok = false;
+            error = errno;
+            ::unlink(temporary.constData());
+        }
     }
+    ::close(fd);
     if (!ok) {
-        ::unlink(temporary.constData());
         outcome.error = systemError(error);
         return outcome;
     }

@@ -1,5 +1,5 @@
 // The text quote files the conversion writes: the four target layouts, one line per bar, and the write of
-// a whole file through a temporary file in the target folder renamed over the target.
+// a whole file through an unnamed file in the target folder linked into place.
 #pragma once
 
 #include "marketdata/kline.h"
@@ -34,14 +34,16 @@ struct WriteOutcome {
     QString error; // why it failed (system text)
 };
 
-// Writes `bytes` whole as `file`: a temporary file beside it, renamed over it without a flush. A failure, or
-// a cancel seen before the rename, removes the temporary file and keeps the old one.
+// Writes `bytes` whole as `file`, without a flush: into an unnamed file in its folder (O_TMPFILE), which a
+// kill or a file-size limit part way leaves nothing of, then linked in as the file, or, over an old one,
+// linked under a temporary name ".quillon-<pid>-<n>.tmp" and renamed over it. Where the file system has no
+// unnamed files, a named temporary file takes its place. A failure, or a cancel seen before the link, keeps
+// the old file and leaves no temporary one.
 WriteOutcome replaceFile(const QString& file, QByteArrayView bytes,
                          const std::atomic<bool>* cancel = nullptr);
 
-// Writes folder/code.txt whole: the lines go to a temporary file beside it, which is renamed over the
-// target (no flush: the file can be made again). A failure or a cancel seen before the rename removes the
-// temporary file and keeps the old one. `buffer` is scratch space the caller may reuse between calls.
+// Writes folder/code.txt whole by replaceFile (no flush: the file can be made again). `buffer` is scratch
+// space the caller may reuse between calls.
 WriteOutcome WriteTextQuotes(const BarSeries& Bars, const QString& code, qint16 format, const QString& folder,
                              const std::atomic<bool>* cancel = nullptr, QByteArray* buffer = nullptr);
 

@@ -14,13 +14,8 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <memory>
 #include <string_view>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace marketdata {
 
@@ -148,19 +143,7 @@ int splitFields(std::string_view line, std::array<std::string_view, MaxFields>& 
         start = at + 1;
         return n < MaxFields;
     };
-    size_t i = 0;
-#if defined(__SSE2__)
-    // Sixteen characters at a time: the separators' positions as a bit mask.
-    for (; i + 16 <= line.size(); i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + i));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8(',')))));
-        for (; mask != 0; mask &= mask - 1)
-            if (!cut(i + static_cast<size_t>(std::countr_zero(mask))))
-                return n;
-    }
-#endif
-    for (; i < line.size(); ++i)
+    for (size_t i = 0; i < line.size(); ++i)
         if ((line[i] == ' ' || line[i] == ',') && !cut(i))
             return n;
     if (start < line.size())
@@ -170,15 +153,6 @@ int splitFields(std::string_view line, std::array<std::string_view, MaxFields>& 
 
 // The first carriage return or line feed in [p, end), or end.
 const char* nextLineEnd(const char* p, const char* end) {
-#if defined(__SSE2__)
-    for (; p + 16 <= end; p += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')))));
-        if (mask != 0)
-            return p + std::countr_zero(mask);
-    }
-#endif
     for (; p < end; ++p)
         if (*p == '\n' || *p == '\r')
             return p;

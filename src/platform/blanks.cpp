@@ -1,4 +1,4 @@
-// Trimming of blanks.
+// Trimming of blanks, removal of control characters.
 #include "blanks.h"
 
 namespace platform {
@@ -19,6 +19,16 @@ std::string_view trimBlanks(std::string_view text) {
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
     return text;
+}
+
+QString withoutControlCharacters(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control)
+            out += c;
+    }
+    return out;
 }
 
 } // namespace platform

@@ -21,4 +21,11 @@ QString numText(float value, NumberForm form = NumberForm::Standard);
 // Double precision: at most 15 significant digits, same rules otherwise.
 QString numText(double value, NumberForm form = NumberForm::Standard);
 
+// Bulk output (the conversion writes millions of numbers): the standard form written straight into a byte
+// buffer as Latin-1, without a QString per number; returns the end. Byte for byte numText(value).
+// Room the functions need at `out`: the text and the scratch bytes they may write past its end.
+constexpr int NumCharsMax = 24;
+char* appendNumText(char* out, float value);
+char* appendNumText(char* out, qint32 value);
+
 } // namespace platform

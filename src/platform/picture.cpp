@@ -1,6 +1,5 @@
 // The picture rules shared by every implementation: scale, conversions, layers, current position and text.
 #include "picture.h"
-#include "polyline_columns.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -50,36 +49,9 @@ double Picture::pixelsToUnitsY(double pixels) const {
     return scaleIsPixels_ ? pixels : pixels * scaleHeight_ / atLeastOne(pixelHeight());
 }
 
-namespace {
-// Where in its pixel a stroke is placed: a hair past the pixel's left or top edge.
-constexpr double PixelNudge = 1.0 / 64;
-} // namespace
-
-double Picture::columnX(long long column) const {
-    return fromPixelX(double(column) + PixelNudge);
-}
-
-double Picture::rowY(long long row) const {
-    return fromPixelY(double(row) + PixelNudge);
-}
-
 void Picture::drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent) {
-    struct Pieces {
-        void segment(double x1, double y1, double x2, double y2) {
-            pic.drawLine(x1, y1, x2, y2, pen, persistent);
-        }
-        void stroke(long long column, long long top, long long bottom) {
-            const double x = pic.columnX(column), y = pic.rowY(top);
-            if (top == bottom)
-                pic.drawPoint(x, y, pen, persistent);
-            else
-                pic.drawBox(x, y, x, pic.rowY(bottom), pen, true, persistent);
-        }
-        Picture& pic;
-        const Pen& pen;
-        bool persistent;
-    } pieces{*this, pen, persistent};
-    splitPolyline(points, count, solidOnePixel(pen), pieces);
+    for (qsizetype i = 1; i < count; ++i)
+        drawLine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(), pen, persistent);
 }
 
 void Picture::setBackColor(Color c) {
@@ -162,10 +134,6 @@ void Picture::Polyline(const QPointF* points, qsizetype count, Color color) {
     }
 }
 
-bool Picture::drawSlotPolyline(double, long long, const float*, qsizetype, const Pen&, bool) {
-    return false;
-}
-
 void Picture::SlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count,
                            Color color) {
     if (!values || count < 2)
@@ -175,10 +143,16 @@ void Picture::SlotPolyline(double slotWidth, long long firstSlot, const float* v
         currentY_ = values[count - 1];
         return;
     }
-    std::vector<QPointF> points(static_cast<size_t>(count));
+    // Kept between calls: an average of 20,000 bars is 320 kB of points.
+    thread_local std::vector<QPointF> points;
+    points.resize(static_cast<size_t>(count));
     for (qsizetype i = 0; i < count; ++i)
         points[size_t(i)] = QPointF(slotWidth * double(firstSlot + i), values[i]);
     Polyline(points.data(), count, color);
+}
+
+bool Picture::drawSlotPolyline(double, long long, const float*, qsizetype, const Pen&, bool) {
+    return false;
 }
 
 void Picture::Strokes(const Stroke* strokes, qsizetype count) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -38,7 +39,31 @@ enum DrawStyle {
     InsideSolid = 6
 };
 
-struct PixelMap;
+// The one conversion of user units to pixels along an axis, used by every picture: (v - origin) * factor,
+// the factor being the pixels across (down) over the scale's width (height), with the scale's left (top) as
+// the origin. The pixel scale is origin 0 and factor 1, so that a position stays exactly itself. A factor
+// beyond the doubles is held at the largest, so that the origin itself still maps to 0.
+struct PixelAxis {
+    double origin, factor;
+    PixelAxis(double origin, double pixels, double units) : origin(origin), factor(pixels / units) {
+        if (std::isinf(factor))
+            factor = std::copysign(std::numeric_limits<double>::max(), factor);
+    }
+    double operator()(double v) const { return (v - origin) * factor; }
+};
+
+// The pixel a pixel position lies in: the nearest, halves up (floor(v + 0.5)), as every picture places a
+// primitive's ends. Held within a billion pixels either way (infinities too) so that it fits; NaN is 0.
+inline long long nearestPixel(double px) {
+    const double v = px + 0.5;
+    if (v >= 0 && v < 1.0e9)
+        return static_cast<long long>(v); // toward zero, the floor of a value not below zero
+    if (std::isnan(px))
+        return 0;
+    const double held = (px < -1.0e9 ? -1.0e9 : px > 1.0e9 ? 1.0e9 : px) + 0.5;
+    const auto c = static_cast<long long>(held);
+    return double(c) > held ? c - 1 : c;
+}
 
 // A line, outline or filled box, handed over with many others in one call (Picture::Strokes).
 enum class StrokeKind : qint32 { Line, Box, FilledBox };
@@ -74,26 +99,24 @@ public:
     void setPixelScale() { scaleIsPixels_ = true; }
 
     // ---- Conversions between user units and pixels.
-    double toPixelX(double x) const {
-        return scaleIsPixels_ ? x : (x - scaleLeft_) * pixelWidth() / scaleWidth_;
+    PixelAxis axisX() const {
+        return scaleIsPixels_ ? PixelAxis{0, 1, 1} : PixelAxis{scaleLeft_, double(pixelWidth()), scaleWidth_};
     }
-    double toPixelY(double y) const {
-        return scaleIsPixels_ ? y : (y - scaleTop_) * pixelHeight() / scaleHeight_;
+    PixelAxis axisY() const {
+        return scaleIsPixels_ ? PixelAxis{0, 1, 1}
+                              : PixelAxis{scaleTop_, double(pixelHeight()), scaleHeight_};
     }
+    double toPixelX(double x) const { return axisX()(x); }
+    double toPixelY(double y) const { return axisY()(y); }
+    // The pixel column of a user x and the pixel row of a user y.
+    long long pixelColumn(double x) const { return nearestPixel(toPixelX(x)); }
+    long long pixelRow(double y) const { return nearestPixel(toPixelY(y)); }
     double fromPixelX(double px) const;
     double fromPixelY(double py) const;
     double pixelsToUnitsX(double pixels) const; // a width in pixels as user units (signed like the scale)
     double pixelsToUnitsY(double pixels) const;
     // A length in twips as user units: thresholds given in twips mean one distance on screen at any scale.
     double twipsToUnitsX(double twips) const { return pixelsToUnitsX(twips / TwipsPerPixel); }
-    // A user x a hair right of a pixel column's left edge, which every raster rule puts in that column; a
-    // user y a hair below a pixel row's top edge, likewise in that row.
-    double columnX(long long column) const;
-    double rowY(long long row) const;
-    // The pixel column of a user x, the pixel row of a user y, with the scale read once (polyline_columns.h,
-    // for the pictures).
-    PixelMap columnMap() const;
-    PixelMap rowMap() const;
 
     // ---- State.
     bool AutoRedraw() const { return autoRedraw_; }
@@ -141,17 +164,15 @@ public:
                 double endAngle = NAN, double aspect = 1.0);
     void PSet(double x, double y, Color color);
     // A line through the points: the pixels of Line from each point to the next; a non-finite point breaks
-    // it. With a solid one-pixel pen, where consecutive points share a pixel column, the segments within
-    // each column become one vertical stroke plus the segment joining it to the next column: the same
-    // pixels in far fewer primitives. The current position moves to the last point.
+    // it. The current position moves to the last point.
     void Polyline(const QPointF* points, qsizetype count, Color color);
     void Polyline(const std::vector<QPointF>& points, Color color) {
         Polyline(points.data(), qsizetype(points.size()), color);
     }
     // The polyline through values at evenly spaced slots: point i at (slotWidth * (firstSlot + i),
-    // values[i]), drawn as Polyline draws those points. A picture may find each pixel column's points from
-    // the spacing rather than point by point.
-    void SlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count, Color color);
+    // values[i]), drawn as Polyline draws those points.
+    void SlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count,
+                      Color color);
     // Lines, outlines and filled boxes, each drawn as Line, Box or FilledBox draws it, in order: a chart
     // hands over thousands of bars' strokes at once. The current position moves as those calls move it.
     void Strokes(const Stroke* strokes, qsizetype count);
@@ -180,8 +201,7 @@ protected:
     virtual void drawText(double x, double y, const QString& text, double angleDegrees, Color color,
                           bool persistent) = 0;
     virtual void clearLayers(bool persistentToo) = 0;
-    // A polyline of at least two finite points. The default draws the pieces splitPolyline gives: segments
-    // as lines, strokes as points or filled boxes of no width through their rows.
+    // A polyline of at least two finite points. The default draws each segment with drawLine.
     virtual void drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent);
     // A slot polyline of at least two values drawn as a whole, or false to have its points drawn as a
     // polyline (the default).
@@ -197,25 +217,7 @@ protected:
 
     Pen pen(Color color) const { return Pen{color, drawStyle_, drawWidth_}; }
 
-    // Splits a polyline of finite points into pieces whose pixels together are exactly those of its
-    // segments, each drawn as Line draws it (solid and one pixel wide where byColumns): the segments
-    // themselves when no two consecutive points share a pixel column or when byColumns is false; else,
-    // for each run of consecutive points in one column, one vertical stroke with the pixels of the
-    // segments between them, and the segments that join one run to the next. Pieces has
-    //   segment(x1, y1, x2, y2)        in user units, and
-    //   stroke(column, top, bottom)    pixel rows top..bottom (both included, top <= bottom) of pixel
-    //                                  column `column`; rows may lie outside the surface.
-    template <class Pieces>
-    void splitPolyline(const QPointF* points, qsizetype count, bool byColumns, Pieces& out) const;
-    // The same pieces, by columns, for a slot polyline that slotPolylineByColumns takes: finite values, x
-    // growing with the slot (slotWidth > 0, a scale growing rightward) and finite. Its segments come as
-    //   segment(column1, row1, column2, row2, x1, y1, x2, y2)   with the pixels their ends snap to.
-    bool slotPolylineByColumns(double slotWidth, long long firstSlot, const float* values, qsizetype count) const;
-    template <class Pieces>
-    void splitSlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count,
-                           Pieces& out) const;
-    // Solid and one pixel wide: the pen that draws polylines by columns, and whose strokes a raster may
-    // set itself.
+    // Solid and one pixel wide: the pen whose strokes a raster may set itself.
     static bool solidOnePixel(const Pen& pen) {
         return pen.width <= 1 && (pen.style == Solid || pen.style == InsideSolid);
     }
@@ -232,8 +234,6 @@ private:
     double fontSize_ = 9;
     bool fontBold_ = false;
     double currentX_ = 0, currentY_ = 0;
-
-    friend class PictureScaleAccess;
 };
 
 } // namespace platform

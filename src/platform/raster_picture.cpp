@@ -1,12 +1,29 @@
-// The raster picture: QPainter into a persistent RGB image and a transparent transient layer. Painters stay
-// open between primitives and end when the images are read. Solid one-pixel lines, boxes and points are
-// written straight into the image, with the pixels the painter would set: most of a chart is such strokes,
-// and the painter's cost per call is many times theirs.
+// The raster picture: QPainter into a persistent RGB image and a transparent transient layer over it.
+//
+// What each layer holds: its image; its painter, open from the first primitive until the images are read
+// (a flush); the pen and font last set on that painter; and the image's pixels while the painter is open.
+// The transient layer is made when first drawn on.
+//
+// Direct writes. Most of a chart is solid one-pixel strokes, and the painter's cost per call is many times
+// theirs, so such lines, boxes and points are written straight into the pixels, exactly as the painter
+// sets them (held by the pixel tests against the painter picture): lines along an axis and boxes as filled
+// rectangles (Layer::fill), other lines with both ends in the image by Layer::line, the painter's own walk.
+// Everything else goes through the painter. Both write into the same pixels at once, in drawing order, so
+// any mix of them stacks as the painter alone would.
+//
+// Two savings where a chart has many bars to a pixel column, each measured to earn its place in the full
+// redraw: strokes handed over together that fall in one column are drawn from the last one back, passing
+// over those that later ones cover (columnRun); a polyline's points in one column become one vertical
+// stroke (polyline_columns.h), and a slot polyline finds a column's last point from the spacing.
+//
+// Every drawing entry first calls layer(), which opens the painter and reports the change; then notes the
+// pixel rectangle it may touch with drawn() (the transient layer is cleared only where it was drawn on);
+// then sets pixels. Positions become pixels through the picture's one conversion (axisX, axisY and
+// nearestPixel).
 #include "raster_picture.h"
 
 #include "ellipse_arcs.h"
 #include "polyline_columns.h"
-#include "vector_state.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -14,12 +31,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
-#include <bit>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -96,89 +108,85 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, const QRectF& r
     return true;
 }
 
-// The nearest pixel, halves up: floor(v + 0.5), without a library call for the values pictures meet.
-double snap(double v) {
-    const double s = v + 0.5;
-    if (std::fabs(s) < 4.0e15) {
-        const auto c = static_cast<long long>(s); // toward zero
-        return double(c) > s ? double(c - 1) : double(c);
+// A few pixel rectangles of an image, or all of it: where the transient layer was drawn on, or what changed
+// since the changes were last taken. A rectangle joins the last one kept where their union is not much
+// larger than the two (the rows of a profile, a label's pieces), and past MaxRects every new one joins it.
+struct PixelRects {
+    static constexpr size_t MaxRects = 64;
+    std::vector<QRect> rects;
+    bool all = false;
+
+    void add(const QRect& r) {
+        if (all || r.isEmpty())
+            return;
+        if (!rects.empty()) {
+            QRect& last = rects.back();
+            const QRect joined = last | r;
+            if (rects.size() >= MaxRects || area(joined) <= 2 * (area(last) + area(r))) {
+                last = joined;
+                return;
+            }
+        }
+        rects.push_back(r);
     }
-    return std::floor(s); // whole already, or not finite
+    bool empty() const { return !all && rects.empty(); }
+    void clear() {
+        rects.clear();
+        all = false;
+    }
+    static qint64 area(const QRect& r) { return qint64(r.width()) * r.height(); }
+};
+
+bool finiteStroke(const Stroke& s) {
+    return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2);
 }
 
-// Whole pixels of user coordinates by a product with the scale's factor, read from the scale once and kept
-// while it stands: a chart converts tens of thousands of corners, and the quotient the conversion divides by
-// costs many times the product. The product differs from the quotient by a few units in the last place, so a
-// position farther than a millionth of a pixel from a pixel's edge snaps to the same pixel either way; nearer
-// an edge, far out, or no number, it is left to the quotient.
-struct QuickAxes {
-    double left = NAN, top = NAN, width = NAN, height = NAN;
-    int pixelWidth = -1, pixelHeight = -1;
-    double kx = 0, ky = 0;
-    double wide = 0, high = 0; // the farthest a pixel may lie right of and below the image's origin
+// A segment in user units as the pixel line the painter draws: cut to the image of w x h pixels and its
+// margin, ends snapped to pixels. False when nothing of it is near the image.
+bool pixelLine(const PixelAxis& across, const PixelAxis& down, double w, double h, double x1, double y1,
+               double x2, double y2, QLine& out) {
+    double a = across(x1), b = down(y1), c = across(x2), e = down(y2);
+    // Inside, both ends stay as they are; else the part near the image.
+    const auto near = [](double v, double far) { return v >= -Margin && v <= far + Margin; };
+    if (!(near(a, w) && near(c, w) && near(b, h) && near(e, h)) &&
+        !clipSegment(a, b, c, e, QRectF(-Margin, -Margin, w + 2 * Margin, h + 2 * Margin)))
+        return false;
+    out = QLine(int(nearestPixel(a)), int(nearestPixel(b)), int(nearestPixel(c)), int(nearestPixel(e)));
+    return true;
+}
 
-    template <class Pic> const QuickAxes& follow(const Pic& pic) {
-        const double l = pic.ScaleLeft(), t = pic.ScaleTop(), w = pic.ScaleWidth(), h = pic.ScaleHeight();
-        const int pw = pic.pixelWidth(), ph = pic.pixelHeight();
-        if (l != left || t != top || w != width || h != height || pw != pixelWidth || ph != pixelHeight) {
-            left = l, top = t, width = w, height = h, pixelWidth = pw, pixelHeight = ph;
-            kx = pw / w;
-            ky = ph / h;
-            wide = pw + Margin - 1;
-            high = ph + Margin - 1;
-        }
-        return *this;
+// The window system's pens: styles apply to one-pixel pens only, wider ones are solid.
+QPen makePen(Color color, int style, int width) {
+    QPen pen(toQColor(color));
+    pen.setWidth(width);
+    if (style == Transparent) {
+        pen.setStyle(Qt::NoPen);
+        return pen;
     }
-    // The whole pixels of two positions along one axis (origin, factor and far bound of that axis), when the
-    // products settle both: each more than a millionth of a pixel from a half and more than a pixel inside
-    // the margin. Away from a half the snap is the nearest whole number, which adding and taking away
-    // 1.5 x 2^52 leaves (the sum's low bits hold it); the two positions go together.
-    static bool settle(double a, double b, double origin, double k, double far, long long& pa, long long& pb) {
-        constexpr double Magic = 6755399441055744.0, Edge = 0.5 - 1.0e-6;
-#if defined(__SSE2__)
-        const __m128d p = _mm_mul_pd(_mm_sub_pd(_mm_set_pd(b, a), _mm_set1_pd(origin)), _mm_set1_pd(k));
-        const __m128d magic = _mm_set1_pd(Magic);
-        const __m128d t = _mm_add_pd(p, magic);
-        const __m128d d = _mm_sub_pd(p, _mm_sub_pd(t, magic));
-        const __m128d ok = _mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(_mm_set1_pd(-0.0), d), _mm_set1_pd(Edge)),
-                                      _mm_and_pd(_mm_cmpgt_pd(p, _mm_set1_pd(1 - Margin)),
-                                                 _mm_cmplt_pd(p, _mm_set1_pd(far))));
-        if (_mm_movemask_pd(ok) != 3)
-            return false;
-        alignas(16) quint64 bits[2];
-        _mm_store_si128(reinterpret_cast<__m128i*>(bits), _mm_castpd_si128(t));
-        pa = static_cast<qint32>(static_cast<quint32>(bits[0]));
-        pb = static_cast<qint32>(static_cast<quint32>(bits[1]));
-        return true;
-#else
-        const double p[2] = {(a - origin) * k, (b - origin) * k};
-        long long out[2];
-        for (int i = 0; i < 2; ++i) {
-            if (!(p[i] > 1 - Margin && p[i] < far))
-                return false;
-            const double t = p[i] + Magic;
-            const double d = p[i] - (t - Magic);
-            if (!(d > -Edge && d < Edge))
-                return false;
-            out[i] = static_cast<qint32>(static_cast<quint32>(std::bit_cast<quint64>(t)));
-        }
-        pa = out[0], pb = out[1];
-        return true;
-#endif
+    if (width > 1) {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        return pen;
     }
-    bool columns(double x1, double x2, long long& c1, long long& c2) const {
-        return settle(x1, x2, left, kx, wide, c1, c2);
+    pen.setCapStyle(Qt::FlatCap);
+    switch (style) {
+    case Dash:
+        pen.setDashPattern({18, 6});
+        break;
+    case Dot:
+        pen.setDashPattern({3, 3});
+        break;
+    case DashDot:
+        pen.setDashPattern({9, 6, 3, 6});
+        break;
+    case DashDotDot:
+        pen.setDashPattern({9, 3, 3, 3, 3, 3});
+        break;
+    default:
+        break;
     }
-    bool rows(double y1, double y2, long long& r1, long long& r2) const {
-        return settle(y1, y2, top, ky, high, r1, r2);
-    }
-    // The four corners' whole pixels, when the products settle them all and each lies more than a pixel
-    // inside the margin around the image: then snapping the quotients gives the same pixels, and cutting
-    // to the margin changes nothing.
-    bool corners(double x1, double y1, double x2, double y2, long long (&out)[4]) const {
-        return columns(x1, x2, out[0], out[2]) && rows(y1, y2, out[1], out[3]);
-    }
-};
+    return pen;
+}
 
 } // namespace
 
@@ -190,270 +198,114 @@ struct RasterPicture::Impl {
         int width = -1;
         bool operator==(const PenKey&) const = default;
     };
+
     struct Layer {
         QImage image;
-        QPainter painter; // draws through paint(), which first writes the columns held back
+        QPainter painter;
         PenKey pen;
         quint64 fontId = 0;    // the font last set on the painter
         uchar* bits = nullptr; // the image's pixels while the painter is open
         qsizetype bytesPerLine = 0;
-        // Rows a full-width stroke was written on, with its pixel and the count of other writes at the time:
-        // while no other write has come since, the same stroke again changes no pixel and is skipped (a
-        // ladder of thousands of levels lands on a few hundred rows).
-        quint64 writes = 1;
-        std::vector<quint64> rowWrites;
-        std::vector<quint32> rowPixel;
+        long long width = 0, height = 0;
 
-        // Spans of one pixel column written since the last other write, in drawing order. Where many bars
-        // share a column, each writes its span over the ones before; held back and written from the last
-        // one down, each pixel of the column is written once, with what the last span over it left.
-        struct Span {
-            long long top, bottom;
-            quint32 pixel;
-        };
-        static constexpr size_t MaxSpans = 256;
-        long long spanColumn = 0;
-        // At most MaxSpans, kept in place: a chart holds back tens of thousands a redraw.
-        struct Spans {
-            std::array<Span, MaxSpans> items;
-            size_t count = 0;
-            bool empty() const { return count == 0; }
-            size_t size() const { return count; }
-            void clear() { count = 0; }
-            void push_back(const Span& s) { items[count++] = s; }
-            const Span& operator[](size_t i) const { return items[i]; }
-        } spans;
-        std::vector<quint64> covered; // while a column is written, a bit for each row already final
-
+        // Opens the painter; false when the image cannot be painted on.
+        bool open() {
+            if (painter.isActive())
+                return true;
+            if (image.isNull() || !painter.begin(&image))
+                return false;
+            pen = PenKey{};
+            fontId = 0;
+            // Beginning has made the image's pixels its own; the painter draws into these same bytes.
+            bits = image.bits();
+            bytesPerLine = image.bytesPerLine();
+            width = image.width();
+            height = image.height();
+            return true;
+        }
         void end() {
-            if (painter.isActive()) {
-                writeColumn();
+            if (painter.isActive())
                 painter.end();
-            }
-            spans.clear();
             bits = nullptr;
         }
-        // The painter, after the spans held back are written: whatever it draws comes after them.
-        QPainter& paint() {
-            writeColumn();
-            return painter;
+        void clear(const QColor& colour) {
+            image.fill(colour);
+            if (painter.isActive())
+                bits = image.bits();
         }
-        void writeRows(long long x, long long top, long long bottom, quint32 pixel) {
-            uchar* p = bits + top * bytesPerLine + x * 4;
-            const qsizetype step = bytesPerLine;
-            const long long n = bottom - top + 1;
-            auto row = [&](long long k) { *reinterpret_cast<quint32*>(p + k * step) = pixel; };
-            if (n < 4) { // one to three rows, without a loop
-                row(0), row(n >> 1), row(n - 1);
-                return;
-            }
-            // Four rows a step (a volume bar's column is hundreds of rows), the last four overlapping those
-            // before: every write is the same pixel.
-            for (long long k = 0; k < n - 4; k += 4)
-                row(k), row(k + 1), row(k + 2), row(k + 3);
-            row(n - 4), row(n - 3), row(n - 2), row(n - 1);
-        }
-        // Holds back a span of column x, rows top..bottom, inside the image.
-        void holdSpan(long long x, long long top, long long bottom, quint32 pixel) {
-            if (!spans.empty() && (x != spanColumn || spans.size() >= MaxSpans))
-                writeColumn();
-            spanColumn = x;
-            spans.push_back(Span{top, bottom, pixel});
-        }
-        // Writes the spans held back: from the last one down, each only on rows no later one has. The rows
-        // the later spans cover make a few runs (bars side by side overlap, a jump leaves a gap): only what
-        // lies outside them is new. Past MaxRuns runs, one bit a row says which rows are final.
-        struct Run {
-            long long lo, hi;
-        };
-        static constexpr int MaxRuns = 8;
-        void writeColumn() {
-            if (spans.empty())
-                return;
-            const long long x = spanColumn;
-            size_t i = spans.size() - 1;
-            Run runs[MaxRuns]; // in row order, apart by a row or more
-            int count = 1;
-            runs[0] = {spans[i].top, spans[i].bottom};
-            writeRows(x, runs[0].lo, runs[0].hi, spans[i].pixel);
-            while (i-- > 0) {
-                const Span s = spans[i];
-                int first = 0; // the first run that touches the span or lies below it
-                while (first < count && runs[first].hi < s.top - 1)
-                    ++first;
-                int end = first; // runs first .. end - 1 touch the span
-                long long y = s.top;
-                for (; end < count && runs[end].lo <= s.bottom + 1; ++end) {
-                    if (runs[end].lo > y)
-                        writeRows(x, y, runs[end].lo - 1, s.pixel);
-                    y = std::max(y, runs[end].hi + 1);
-                }
-                if (y <= s.bottom)
-                    writeRows(x, y, s.bottom, s.pixel);
-                if (first < end) { // the span and the runs it touches become one
-                    runs[first] = {std::min(s.top, runs[first].lo), std::max(s.bottom, runs[end - 1].hi)};
-                    std::copy(runs + end, runs + count, runs + first + 1);
-                    count -= end - first - 1;
-                } else if (count < MaxRuns) {
-                    std::copy_backward(runs + first, runs + count, runs + count + 1);
-                    runs[first] = {s.top, s.bottom};
-                    ++count;
-                } else {
-                    writeByRows(x, i, runs, count, s);
-                    break;
-                }
-            }
-            spans.clear();
-        }
-        // The spans before `after` of column x from the last one down, the runs' rows and after's being final
-        // already.
-        void writeByRows(long long x, size_t after, const Run* runs, int count, const Span& written) {
-            const size_t words = size_t(image.height() + 63) / 64;
-            if (covered.size() != words)
-                covered.assign(words, 0);
-            long long firstWord = std::numeric_limits<long long>::max(), lastWord = -1;
-            auto cover = [&](long long top, long long bottom, quint32 pixel, bool write) {
-                firstWord = std::min(firstWord, top >> 6);
-                lastWord = std::max(lastWord, bottom >> 6);
-                for (long long y = top; y <= bottom;) {
-                    const long long word = y >> 6, base = word << 6;
-                    const long long end = std::min(bottom, base + 63); // the span's last row in this word
-                    const int from = int(y - base), to = int(end - base);
-                    const quint64 rows = (to == 63 ? ~0ULL : (1ULL << (to + 1)) - 1) & (~0ULL << from);
-                    quint64 fresh = write ? rows & ~covered[size_t(word)] : 0;
-                    covered[size_t(word)] |= rows;
-                    while (fresh) {
-                        const int first = std::countr_zero(fresh);
-                        const int run = std::countr_one(fresh >> first);
-                        writeRows(x, base + first, base + first + run - 1, pixel);
-                        fresh &= run + first >= 64 ? 0 : ~0ULL << (first + run);
-                    }
-                    y = end + 1;
-                }
-            };
-            for (int r = 0; r < count; ++r)
-                cover(runs[r].lo, runs[r].hi, 0, false);
-            cover(written.top, written.bottom, 0, false);
-            for (size_t i = after; i-- > 0;)
-                cover(spans[i].top, spans[i].bottom, spans[i].pixel, true);
-            std::fill(covered.begin() + qsizetype(firstWord), covered.begin() + qsizetype(lastWord) + 1, 0);
-        }
-        // A full-width stroke of row y, skipped when the row holds it already.
-        void fillRow(long long y, quint32 pixel) {
-            writeColumn();
-            if (y < 0 || y >= image.height())
-                return;
-            if (rowWrites.size() != size_t(image.height())) {
-                rowWrites.assign(size_t(image.height()), 0);
-                rowPixel.assign(size_t(image.height()), 0);
-            }
-            if (rowWrites[size_t(y)] == writes && rowPixel[size_t(y)] == pixel)
-                return;
-            quint32* row = reinterpret_cast<quint32*>(bits + y * bytesPerLine);
-            std::fill(row, row + image.width(), pixel);
-            rowWrites[size_t(y)] = writes;
-            rowPixel[size_t(y)] = pixel;
-        }
+        quint32* row(long long y) const { return reinterpret_cast<quint32*>(bits + y * bytesPerLine); }
+
         // Sets the pixels of columns x1..x2 and rows y1..y2 (inclusive) that lie in the image.
         void fill(long long x1, long long y1, long long x2, long long y2, quint32 pixel) {
-            ++writes;
             x1 = std::max(x1, 0LL);
             y1 = std::max(y1, 0LL);
-            x2 = std::min(x2, (long long)image.width() - 1);
-            y2 = std::min(y2, (long long)image.height() - 1);
-            if (x1 > x2 || y1 > y2)
+            x2 = std::min(x2, width - 1);
+            y2 = std::min(y2, height - 1);
+            if (x1 == x2) { // a column, the most common stroke of a chart
+                for (long long y = y1; y <= y2; ++y)
+                    row(y)[x1] = pixel;
                 return;
+            }
+            for (long long y = y1; y <= y2 && x1 < x2; ++y)
+                std::fill(row(y) + x1, row(y) + x2 + 1, pixel);
+        }
+
+        // Sets the pixels of a solid one-pixel line where it knows those the painter sets, and says whether
+        // it did. Along an axis: from the smaller end up to but not including the larger (one pixel for a
+        // line of no length), cut to the image. Any other line with both ends in the image: walked along its
+        // longer axis from the smaller end up to but not including the larger, one pixel a step, the other
+        // coordinate in 16.16 fixed point stepping by the slope (rounded toward zero) from half a step in
+        // where the slope is positive: the painter's own walk for whole-pixel ends.
+        bool line(const QLine& l, quint32 pixel) {
+            long long x1 = l.x1(), y1 = l.y1(), x2 = l.x2(), y2 = l.y2();
+            if (x1 == x2 && y1 == y2) {
+                fill(x1, y1, x1, y1, pixel);
+                return true;
+            }
             if (x1 == x2) {
-                // A column, the most common stroke of a chart.
-                holdSpan(x1, y1, y2, pixel);
-                return;
+                fill(x1, std::min(y1, y2), x1, std::max(y1, y2) - 1, pixel);
+                return true;
             }
-            if (x2 == x1 + 1) {
-                // Two columns (a bar narrower than a pixel that straddles two): each is held as a column.
-                holdSpan(x1, y1, y2, pixel);
-                holdSpan(x2, y1, y2, pixel);
-                return;
+            if (y1 == y2) {
+                fill(std::min(x1, x2), y1, std::max(x1, x2) - 1, y1, pixel);
+                return true;
             }
-            writeColumn();
-            for (long long y = y1; y <= y2; ++y) {
-                quint32* row = reinterpret_cast<quint32*>(bits + y * bytesPerLine);
-                std::fill(row + x1, row + x2 + 1, pixel);
+            if (std::min(x1, x2) < 0 || std::max(x1, x2) >= width || std::min(y1, y2) < 0 ||
+                std::max(y1, y2) >= height)
+                return false;
+            const long long dx = x2 > x1 ? x2 - x1 : x1 - x2, dy = y2 > y1 ? y2 - y1 : y1 - y2;
+            if (dx < dy) {
+                if (y1 > y2) {
+                    std::swap(x1, x2);
+                    std::swap(y1, y2);
+                }
+                const long long inc = (x2 - x1) * 65536 / (y2 - y1);
+                long long x = x1 * 65536 + (inc > 0 ? (32 * inc) >> 6 : 0);
+                for (long long y = y1; y < y2; ++y, x += inc)
+                    row(y)[x >> 16] = pixel;
+            } else {
+                if (x1 > x2) {
+                    std::swap(x1, x2);
+                    std::swap(y1, y2);
+                }
+                const long long inc = (y2 - y1) * 65536 / (x2 - x1);
+                long long y = y1 * 65536 + (inc > 0 ? (32 * inc) >> 6 : 0);
+                for (long long x = x1; x < x2; ++x, y += inc)
+                    row(y >> 16)[x] = pixel;
             }
+            return true;
         }
     };
 
-    // Writes a solid one-pixel line itself where it knows the pixels the painter sets, and says whether it
-    // did. Along an axis: from the smaller end up to but not including the larger (one pixel for a line of
-    // no length), cut to the image. Any other line with both ends in the image: walked along its longer
-    // axis from the smaller end up to but not including the larger, one pixel a step, the other coordinate
-    // in 16.16 fixed point stepping by the slope (rounded toward zero) from half a step in where the slope
-    // is positive: the painter's own walk for whole-pixel ends.
-    static bool directLine(Layer& layer, const QLine& l, quint32 pixel) {
-        long long x1 = l.x1(), y1 = l.y1(), x2 = l.x2(), y2 = l.y2();
-        if (x1 == x2 && y1 == y2) {
-            layer.fill(x1, y1, x1, y1, pixel);
-            return true;
-        }
-        if (x1 == x2) {
-            layer.fill(x1, std::min(y1, y2), x1, std::max(y1, y2) - 1, pixel);
-            return true;
-        }
-        if (y1 == y2) {
-            if (std::min(x1, x2) <= 0 && std::max(x1, x2) - 1 >= layer.image.width() - 1)
-                layer.fillRow(y1, pixel);
-            else
-                layer.fill(std::min(x1, x2), y1, std::max(x1, x2) - 1, y1, pixel);
-            return true;
-        }
-        const long long w = layer.image.width(), h = layer.image.height();
-        if (std::min(x1, x2) < 0 || std::max(x1, x2) >= w || std::min(y1, y2) < 0 || std::max(y1, y2) >= h)
-            return false;
-        ++layer.writes; // the walk below writes pixels without fill()
-        layer.writeColumn();
-        const long long dx = x2 > x1 ? x2 - x1 : x1 - x2, dy = y2 > y1 ? y2 - y1 : y1 - y2;
-        if (dx < dy) {
-            if (y1 > y2) {
-                std::swap(x1, x2);
-                std::swap(y1, y2);
-            }
-            const long long inc = (x2 - x1) * 65536 / (y2 - y1);
-            long long x = x1 * 65536 + (inc > 0 ? (32 * inc) >> 6 : 0);
-            uchar* row = layer.bits + y1 * layer.bytesPerLine;
-            for (long long y = y1; y < y2; ++y, x += inc, row += layer.bytesPerLine)
-                reinterpret_cast<quint32*>(row)[x >> 16] = pixel;
-        } else {
-            if (x1 > x2) {
-                std::swap(x1, x2);
-                std::swap(y1, y2);
-            }
-            const long long inc = (y2 - y1) * 65536 / (x2 - x1);
-            long long y = y1 * 65536 + (inc > 0 ? (32 * inc) >> 6 : 0);
-            for (long long x = x1; x < x2; ++x, y += inc)
-                reinterpret_cast<quint32*>(layer.bits + (y >> 16) * layer.bytesPerLine)[x] = pixel;
-        }
-        return true;
-    }
-
     Layer persistent;
     Layer transient;
-    // Counts the draws and clears of either layer: the filled box last written straight into a layer is
-    // still whole only while no other draw or clear has come after it.
-    quint64 serial = 0;
-    struct FilledRect {
-        const Layer* layer = nullptr;
-        long long l = 0, t = 0, r = 0, b = 0;
-        quint32 pixel = 0;
-        quint64 serial = 0;
-    } lastFilled;
     int width = 0, height = 0; // of both images, read on every primitive
-    QuickAxes axes;
     bool transientUsed = false;
-    // The pixels drawn on the transient layer since it was last cleared, as a few rectangles (or all of
-    // it): a mouse move clears and redraws that layer, and a cross-hair or a label covers a sliver of it.
-    std::vector<QRect> transientDrawn;
-    bool transientAllDrawn = false;
-    static constexpr size_t MaxDrawnRects = 64;
-    mutable bool changed = false;
+    // The pixels drawn on the transient layer since it was last cleared: a mouse move clears and redraws
+    // that layer, and a cross-hair or a label covers a sliver of it.
+    PixelRects transientDrawn;
+    // The pixels either layer changed since the changes were last taken, and who hears of the first.
+    PixelRects changes;
     std::function<void()> listener;
 
     void endPainting() const {
@@ -462,22 +314,59 @@ struct RasterPicture::Impl {
         self->transient.end();
     }
 
-    void usePen(Layer& layer, const Pen& pen);
+    void usePen(Layer& layer, const Pen& pen) {
+        const PenKey key{pen.color & 0xffffff, pen.style, pen.width};
+        if (key == layer.pen)
+            return;
+        layer.pen = key;
+        layer.painter.setPen(makePen(pen.color, pen.style, pen.width));
+    }
+
+    // A line in pixels: written where the layer knows its pixels, else drawn by the painter.
+    void line(Layer& layer, const QLine& l, const Pen& pen) {
+        if (solidOnePixel(pen) && layer.line(l, pixelOf(pen.color)))
+            return;
+        usePen(layer, pen);
+        layer.painter.drawLine(l);
+    }
     struct PolylinePieces;
-    // Draws the n strokes of one pixel column; false, having drawn nothing, when one of them needs drawing on
-    // its own.
-    bool columnRun(Layer& layer, const QuickAxes& axes, const Stroke* run, qsizetype n, long long x);
-    std::vector<Layer::Span> runSpans;
+    // Draws the n strokes of one pixel column x inside the image, solid and one pixel wide; false, having
+    // drawn nothing, when one of them needs the painter.
+    bool columnRun(Layer& layer, const PixelAxis& down, const Stroke* run, qsizetype n, long long x,
+                   bool onPersistent);
+    struct Span {
+        long long top, bottom;
+        quint32 pixel;
+    };
+    std::vector<Span> runSpans;
     // A box whose corners are whole pixels at most the margin beyond the image.
     void boxPixels(Layer& layer, long long l, long long t, long long r, long long b, const Pen& pen,
                    bool filled);
+    // A box in user units: its corners snapped and held to the image and its margin, noted and drawn.
+    void box(Layer& layer, const PixelAxis& across, const PixelAxis& down, double x1, double y1, double x2,
+             double y2, const Pen& pen, bool filled, bool onPersistent) {
+        constexpr long long M = (long long)Margin;
+        auto held = [](long long v, long long far) { return std::clamp(v, -M, far + M); };
+        const long long c1 = nearestPixel(across(x1)), c2 = nearestPixel(across(x2));
+        const long long r1 = nearestPixel(down(y1)), r2 = nearestPixel(down(y2));
+        const long long left = held(std::min(c1, c2), width), right = held(std::max(c1, c2), width);
+        const long long top = held(std::min(r1, r2), height), bottom = held(std::max(r1, r2), height);
+        drawn(onPersistent, double(left), double(top), double(right), double(bottom), pen.width + 2);
+        boxPixels(layer, left, top, right, bottom, pen, filled);
+    }
 
-    void noteChange() {
-        if (!changed) {
-            changed = true;
-            if (listener)
-                listener();
-        }
+    // Notes a change of the pixels in r, or of all of them.
+    void changed(const QRect& r) {
+        const bool first = changes.empty();
+        changes.add(r);
+        if (first && !changes.empty() && listener)
+            listener();
+    }
+    void changedEverywhere() {
+        const bool first = changes.empty();
+        changes.all = true;
+        if (first && listener)
+            listener();
     }
 
     // Fonts with their metrics, made when first needed (fonts need the GUI app). A few are kept, so that
@@ -544,97 +433,73 @@ struct RasterPicture::Impl {
             transient.image.fill(Qt::transparent);
     }
 
-    // The layer to draw on, its painter open. What the caller then draws counts as a write, unless it
-    // counts its writes itself (a line).
-    Layer* layer(bool onPersistent, bool countsItsWrites = false) {
+    // The layer to draw on, its painter open; null when there is nothing to draw on.
+    Layer* layer(bool onPersistent) {
         Layer& l = onPersistent ? persistent : transient;
         if (!onPersistent)
             makeTransient();
-        if (l.image.isNull())
+        if (!l.open())
             return nullptr;
-        if (!l.painter.isActive()) {
-            if (!l.painter.begin(&l.image))
-                return nullptr;
-            l.pen = PenKey{};
-            l.fontId = 0;
-            // Beginning has made the image's pixels its own; the painter draws into these same bytes.
-            l.bits = l.image.bits();
-            l.bytesPerLine = l.image.bytesPerLine();
-        }
         if (!onPersistent)
             transientUsed = true;
-        ++serial;
-        if (!countsItsWrites)
-            ++l.writes;
-        noteChange();
         return &l;
     }
 
     // Notes pixels about to be drawn: the rectangle from (x1, y1) to (x2, y2) in pixels, widened by `pad`
-    // on each side for the pen, antialiased edges and glyph overhang. Only the transient layer keeps them.
+    // on each side for the pen, antialiased edges and glyph overhang.
     void drawn(bool onPersistent, double x1, double y1, double x2, double y2, double pad) {
-        if (onPersistent || transientAllDrawn)
+        if (!keepsDrawn(onPersistent))
             return;
         const double left = std::min(x1, x2) - pad, right = std::max(x1, x2) + pad;
         const double top = std::min(y1, y2) - pad, bottom = std::max(y1, y2) + pad;
-        if (!(left <= right && top <= bottom) || transientDrawn.size() >= MaxDrawnRects) {
-            transientAllDrawn = true; // a position that is no number, or too many pieces
+        if (!(left <= right && top <= bottom)) {
+            drawnEverywhere(onPersistent); // a position that is no number
             return;
         }
-        const QRect image(0, 0, width, height);
         const auto clamp = [](double v, int lo, int hi) {
             return int(std::clamp(std::floor(v), double(lo), double(hi)));
         };
         const QRect r(QPoint(clamp(left, -1, width), clamp(top, -1, height)),
                       QPoint(clamp(right, -1, width), clamp(bottom, -1, height)));
-        const QRect inside = r.intersected(image);
-        if (!inside.isEmpty())
-            transientDrawn.push_back(inside);
+        const QRect inside = r.intersected(QRect(0, 0, width, height));
+        if (!onPersistent)
+            transientDrawn.add(inside);
+        changed(inside);
     }
     void drawnEverywhere(bool onPersistent) {
         if (!onPersistent)
-            transientAllDrawn = true;
+            transientDrawn.all = true;
+        changedEverywhere();
+    }
+    // Whether drawn() keeps what it is told: a primitive that must compute its extent first asks.
+    bool keepsDrawn(bool onPersistent) const {
+        return !changes.all || (!onPersistent && !transientDrawn.all);
     }
 
     // Clears the transient layer: only the rectangles drawn on, while they are few and small.
     void clearTransient() {
-        ++serial;
         Layer& l = transient;
         if (!l.image.isNull()) {
             qint64 area = 0;
-            for (const QRect& r : transientDrawn)
-                area += qint64(r.width()) * r.height();
-            if (transientAllDrawn || area * 2 > qint64(width) * height) {
-                l.spans.clear(); // cleared with the rest
-                l.image.fill(Qt::transparent);
+            for (const QRect& r : transientDrawn.rects)
+                area += PixelRects::area(r);
+            if (transientDrawn.all || area * 2 > qint64(width) * height) {
+                l.clear(Qt::transparent);
+                changedEverywhere();
             } else {
-                l.writeColumn(); // inside the rectangles: cleared below
                 uchar* bits = l.image.bits();
                 const qsizetype bytesPerLine = l.image.bytesPerLine();
-                for (const QRect& r : transientDrawn) {
+                for (const QRect& r : transientDrawn.rects) {
                     for (int y = r.top(); y <= r.bottom(); ++y)
                         std::fill_n(reinterpret_cast<quint32*>(bits + y * bytesPerLine) + r.left(), r.width(),
                                     0u);
+                    changed(r);
                 }
+                if (l.painter.isActive())
+                    l.bits = l.image.bits();
             }
-            ++l.writes; // a row kept as written may have been cleared
-            if (l.painter.isActive())
-                l.bits = l.image.bits();
         }
         transientDrawn.clear();
-        transientAllDrawn = false;
-    }
-
-    // Clears a layer, its painter left open.
-    void clear(Layer& l, const QColor& colour) {
-        ++serial;
-        if (l.image.isNull())
-            return;
-        l.spans.clear(); // cleared with the rest
-        l.image.fill(colour);
-        ++l.writes;
-        if (l.painter.isActive())
-            l.bits = l.image.bits();
     }
 };
 
@@ -661,7 +526,6 @@ void RasterPicture::resize(int pixelWidth, int pixelHeight) {
     if (pixelWidth == this->pixelWidth() && pixelHeight == this->pixelHeight())
         return;
     d->endPainting();
-    ++d->serial;
     QImage persistent = makeImage(pixelWidth, pixelHeight, QImage::Format_RGB32);
     if (!persistent.isNull()) {
         persistent.fill(toQColor(BackColor()));
@@ -673,19 +537,15 @@ void RasterPicture::resize(int pixelWidth, int pixelHeight) {
     d->persistent.image = persistent;
     d->transient.image = QImage();
     d->transientDrawn.clear();
-    d->transientAllDrawn = false;
-    ++d->persistent.writes;
-    ++d->transient.writes;
     d->width = d->persistent.image.width();
     d->height = d->persistent.image.height();
     d->transientUsed = false;
     d->dropFonts();
-    d->noteChange();
+    d->changedEverywhere();
 }
 
 void RasterPicture::flush() const {
     d->endPainting();
-    d->changed = false;
 }
 
 const QImage& RasterPicture::persistentImage() const {
@@ -717,116 +577,39 @@ void RasterPicture::setChangeListener(std::function<void()> listener) {
     d->listener = std::move(listener);
 }
 
-namespace {
-
-// The window system's pens: styles apply to one-pixel pens only, wider ones are solid.
-QPen makePen(Color color, int style, int width) {
-    QPen pen(toQColor(color));
-    pen.setWidth(width);
-    if (style == Transparent) {
-        pen.setStyle(Qt::NoPen);
-        return pen;
-    }
-    if (width > 1) {
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-        return pen;
-    }
-    pen.setCapStyle(Qt::FlatCap);
-    switch (style) {
-    case Dash:
-        pen.setDashPattern({18, 6});
-        break;
-    case Dot:
-        pen.setDashPattern({3, 3});
-        break;
-    case DashDot:
-        pen.setDashPattern({9, 6, 3, 6});
-        break;
-    case DashDotDot:
-        pen.setDashPattern({9, 3, 3, 3, 3, 3});
-        break;
-    default:
-        break;
-    }
-    return pen;
+QRegion RasterPicture::takeChanges() {
+    QRegion region;
+    if (d->changes.all)
+        region = QRegion(0, 0, d->width, d->height);
+    else
+        for (const QRect& r : d->changes.rects)
+            region += r;
+    d->changes.clear();
+    return region;
 }
 
-// A segment in user units as the pixel line the painter draws: cut to the image and its margin, ends
-// snapped to pixels. False when nothing of it is near the image.
-bool pixelLine(const RasterPicture& pic, double x1, double y1, double x2, double y2, QLine& out) {
-    double a = pic.toPixelX(x1), b = pic.toPixelY(y1), c = pic.toPixelX(x2), e = pic.toPixelY(y2);
-    const double w = pic.pixelWidth(), h = pic.pixelHeight();
-    // Inside, both ends stay as they are; else the part near the image.
-    if (!(std::min(a, c) >= -Margin && std::max(a, c) <= w + Margin && std::min(b, e) >= -Margin &&
-          std::max(b, e) <= h + Margin) &&
-        !clipSegment(a, b, c, e, QRectF(-Margin, -Margin, w + 2 * Margin, h + 2 * Margin)))
-        return false;
-    out = QLine(int(snap(a)), int(snap(b)), int(snap(c)), int(snap(e)));
-    return true;
-}
-
-// The same, settled by the products where they can.
-bool pixelLine(const RasterPicture& pic, const QuickAxes& axes, double x1, double y1, double x2, double y2,
-               QLine& out) {
-    long long p[4];
-    if (axes.corners(x1, y1, x2, y2, p)) {
-        // The quotients' pixels; the far end computed from the near one as the cut does lands on the same.
-        out = QLine(int(p[0]), int(p[1]), int(p[2]), int(p[3]));
-        return true;
+void RasterPicture::compose(QPainter& painter, const QRegion& region) const {
+    flush();
+    for (const QRect& r : region) {
+        painter.drawImage(r.topLeft(), d->persistent.image, r);
+        if (d->transientUsed)
+            painter.drawImage(r.topLeft(), d->transient.image, r);
     }
-    return pixelLine(pic, x1, y1, x2, y2, out);
-}
-
-} // namespace
-
-void RasterPicture::Impl::usePen(Layer& layer, const Pen& pen) {
-    const PenKey key{pen.color & 0xffffff, pen.style, pen.width};
-    if (key == layer.pen)
-        return;
-    layer.pen = key;
-    layer.painter.setPen(makePen(pen.color, pen.style, pen.width));
 }
 
 void RasterPicture::drawLine(double x1, double y1, double x2, double y2, const Pen& pen, bool persistent) {
-    Impl::Layer* layer = d->layer(persistent, true);
-    if (!layer)
-        return;
+    Impl::Layer* layer = d->layer(persistent);
     QLine l;
-    if (!pixelLine(*this, d->axes.follow(*this), x1, y1, x2, y2, l))
+    if (!layer || !pixelLine(axisX(), axisY(), d->width, d->height, x1, y1, x2, y2, l))
         return;
     d->drawn(persistent, l.x1(), l.y1(), l.x2(), l.y2(), pen.width + 2);
-    if (solidOnePixel(pen) && Impl::directLine(*layer, l, pixelOf(pen.color)))
-        return;
-    ++layer->writes;
-    d->usePen(*layer, pen);
-    layer->paint().drawLine(l);
+    d->line(*layer, l, pen);
 }
 
 void RasterPicture::drawBox(double x1, double y1, double x2, double y2, const Pen& pen, bool filled,
                             bool persistent) {
-    Impl::Layer* layer = d->layer(persistent);
-    if (!layer)
-        return;
-    const double w = d->width, h = d->height;
-    long long corner[4];
-    double left, right, top, bottom;
-    if (d->axes.follow(*this).corners(x1, y1, x2, y2, corner)) {
-        left = double(std::min(corner[0], corner[2])), right = double(std::max(corner[0], corner[2]));
-        top = double(std::min(corner[1], corner[3])), bottom = double(std::max(corner[1], corner[3]));
-    } else {
-        auto clampX = [&](double v) { return std::clamp(snap(v), -Margin, w + Margin); };
-        auto clampY = [&](double v) { return std::clamp(snap(v), -Margin, h + Margin); };
-        // Each corner converted once: a chart draws tens of thousands of boxes.
-        const double px1 = toPixelX(x1), px2 = toPixelX(x2), py1 = toPixelY(y1), py2 = toPixelY(y2);
-        left = clampX(std::min(px1, px2));
-        right = clampX(std::max(px1, px2));
-        top = clampY(std::min(py1, py2));
-        bottom = clampY(std::max(py1, py2));
-    }
-    const long long l = (long long)left, r = (long long)right, t = (long long)top, b = (long long)bottom;
-    d->drawn(persistent, left, top, right, bottom, pen.width + 2);
-    d->boxPixels(*layer, l, t, r, b, pen, filled);
+    if (Impl::Layer* layer = d->layer(persistent))
+        d->box(*layer, axisX(), axisY(), x1, y1, x2, y2, pen, filled, persistent);
 }
 
 void RasterPicture::Impl::boxPixels(Layer& layer, long long l, long long t, long long r, long long b,
@@ -835,7 +618,6 @@ void RasterPicture::Impl::boxPixels(Layer& layer, long long l, long long t, long
     if (filled && pen.width <= 1) {
         // Both corners are inside the filled area.
         layer.fill(l, t, r, b, pixel);
-        lastFilled = {&layer, l, t, r, b, pixel, serial};
         return;
     }
     // The outline the painter draws when the box reaches at most a pixel beyond the image: both corners'
@@ -843,11 +625,6 @@ void RasterPicture::Impl::boxPixels(Layer& layer, long long l, long long t, long
     // leaves some corners out, it draws.
     if (!filled && solidOnePixel(pen) && l >= -1 && t >= -1 && r <= width && b <= height) {
         if (l == r && t == b)
-            return;
-        // The outline of the box just filled in its colour (a bar filled and outlined) sets no new pixel.
-        const FilledRect& f = lastFilled;
-        if (f.layer == &layer && f.serial + 1 == serial && f.l == l && f.t == t && f.r == r && f.b == b &&
-            f.pixel == pixel)
             return;
         if (l == r || t == b || r == l + 1) {
             layer.fill(l, t, r, b, pixel); // its four edges cover it
@@ -859,7 +636,7 @@ void RasterPicture::Impl::boxPixels(Layer& layer, long long l, long long t, long
         layer.fill(r, t + 1, r, b - 1, pixel);
         return;
     }
-    QPainter* p = &layer.paint();
+    QPainter* p = &layer.painter;
     usePen(layer, Pen{pen.color, filled ? int(Solid) : pen.style, pen.width});
     const QRect rect(int(l), int(t), int(r - l), int(b - t));
     if (filled) {
@@ -873,92 +650,68 @@ void RasterPicture::Impl::boxPixels(Layer& layer, long long l, long long t, long
 
 void RasterPicture::drawStrokes(const Stroke* strokes, qsizetype count, int style, int width,
                                 bool persistent) {
-    // The transient layer notes where it is drawn on; other pens go through the painter.
-    if (!persistent || !solidOnePixel(Pen{0, style, width})) {
-        Picture::drawStrokes(strokes, count, style, width, persistent);
-        return;
-    }
-    Impl::Layer* layer = d->layer(true, true);
+    Impl::Layer* layer = d->layer(persistent);
     if (!layer)
         return;
-    clearUpperVectorHalves(); // the loops below are two-lane arithmetic
-    const QuickAxes& axes = d->axes.follow(*this);
-    // A stroke on its own.
+    const PixelAxis across = axisX(), down = axisY();
+    const bool byColumns = solidOnePixel(Pen{0, style, width});
     auto one = [&](const Stroke& s) {
         const Pen pen{s.color, style, width};
-        long long c[4];
-        if (!axes.corners(s.x1, s.y1, s.x2, s.y2, c)) {
-            // Far out, a hair from a pixel's edge, or no number: the stroke on its own.
-            if (std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2)) {
-                if (s.kind == StrokeKind::Line)
-                    drawLine(s.x1, s.y1, s.x2, s.y2, pen, true);
-                else
-                    drawBox(s.x1, s.y1, s.x2, s.y2, pen, s.kind == StrokeKind::FilledBox, true);
-            }
+        if (s.kind != StrokeKind::Line) {
+            d->box(*layer, across, down, s.x1, s.y1, s.x2, s.y2, pen, s.kind == StrokeKind::FilledBox,
+                   persistent);
             return;
         }
-        ++d->serial; // what a primitive of its own counts
-        if (s.kind == StrokeKind::Line) {
-            const QLine l{int(c[0]), int(c[1]), int(c[2]), int(c[3])};
-            if (!Impl::directLine(*layer, l, pixelOf(s.color))) {
-                ++layer->writes;
-                d->usePen(*layer, pen);
-                layer->paint().drawLine(l);
-            }
-        } else {
-            ++layer->writes;
-            d->boxPixels(*layer, std::min(c[0], c[2]), std::min(c[1], c[3]), std::max(c[0], c[2]),
-                         std::max(c[1], c[3]), pen, s.kind == StrokeKind::FilledBox);
-        }
+        QLine l;
+        if (!pixelLine(across, down, d->width, d->height, s.x1, s.y1, s.x2, s.y2, l))
+            return;
+        d->drawn(persistent, l.x1(), l.y1(), l.x2(), l.y2(), width + 2);
+        d->line(*layer, l, pen);
     };
-    // Strokes that follow one another in one pixel column (bars narrower than a pixel) go together.
     for (qsizetype i = 0; i < count;) {
-        long long c1, c2;
-        if (!axes.columns(strokes[i].x1, strokes[i].x2, c1, c2) || c1 != c2 || c1 < 0 || c1 >= d->width) {
+        const Stroke& s = strokes[i];
+        if (!finiteStroke(s)) {
+            ++i;
+            continue;
+        }
+        const long long x = nearestPixel(across(s.x1));
+        if (!byColumns || x < 0 || x >= d->width || nearestPixel(across(s.x2)) != x) {
             one(strokes[i++]);
             continue;
         }
-        // Positions between these lie in the column and a millionth of a pixel or more from its edges, where
-        // the conversion gives the column: most strokes of the run need no conversion.
-        // (Where the scale's origin lies a million pixels or more away, rounding could exceed that margin.)
-        const double edge1 = axes.left + (double(c1) - 0.5 + 2.0e-6) / axes.kx;
-        const double edge2 = axes.left + (double(c1) + 0.5 - 2.0e-6) / axes.kx;
-        const bool nearOrigin = std::fabs(axes.left * axes.kx) < 1.0e6;
-        const double inLo = nearOrigin ? std::min(edge1, edge2) : NAN, inHi = std::max(edge1, edge2);
+        // The strokes that follow in the same pixel column (bars narrower than a pixel) go together; one that
+        // is no number draws nothing, there as anywhere.
+        auto inColumn = [&](const Stroke& t) {
+            return !finiteStroke(t) || (nearestPixel(across(t.x1)) == x && nearestPixel(across(t.x2)) == x);
+        };
         qsizetype j = i + 1;
-        for (long long a, b; j < count; ++j) {
-            const Stroke& s = strokes[j];
-            if (!(s.x1 >= inLo && s.x1 <= inHi && s.x2 >= inLo && s.x2 <= inHi) &&
-                !(axes.columns(s.x1, s.x2, a, b) && a == c1 && b == c1))
-                break;
-        }
-        if (!d->columnRun(*layer, axes, strokes + i, j - i, c1)) {
+        while (j < count && inColumn(strokes[j]))
+            ++j;
+        if (!d->columnRun(*layer, down, strokes + i, j - i, x, persistent)) {
             for (; i < j; ++i)
-                one(strokes[i]);
+                if (finiteStroke(strokes[i]))
+                    one(strokes[i]);
         }
         i = j;
     }
 }
 
-bool RasterPicture::Impl::columnRun(Layer& layer, const QuickAxes& axes, const Stroke* run, qsizetype n,
-                                    long long x) {
-    // From the last stroke back. The rows lo..hi are covered by later strokes; every position between uLo and
-    // uHi lies on one of those rows (rows follow positions in order), so a stroke with both ends there
-    // changes nothing and is passed over unconverted.
+bool RasterPicture::Impl::columnRun(Layer& layer, const PixelAxis& down, const Stroke* run, qsizetype n,
+                                    long long x, bool onPersistent) {
+    // From the last stroke back. The rows lo..hi are covered by later strokes; every value between uLo and
+    // uHi lies on one of those rows (rows follow values in order), so a stroke with both ends there changes
+    // nothing and is passed over unconverted.
     if (runSpans.size() < size_t(n))
         runSpans.resize(size_t(n));
-    Layer::Span* const kept = runSpans.data();
+    Span* const kept = runSpans.data();
     size_t keptCount = 0;
     long long lo = 1, hi = 0; // none yet
     double uLo = INFINITY, uHi = -INFINITY;
-    FilledRect last{};
     for (qsizetype k = n; k-- > 0;) {
         const Stroke& s = run[k];
-        if (s.y1 >= uLo && s.y1 <= uHi && s.y2 >= uLo && s.y2 <= uHi)
+        if ((s.y1 >= uLo && s.y1 <= uHi && s.y2 >= uLo && s.y2 <= uHi) || !finiteStroke(s))
             continue;
-        long long r1, r2;
-        if (!axes.rows(s.y1, s.y2, r1, r2))
-            return false;
+        const long long r1 = nearestPixel(down(s.y1)), r2 = nearestPixel(down(s.y2));
         long long top = std::min(r1, r2), bottom = std::max(r1, r2);
         if (s.kind == StrokeKind::Line) {
             bottom -= bottom > top; // the larger end is left out, unless it is the only pixel
@@ -967,8 +720,6 @@ bool RasterPicture::Impl::columnRun(Layer& layer, const QuickAxes& axes, const S
                 return false; // the painter's outline, corners far out
             if (top == bottom)
                 continue; // an outline of no size
-        } else if (k == n - 1) {
-            last = {&layer, x, top, x, bottom, pixelOf(s.color), serial + quint64(n)};
         }
         top = std::max(top, 0LL);
         bottom = std::min(bottom, (long long)height - 1);
@@ -977,15 +728,14 @@ bool RasterPicture::Impl::columnRun(Layer& layer, const QuickAxes& axes, const S
         if (top < lo || bottom > hi) { // else covered, its ends still worth noting
             // A span touching the one kept just before it in its pixel joins it: every stroke between them
             // lies on rows later ones cover (a candle's body and wicks become one span).
-            // Chosen without a branch: which of the two it is depends on the prices.
             const quint32 pixel = pixelOf(s.color);
-            const Layer::Span previous = keptCount > 0 ? kept[keptCount - 1] : Layer::Span{1, 0, ~pixel};
-            const bool join = (previous.pixel == pixel) & (top <= previous.bottom + 1) &
-                              (bottom >= previous.top - 1);
-            const size_t at = keptCount - size_t(join);
-            kept[at] = Layer::Span{join ? std::min(previous.top, top) : top,
-                                   join ? std::max(previous.bottom, bottom) : bottom, pixel};
-            keptCount = at + 1;
+            if (keptCount > 0 && kept[keptCount - 1].pixel == pixel &&
+                top <= kept[keptCount - 1].bottom + 1 && bottom >= kept[keptCount - 1].top - 1) {
+                kept[keptCount - 1].top = std::min(kept[keptCount - 1].top, top);
+                kept[keptCount - 1].bottom = std::max(kept[keptCount - 1].bottom, bottom);
+            } else {
+                kept[keptCount++] = Span{top, bottom, pixel};
+            }
             if (lo > hi) {
                 lo = top, hi = bottom;
             } else if (bottom >= lo - 1 && top <= hi + 1) {
@@ -1000,12 +750,10 @@ bool RasterPicture::Impl::columnRun(Layer& layer, const QuickAxes& axes, const S
         if ((r2 >= lo || toTop) && (r2 <= hi || toBottom))
             uLo = std::min(uLo, s.y2), uHi = std::max(uHi, s.y2);
     }
-    serial += quint64(n);
-    ++layer.writes;
-    if (last.layer)
-        lastFilled = last;
-    for (size_t k = keptCount; k-- > 0;)
-        layer.holdSpan(x, kept[k].top, kept[k].bottom, kept[k].pixel);
+    for (size_t k = keptCount; k-- > 0;) {
+        drawn(onPersistent, double(x), double(kept[k].top), double(x), double(kept[k].bottom), 3);
+        layer.fill(x, kept[k].top, x, kept[k].bottom, kept[k].pixel);
+    }
     return true;
 }
 
@@ -1014,15 +762,15 @@ void RasterPicture::drawCircle(double x, double y, double radius, const Pen& pen
     Impl::Layer* layer = d->layer(persistent);
     if (!layer)
         return;
-    QPainter* p = &layer->paint();
+    QPainter* p = &layer->painter;
     aspect = std::fabs(aspect);
     // Circles stay round on screen whatever the scale; the radius is measured along the longer axis.
     double rx, ry;
     if (aspect <= 1) {
-        rx = std::fabs(radius * pixelWidth() / ScaleWidth());
+        rx = std::fabs(radius * axisX().factor);
         ry = rx * aspect;
     } else {
-        ry = std::fabs(radius * pixelHeight() / ScaleHeight());
+        ry = std::fabs(radius * axisY().factor);
         rx = ry / aspect;
     }
     const double cx = toPixelX(x), cy = toPixelY(y);
@@ -1077,116 +825,40 @@ void RasterPicture::drawCircle(double x, double y, double radius, const Pen& pen
 }
 
 void RasterPicture::drawPoint(double x, double y, const Pen& pen, bool persistent) {
-    const double px = snap(toPixelX(x)), py = snap(toPixelY(y));
+    const long long px = pixelColumn(x), py = pixelRow(y);
     if (px < -pen.width || py < -pen.width || px > pixelWidth() + pen.width || py > pixelHeight() + pen.width)
         return;
     Impl::Layer* layer = d->layer(persistent);
     if (!layer)
         return;
-    d->drawn(persistent, px, py, px, py, pen.width + 2);
+    d->drawn(persistent, double(px), double(py), double(px), double(py), pen.width + 2);
     if (pen.width <= 1) {
-        layer->fill((long long)px, (long long)py, (long long)px, (long long)py, pixelOf(pen.color));
+        layer->fill(px, py, px, py, pixelOf(pen.color));
         return;
     }
-    QPainter* p = &layer->paint();
+    QPainter* p = &layer->painter;
     d->usePen(*layer, Pen{pen.color, Transparent, 1}); // no outline
     p->setBrush(toQColor(pen.color));
-    p->drawEllipse(QPointF(px, py), pen.width / 2.0, pen.width / 2.0);
+    p->drawEllipse(QPointF(double(px), double(py)), pen.width / 2.0, pen.width / 2.0);
     p->setBrush(Qt::NoBrush);
 }
 
-// The pieces of a solid one-pixel polyline: what this file can write is written at once; the painter draws
-// the other segments, one call each as Line would (a call with many lines joins them differently at their
-// ends). Every pixel of the polyline is of one colour, so the order it is written in does not matter: the
-// spans held back before it are written first, and then the column strokes and the joins of neighbouring
-// columns inside the image gather into one run of rows a column, written when the next column begins.
+// The pieces of a solid one-pixel polyline (polyline_columns.h). Every pixel of the polyline is of one
+// colour, so the order its pieces are written in does not matter.
 struct RasterPicture::Impl::PolylinePieces {
-    PolylinePieces(const RasterPicture& pic, Impl::Layer& layer, quint32 pixel)
-        : pic(pic), layer(layer), pixel(pixel), width(layer.image.width()), height(layer.image.height()) {
-        layer.writeColumn();
-    }
-    ~PolylinePieces() { writeRun(); }
-    PolylinePieces(const PolylinePieces&) = delete;
-    PolylinePieces& operator=(const PolylinePieces&) = delete;
-
     void segment(double x1, double y1, double x2, double y2) {
         QLine l;
-        if (pixelLine(pic, x1, y1, x2, y2, l) && !Impl::directLine(layer, l, pixel)) {
-            ++layer.writes;
-            layer.paint().drawLine(l);
-        }
-    }
-    // A segment whose ends snap to the given pixels: where they lie well inside the margin, the segment is
-    // drawn whole and these are its ends.
-    Q_ALWAYS_INLINE void segment(long long c1, long long r1, long long c2, long long r2, double x1, double y1,
-                                 double x2, double y2) {
-        const long long w = width, h = height;
-        if (c2 == c1 + 1 && c1 >= 0 && c2 < w && std::min(r1, r2) >= 0 && std::max(r1, r2) < h) {
-            // Two neighbouring columns in the image: the pixels directLine sets. Along no axis, its walk
-            // steps by rows where they differ by two or more, and the left column holds every row from the
-            // upper end down to the lower one's row before, except going up, where the upper end's row is
-            // the right column's and the left column's rows start below it; else, a level step or a step of
-            // one row, the left end's pixel alone.
-            if (r2 - r1 >= 2) {
-                add(c1, r1, r2 - 1);
-            } else if (r1 - r2 >= 2) {
-                add(c1, r2 + 1, r1 - 1);
-                add(c2, r2, r2);
-            } else {
-                add(c1, r1, r1);
-            }
-            return;
-        }
-        otherSegment(c1, r1, c2, r2, x1, y1, x2, y2);
-    }
-    // Any other: as directLine or the painter draws it.
-    Q_NEVER_INLINE void otherSegment(long long c1, long long r1, long long c2, long long r2, double x1,
-                                     double y1, double x2, double y2) {
-        const long long w = width, h = height, m = (long long)Margin - 1;
-        if (std::min(c1, c2) < -m || std::max(c1, c2) > w + m || std::min(r1, r2) < -m || std::max(r1, r2) > h + m) {
-            segment(x1, y1, x2, y2);
-            return;
-        }
-        const QLine l{int(c1), int(r1), int(c2), int(r2)};
-        if (!Impl::directLine(layer, l, pixel)) {
-            ++layer.writes;
-            layer.paint().drawLine(l);
-        }
+        if (pixelLine(across, down, d.width, d.height, x1, y1, x2, y2, l))
+            d.line(layer, l, pen);
     }
     void stroke(long long column, long long top, long long bottom) {
-        if (column >= 0 && column < width && top >= 0 && top <= bottom && bottom < height)
-            add(column, top, bottom);
-        else
-            layer.fill(column, top, column, bottom, pixel);
+        layer.fill(column, top, column, bottom, pixel);
     }
-
-    const RasterPicture& pic;
-    Impl::Layer& layer;
+    Impl& d;
+    Layer& layer;
+    const PixelAxis &across, &down;
+    const Pen& pen;
     quint32 pixel;
-    const long long width, height; // read once, not per segment
-
-private:
-    // Rows top .. bottom of a column inside the image: joined to the run gathered when they touch it, else
-    // the run is written and they begin the next.
-    void add(long long column, long long top, long long bottom) {
-        if (runBottom >= runTop && column == runColumn && top <= runBottom + 1 && bottom + 1 >= runTop) {
-            runTop = std::min(runTop, top);
-            runBottom = std::max(runBottom, bottom);
-            return;
-        }
-        writeRun();
-        runColumn = column;
-        runTop = top;
-        runBottom = bottom;
-    }
-    void writeRun() {
-        if (runBottom < runTop)
-            return;
-        ++layer.writes;
-        layer.writeRows(runColumn, runTop, runBottom, pixel);
-        runBottom = runTop - 1;
-    }
-    long long runColumn = 0, runTop = 0, runBottom = -1; // none while runBottom < runTop
 };
 
 void RasterPicture::drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent) {
@@ -1197,34 +869,42 @@ void RasterPicture::drawPolyline(const QPointF* points, qsizetype count, const P
     Impl::Layer* layer = d->layer(persistent);
     if (!layer)
         return;
-    if (!persistent) {
+    const PixelAxis across = axisX(), down = axisY();
+    if (d->keepsDrawn(persistent)) {
         double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
         for (qsizetype i = 0; i < count; ++i) {
-            const double x = toPixelX(points[i].x()), y = toPixelY(points[i].y());
-            if (!std::isfinite(x) || !std::isfinite(y))
-                continue;
+            const double x = across(points[i].x()), y = down(points[i].y());
             left = std::min(left, x), right = std::max(right, x);
             top = std::min(top, y), bottom = std::max(bottom, y);
         }
-        if (left <= right)
-            d->drawn(persistent, left, top, right, bottom, pen.width + 2);
+        d->drawn(persistent, left, top, right, bottom, pen.width + 2);
     }
-    d->usePen(*layer, pen);
-    Impl::PolylinePieces pieces(*this, *layer, pixelOf(pen.color));
-    splitPolyline(points, count, true, pieces);
+    Impl::PolylinePieces pieces{*d, *layer, across, down, pen, pixelOf(pen.color)};
+    splitPolyline(PolylinePoints{points, count}, across, down, pieces);
 }
 
-bool RasterPicture::drawSlotPolyline(double slotWidth, long long firstSlot, const float* values, qsizetype count,
-                                     const Pen& pen, bool persistent) {
-    // On the transient layer the points' extent is noted: drawn as points there.
-    if (!solidOnePixel(pen) || !persistent || !slotPolylineByColumns(slotWidth, firstSlot, values, count))
+bool RasterPicture::drawSlotPolyline(double slotWidth, long long firstSlot, const float* values,
+                                     qsizetype count, const Pen& pen, bool persistent) {
+    const PixelAxis across = axisX(), down = axisY();
+    const SlotPoints points(slotWidth, firstSlot, values, count, across);
+    if (!solidOnePixel(pen) || !(slotWidth > 0) || !(across.factor > 0) || !std::isfinite(points.x(0)) ||
+        !std::isfinite(points.x(count - 1)))
         return false;
+    bool allFinite = true;
+    for (qsizetype i = 0; i < count; ++i)
+        allFinite &= std::isfinite(values[i]);
+    if (!allFinite)
+        return false; // a break in the line: drawn as points
     Impl::Layer* layer = d->layer(persistent);
     if (!layer)
         return true;
-    d->usePen(*layer, pen);
-    Impl::PolylinePieces pieces(*this, *layer, pixelOf(pen.color));
-    splitSlotPolyline(slotWidth, firstSlot, values, count, pieces);
+    if (d->keepsDrawn(persistent)) {
+        const auto [least, greatest] = std::minmax_element(values, values + count);
+        d->drawn(persistent, across(points.x(0)), down(*least), across(points.x(count - 1)), down(*greatest),
+                 pen.width + 2);
+    }
+    Impl::PolylinePieces pieces{*d, *layer, across, down, pen, pixelOf(pen.color)};
+    splitPolyline(points, across, down, pieces);
     return true;
 }
 
@@ -1236,7 +916,7 @@ void RasterPicture::drawText(double x, double y, const QString& text, double ang
     Impl::Layer* layer = d->layer(persistent);
     if (!layer)
         return;
-    QPainter* p = &layer->paint();
+    QPainter* p = &layer->painter;
     const Impl::FontEntry& font = d->ensureFont(FontName(), FontSize(), FontBold());
     if (layer->fontId != font.id) {
         p->setFont(font.font);
@@ -1262,13 +942,14 @@ void RasterPicture::drawText(double x, double y, const QString& text, double ang
 }
 
 void RasterPicture::clearLayers(bool persistentToo) {
-    if (persistentToo)
-        d->clear(d->persistent, toQColor(BackColor()));
+    if (persistentToo && !d->persistent.image.isNull()) {
+        d->persistent.clear(toQColor(BackColor()));
+        d->changedEverywhere();
+    }
     // A transient layer that holds nothing is already clear.
     if (d->transientUsed)
         d->clearTransient();
     d->transientUsed = false;
-    d->noteChange();
 }
 
 void RasterPicture::showPersistentOnly() {
@@ -1276,7 +957,6 @@ void RasterPicture::showPersistentOnly() {
         return;
     d->clearTransient();
     d->transientUsed = false;
-    d->noteChange();
 }
 
 double RasterPicture::textWidthPixels(const QString& text) const {

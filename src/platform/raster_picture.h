@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <functional>
 #include <memory>
 
@@ -33,7 +34,12 @@ public:
     bool hasTransient() const;
     // The persistent image with the transient layer over it, as the screen shows it.
     QImage composed() const;
-    // Called once after the first change since the last flush (a widget schedules its repaint there).
+    // Paints what composed() holds within `region` at the same place of the painter's device.
+    void compose(QPainter& painter, const QRegion& region) const;
+    // The pixels changed since the changes were last taken: the rectangles the primitives and clears
+    // touched, or the whole image (a clear of the persistent image, a resize, a curve larger than it).
+    QRegion takeChanges();
+    // Called on the first change after the changes were last taken (a widget schedules taking them there).
     void setChangeListener(std::function<void()> listener);
 
 protected:

@@ -39,21 +39,30 @@ QString decodeGbkFile(const QByteArray& bytes) {
     return decodeGbk(bytes);
 }
 
-std::optional<QByteArray> readWholeFile(const QString& path) {
+std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxBytes, QString* error) {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
         return std::nullopt;
-    return file.readAll();
+    }
+    // A bounded read reserves its whole bound: a file within it is read whole instead.
+    QByteArray bytes = maxBytes < 0 || file.size() <= maxBytes ? file.readAll() : file.read(maxBytes);
+    if (maxBytes >= 0 && bytes.size() > maxBytes)
+        bytes.truncate(maxBytes); // grew while read
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
 }
 
-std::optional<QStringList> readGbkLines(const QString& path) {
-    const auto bytes = readWholeFile(path);
-    if (!bytes)
-        return std::nullopt;
+QStringList gbkLines(const QByteArray& bytes) {
     // A carriage return, a line feed or the two together end a line.
-    QString text = decodeGbkFile(*bytes);
+    QString text = decodeGbkFile(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -61,6 +70,13 @@ std::optional<QStringList> readGbkLines(const QString& path) {
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+std::optional<QStringList> readGbkLines(const QString& path) {
+    const auto bytes = readWholeFile(path);
+    if (!bytes)
+        return std::nullopt;
+    return gbkLines(*bytes);
 }
 
 bool writeGbkLines(const QString& path, const QStringList& lines, QString* error) {
@@ -95,7 +111,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 ItemReader::ItemReader(QString text) : text_(std::move(text)) {}
 
 std::optional<ItemReader> ItemReader::fromFile(const QString& path) {
-    const auto bytes = readWholeFile(path);
+    const auto bytes = readWholeFile(path, SettingsFileMaxBytes);
     if (!bytes)
         return std::nullopt;
     return ItemReader(decodeGbkFile(*bytes));

@@ -22,11 +22,17 @@ constexpr qsizetype Utf8MarkSize = 3;
 // by an editor as UTF-8: it reads as UTF-8, without the mark.
 QString decodeGbkFile(const QByteArray& bytes);
 
-// The whole content of a file; empty optional when it is no file or cannot be opened.
-std::optional<QByteArray> readWholeFile(const QString& path);
+// Every file the user or another program supplies is read through here. The content of a regular file, at
+// most its first `maxBytes` when that is not negative; empty optional when the path is no regular file (a
+// FIFO would hold the open until some writer came), cannot be opened or fails to read. `error` (when given)
+// receives the reason of a failed open or read.
+std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxBytes = -1, QString* error = nullptr);
 
-// Reads every line of a code page 936 file (decodeGbkFile); CR, LF and CR LF each end a line. Empty optional
-// when the file cannot be opened (a missing file, a folder).
+// The lines of code page 936 text (decodeGbkFile); CR, LF and CR LF each end a line, and the line end after
+// the last line starts no other.
+QStringList gbkLines(const QByteArray& bytes);
+// The lines of a whole file read through readWholeFile. Empty optional when the file cannot be opened (a
+// missing file, a folder).
 std::optional<QStringList> readGbkLines(const QString& path);
 // Writes the lines whole (QSaveFile), each followed by CR LF. False when not every byte could be written (a
 // full disk included); the old file is then kept, and `error` (when given) receives the reason.
@@ -39,7 +45,10 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 class ItemReader {
 public:
     explicit ItemReader(QString text);
-    static std::optional<ItemReader> fromFile(const QString& path); // code page 936 (decodeGbkFile)
+    // A settings file (code page 936, decodeGbkFile), of which at most SettingsFileMaxBytes are read.
+    static std::optional<ItemReader> fromFile(const QString& path);
+    // The settings files hold a few short values; anything past this is no setting of ours.
+    static constexpr qint64 SettingsFileMaxBytes = 1 << 20;
 
     bool atEnd() const;
     // The next value; empty optional once everything has been read.

@@ -4,8 +4,6 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
-#include <QFile>
-
 namespace shell {
 
 QStringList baseInfoFiles(const DataSource& source, const QString& code) {
@@ -41,15 +39,10 @@ QString baseInfoCaption(const QString& code) {
 }
 
 std::optional<QString> readBaseInfoFile(const QString& path) {
-    if (!platform::fileExists(path))
+    const auto bytes = platform::readWholeFile(path, BaseInfoMaxBytes);
+    if (!bytes)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(BaseInfoMaxBytes);
-    if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    QString text = platform::decodeGbkFile(bytes);
+    QString text = platform::decodeGbkFile(*bytes);
     // Windows line ends would show a stray mark at the end of every line.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));

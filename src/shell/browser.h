@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <memory>
 
 class QWidget;
 
@@ -32,6 +33,14 @@ signals:
     void loadStarted();
     void loadFinished();
     void titleChanged();
+};
+
+// What the web-engine plugin library gives: new page views. The library takes BrowserView's own symbols
+// from the program that loads it (see web_plugin_host.list).
+class BrowserViewPlugin {
+public:
+    virtual ~BrowserViewPlugin() = default;
+    virtual std::unique_ptr<BrowserView> makeView() = 0;
 };
 
 // What the rules need of the window: its title and its address box.
@@ -82,3 +91,6 @@ private:
 };
 
 } // namespace shell
+
+#define QuillonBrowserViewPlugin_iid "org.quillon.BrowserViewPlugin/1"
+Q_DECLARE_INTERFACE(shell::BrowserViewPlugin, QuillonBrowserViewPlugin_iid)

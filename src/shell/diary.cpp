@@ -7,7 +7,6 @@
 #include "platform/text_file.h"
 #include "shell/rtf.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QMimeData>
@@ -253,17 +252,14 @@ bool Diary::load(const QString& path) {
                                                                              : QStringLiteral("文件不存在")));
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        platform::messages().show(diaryReadFailedMessage(path, file.errorString()));
+    // Read whole: a diary cut short would be saved back without its end.
+    QString error;
+    const auto bytes = platform::readWholeFile(path, -1, &error);
+    if (!bytes) {
+        platform::messages().show(diaryReadFailedMessage(path, error));
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        platform::messages().show(diaryReadFailedMessage(path, file.errorString()));
-        return false;
-    }
-    if (!readRtf(doc_, bytes)) {
+    if (!readRtf(doc_, *bytes)) {
         platform::messages().show(diaryReadFailedMessage(path, QStringLiteral("不是 RTF 格式的文件")));
         return false;
     }

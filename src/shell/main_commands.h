@@ -1,6 +1,6 @@
 // The main window's command rules that need no window: which chart member a style or indicator name goes
-// to, the two programs started beside Quillon, and the windows other parts build, reached through openers
-// and toggles that they plug in.
+// to, the two programs started beside Quillon, the windows the commands open, and the windows kept in step
+// with a menu item by a toggle.
 #pragma once
 
 #include "shell/window_toggles.h"
@@ -9,7 +9,6 @@
 #include <QSize>
 #include <QString>
 #include <QtGlobal>
-#include <functional>
 #include <vector>
 
 namespace shell {
@@ -35,23 +34,25 @@ std::vector<QRect> tileRects(QSize area, int n, bool oneAboveTheOther);
 // upwards.
 std::vector<QRect> iconRects(QSize area, int n, QSize icon);
 
-// The windows the main window opens that other parts of the program build. Each part plugs its opener in
-// here; an entry left empty does nothing. Openers show their window (modal ones return when it closes).
-// The Gann chart's and the spiral projection's boxes and the diary are reached through the main window
-// itself (its providers); the windows with check marks through the toggles below.
-struct LaterWindows {
-    std::function<void()> DataSet;                                  // data-source dialog, modal
-    std::function<void()> DataCon;                                  // conversion window
-    std::function<void()> SystemSet;                                // settings dialog, modal
-    std::function<void()> ReadTxt;                                  // base-information viewer
-    std::function<void(const QString& StartingAddress)> frmBrowser; // a new web window each time
-    std::function<void()> AbouMme;                                  // about box, modal
-    std::function<void()> BoDongLv;                                 // volatility-rate dialog, modal
-    std::function<void()> Inputcyc;                                 // ruler-step dialog, modal
-    std::function<void()> InputStr;                                 // mark-text dialog, modal
+// The windows the main window's commands open. The main window implements every opener, so a window
+// without one does not build. Openers show their window (modal ones return when it closes). The Gann
+// chart's and the spiral projection's boxes and the diary are reached through chart::ChartMainWindow; the
+// windows with check marks through the toggles below.
+class CommandWindows {
+public:
+    virtual ~CommandWindows() = default;
+    virtual void showDataSet() = 0;                                  // data-source dialog, modal
+    virtual void showDataCon() = 0;                                  // conversion window
+    virtual void showSystemSet() = 0;                                // settings dialog, modal
+    virtual void showReadTxt() = 0;                                  // base-information viewer
+    virtual void showFrmBrowser(const QString& StartingAddress) = 0; // a new web window each time
+    virtual void showAbouMme() = 0;                                  // about box, modal
+    virtual void showBoDongLv() = 0;                                 // volatility-rate dialog, modal
+    virtual void showInputcyc() = 0;                                 // ruler-step dialog, modal
+    virtual void showInputStr() = 0;                                 // mark-text dialog, modal
     // The spiral projection, shown after the cycle-calculator menu has set CycleCalcKind (the window reads
     // the main window's value when it loads and each time it computes, and sets it back to 0).
-    std::function<void()> FrmHelix;
+    virtual void showFrmHelix() = 0;
 };
 
 // The windows whose menu item (and, for four of them, toolbar button) a toggle keeps in step.

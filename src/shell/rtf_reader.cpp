@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace shell {
@@ -49,6 +50,9 @@ struct CharProps {
 
 struct GroupState {
     Dest dest = Dest::Text;
+    // After \*: the destination before it, for the one starred group that is read (nested table rows).
+    bool starred = false;
+    Dest beforeStar = Dest::Text;
     CharProps chars;
     Qt::Alignment align = Qt::AlignLeft;
     int uc = 1;
@@ -84,17 +88,36 @@ bool isSkippedDestination(const QByteArray& word) {
         "mmathPr",    "fchars",     "lchars",
         "ftnsep",     "ftnsepc",    "ftncn",
         "aftnsep",    "aftnsepc",   "aftncn",
-        "panose",     "falt",
+        "panose",     "falt",       "nonesttables",
     };
-    return std::find(std::begin(names), std::end(names), word) != std::end(names);
+    // Every control word is looked up here: a search through the names in order took the fuzz program a
+    // quarter of its time.
+    static const std::vector<QByteArray> sorted = [] {
+        std::vector<QByteArray> v(std::begin(names), std::end(names));
+        std::sort(v.begin(), v.end());
+        return v;
+    }();
+    return std::binary_search(sorted.begin(), sorted.end(), word);
 }
 
 // Characters some control words stand for.
 char16_t namedCharacter(const QByteArray& word) {
     static const std::pair<const char*, char16_t> table[] = {
-        {"lquote", 0x2018},  {"rquote", 0x2019},  {"ldblquote", 0x201C}, {"rdblquote", 0x201D},
-        {"emdash", 0x2014},  {"endash", 0x2013},  {"bullet", 0x2022},    {"emspace", 0x2003},
-        {"enspace", 0x2002}, {"qmspace", 0x2005}, {"tab", u'\t'},        {"line", 0x2028},
+        {"lquote", 0x2018},
+        {"rquote", 0x2019},
+        {"ldblquote", 0x201C},
+        {"rdblquote", 0x201D},
+        {"emdash", 0x2014},
+        {"endash", 0x2013},
+        {"bullet", 0x2022},
+        {"emspace", 0x2003},
+        {"enspace", 0x2002},
+        {"qmspace", 0x2005},
+        {"tab", u'\t'},
+        {"line", 0x2028},
+        // A table's cell ends with a tab (its row ends a paragraph), as the Windows box shows a table.
+        {"cell", u'\t'},
+        {"nestcell", u'\t'},
     };
     for (const auto& [name, ch] : table) {
         if (word == name)
@@ -183,6 +206,7 @@ private:
             return;
         }
         stack_.push_back(st());
+        st().starred = false;
     }
 
     void closeGroup() {
@@ -252,6 +276,10 @@ private:
             textByte(c);
             return;
         case '*':
+            if (st().dest != Dest::Skip) {
+                st().beforeStar = st().dest;
+                st().starred = true;
+            }
             st().dest = Dest::Skip;
             return;
         case '~':
@@ -283,6 +311,11 @@ private:
         if (consumeFallback())
             return;
         GroupState& s = st();
+        if (std::exchange(s.starred, false) && word == "nesttableprops") {
+            // A nested table's row end stands among its properties; the rest of them is layout.
+            s.dest = s.beforeStar;
+            return;
+        }
         if (s.dest == Dest::Skip)
             return;
         if (word == "fonttbl") {
@@ -385,7 +418,7 @@ private:
             st().align = Qt::AlignRight;
         else if (word == "qj")
             st().align = Qt::AlignJustify;
-        else if (word == "par")
+        else if (word == "par" || word == "row" || word == "nestrow")
             paragraphEnd();
         else if (const char16_t named = namedCharacter(word))
             character(named);
@@ -529,11 +562,20 @@ private:
     }
 
     int codePageOfCharset(int charset) const {
-        if (charset == 134)
+        switch (charset) {
+        case 134:
             return 936;
-        if (charset == 0)
+        case 136: // Big5
+            return 950;
+        case 128: // Shift-JIS
+            return 932;
+        case 129: // Hangul
+            return 949;
+        case 0:
             return 1252;
-        return codePage_;
+        default:
+            return codePage_;
+        }
     }
 
     int codePageOf(int font) const {

@@ -47,15 +47,18 @@ TEST(AccountDbOpen, OpensAFileMadeBySetUp) {
     EXPECT_EQ(db->path(), folder.dbPath());
 }
 
-// Every bad file gives the engine's message, never holding the key, and nothing is created.
+// Every bad file gives the engine's message, never holding the key, and nothing is created. A file that
+// opens but cannot be read gets the Chinese sentence on the likely cause (the key setting, a damaged file)
+// before it.
 TEST(AccountDbOpen, BadFilesFailWithTheEngineMessage) {
     const QString key = QStringLiteral("k'ey\"with;quotes");
     const struct {
         const char* what;
         std::function<void(ProgramFolder&)> make;
         const char* message;
+        bool unreadable = true;
     } cases[] = {
-        {"missing", [](ProgramFolder&) {}, "unable to open database file"},
+        {"missing", [](ProgramFolder&) {}, "unable to open database file", false},
         {"wrong key",
          [](ProgramFolder& f) {
              f.makeDatabase();
@@ -94,7 +97,11 @@ TEST(AccountDbOpen, BadFilesFailWithTheEngineMessage) {
         const QByteArray before = readBytes(folder.dbPath());
         Result<AccountDb> db = AccountDb::open(folder.path());
         ASSERT_FALSE(db.ok()) << c.what;
-        EXPECT_EQ(db.message(), QString::fromUtf8(c.message)) << c.what;
+        const QString engine = QString::fromUtf8(c.message);
+        EXPECT_EQ(
+            db.message().toStdString(),
+            (c.unreadable ? UnreadableDatabaseMessage + QLatin1Char('\n') + engine : engine).toStdString())
+            << c.what;
         EXPECT_FALSE(db.message().contains(QStringLiteral("ey"))) << c.what;
         EXPECT_EQ(readBytes(folder.dbPath()), before) << c.what << ": the file is not touched";
         if (std::string(c.what) == "missing") {

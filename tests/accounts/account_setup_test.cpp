@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace accounts;
 using accounts_test::ProgramFolder;
@@ -97,6 +100,53 @@ TEST(AccountSetup, NeverReplacesAnExistingFile) {
     EXPECT_EQ(readBytes(other.dbPath()), QByteArray("not mine"));
 }
 
+// A user2.mdb of 0 bytes holds nothing: it counts as no book and the new file takes its place. One byte, a
+// journal beside it or a link in its place, and it is not touched.
+TEST(AccountSetup, AnEmptyFileIsNoBook) {
+    const auto writeBytes = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    {
+        ProgramFolder folder;
+        EXPECT_TRUE(noAccountDatabase(folder.path()));
+        writeBytes(folder.dbPath(), {});
+        EXPECT_TRUE(noAccountDatabase(folder.path()));
+        ASSERT_TRUE(createAccountDatabase(folder.path(), QStringLiteral("a"), QStringLiteral("b")).ok());
+        EXPECT_FALSE(noAccountDatabase(folder.path()));
+        EXPECT_TRUE(folder.open().findUser(QStringLiteral("A")).value().has_value());
+        EXPECT_EQ(folderEntries(folder.path()), QStringList{DatabaseFileName});
+    }
+    const struct {
+        const char* what;
+        std::function<void(ProgramFolder&)> make;
+    } kept[] = {
+        {"one byte", [&](ProgramFolder& f) { writeBytes(f.dbPath(), "x"); }},
+        {"a journal beside it",
+         [&](ProgramFolder& f) {
+             writeBytes(f.dbPath(), {});
+             writeBytes(f.dbPath() + "-journal", QByteArray(512, 'j'));
+         }},
+        {"a link to an empty file",
+         [&](ProgramFolder& f) {
+             writeBytes(f.path() + "/elsewhere", {});
+             ASSERT_TRUE(QFile::link(f.path() + "/elsewhere", f.dbPath()));
+         }},
+    };
+    for (const auto& c : kept) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        c.make(folder);
+        const QStringList before = folderEntries(folder.path());
+        const QByteArray bytes = readBytes(folder.dbPath());
+        EXPECT_FALSE(noAccountDatabase(folder.path()));
+        EXPECT_FALSE(createAccountDatabase(folder.path(), QStringLiteral("a"), QStringLiteral("b")).ok());
+        EXPECT_EQ(folderEntries(folder.path()), before);
+        EXPECT_EQ(readBytes(folder.dbPath()), bytes);
+    }
+}
+
 TEST(AccountSetupProgram, RunsWithoutATerminal) {
     ProgramFolder folder;
     QProcess p;
@@ -133,6 +183,27 @@ TEST(AccountSetupProgram, NoNameWithoutATerminalIsRefused) {
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 2);
     EXPECT_FALSE(QFile::exists(folder.dbPath()));
+}
+
+// Under a file-size limit the program says the file could not be made, rather than vanish by the signal the
+// limit raises; no file is left.
+TEST(AccountSetupProgram, AFileSizeLimitFailsTheWriteWithAMessage) {
+    ProgramFolder folder;
+    QProcess p;
+    p.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit small{2048, 2048};
+        setrlimit(RLIMIT_FSIZE, &small);
+    });
+    p.start(QStringLiteral(PENNICK_INITDB),
+            {QStringLiteral("--folder"), folder.path(), QStringLiteral("wang")});
+    p.write("pw\n");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_FALSE(p.readAllStandardError().trimmed().isEmpty());
+    EXPECT_TRUE(folderEntries(folder.path()).isEmpty());
 }
 
 TEST(AccountSetup, ReadOnlyFolderGivesAMessage) {

@@ -1,9 +1,15 @@
-// DbPassword from pennick.ini, and its default.
+// DbPassword from pennick.ini, and its default; something other than a file in its place.
 #include "account_db_fixture.h"
 
 #include "accounts/db_password.h"
 
+#include <QFile>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace accounts;
 using accounts_test::ProgramFolder;
@@ -45,4 +51,21 @@ TEST(PennickSettings, AddressBesideThePassword) {
     EXPECT_EQ(readDbPassword(folder.path()), QStringLiteral("k"));
     folder.writeIni("Address=\n");
     EXPECT_EQ(readAddress(folder.path()), DefaultAddress);
+}
+
+// A FIFO named pennick.ini is no settings file: it is passed over at once instead of waiting for a writer.
+TEST(PennickSettings, AFifoInPlaceOfTheFileIsPassedOver) {
+    ProgramFolder folder;
+    const QByteArray fifo = QFile::encodeName(folder.path() + QLatin1Char('/') + SettingsFileName);
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    auto read = std::async(std::launch::async, [&] { return readDbPassword(folder.path()); });
+    if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Release the waiting reader: a writer opens the FIFO and closes it again.
+        const int fd = ::open(fifo.constData(), O_WRONLY);
+        if (fd >= 0)
+            ::close(fd);
+        read.wait();
+        FAIL() << "the read waited for a writer";
+    }
+    EXPECT_EQ(read.get(), DefaultDbPassword);
 }

@@ -96,9 +96,9 @@ TEST_F(Holdings, WorkedRow) {
     EXPECT_EQ(grid.ColWidth(0), 200);
     EXPECT_EQ(row(1), (QStringList{"600000", " ", "10.69867", "1200", "12838.4", "13200", "361.6"}));
     EXPECT_EQ(grid.TextMatrix(1, 0), QString());
-    EXPECT_EQ(totals.Text2, QStringLiteral("13200"));
-    EXPECT_EQ(totals.Text1, QStringLiteral("0"));
-    EXPECT_EQ(totals.Text3, QStringLiteral(" 100%"));
+    EXPECT_EQ(totals.marketValue, QStringLiteral("13200"));
+    EXPECT_EQ(totals.netDeposits, QStringLiteral("0"));
+    EXPECT_EQ(totals.resultPercent, QStringLiteral(" 100%"));
 }
 
 TEST_F(Holdings, NoTradesShowsTheHeaderAloneAndKeepsTheTotals) {
@@ -109,9 +109,9 @@ TEST_F(Holdings, NoTradesShowsTheHeaderAloneAndKeepsTheTotals) {
     EXPECT_EQ(grid.Rows(), 1);
     EXPECT_EQ(grid.Cols(), 8);
     EXPECT_EQ(row(0), HoldingHeaders());
-    EXPECT_EQ(totals.Text1, QStringLiteral("a"));
-    EXPECT_EQ(totals.Text2, QStringLiteral("b"));
-    EXPECT_EQ(totals.Text3, QStringLiteral("c"));
+    EXPECT_EQ(totals.netDeposits, QStringLiteral("a"));
+    EXPECT_EQ(totals.marketValue, QStringLiteral("b"));
+    EXPECT_EQ(totals.resultPercent, QStringLiteral("c"));
 }
 
 TEST_F(Holdings, StocksNoLongerHeldGiveNoRow) {
@@ -121,13 +121,13 @@ TEST_F(Holdings, StocksNoLongerHeldGiveNoRow) {
     sell(QStringLiteral("600001"), 11, 300); // sold more than bought
     buy(QStringLiteral("600002"), 10, 100);
     trade(QStringLiteral("600003"), BuyWord, 10, 100, 0, QStringLiteral("LI")); // another user's
-    totals.Text3 = QStringLiteral("kept");
+    totals.resultPercent = QStringLiteral("kept");
     show();
     ASSERT_EQ(grid.Rows(), 2);
     EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("600002"));
-    // No quotes: the market value is 0 and Text3 keeps its text.
-    EXPECT_EQ(totals.Text2, QStringLiteral("0"));
-    EXPECT_EQ(totals.Text3, QStringLiteral("kept"));
+    // No quotes: the market value is 0 and the result keeps its text.
+    EXPECT_EQ(totals.marketValue, QStringLiteral("0"));
+    EXPECT_EQ(totals.resultPercent, QStringLiteral("kept"));
 }
 
 TEST_F(Holdings, NetDepositsAndResultPercent) {
@@ -138,16 +138,16 @@ TEST_F(Holdings, NetDepositsAndResultPercent) {
     buy(QStringLiteral("600000"), 10, 1000);
     close(QStringLiteral("600000"), 14); // market value 14000
     show();
-    EXPECT_EQ(totals.Text1, QStringLiteral("13000"));
-    EXPECT_EQ(totals.Text2, QStringLiteral("14000"));
-    EXPECT_EQ(totals.Text3, QStringLiteral(" 7.14%")); // 1000 / 14000
+    EXPECT_EQ(totals.netDeposits, QStringLiteral("13000"));
+    EXPECT_EQ(totals.marketValue, QStringLiteral("14000"));
+    EXPECT_EQ(totals.resultPercent, QStringLiteral(" 7.14%")); // 1000 / 14000
 }
 
 TEST(ResultPercent, Forms) {
     struct Case {
         double value;
-        const char* text1;
-        const char* text3;
+        const char* netDeposits;
+        const char* percent;
     } cases[] = {
         {14000, "12000", " 14.29%"},
         {12000, "14000", "-16.67%"},
@@ -166,8 +166,8 @@ TEST(ResultPercent, Forms) {
         {0, "100", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(resultPercentText(c.value, QString::fromUtf8(c.text1)), QString::fromUtf8(c.text3))
-            << c.value << " " << c.text1;
+        EXPECT_EQ(resultPercentText(c.value, QString::fromUtf8(c.netDeposits)), QString::fromUtf8(c.percent))
+            << c.value << " " << c.netDeposits;
 }
 
 TEST_F(Holdings, MissingQuotesGiveCloseZero) {
@@ -181,7 +181,7 @@ TEST_F(Holdings, MissingQuotesGiveCloseZero) {
     EXPECT_EQ(row(1), (QStringList{"600000", " ", "10", "100", "1000", "0", "-1000"}));
     EXPECT_EQ(row(2), (QStringList{"600001", " ", "20", "100", "2000", "2100", "100"}));
     EXPECT_EQ(grid.TextMatrix(3, 6), QStringLiteral("0"));
-    EXPECT_EQ(totals.Text2, QStringLiteral("2100"));
+    EXPECT_EQ(totals.marketValue, QStringLiteral("2100"));
 }
 
 TEST_F(Holdings, ShareSumsBeyondSixteenBits) {

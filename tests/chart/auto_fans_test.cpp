@@ -4,8 +4,8 @@
 #include "chart/interaction/view_anchors.h"
 
 #include "chart/chart_state.h"
-#include "chart/chart_window_fixture.h"
 #include "chart/fan_line.h"
+#include "common/recording_chart_window.h"
 #include "platform/recording_picture.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +22,11 @@ namespace {
 constexpr platform::Color TextColour = 0x00ff00;
 constexpr platform::Color LeftColour = 0x0000ff;
 
-struct RedrawingWindow : chart_test::FakeChartWindow {
-    using FakeChartWindow::FakeChartWindow;
+struct RedrawingWindow : test_fakes::RecordingChartWindow {
+    using RecordingChartWindow::RecordingChartWindow;
     RecordingPicture* pane = nullptr;
     void DoResize() override {
-        FakeChartWindow::DoResize();
+        RecordingChartWindow::DoResize();
         pane->setAutoRedraw(true);
         pane->Cls();
         pane->setAutoRedraw(false);

@@ -1,8 +1,9 @@
 // The chart window's commands against a fake main window and recording pictures.
 #include "chart/chart_commands.h"
 #include "chart/chart_state.h"
-#include "chart/chart_window_fixture.h"
 #include "chart/view_keys.h"
+#include "common/recording_chart_window.h"
+#include "common/recording_main_window.h"
 #include "platform/recording_picture.h"
 
 #include <gtest/gtest.h>
@@ -19,74 +20,13 @@ namespace {
 
 using namespace chart;
 
-struct FakeGanpic : GannChartBoxes {
-    QString Text2, Text5;
-    int writes = 0;
-    void setText2(const QString& t) override {
-        Text2 = t;
-        ++writes;
-    }
-    void setText5(const QString& t) override {
-        Text5 = t;
-        ++writes;
-    }
-};
-
-struct FakeHelix : HelixBoxes {
-    std::map<int, QString> Text1;
-    void setText1(int index, const QString& t) override { Text1[index] = t; }
-};
-
-struct FakeMain : ChartMainWindow {
-    std::map<std::pair<MenuArray, int>, bool> marks;
-    std::map<int, bool> buttons;
-    FakeGanpic ganpicBoxes;
-    FakeHelix helixBoxes;
-    bool haveGannWindows = true;
-    std::vector<std::pair<QString, QString>> diaries;
-
-    bool isChecked(MenuArray m, int item) const override {
-        auto it = marks.find({m, item});
-        return it != marks.end() && it->second;
-    }
-    void setChecked(MenuArray m, int item, bool on) override { marks[{m, item}] = on; }
-    void checkOnly(MenuArray m, int item) override {
-        for (auto& [key, on] : marks)
-            if (key.first == m)
-                on = false;
-        // Items past the menu's end are the menu's to refuse; every number is kept here.
-        marks[{m, item}] = true;
-    }
-    bool isButtonDown(int p) const override {
-        auto it = buttons.find(p);
-        return it != buttons.end() && it->second;
-    }
-    void setButtonDown(int p, bool down) override { buttons[p] = down; }
-    void PopupMenu(const QString&) override {}
-    void setStatusText(const QString&) override {}
-    GannChartBoxes* ganpic() override { return haveGannWindows ? &ganpicBoxes : nullptr; }
-    HelixBoxes* FrmHelix() override { return haveGannWindows ? &helixBoxes : nullptr; }
-    void openDiary(const QString& caption, const QString& file) override {
-        diaries.emplace_back(caption, file);
-    }
-
-    // The checked items of an array, as numbers.
-    std::vector<int> checkedItems(MenuArray m) const {
-        std::vector<int> out;
-        for (const auto& [key, on] : marks)
-            if (key.first == m && on)
-                out.push_back(key.second);
-        return out;
-    }
-};
-
 struct Commands : ::testing::Test {
     ChartState state;
     ChartShared shared;
-    FakeMain main;
+    test_fakes::RecordingMainWindow main;
     platform::RecordingPicture pPic1, pPic2, strip;
     QStringList calls; // the window steps the commands ran, in order
-    chart_test::FakeChartWindow window{pPic1, strip, pPic2, strip, strip, calls, &main};
+    test_fakes::RecordingChartWindow window{pPic1, strip, pPic2, strip, strip, calls, &main};
 
     ChartCommands commands() { return ChartCommands(state, shared, window); }
     const QStringList replay{"DoResize", "rDrawLine"};

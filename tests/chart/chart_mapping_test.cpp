@@ -118,3 +118,20 @@ TEST(ChartMapping, SnapToSlotRoundsHalfToEvenSlots) {
     EXPECT_TRUE(std::isinf(chart::SnapToSlot(INFINITY, 10)));
     EXPECT_FLOAT_EQ(chart::SnapToSlot(3e38f, 1e-30f), 3e38f) << "a product beyond the float range keeps x";
 }
+
+TEST(ChartMapping, XAcrossKeepsTheFractionOfTheScaleWidth) {
+    const struct {
+        double x, from, to, expected;
+    } cases[] = {
+        {700, 1451, 528, 700 * 528.0 / 1451},
+        {264, 528, 1451, 725.5},
+        {0, 528, 1451, 0},
+        {528, 528, 528, 528},
+        {-10, 100, 200, -20},
+        {5, 0, 200, 5},               // no width: kept
+        {1e308, 1e-300, 1e10, 1e308}, // not finite: kept
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(chart::XAcross(c.x, c.from, c.to), c.expected)
+            << c.x << " " << c.from << " " << c.to;
+}

@@ -2,7 +2,8 @@
 #include "chart/chart_state.h"
 
 #include "chart/chart_commands.h"
-#include "chart/chart_window_fixture.h"
+#include "common/recording_chart_window.h"
+#include "common/recording_main_window.h"
 #include "quote_files_fixture.h"
 
 #include "marketdata/stock_list.h"
@@ -18,27 +19,12 @@ using namespace chart;
 
 namespace {
 
-// The main window's toolbar buttons as the loads leave them.
-struct ButtonsMain : ChartMainWindow {
-    std::map<int, bool> buttons;
-    bool isChecked(MenuArray, int) const override { return false; }
-    void setChecked(MenuArray, int, bool) override {}
-    void checkOnly(MenuArray, int) override {}
-    bool isButtonDown(int p) const override { return buttons.count(p) && buttons.at(p); }
-    void setButtonDown(int p, bool down) override { buttons[p] = down; }
-    GannChartBoxes* ganpic() override { return nullptr; }
-    HelixBoxes* FrmHelix() override { return nullptr; }
-    void openDiary(const QString&, const QString&) override {}
-    void PopupMenu(const QString&) override {}
-    void setStatusText(const QString&) override {}
-};
-
 // A chart window of recording pictures around the state, logging what the loads ask of it.
 struct Window {
     platform::RecordingPicture pPic1, other;
     QStringList log;
-    ButtonsMain main;
-    chart_test::FakeChartWindow window{pPic1, other, other, other, other, log, &main};
+    test_fakes::RecordingMainWindow main;
+    test_fakes::RecordingChartWindow window{pPic1, other, other, other, other, log, &main};
 };
 
 DrawRecord drawing(qint16 kind) {
@@ -164,6 +150,27 @@ TEST(LastCode, MissingEmptyAndStoredFile) {
     EXPECT_EQ(ReadLastCode(dir.path()), QStringLiteral("600000"));
 }
 
+// Only a code the paths accept is taken: a damaged or foreign file's first value (two million characters
+// once) would otherwise become the chart window's caption.
+TEST(LastCode, AValueThatIsNoCodeGivesTheFallback) {
+    QTemporaryDir dir;
+    const struct {
+        QByteArray file;
+        QString code;
+    } cases[] = {
+        {"  600000  \r\n", "600000"}, {"\"1a0002\",600001\r\n", "1a0002"},  {"abcdEFGH\r\n", "abcdEFGH"},
+        {"123456789\r\n", "1a0001"},  {QByteArray(2000000, '6'), "1a0001"}, {"60 0000\r\n", "1a0001"},
+        {"..\\600000\r\n", "1a0001"}, {"\xc6\xd6\xb7\xa2\r\n", "1a0001"},   {"\r\n600000\r\n", "1a0001"},
+    };
+    for (const auto& c : cases) {
+        QFile f(lastCodePath(dir.path()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.file);
+        f.close();
+        EXPECT_EQ(ReadLastCode(dir.path()), c.code) << c.file.left(40).toStdString();
+    }
+}
+
 TEST(LastCode, WrittenOnlyWhenTheWindowHoldsBars) {
     QTemporaryDir dir;
     ChartState s;
@@ -266,12 +273,12 @@ TEST_F(LoadFixture, UnreadableStockGivesAnEmptyUprightFrame) {
 
 TEST_F(LoadFixture, LoadEmptiesTheDrawingsRedrawsAndStandsTheChartUpright) {
     // What the window holds each time the emptied list is redrawn.
-    struct SeeingWindow : chart_test::FakeChartWindow {
-        using FakeChartWindow::FakeChartWindow;
+    struct SeeingWindow : test_fakes::RecordingChartWindow {
+        using RecordingChartWindow::RecordingChartWindow;
         const ChartState* state = nullptr;
         std::vector<std::pair<int, int>> seen; // BarCount and slot 1's kind
         void DoResize() override {
-            FakeChartWindow::DoResize();
+            RecordingChartWindow::DoResize();
             seen.emplace_back(state->BarCount(), state->DrawList.at(1).DrawKind);
         }
     };

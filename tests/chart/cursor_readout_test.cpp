@@ -3,7 +3,8 @@
 
 #include "chart/chart_commands.h"
 #include "chart/chart_state.h"
-#include "chart/chart_window_fixture.h"
+#include "common/recording_chart_window.h"
+#include "common/recording_main_window.h"
 #include "marketdata/lunar.h"
 #include "platform/recording_picture.h"
 
@@ -13,7 +14,7 @@ using namespace chart;
 
 namespace {
 
-using StatusMain = chart_test::MarksMain;
+using StatusMain = test_fakes::RecordingMainWindow;
 
 BarSeries seriesEndingOn(qint32 newest, int count) {
     BarSeries bars;
@@ -70,7 +71,7 @@ struct Readout : ::testing::Test {
     platform::RecordingPicture pPic1{800, 600}, pScale{60, 600}, other{10, 10}, tScale{400, 20};
     QStringList log;
     StatusMain main;
-    chart_test::FakeChartWindow window{pPic1, pScale, other, other, tScale, log, &main};
+    test_fakes::RecordingChartWindow window{pPic1, pScale, other, other, tScale, log, &main};
     ChartState state;
     static constexpr platform::Color Text = 0xabcdef;
 
@@ -158,7 +159,7 @@ TEST_F(Readout, PriceLabelKeptAtTheStripsBottom) {
 }
 
 TEST_F(Readout, NoMainWindowAndAFlatRangeStillShowTheLabels) {
-    chart_test::FakeChartWindow alone{pPic1, pScale, other, other, tScale, log};
+    test_fakes::RecordingChartWindow alone{pPic1, pScale, other, other, tScale, log};
     main.status = "untouched";
     state.PriceTop = state.PriceBottom = 10;
     ShowCursorInfo(state, Text, alone, 100, 100, 3000, 10);

@@ -2,8 +2,8 @@
 // the DrawMyLine calls.
 #include "chart/interaction/cycle_toolbar.h"
 
-#include "chart/chart_window_fixture.h"
 #include "chart/interaction/view_anchors.h"
+#include "common/recording_chart_window.h"
 #include "marketdata/number_series.h"
 #include "platform/recording_picture.h"
 
@@ -47,7 +47,7 @@ std::ostream& operator<<(std::ostream& os, const Press& p) {
 struct Toolbar : ::testing::Test {
     RecordingPicture pPic1{600, 300}, pScale{49, 300}, pPic2{600, 100}, pScale2{49, 100}, tScale{600, 25};
     QStringList log;
-    chart_test::FakeChartWindow window{pPic1, pScale, pPic2, pScale2, tScale, log};
+    test_fakes::RecordingChartWindow window{pPic1, pScale, pPic2, pScale2, tScale, log};
     ChartShared shared;
     ChartState s;
 
@@ -84,11 +84,11 @@ struct Toolbar : ::testing::Test {
         EXPECT_TRUE(lowToHigh || highToLow) << a.StarX << " " << a.StarY << " " << a.NowX << " " << a.NowY;
         qint16 param = 0;
         if (a.DrawNum == 9)
-            param = a.DrawPs;
+            param = a.Tools.DrawPsKind;
         else if (a.DrawNum == 14 || a.DrawNum == 17)
-            param = a.LouXuan;
+            param = a.Tools.LouXuanKind;
         else if (a.DrawNum == 2)
-            param = a.Gann_ZhuLi;
+            param = a.Tools.GannCyc;
         return Drawn{a.DrawNum, lowToHigh, a.NowBtn, param};
     }
     std::vector<Press> presses(const QString& key, int n) {
@@ -134,13 +134,13 @@ TEST_F(Toolbar, NetsRunThroughTheFiveCyclesWithTheRate) {
                                        Drawn{2, false, 1, 90}, Drawn{2, false, 1, 180},
                                        Drawn{2, false, 1, 360}, std::nullopt, Drawn{2, false, 1, 52}}));
     for (const auto& d : window.drawn)
-        EXPECT_EQ(d.args.Gann_BoDongLv, 0.25f);
+        EXPECT_EQ(d.args.Tools.GannBo, 0.25f);
     window.drawn.clear();
     const std::vector<Press> high = presses(NetHigh, 6);
     EXPECT_EQ(high, (std::vector<Press>{Drawn{2, true, 1, 52}, Drawn{2, true, 1, 144}, Drawn{2, true, 1, 90},
                                         Drawn{2, true, 1, 180}, Drawn{2, true, 1, 360}, std::nullopt}));
     for (const auto& d : window.drawn)
-        EXPECT_EQ(d.args.Gann_BoDongLv, -0.25f);
+        EXPECT_EQ(d.args.Tools.GannBo, -0.25f);
 }
 
 TEST_F(Toolbar, ACallCarriesTheWindowsFields) {
@@ -165,19 +165,19 @@ TEST_F(Toolbar, ACallCarriesTheWindowsFields) {
     EXPECT_EQ(a.cLow, 10);
     EXPECT_EQ(a.gFen, &marketdata::GoldRatio);
     EXPECT_EQ(a.pFen, &marketdata::EighthRatio);
-    EXPECT_EQ(a.BoDongLv, 0.25f);
-    EXPECT_EQ(a.LouXuan, 4) << "only the spiral buttons pass their state";
-    EXPECT_EQ(a.DrawAngle, 3);
-    EXPECT_EQ(a.UpOrDown, 2);
-    EXPECT_EQ(a.Gann_ZhuLi, 7) << "GannCyc off the net buttons";
-    EXPECT_EQ(a.Gann_BoDongLv, 0.5f) << "GannBo off the net buttons";
-    EXPECT_EQ(a.Draw8_3, 5);
-    EXPECT_EQ(a.Inputcyc, 21);
-    EXPECT_EQ(a.InputStr, QStringLiteral("标记"));
-    EXPECT_EQ(a.GannSet, 2);
-    EXPECT_EQ(a.GannSet_BoDongLv, 0.75f);
-    EXPECT_EQ(a.dLine_k, -0.125f);
-    EXPECT_EQ(a.DrawPs, 4) << "PctCycState on every call but the fraction bands'";
+    EXPECT_EQ(a.Tools.BoDong, 0.25f);
+    EXPECT_EQ(a.Tools.LouXuanKind, 4) << "only the spiral buttons pass their state";
+    EXPECT_EQ(a.Tools.DrawAngleKind, 3);
+    EXPECT_EQ(a.Tools.UpOrDown, 2);
+    EXPECT_EQ(a.Tools.GannCyc, 7) << "GannCyc off the net buttons";
+    EXPECT_EQ(a.Tools.GannBo, 0.5f) << "GannBo off the net buttons";
+    EXPECT_EQ(a.Tools.Draw8_3Kind, 5);
+    EXPECT_EQ(a.Tools.InputCyc, 21);
+    EXPECT_EQ(a.Tools.InputStr1, QStringLiteral("标记"));
+    EXPECT_EQ(a.Tools.GannSetKind, 2);
+    EXPECT_EQ(a.Tools.GannUnit, 0.75f);
+    EXPECT_EQ(a.Tools.LastSlope, -0.125f);
+    EXPECT_EQ(a.Tools.DrawPsKind, 4) << "PctCycState on every call but the fraction bands'";
 }
 
 TEST_F(Toolbar, FanAndChannelKeysGoToAutoReturnWithoutARedraw) {
@@ -242,11 +242,6 @@ TEST(CycleSteps, StatesOutOfRangeBecomeOne) {
     EXPECT_FALSE(isAutoReturnKey(u"顶底点百份比循环"));
     EXPECT_EQ(CycleStateField(u"顶底点百份比循环"), &ChartState::PctCycState);
     EXPECT_EQ(CycleStateField(u"顶江恩阻力网循环"), &ChartState::HighNetState);
-}
-
-TEST(CycleSteps, TheNetCyclesStartAsTheNetDialogsPresets) {
-    const ChartState s;
-    EXPECT_EQ(s.NetCycles, (std::array<qint16, 6>{0, 52, 144, 90, 180, 360}));
 }
 
 } // namespace

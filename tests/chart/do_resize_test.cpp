@@ -1,177 +1,52 @@
-// The redraw's call order and arguments (through a logging table of the procedures), its sub-chart ranges
-// and grids, GannUnit, and whole redraws with the real procedures on recording pictures.
+// The redraw on recording pictures: what each style, sub chart and overlay key draws, on which picture, in
+// which order, with which settings and colours; the grids over the ranges the panes took; GannUnit; and
+// whole redraws of edge views.
 #include "chart/redraw/do_resize.h"
 
 #include "chart/chart_keys.h"
 #include "chart/chart_mapping.h"
-#include "chart/chart_window_fixture.h"
+#include "common/recording_chart_window.h"
+#include "indicators/indicators.h"
+#include "marketdata/lunar.h"
 #include "platform/recording_picture.h"
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace chart;
 using platform::RecordingPicture;
+namespace ind = indicators;
 
 namespace {
 
-QString n(double v) {
-    return QString::number(v);
-}
-
+// The five pictures of a chart window and what the redraw asked of the window itself.
 struct Panes {
     RecordingPicture pPic1{600, 300}, pScale{49, 300}, pPic2{600, 100}, pScale2{49, 100}, tScale{600, 25};
     QStringList log;
-    chart_test::FakeChartWindow pictures{pPic1, pScale, pPic2, pScale2, tScale, log};
-
-    QString name(const platform::Picture& p) const {
-        const std::map<const platform::Picture*, QString> names{{&pPic1, "pPic1"},
-                                                                {&pScale, "pScale"},
-                                                                {&pPic2, "pPic2"},
-                                                                {&pScale2, "pScale2"},
-                                                                {&tScale, "tScale"}};
-        const auto it = names.find(&p);
-        return it == names.end() ? "?" : it->second;
-    }
+    test_fakes::RecordingChartWindow pictures{pPic1, pScale, pPic2, pScale2, tScale, log};
 };
 
-QString viewText(const indicators::IndicatorView& v) {
-    return QString("view %1/%2/%3/%4/%5")
-        .arg(v.BarCount)
-        .arg(v.BarsShown)
-        .arg(v.ScrollPos)
-        .arg(v.BarsMargin)
-        .arg(v.DrawFlag);
-}
-QString rangeText(const indicators::ValueRange& r) {
-    return n(r.TopValue) + ".." + n(r.BottomValue);
-}
-QString coloursText(const indicators::IndicatorColours& c) {
-    return QString("c%1,%2,%3,%4,%5")
-        .arg(c.Colour1)
-        .arg(c.Colour2)
-        .arg(c.Colour3)
-        .arg(c.Colour4)
-        .arg(c.Colour5);
-}
-
-// Every procedure writes one line: its name, picture and arguments.
-RedrawProcedures loggingProcedures(Panes& panes, indicators::MacdRange macd = {}) {
-    RedrawProcedures p;
-    QStringList& log = panes.log;
-    auto style = [&log, &panes](const char* name) {
-        return [&log, &panes, name](const BarSeries& bars, float top, float bottom, const KLineView& v,
-                                    platform::Picture& pic, platform::Color up, platform::Color down) {
-            log << QString("%1 %2 %3..%4 bars %5 view %6/%7/%8 c%9,%10")
-                       .arg(name, panes.name(pic), n(top), n(bottom))
-                       .arg(bars.BarCount())
-                       .arg(v.BarsShown)
-                       .arg(v.ScrollPos)
-                       .arg(v.BarsMargin)
-                       .arg(up)
-                       .arg(down);
-        };
-    };
-    p.DrawCandles = style("DrawCandles");
-    p.DrawCloseLine = style("DrawCloseLine");
-    p.DrawUsBars = style("DrawUsBars");
-    p.DrawGannColumns = style("DrawGannColumns");
-    p.DrawChaosBars = style("DrawChaosBars");
-    p.DrawHighLowBars = style("DrawHighLowBars");
-    p.DrawGannCandles = style("DrawGannCandles");
-    p.DrawVolumeBars = style("DrawVolumeBars");
-    using Pic = platform::Picture;
-    using View = indicators::IndicatorView;
-    using Range = indicators::ValueRange;
-    using Colours = indicators::IndicatorColours;
-    p.DrawKdj = [&](Pic& pic, const View& v, int period, const Colours& c) {
-        log << "DrawKdj " + panes.name(pic) + " " + viewText(v) + " " + n(period) + " " + coloursText(c);
-    };
-    p.DrawRsi = [&](Pic& pic, const View& v, const indicators::RsiPeriods& r, const Colours& c) {
-        log << "DrawRsi " + panes.name(pic) + " " + viewText(v) + " " + n(r.N1) + "," + n(r.N2) + " " +
-                   coloursText(c);
-    };
-    p.DrawMacd = [&, macd](Pic& pic, const View& v, const indicators::MacdPeriods& m, const Colours& c) {
-        log << "DrawMacd " + panes.name(pic) + " " + viewText(v) + " " + n(m.ShortN) + "," + n(m.LongN) +
-                   "," + n(m.DeaN) + " " + coloursText(c);
-        return macd;
-    };
-    p.DrawExpma = [&](Pic& pic, const View& v, const Range& r, const indicators::ExpmaPeriods& e,
-                      const Colours& c) {
-        log << "DrawExpma " + panes.name(pic) + " " + viewText(v) + " " + rangeText(r) + " " + n(e.ShortN) +
-                   "," + n(e.LongN) + " " + coloursText(c);
-    };
-    auto periodAndColour = [&](const char* name) {
-        return [&, name](Pic& pic, const View& v, const Range& r, int period, platform::Color c) {
-            log << QString(name) + " " + panes.name(pic) + " " + viewText(v) + " " + rangeText(r) + " " +
-                       n(period) + " c" + n(c);
-        };
-    };
-    p.DrawMa = periodAndColour("DrawMa");
-    p.DrawVolMa = periodAndColour("DrawVolMa");
-    p.DrawTrendFit = periodAndColour("DrawTrendFit");
-    auto periodAndColours = [&](const char* name) {
-        return [&, name](Pic& pic, const View& v, const Range& r, int period, const Colours& c) {
-            log << QString(name) + " " + panes.name(pic) + " " + viewText(v) + " " + rangeText(r) + " " +
-                       n(period) + " " + coloursText(c);
-        };
-    };
-    p.DrawHighLowChannel = periodAndColours("DrawHighLowChannel");
-    p.DrawMidBands = periodAndColours("DrawMidBands");
-    auto signal = [&](const char* name) {
-        return [&, name](Pic& pic, const View& v, int period, const Colours& c) {
-            log << QString(name) + " " + panes.name(pic) + " " + viewText(v) + " " + n(period) + " " +
-                       coloursText(c);
-        };
-    };
-    p.DrawPbns = signal("DrawPbns");
-    p.DrawBns = signal("DrawBns");
-    p.DrawChaosAdd = [&](Pic& pic, const View& v) {
-        log << "DrawChaosAdd " + panes.name(pic) + " " + viewText(v);
-    };
-    p.DrawChaosAddSub = [&](Pic& pic, const View& v) {
-        log << "DrawChaosAddSub " + panes.name(pic) + " " + viewText(v);
-    };
-    p.DrawSignalLamps = [&](Pic& pic, const View& v, const Colours& c) {
-        log << "DrawSignalLamps " + panes.name(pic) + " " + viewText(v) + " " + coloursText(c);
-    };
-    p.DrawIndicatorLamps = [&](Pic& pic, const View& v, const Colours& c) {
-        log << "DrawIndicatorLamps " + panes.name(pic) + " " + viewText(v) + " " + coloursText(c);
-    };
-    auto grid = [&](const char* name) {
-        return [&, name](Pic& pic, Pic& strip, const Range& r, platform::Color c) {
-            log << QString(name) + " " + panes.name(pic) + " " + panes.name(strip) + " " + rangeText(r) +
-                       " c" + n(c);
-        };
-    };
-    p.DrawPercentGrid = grid("DrawPercentGrid");
-    p.DrawGoldenGrid = grid("DrawGoldenGrid");
-    p.DrawSolarMonthLines = [&](Pic& pic, const View& v, const Range& r) {
-        log << "DrawSolarMonthLines " + panes.name(pic) + " " + viewText(v) + " " + rangeText(r);
-    };
-    p.DrawLunarMonthLines = [&](Pic& pic, const View& v, const Range& r, const LunarCalendar&) {
-        log << "DrawLunarMonthLines " + panes.name(pic) + " " + viewText(v) + " " + rangeText(r);
-    };
-    p.DrawBuySell1 = [&](Pic& pic, const View& v, int period,
-                         const std::function<void(const QString&)>& caption) {
-        log << "DrawBuySell1 " + panes.name(pic) + " " + viewText(v) + " " + n(period);
-        caption("买卖系统-1");
-    };
-    return p;
-}
-
-// Colours 1..15 are their slot numbers times 100, so that a log shows which slot went where.
+// Colours 1..15 are their slot numbers times 100, so that a drawing shows which slot went where.
 ColorTable numberedColours() {
     ColorTable c{};
     for (int i = 1; i < ColorSlots; ++i)
         c[i] = i * 100;
     return c;
 }
+constexpr platform::Color Back = 100, Text = 200, Up = 300, Down = 400, Grid = 1500;
+constexpr platform::Color Line1 = 700, Line2 = 800, Line3 = 900, Line4 = 1000, Line5 = 1100;
+const ind::IndicatorColours Lines{Line1, Line2, Line3, Line4, Line5};
 
+// Every period differs from the defaults and from the others, so a setting read in the wrong place draws
+// something else.
 SysSet numberedSettings() {
     SysSet s;
     s.KdjN = 3;
@@ -187,13 +62,22 @@ SysSet numberedSettings() {
     return s;
 }
 
-// 300 bars; the view of 180 with a margin of 2; prices 20 to 10 padded by 0.05 to 20.5 and 9.5.
-ChartState stateWith(int bars = 300) {
+// Daily bars from 2 January 2003 on a wave between 11 and 19 with volumes up to 5000; the view of 180
+// with a margin of 2; prices 20 to 10, padded by 0.05 to 20.5 and 9.5. A flat series has every price and
+// volume 0.
+ChartState stateWith(int bars = 300, bool flat = false) {
     ChartState s;
     for (int i = 1; i <= bars; ++i) {
         KLineRec b;
-        b.DateNum = 20030101 + i;
-        b.OpenPrice = 12, b.ClosePrice = 13, b.HighPrice = 14, b.LowPrice = 11, b.Volume = 1000;
+        b.DateNum = QDate(2003, 1, 1).addDays(i).toString("yyyyMMdd").toInt();
+        if (!flat) {
+            const float wave = float(std::sin(i / 7.0)) * 3;
+            b.OpenPrice = 15 + wave;
+            b.ClosePrice = 15 + wave + float(std::cos(i / 3.0));
+            b.HighPrice = std::max(b.OpenPrice, b.ClosePrice) + 1;
+            b.LowPrice = std::min(b.OpenPrice, b.ClosePrice) - 1;
+            b.Volume = float(1000 + (i * 37) % 4000);
+        }
         s.Bars.append(b);
     }
     s.PriceTop = 20, s.PriceBottom = 10, s.VolMax = 5000;
@@ -206,11 +90,62 @@ ChartState stateWith(int bars = 300) {
     return s;
 }
 
-const QString View = "view 300/180/0/2/1";
+ind::IndicatorView viewOf(const ChartState& s) {
+    return ind::IndicatorView{s.Bars, s.BarCount(), s.BarsShown, s.ScrollPos, s.BarsMargin, 1};
+}
+KLineView styleViewOf(const ChartState& s) {
+    return KLineView{s.BarsShown, s.ScrollPos, s.BarsMargin};
+}
+const ind::ValueRange Padded{20.5f, 9.5f}, Unpadded{20, 10};
+
+// One line a primitive, with its layer, pen and user coordinates.
+std::vector<std::string> drawn(const RecordingPicture& pic) {
+    std::vector<std::string> out;
+    for (const platform::RecordedOp& op : pic.ops()) {
+        out.push_back(QString("%1 %2 %3 %4 %5 r%6 c%7 s%8 w%9 %10 %11")
+                          .arg(int(op.kind))
+                          .arg(op.x1, 0, 'g', 9)
+                          .arg(op.y1, 0, 'g', 9)
+                          .arg(op.x2, 0, 'g', 9)
+                          .arg(op.y2, 0, 'g', 9)
+                          .arg(op.radius, 0, 'g', 9)
+                          .arg(op.color)
+                          .arg(op.style)
+                          .arg(op.width)
+                          .arg(op.persistent ? "persistent" : "transient")
+                          .arg(op.text)
+                          .toStdString());
+    }
+    return out;
+}
+
+// The same pictures drawn by calling the routines directly, each step checked to draw something. The
+// pictures start in the window's colours, as the redraw has them before it draws.
+struct Expected : Panes {
+    Expected() {
+        for (RecordingPicture* pic : {&pPic1, &pScale, &pPic2, &pScale2, &tScale}) {
+            pic->setBackColor(Back);
+            pic->setForeColor(Text);
+        }
+    }
+    void step(RecordingPicture& pic, const std::function<void()>& draw) {
+        const size_t before = pic.ops().size();
+        draw();
+        EXPECT_GT(pic.ops().size(), before) << "a reference step drew nothing";
+    }
+};
+
+// A line on a picture already in the window's colours, to see whether the redraw leaves the picture as it
+// was.
+void markBeforeTheRedraw(RecordingPicture& pic) {
+    pic.setBackColor(Back);
+    pic.setAutoRedraw(true);
+    pic.Line(1, 1, 2, 2);
+}
 
 } // namespace
 
-TEST(DoResize, OnePaneOrderAndArguments) {
+TEST(DoResize, OnePaneDrawsStyleOverlayGridAndMonthLinesInThatOrder) {
     Panes panes;
     ChartState s = stateWith();
     s.TwoPanes = 0;
@@ -219,23 +154,28 @@ TEST(DoResize, OnePaneOrderAndArguments) {
     s.AxisMode = 2;
     s.SolarLines = -1;
     s.LunarLines = -1;
-    DoResize(s, numberedSettings(), numberedColours(), panes.pictures, loggingProcedures(panes));
-    EXPECT_EQ(panes.log, (QStringList{
-                             "LayoutPanes 0",
-                             "DrawCandles pPic1 20.5..9.5 bars 300 view 180/0/2 c300,400",
-                             "DrawMa pPic1 " + View + " 20.5..9.5 5 c700",
-                             "DrawMa pPic1 " + View + " 20.5..9.5 10 c800",
-                             "DrawMa pPic1 " + View + " 20.5..9.5 20 c900",
-                             "DrawMa pPic1 " + View + " 20.5..9.5 30 c1000",
-                             "DrawMa pPic1 " + View + " 20.5..9.5 60 c1100",
-                             "DrawPercentGrid pPic1 pScale 20..10 c1500",
-                             "DrawSolarMonthLines pPic1 " + View + " 20..10",
-                             "DrawLunarMonthLines pPic1 " + View + " 20..10",
-                         }));
+    DoResize(s, numberedSettings(), numberedColours(), panes.pictures);
+
+    Expected e;
+    const auto view = viewOf(s);
+    e.step(e.pPic1,
+           [&] { DrawKLine(KLineKind::Candles, s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up, Down); });
+    for (const auto& [period, colour] :
+         {std::pair{5, Line1}, {10, Line2}, {20, Line3}, {30, Line4}, {60, Line5}})
+        e.step(e.pPic1, [&] { ind::DrawMa(e.pPic1, view, Padded, period, colour); });
+    e.step(e.pPic1, [&] { ind::DrawPercentGrid(e.pPic1, e.pScale, Unpadded, Grid); });
+    e.step(e.pPic1, [&] { ind::DrawSolarMonthLines(e.pPic1, view, Unpadded); });
+    e.step(e.pPic1, [&] { ind::DrawLunarMonthLines(e.pPic1, view, Unpadded, LunarCalendar::instance()); });
+    EXPECT_EQ(drawn(panes.pPic1), drawn(e.pPic1));
+    EXPECT_EQ(drawn(panes.pScale), drawn(e.pScale));
+    EXPECT_FALSE(panes.pScale.ops().empty());
+    EXPECT_TRUE(panes.pPic2.ops().empty());
+    EXPECT_TRUE(panes.pScale2.ops().empty());
+    EXPECT_EQ(panes.log, QStringList{"LayoutPanes 0"});
     EXPECT_FLOAT_EQ(s.Tools.GannUnit, 10.f / 180);
 }
 
-TEST(DoResize, TwoPaneOrderAndArguments) {
+TEST(DoResize, TwoPanesDrawTheSubChartAndItsGridOnTheSubPane) {
     Panes panes;
     ChartState s = stateWith();
     s.TwoPanes = 1;
@@ -243,114 +183,187 @@ TEST(DoResize, TwoPaneOrderAndArguments) {
     s.MainSel = "买卖系统1";
     s.AxisMode = 3;
     s.ScrollPos = -3;
-    DoResize(s, numberedSettings(), numberedColours(), panes.pictures, loggingProcedures(panes));
-    const QString view = "view 300/180/-3/2/1";
-    EXPECT_EQ(panes.log, (QStringList{
-                             "LayoutPanes 1",
-                             "DrawGannCandles pPic1 20.5..9.5 bars 300 view 180/-3/2 c300,400",
-                             "DrawVolumeBars pPic2 5000..0 bars 300 view 180/-3/2 c300,400",
-                             "DrawVolMa pPic2 " + view + " 5000..0 5 c700",
-                             "DrawVolMa pPic2 " + view + " 5000..0 10 c800",
-                             "DrawBuySell1 pPic1 " + view + " 9",
-                             "Command1 买卖系统-1",
-                             "DrawGoldenGrid pPic1 pScale 20..10 c1500",
-                             "DrawGoldenGrid pPic2 pScale2 5000..0 c1500",
-                         }));
+    DoResize(s, numberedSettings(), numberedColours(), panes.pictures);
+
+    Expected e;
+    const auto view = viewOf(s);
+    QStringList captions;
+    e.step(e.pPic1,
+           [&] { DrawKLine(KLineKind::GannCandles, s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up, Down); });
+    e.step(e.pPic2,
+           [&] { DrawKLine(KLineKind::VolumeBars, s.Bars, 5000, 0, styleViewOf(s), e.pPic2, Up, Down); });
+    e.step(e.pPic2, [&] { ind::DrawVolMa(e.pPic2, view, {5000, 0}, 5, Line1); });
+    e.step(e.pPic2, [&] { ind::DrawVolMa(e.pPic2, view, {5000, 0}, 10, Line2); });
+    e.step(e.pPic1, [&] { ind::DrawBuySell1(e.pPic1, view, 9, [&](const QString& c) { captions << c; }); });
+    e.step(e.pPic1, [&] { ind::DrawGoldenGrid(e.pPic1, e.pScale, Unpadded, Grid); });
+    e.step(e.pPic2, [&] { ind::DrawGoldenGrid(e.pPic2, e.pScale2, {5000, 0}, Grid); });
+    for (RecordingPicture* pic : {&panes.pPic1, &panes.pScale, &panes.pPic2, &panes.pScale2}) {
+        const RecordingPicture* expected = pic == &panes.pPic1    ? &e.pPic1
+                                           : pic == &panes.pScale ? &e.pScale
+                                           : pic == &panes.pPic2  ? &e.pPic2
+                                                                  : &e.pScale2;
+        EXPECT_EQ(drawn(*pic), drawn(*expected));
+    }
+    EXPECT_FALSE(panes.pScale2.ops().empty());
+    ASSERT_EQ(captions.size(), 1);
+    EXPECT_EQ(panes.log, (QStringList{"LayoutPanes 1", "Command1 " + captions[0]}));
 }
 
-TEST(DoResize, SubChartTableWithItsGridRange) {
+TEST(DoResize, EachSubChartWithItsSettingsAndItsGridOverTheRangeItTook) {
+    using Draw = std::function<std::optional<ind::ValueRange>(Expected&, const ChartState&)>;
     struct Case {
         QString key;
-        QStringList calls; // after the layout and the style
-        QString grid;      // the sub-pane grid's range, empty for none
+        Draw draw; // draws the sub chart on pPic2 and gives the grid's range; empty: the pane is untouched
+        bool clears = false;
     };
-    const QString c3 = " c700,800,900,1000,1100";
+    const SysSet set = numberedSettings();
+    const auto fixed = [](float top, float bottom, auto procedure) -> Draw {
+        return [=](Expected& e, const ChartState& s) {
+            e.step(e.pPic2, [&] { procedure(e.pPic2, viewOf(s)); });
+            return std::optional<ind::ValueRange>(ind::ValueRange{top, bottom});
+        };
+    };
+    using Pic = platform::Picture;
+    using View = ind::IndicatorView;
     const Case cases[] = {
-        {"Kdj--随机指标", {"DrawKdj pPic2 " + View + " 3" + c3}, "100..0"},
-        {"Rsi--相对强弱指标", {"DrawRsi pPic2 " + View + " 4,14" + c3}, "100..0"},
-        {"Macd--指数平滑均线", {"DrawMacd pPic2 " + View + " 11,25,8" + c3}, "0.75..-0.25"},
-        {"VekADD--指示灯", {"DrawIndicatorLamps pPic2 " + View + c3}, "10..-5"},
-        {"VekAD--信号灯", {"DrawSignalLamps pPic2 " + View + c3}, "11..1"},
-        {"Bns--买卖指示", {"DrawBns pPic2 " + View + " 200" + c3}, "3..-3"},
-        {"Pbns--短期波动", {"DrawPbns pPic2 " + View + " 3" + c3}, "100..0"},
-        {"Chadd--混沌加法震荡器", {"DrawChaosAdd pPic2 " + View}, "6..2"},
-        {"Chad--混沌加减震荡器", {"DrawChaosAddSub pPic2 " + View}, "5..-2"},
-        {"不显示", {}, ""},
-        {"中价线", {}, ""},
-        {"乖离率", {}, ""},
-        {"对比价线", {}, ""},
-        {"kdj--随机指标", {}, ""},
+        {"Vol--量线",
+         [](Expected& e, const ChartState& s) {
+             e.step(e.pPic2, [&] {
+                 DrawKLine(KLineKind::VolumeBars, s.Bars, 5000, 0, styleViewOf(s), e.pPic2, Up, Down);
+             });
+             ind::DrawVolMa(e.pPic2, viewOf(s), {5000, 0}, 5, Line1);
+             ind::DrawVolMa(e.pPic2, viewOf(s), {5000, 0}, 10, Line2);
+             return std::optional<ind::ValueRange>(ind::ValueRange{5000, 0});
+         }},
+        {"Kdj--随机指标", fixed(100, 0, [](Pic& p, const View& v) { ind::DrawKdj(p, v, 3, Lines); })},
+        {"Rsi--相对强弱指标", fixed(100, 0,
+                                    [](Pic& p, const View& v) {
+                                        ind::DrawRsi(p, v, {4, 14}, Lines);
+                                    })},
+        {"Macd--指数平滑均线",
+         [](Expected& e, const ChartState& s) {
+             ind::MacdRange r;
+             e.step(e.pPic2, [&] { r = ind::DrawMacd(e.pPic2, viewOf(s), {11, 25, 8}, Lines); });
+             EXPECT_TRUE(r.scaled);
+             return std::optional<ind::ValueRange>(ind::ValueRange{r.max, r.min});
+         }},
+        {"VekADD--指示灯",
+         fixed(10, -5, [](Pic& p, const View& v) { ind::DrawIndicatorLamps(p, v, Lines); })},
+        {"VekAD--信号灯", fixed(11, 1, [](Pic& p, const View& v) { ind::DrawSignalLamps(p, v, Lines); })},
+        {"Bns--买卖指示", fixed(3, -3, [](Pic& p, const View& v) { ind::DrawBns(p, v, 200, Lines); })},
+        {"Pbns--短期波动", fixed(100, 0, [](Pic& p, const View& v) { ind::DrawPbns(p, v, 3, Lines); })},
+        {"Chadd--混沌加法震荡器", fixed(6, 2, [](Pic& p, const View& v) { ind::DrawChaosAdd(p, v); })},
+        {"Chad--混沌加减震荡器", fixed(5, -2, [](Pic& p, const View& v) { ind::DrawChaosAddSub(p, v); })},
+        {"不显示", nullptr, true},
+        // No sub chart of their own: the pane keeps what it showed.
+        {"乖离率", nullptr},
+        {"中价线", nullptr},
+        {"对比价线", nullptr},
+        {"kdj--随机指标", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key.toStdString());
         Panes panes;
+        if (!c.draw)
+            markBeforeTheRedraw(panes.pPic2);
         ChartState s = stateWith();
         s.TwoPanes = 1;
         s.SubSel = c.key;
         s.AxisMode = 2;
-        DoResize(s, numberedSettings(), numberedColours(), panes.pictures,
-                 loggingProcedures(panes, indicators::MacdRange{0.75f, -0.25f, true}));
-        QStringList expected{"LayoutPanes 1", "DrawCandles pPic1 20.5..9.5 bars 300 view 180/0/2 c300,400"};
-        expected << c.calls << "DrawPercentGrid pPic1 pScale 20..10 c1500";
-        if (!c.grid.isEmpty())
-            expected << "DrawPercentGrid pPic2 pScale2 " + c.grid + " c1500";
-        EXPECT_EQ(panes.log, expected);
+        DoResize(s, set, numberedColours(), panes.pictures);
+
+        if (!c.draw) {
+            EXPECT_EQ(panes.pPic2.ops().size(), c.clears ? 0u : 1u);
+            EXPECT_TRUE(panes.pScale2.ops().empty());
+            continue;
+        }
+        Expected e;
+        const std::optional<ind::ValueRange> range = c.draw(e, s);
+        ASSERT_TRUE(range.has_value());
+        e.step(e.pPic2, [&] { ind::DrawPercentGrid(e.pPic2, e.pScale2, *range, Grid); });
+        EXPECT_EQ(drawn(panes.pPic2), drawn(e.pPic2));
+        EXPECT_EQ(drawn(panes.pScale2), drawn(e.pScale2));
     }
 }
 
 TEST(DoResize, NoSubGridWhenTheSubScaleWasRefused) {
+    // MACD of a series at 0 is 0 throughout; volume all zero in view gives a flat volume range.
     for (const QString& key : {QString("Macd--指数平滑均线"), QString("Vol--量线")}) {
+        SCOPED_TRACE(key.toStdString());
         Panes panes;
-        ChartState s = stateWith();
+        ChartState s = stateWith(300, true);
         s.TwoPanes = 1;
         s.SubSel = key;
-        s.VolMax = 0; // all volume zero in view: a flat volume range
+        s.VolMax = 0;
         s.AxisMode = 3;
-        DoResize(s, numberedSettings(), numberedColours(), panes.pictures,
-                 loggingProcedures(panes, indicators::MacdRange{0, 0, false}));
-        EXPECT_EQ(panes.log.filter("pPic2 pScale2").size(), 0) << panes.log.join('\n').toStdString();
-        EXPECT_EQ(panes.log.filter("DrawGoldenGrid pPic1").size(), 1);
+        DoResize(s, numberedSettings(), numberedColours(), panes.pictures);
+        EXPECT_TRUE(panes.pScale2.ops().empty());
+        EXPECT_FALSE(panes.pScale.ops().empty()) << "the price pane has its grid";
     }
 }
 
-TEST(DoResize, StyleAndOverlayTables) {
-    const std::pair<QString, QString> styles[] = {
-        {"蜡烛线", "DrawCandles"},         {"价格线", "DrawCloseLine"},
-        {"美国线", "DrawUsBars"},          {"江恩柱", "DrawGannColumns"},
-        {"混沌K线", "DrawChaosBars"},      {"高低价线", "DrawHighLowBars"},
-        {"江恩蜡烛线", "DrawGannCandles"}, {"K线", ""},
+TEST(DoResize, EachStyleKeyDrawsItsKind) {
+    const std::pair<QString, KLineKind> styles[] = {
+        {"蜡烛线", KLineKind::Candles},         {"价格线", KLineKind::CloseLine},
+        {"美国线", KLineKind::UsBars},          {"江恩柱", KLineKind::GannColumns},
+        {"混沌K线", KLineKind::ChaosBars},      {"高低价线", KLineKind::HighLowBars},
+        {"江恩蜡烛线", KLineKind::GannCandles},
     };
-    for (const auto& [key, routine] : styles) {
+    for (const auto& [key, kind] : styles) {
+        SCOPED_TRACE(key.toStdString());
         Panes panes;
         ChartState s = stateWith();
         s.KLineSel = key;
-        DoResize(s, numberedSettings(), numberedColours(), panes.pictures, loggingProcedures(panes));
-        const QStringList expected =
-            routine.isEmpty()
-                ? QStringList{"LayoutPanes 0"}
-                : QStringList{"LayoutPanes 0", routine + " pPic1 20.5..9.5 bars 300 view 180/0/2 c300,400"};
-        EXPECT_EQ(panes.log, expected) << key.toStdString();
+        DoResize(s, numberedSettings(), numberedColours(), panes.pictures);
+        Expected e;
+        e.step(e.pPic1, [&] { DrawKLine(kind, s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up, Down); });
+        EXPECT_EQ(drawn(panes.pPic1), drawn(e.pPic1));
     }
+    // A key of no style leaves the price pane as it was.
+    Panes panes;
+    markBeforeTheRedraw(panes.pPic1);
+    ChartState s = stateWith();
+    s.KLineSel = "K线";
+    DoResize(s, numberedSettings(), numberedColours(), panes.pictures);
+    EXPECT_EQ(panes.pPic1.ops().size(), 1u);
+}
 
-    const QString c5 = " c700,800,900,1000,1100";
-    const std::pair<QString, QStringList> overlays[] = {
-        {"Vek--高低通道", {"DrawHighLowChannel pPic1 " + View + " 20.5..9.5 5" + c5}},
-        {"VekP--Vek氏通道", {"DrawMidBands pPic1 " + View + " 20.5..9.5 13" + c5}},
-        {"Expma--指数平均线", {"DrawExpma pPic1 " + View + " 20.5..9.5 12,50" + c5}},
+TEST(DoResize, EachOverlayKeyDrawsOverTheStyleInThePaddedRange) {
+    using Draw = std::function<void(Expected&, const ind::IndicatorView&)>;
+    const std::pair<QString, Draw> overlays[] = {
+        {"Vek--高低通道",
+         [](Expected& e, const ind::IndicatorView& v) {
+             e.step(e.pPic1, [&] { ind::DrawHighLowChannel(e.pPic1, v, Padded, 5, Lines); });
+         }},
+        {"VekP--Vek氏通道",
+         [](Expected& e, const ind::IndicatorView& v) {
+             e.step(e.pPic1, [&] { ind::DrawMidBands(e.pPic1, v, Padded, 13, Lines); });
+         }},
+        {"Expma--指数平均线",
+         [](Expected& e, const ind::IndicatorView& v) {
+             e.step(e.pPic1, [&] { ind::DrawExpma(e.pPic1, v, Padded, {12, 50}, Lines); });
+         }},
         {"Drawp--趋势线",
-         {"DrawTrendFit pPic1 " + View + " 20.5..9.5 7 c700",
-          "DrawTrendFit pPic1 " + View + " 20.5..9.5 8 c800",
-          "DrawTrendFit pPic1 " + View + " 20.5..9.5 9 c900"}},
-        {"主图不叠加", {}},
-        {"三合线", {}},
-        {"zig", {}},
+         [](Expected& e, const ind::IndicatorView& v) {
+             for (const auto& [period, colour] : {std::pair{7, Line1}, {8, Line2}, {9, Line3}})
+                 e.step(e.pPic1, [&] { ind::DrawTrendFit(e.pPic1, v, Padded, period, colour); });
+         }},
+        // No overlay: the candles alone.
+        {"主图不叠加", nullptr},
+        {"三合线", nullptr},
+        {"zig", nullptr},
     };
-    for (const auto& [key, calls] : overlays) {
+    for (const auto& [key, overlay] : overlays) {
+        SCOPED_TRACE(key.toStdString());
         Panes panes;
         ChartState s = stateWith();
         s.MainSel = key;
-        DoResize(s, numberedSettings(), numberedColours(), panes.pictures, loggingProcedures(panes));
-        EXPECT_EQ(panes.log.mid(2), calls) << key.toStdString();
+        DoResize(s, numberedSettings(), numberedColours(), panes.pictures);
+        Expected e;
+        DrawKLine(KLineKind::Candles, s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up, Down);
+        if (overlay)
+            overlay(e, viewOf(s));
+        EXPECT_EQ(drawn(panes.pPic1), drawn(e.pPic1));
     }
 }
 
@@ -358,8 +371,9 @@ TEST(DoResize, UpsideDownStillPadsOutsideAndGannUnitIsTheSame) {
     Panes panes;
     ChartState s = stateWith();
     std::swap(s.PriceTop, s.PriceBottom);
-    DoResize(s, numberedSettings(), numberedColours(), panes.pictures, loggingProcedures(panes));
-    EXPECT_EQ(panes.log.value(1), "DrawCandles pPic1 9.5..20.5 bars 300 view 180/0/2 c300,400");
+    DoResize(s, numberedSettings(), numberedColours(), panes.pictures);
+    EXPECT_DOUBLE_EQ(panes.pPic1.ScaleTop(), 9.5);
+    EXPECT_DOUBLE_EQ(panes.pPic1.ScaleTop() + panes.pPic1.ScaleHeight(), 20.5);
     EXPECT_FLOAT_EQ(s.Tools.GannUnit, 10.f / 180);
 }
 
@@ -368,27 +382,28 @@ TEST(DoResize, ZeroBarsShownKeepsGannUnit) {
     ChartState s = stateWith();
     s.BarsShown = 0;
     s.Tools.GannUnit = 0.25f;
-    DoResize(s, numberedSettings(), numberedColours(), panes.pictures, loggingProcedures(panes));
+    DoResize(s, numberedSettings(), numberedColours(), panes.pictures);
     EXPECT_FLOAT_EQ(s.Tools.GannUnit, 0.25f);
 }
 
 TEST(DoResize, PicturesTakeTheWindowColoursAndStripsAreCleared) {
     Panes panes;
     ChartState s = stateWith();
+    panes.pScale.setBackColor(Back);
     panes.pScale.setAutoRedraw(true);
     panes.pScale.Line(0, 0, 1, 1);
-    DoResize(s, numberedSettings(), numberedColours(), panes.pictures, loggingProcedures(panes));
+    DoResize(s, numberedSettings(), numberedColours(), panes.pictures);
     for (platform::Picture* pic :
          {static_cast<platform::Picture*>(&panes.pPic1), static_cast<platform::Picture*>(&panes.pPic2),
           static_cast<platform::Picture*>(&panes.pScale), static_cast<platform::Picture*>(&panes.pScale2),
           static_cast<platform::Picture*>(&panes.tScale)}) {
-        EXPECT_EQ(pic->BackColor(), 100);
-        EXPECT_EQ(pic->ForeColor(), 200);
+        EXPECT_EQ(pic->BackColor(), Back);
+        EXPECT_EQ(pic->ForeColor(), Text);
     }
     EXPECT_TRUE(panes.pScale.ops().empty());
 }
 
-// ---- Whole redraws with the real procedures.
+// ---- Whole redraws.
 
 TEST(DoResizeReal, TwoPanesDrawIntoBothPanes) {
     Panes panes;
@@ -409,29 +424,27 @@ TEST(DoResizeReal, TwoPanesDrawIntoBothPanes) {
     EXPECT_FALSE(panes.pScale2.ops().empty());
 }
 
-TEST(DoResizeReal, CatalogueRangesAreTheScalesTheProceduresSet) {
-    // The sub-pane grid is drawn over the catalogue's fixed range: it must be the scale the real procedure
-    // gives its pane.
-    int fixed = 0;
+TEST(DoResizeReal, EachSubChartSaysTheScaleItGaveItsPane) {
+    // The sub-pane grid is drawn over the range a sub chart says it took: it must be the scale the pane
+    // really has.
+    int scaled = 0;
     for (const ChartKey& key : chartKeys()) {
-        if (!key.fixedRange)
+        if (key.pane != ChartPane::Sub || !key.subChart)
             continue;
         SCOPED_TRACE(key.key.toString().toStdString());
-        ++fixed;
-        EXPECT_EQ(key.pane, ChartPane::Sub);
         Panes panes;
         ChartState s = stateWith();
         s.TwoPanes = 1;
         s.SubSel = key.key.toString();
         panes.pPic2.setScale(0, 0, 600, 100);
-        const SubRange r = DrawSubChart(s, SysSet{}, numberedColours(), panes.pPic2, RedrawProcedures::standard());
-        EXPECT_TRUE(r.valid);
-        EXPECT_DOUBLE_EQ(panes.pPic2.ScaleTop(), key.rangeTop);
-        EXPECT_DOUBLE_EQ(panes.pPic2.ScaleTop() + panes.pPic2.ScaleHeight(), key.rangeBottom);
-        EXPECT_EQ(r.SubRangeTop, key.rangeTop);
-        EXPECT_EQ(r.SubRangeBottom, key.rangeBottom);
+        const SubRange r = DrawSubChart(s, SysSet{}, numberedColours(), panes.pPic2);
+        if (!r.valid)
+            continue;
+        ++scaled;
+        EXPECT_DOUBLE_EQ(panes.pPic2.ScaleTop(), r.SubRangeTop);
+        EXPECT_DOUBLE_EQ(panes.pPic2.ScaleTop() + panes.pPic2.ScaleHeight(), r.SubRangeBottom);
     }
-    EXPECT_EQ(fixed, 8);
+    EXPECT_EQ(scaled, 10) << "every sub chart but \"不显示\" and \"乖离率\"";
 }
 
 TEST(DoResizeReal, EdgeViewsDrawWithoutFailing) {

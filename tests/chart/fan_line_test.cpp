@@ -195,21 +195,8 @@ TEST(GannRays, TheElevenRaysInTheirOrderWithTheirPoints) {
         EXPECT_EQ(GannRays[i].barSlots(), rows[i].a);
         EXPECT_EQ(GannRays[i].priceSteps(), rows[i].b);
         EXPECT_EQ(findGannRay(rows[i].label), &GannRays[i]);
-        EXPECT_EQ(GannRays[i].throughX(100, 2.5f), 100 + rows[i].a * 2.5f);
-        EXPECT_EQ(GannRays[i].throughY(10, 0.25f, true), 10 + rows[i].b * 0.25f);
-        EXPECT_EQ(GannRays[i].throughY(10, 0.25f, false), 10 - rows[i].b * 0.25f);
     }
     EXPECT_EQ(findGannRay(u"5x1"), nullptr);
-}
-
-TEST(GannRays, TheToolsNineAreAViewOfTheTable) {
-    std::vector<const GannRay*> nine;
-    for (const GannRay& r : SimpleGannRays())
-        nine.push_back(&r);
-    const std::vector<const GannRay*> expected{&GannRays[0], &GannRays[1], &GannRays[2],
-                                               &GannRays[4], &GannRays[5], &GannRays[6],
-                                               &GannRays[7], &GannRays[9], &GannRays[10]};
-    EXPECT_EQ(nine, expected);
 }
 
 TEST(GannRays, AFanDrawsEachRayThroughItsPoint) {

@@ -289,17 +289,17 @@ TEST(KLineStyles, PennicksMiniChart) {
 }
 
 TEST(ChartKeys, StylesAndSubChartsAreKnownExactlyOnce) {
-    const std::pair<QString, KeyProcedure> styles[] = {
-        {"蜡烛线", KeyProcedure::DrawCandles},         {"价格线", KeyProcedure::DrawCloseLine},
-        {"美国线", KeyProcedure::DrawUsBars},          {"江恩柱", KeyProcedure::DrawGannColumns},
-        {"混沌K线", KeyProcedure::DrawChaosBars},      {"高低价线", KeyProcedure::DrawHighLowBars},
-        {"江恩蜡烛线", KeyProcedure::DrawGannCandles},
+    const std::pair<QString, KLineKind> styles[] = {
+        {"蜡烛线", KLineKind::Candles},         {"价格线", KLineKind::CloseLine},
+        {"美国线", KLineKind::UsBars},          {"江恩柱", KLineKind::GannColumns},
+        {"混沌K线", KLineKind::ChaosBars},      {"高低价线", KLineKind::HighLowBars},
+        {"江恩蜡烛线", KLineKind::GannCandles},
     };
-    for (const auto& [key, procedure] : styles) {
+    for (const auto& [key, kind] : styles) {
         const ChartKey* k = findChartKey(key);
         ASSERT_NE(k, nullptr) << key.toStdString();
         EXPECT_EQ(k->pane, ChartPane::Price);
-        EXPECT_EQ(k->procedure, procedure);
+        EXPECT_EQ(k->style, kind);
         EXPECT_TRUE(isKLineStyleName(key));
         EXPECT_FALSE(isSubChartName(key));
     }

@@ -5,7 +5,9 @@
 #include "chart/chart_commands.h"
 #include "chart/chart_mapping.h"
 #include "chart/chart_state.h"
-#include "chart/chart_window_fixture.h"
+#include "common/recording_chart_window.h"
+#include "common/recording_main_window.h"
+#include "platform/number_text.h"
 #include "platform/recording_picture.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +20,13 @@ using namespace chart;
 
 namespace {
 
-using MouseMain = chart_test::MarksMain;
+using MouseMain = test_fakes::RecordingMainWindow;
 
 // A preview as the drawing tools make it: transient, the previous preview erased, persistent again after.
-struct PreviewingWindow : chart_test::FakeChartWindow {
-    using FakeChartWindow::FakeChartWindow;
+struct PreviewingWindow : test_fakes::RecordingChartWindow {
+    using RecordingChartWindow::RecordingChartWindow;
     void MouseFun(const MouseFunArgs& args, platform::Picture& pane) override {
-        FakeChartWindow::MouseFun(args, pane);
+        RecordingChartWindow::MouseFun(args, pane);
         pane.setAutoRedraw(false);
         pane.Cls();
         pane.Line(args.StarX, args.StarY, args.NowX, args.NowY, 0x123456);
@@ -279,8 +281,8 @@ TEST_F(Panes, OneDragToolPreviewsAndDrawsWithTheWindowsOptions) {
     EXPECT_EQ(a.DrawNum, 1);
     EXPECT_EQ(a.cHight, 14.f);
     EXPECT_EQ(a.cLow, 8.f);
-    EXPECT_EQ(a.BoDongLv, 0.37f);
-    EXPECT_EQ(a.Gann_ZhuLi, 90);
+    EXPECT_EQ(a.Tools.BoDong, 0.37f);
+    EXPECT_EQ(a.Tools.GannCyc, 90);
     EXPECT_NE(a.gFen, nullptr);
     EXPECT_EQ(state.Mouse.Dragging, 0);
 
@@ -353,6 +355,20 @@ TEST_F(Panes, RightReleaseWithAToolGoesToTheTool) {
     EXPECT_TRUE(main.popups.isEmpty());
     ASSERT_EQ(window.drawn.size(), 1u);
     EXPECT_EQ(window.drawn[0].args.NowBtn, 2);
+}
+
+// Each pane keeps the scale width it took when first scaled: the sub pane's line is put at the same
+// fraction across, on the bar under the pointer.
+TEST_F(Panes, TheSubPanesCrossHairLineStandsOnTheSameBar) {
+    state.CrossCursor = 1;
+    pPic2.setScaleTopBottom(PaneWidth * 2.75, 100, 0);
+    for (const float x : {0.0f, 1234.5f, float(PaneWidth)}) {
+        mouse().pPic1_MouseMove(0, x, 11);
+        ASSERT_EQ(pPic2.transientOps().size(), 1u);
+        const double subX = pPic2.transientOps()[0].x1;
+        EXPECT_DOUBLE_EQ(subX, x * 2.75) << x;
+        EXPECT_EQ(BarUnder(state, pPic2.ScaleWidth(), subX), BarUnder(state, pPic1.ScaleWidth(), x)) << x;
+    }
 }
 
 TEST_F(Panes, MoveLeavesOnlyTheLastTransientDrawing) {
@@ -459,6 +475,34 @@ TEST_F(Panes, SubPaneMovePreviewsAndPrintsTheValueAtTheStripsTopLeft) {
     mouse().pPic2_MouseMove(0, 900, 3.5f);
     EXPECT_EQ(pScale2.transientOps()[0].text, " 4");
     EXPECT_EQ(window.previewed.size(), 1u) << "no tool: no preview";
+}
+
+// Where the cycle toolbar covers the strip's top-left corner, the value stands at the sub pane's own
+// top-left corner, and only the last one stays.
+TEST_F(Panes, TheSubPanesValueGoesBesideTheStripWhereTheToolbarCoversIt) {
+    pPic2.setScaleTopBottom(PaneWidth, 100, -100);
+    const platform::Color indicatorColour = 0x00aa00;
+    pPic2.setForeColor(indicatorColour);
+    window.pScale2Covered = QRect(0, 0, 38, 200); // the panel over the whole height of the strip
+    for (const float y : {42.0f, -7.0f}) {
+        mouse().pPic2_MouseMove(0, 900, y);
+        EXPECT_TRUE(pScale2.transientOps().empty());
+        ASSERT_EQ(pPic2.transientOps().size(), 1u) << y;
+        const auto& text = pPic2.transientOps()[0];
+        EXPECT_EQ(text.kind, platform::RecordedOp::Text);
+        EXPECT_EQ(text.text, platform::numText(double(y)));
+        EXPECT_EQ(text.x1, 0);
+        EXPECT_EQ(text.y1, 100) << "the pane's top edge";
+        EXPECT_EQ(text.color, Text);
+    }
+    EXPECT_EQ(pPic2.ForeColor(), indicatorColour) << "the pane's own colour is left as it was";
+    EXPECT_TRUE(pPic2.AutoRedraw());
+
+    // Covering only the strip's lower part (a tall sub pane) leaves its corner readable.
+    window.pScale2Covered = QRect(0, 150, 38, 50);
+    mouse().pPic2_MouseMove(0, 900, 5);
+    ASSERT_EQ(pScale2.transientOps().size(), 1u);
+    EXPECT_EQ(pScale2.transientOps()[0].text, " 5");
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 
 #include "chart/chart_commands.h"
 #include "chart/chart_state.h"
-#include "chart/chart_window_fixture.h"
+#include "chart/quote_files_fixture.h"
+#include "common/recording_chart_window.h"
 #include "platform/recording_picture.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,16 +83,22 @@ TEST(QuickSearch, EveryCharacterButABlankOpensTheSearch) {
     EXPECT_FALSE(OpensQuickSearch(" "));
     EXPECT_FALSE(OpensQuickSearch("")) << "arrow keys and other keys without a character";
 
+    // The frame opens on a control character, but the box does not keep it.
+    for (const QString typed : {"\r", "\x1b", "\b", "\t"}) {
+        ChartState state;
+        StartQuickSearch(state, typed);
+        EXPECT_EQ(state.Text1, "") << int(typed[0].unicode());
+        EXPECT_TRUE(state.Frame1Visible);
+    }
     ChartState state;
-    StartQuickSearch(state, "\x1b");
-    EXPECT_EQ(state.Text1, "\x1b");
-    EXPECT_TRUE(state.Frame1Visible);
+    StartQuickSearch(state, "6");
+    EXPECT_EQ(state.Text1, "6");
 }
 
 struct Keys : ::testing::Test {
     platform::RecordingPicture pPic1{800, 600}, other;
     QStringList log;
-    chart_test::FakeChartWindow window{pPic1, other, other, other, other, log};
+    test_fakes::RecordingChartWindow window{pPic1, other, other, other, other, log};
     ChartState state;
     ChartShared shared;
 
@@ -104,6 +112,27 @@ struct Keys : ::testing::Test {
         state.PriceBottom = 9;
     }
 };
+
+// However a control character got into the box, the code loaded and the caption hold none.
+TEST_F(Keys, NoControlCharacterReachesTheLoad) {
+    QTemporaryDir dir;
+    shared.source.DataKind = 12; // GET text
+    shared.source.DataPath = dir.path();
+    chart_test::writeGetFile(dir.path(), "600000", chart_test::risingBars(20));
+    for (const QString typed : {"\t600000", "\r600000", "600000\x1b", "60\b0000", "\u0085600000"}) {
+        state.Text1 = typed;
+        LoadSearchedStock(state, shared, window, std::nullopt);
+        EXPECT_EQ(state.Text1, "600000") << typed.toStdString();
+        EXPECT_EQ(state.Text4, "600000") << typed.toStdString();
+        EXPECT_EQ(state.BarCount(), 20) << typed.toStdString();
+        EXPECT_FALSE(state.Frame1Visible);
+    }
+    // The load itself takes printable characters only, whoever wrote the code.
+    state.Text1 = "\n600000";
+    state.LoadStock(shared, window);
+    EXPECT_EQ(state.Text1, "600000");
+    EXPECT_EQ(state.BarCount(), 20);
+}
 
 TEST_F(Keys, ViewKeyRedrawsAndTheCaptionCountsTheBars) {
     state.Period = 1;

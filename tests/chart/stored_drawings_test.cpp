@@ -1,7 +1,7 @@
 // The replay of stored drawings at a new scale and scroll, and the clear commands of the drawing list.
 #include "chart/chart_state.h"
-#include "chart/chart_window_fixture.h"
 #include "chart/stored_drawings.h"
+#include "common/recording_chart_window.h"
 #include "marketdata/number_series.h"
 #include "platform/recording_picture.h"
 
@@ -59,6 +59,8 @@ TEST(ProjectX, FollowsZoomScrollAndResize) {
         // The whole series fits and blank slots follow it: one slot further right.
         {"whole series, negative scroll", {Width, 180, 2, 100, -5}, 0, 120, 116, Width},
         {"whole series, no scroll", {Width, 180, 2, 100, 0}, 0, 120, 120, Width},
+        // Exactly the whole series in view: it fits, so the blank slots still add one.
+        {"series as long as the view, negative scroll", {Width, 180, 2, 180, -5}, 0, 120, 116, Width},
         {"partial series, negative scroll", {Width, 180, 2, 500, -5}, 0, 120, 115, Width},
         // A narrower pane: the same slot at the new slot width.
         {"resized pane", {500, 180, 2, 500, 0}, 0, 120, 120, 500},
@@ -86,7 +88,7 @@ TEST(ProjectX, NoSlotWidthPlacesNothing) {
 struct Window {
     platform::RecordingPicture pPic1, other;
     QStringList log;
-    chart_test::FakeChartWindow window{pPic1, other, other, other, other, log};
+    test_fakes::RecordingChartWindow window{pPic1, other, other, other, other, log};
     Window(int width = 800, int height = 600) : pPic1(width, height) {}
 };
 
@@ -134,12 +136,13 @@ TEST(rDrawLine, HandsEveryStoredDrawingToDrawMyLineInSlotOrder) {
     EXPECT_EQ(a.NowBtn, 1);
     EXPECT_EQ(a.StarCur, 77);
     EXPECT_EQ(a.NowCur, 52);
-    EXPECT_EQ(a.Gann_ZhuLi, 52);
-    for (qint16 sub : {a.LouXuan, a.DrawAngle, a.UpOrDown, a.Draw8_3, a.GannSet, a.DrawPs})
+    EXPECT_EQ(a.Tools.GannCyc, 52);
+    for (qint16 sub : {a.Tools.LouXuanKind, a.Tools.DrawAngleKind, a.Tools.UpOrDown, a.Tools.Draw8_3Kind,
+                       a.Tools.GannSetKind, a.Tools.DrawPsKind})
         EXPECT_EQ(sub, 2);
-    for (float value : {a.BoDongLv, a.Gann_BoDongLv, a.GannSet_BoDongLv, a.dLine_k})
+    for (float value : {a.Tools.BoDong, a.Tools.GannBo, a.Tools.GannUnit, a.Tools.LastSlope})
         EXPECT_FLOAT_EQ(value, 2.5f);
-    EXPECT_EQ(a.Inputcyc, 2); // halves to even
+    EXPECT_EQ(a.Tools.InputCyc, 2); // halves to even
     EXPECT_FLOAT_EQ(a.cHight, 30);
     EXPECT_FLOAT_EQ(a.cLow, 10);
     EXPECT_EQ(a.gFen, &marketdata::GoldRatio);
@@ -147,8 +150,8 @@ TEST(rDrawLine, HandsEveryStoredDrawingToDrawMyLineInSlotOrder) {
 
     const auto& b = calls[1].args;
     EXPECT_EQ(b.DrawNum, 19);
-    EXPECT_EQ(b.InputStr, QStringLiteral("顶"));
-    EXPECT_EQ(b.Inputcyc, 4);
+    EXPECT_EQ(b.Tools.InputStr1, QStringLiteral("顶"));
+    EXPECT_EQ(b.Tools.InputCyc, 4);
     EXPECT_NEAR(b.SecondX, (140 - 90) * 10.0, 1e-3);
 }
 

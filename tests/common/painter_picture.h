@@ -1,8 +1,7 @@
 // A picture that draws every primitive with QPainter alone, into one image: the plain reference against
-// which tests hold the raster picture's own pixel writes. It places primitives by the raster's rules (each
-// end snapped to the nearest pixel, halves up) and draws them as the painter draws them. Polylines it
-// draws as every picture does by default (by pixel columns); SegmentPainterPicture draws them segment by
-// segment.
+// which tests hold the raster picture's own pixel writes. It places primitives by the pictures' one
+// conversion (each end in the pixel Picture::pixelColumn and pixelRow give) and draws them as the painter
+// draws them; polylines segment by segment, as every picture does by default.
 #pragma once
 
 #include "platform/picture.h"
@@ -32,15 +31,14 @@ public:
 protected:
     void drawLine(double x1, double y1, double x2, double y2, const Pen& pen, bool) override {
         QPainter& p = painter(pen);
-        p.drawLine(QLine(snapX(x1), snapY(y1), snapX(x2), snapY(y2)));
+        p.drawLine(QLine(column(x1), row(y1), column(x2), row(y2)));
     }
     void drawBox(double x1, double y1, double x2, double y2, const Pen& pen, bool filled, bool) override {
-        const int a = snapX(x1), b = snapX(x2), c = snapY(y1), d = snapY(y2);
+        const int a = column(x1), b = column(x2), c = row(y1), d = row(y2);
         const QRect r(std::min(a, b), std::min(c, d), std::abs(b - a), std::abs(d - c));
         if (filled && pen.width <= 1) {
             // A filled box holds both its corners: the rectangle between them, ends included.
-            painter(pen).fillRect(QRect(r.x(), r.y(), r.width() + 1, r.height() + 1),
-                                  colour(pen.color));
+            painter(pen).fillRect(QRect(r.x(), r.y(), r.width() + 1, r.height() + 1), colour(pen.color));
             return;
         }
         QPainter& p = painter(filled ? Pen{pen.color, platform::Solid, pen.width} : pen);
@@ -52,13 +50,13 @@ protected:
     void drawCircle(double x, double y, double radius, const Pen& pen, double, double, double,
                     bool) override {
         // Whole circles with an aspect of 1 are all the bar styles draw.
-        const double r = std::fabs(radius * pixelWidth() / ScaleWidth());
+        const double r = std::fabs(radius * axisX().factor);
         QPainter& p = painter(pen);
         p.drawEllipse(QRectF(toPixelX(x) - r, toPixelY(y) - r, 2 * r, 2 * r));
     }
     void drawPoint(double x, double y, const Pen& pen, bool) override {
         QPainter& p = painter(pen);
-        p.drawPoint(QPoint(snapX(x), snapY(y)));
+        p.drawPoint(QPoint(column(x), row(y)));
     }
     void drawText(double, double, const QString&, double, platform::Color, bool) override {}
     void clearLayers(bool) override {
@@ -73,9 +71,8 @@ private:
     static QColor colour(platform::Color c) {
         return QColor(platform::colorRed(c), platform::colorGreen(c), platform::colorBlue(c));
     }
-    static int snap(double v) { return int(std::floor(v + 0.5)); }
-    int snapX(double x) const { return snap(toPixelX(x)); }
-    int snapY(double y) const { return snap(toPixelY(y)); }
+    int column(double x) const { return int(pixelColumn(x)); }
+    int row(double y) const { return int(pixelRow(y)); }
     QPainter& painter(const Pen& pen) {
         if (!painter_.isActive())
             painter_.begin(&image_);
@@ -95,18 +92,9 @@ private:
     QPainter painter_;
 };
 
-// The painter picture drawing a polyline as Line draws each of its segments, one after the other: the
-// plain reference for the raster's drawing of polylines by pixel columns.
-class SegmentPainterPicture : public PainterPicture {
-public:
-    using PainterPicture::PainterPicture;
-
-protected:
-    void drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent) override {
-        for (qsizetype i = 1; i < count; ++i)
-            drawLine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(), pen, persistent);
-    }
-};
+// The painter picture under the name the polyline tests give it: it draws a polyline as Line draws each of
+// its segments, one after the other, the plain reference for the raster's drawing by pixel columns.
+using SegmentPainterPicture = PainterPicture;
 
 // The pixels in which two images of one size differ (the colour only), and where the first is: empty
 // when none does.

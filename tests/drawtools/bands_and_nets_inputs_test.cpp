@@ -34,8 +34,8 @@ TEST(DrawOnly, TheCycleToolbarsFiguresAreDrawnAndNeverStored) {
         Chart chart;
         auto args = drawtools::releaseArgs(chart.state, c.tool, 1000, 8, 9000, 12, 0, 0, c.button, 0, 0);
         args.ReDrawBit = 0;
-        args.DrawPs = c.DrawPs;
-        chart.main.toolsOn = false; // the palette may be closed
+        args.Tools.DrawPsKind = c.DrawPs;
+        chart.main.setToolsOn(false); // the palette may be closed
         drawtools::DrawMyLine(args, chart.pane, chart.state, &chart.main);
         const QStringList labels = labelsOf(chart.pane.persistentOps());
         if (c.labels.isEmpty())
@@ -54,7 +54,7 @@ TEST(DrawOnly, ThePercentCycleButtonsDrawTheBandsAndLevelsAndStoreNothing) {
     drawtools_test::EngineWindow window(chart);
     chart::ChartShared shared;
     drawtools_test::setSwingBars(chart);
-    chart.main.toolsOn = false; // the palette may be closed
+    chart.main.setToolsOn(false); // the palette may be closed
     const QString both = QStringLiteral("顶底点百份比循环"), low = QStringLiteral("底点百份比循环");
     const std::vector<std::pair<QString, QStringList>> presses{
         {both, {"8", "11.5", "11", "10", "9", "8.5", "12"}},         // tool 11, low to high

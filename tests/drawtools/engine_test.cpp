@@ -134,7 +134,7 @@ TEST(EngineGate, PreviewActsOnlyForTheCurrentToolItsButtonsAndWithTheToolsOn) {
                                                     << " sub " << sub);
                     Chart c;
                     c.CurDrawTool = qint16(tool);
-                    c.main.toolsOn = on;
+                    c.main.setToolsOn(on);
                     platform::RecordingPicture& pane = sub ? c.subPane : c.pane;
                     pane.setDrawStyle(platform::DashDot);
                     pane.setAutoRedraw(false);
@@ -177,7 +177,7 @@ TEST(EngineGate, FinalDrawsWhateverTheMenuSaysButToolNineteenAndMenusNeedTheTool
             for (bool on : {false, true}) {
                 SCOPED_TRACE(testing::Message() << "tool " << tool << " button " << button << " on " << on);
                 Chart c;
-                c.main.toolsOn = on;
+                c.main.setToolsOn(on);
                 acted.clear();
                 c.release(qint16(tool), 1000, 10, 3000, 12, qint16(button), table);
                 const bool menu = button == 2 && MenuTools.count(tool);
@@ -231,7 +231,7 @@ TEST(EngineFrames, FinalDrawsPersistentlyAndKeepsThePenItFinds) {
 // The fields the store step keeps, tool by tool, from arguments that all differ.
 TEST(StoreStep, KeepsEachToolsFields) {
     Chart c;
-    c.main.toolsOn = true;
+    c.main.setToolsOn(true);
     for (int tool = 1; tool <= 21; ++tool)
         for (qint16 button : {qint16(1), qint16(2)}) {
             if (button == 2 && !rightDraws(tool))
@@ -240,9 +240,11 @@ TEST(StoreStep, KeepsEachToolsFields) {
             DrawMyLineArgs a;
             a.StarX = 100, a.StarY = 10, a.NowX = 200, a.NowY = 11, a.SecondX = 300, a.SecondY = 12;
             a.NowBtn = button, a.StarCur = 41, a.NowCur = 42, a.ReDrawBit = 1, a.DrawNum = qint16(tool);
-            a.BoDongLv = 0.5f, a.LouXuan = 3, a.DrawAngle = 4, a.UpOrDown = 2, a.Gann_ZhuLi = 144;
-            a.Gann_BoDongLv = 0.25f, a.Draw8_3 = 5, a.Inputcyc = 7, a.InputStr = QStringLiteral("mark");
-            a.GannSet = 6, a.GannSet_BoDongLv = 0.125f, a.dLine_k = 9, a.DrawPs = 8;
+            a.Tools.BoDong = 0.5f, a.Tools.LouXuanKind = 3, a.Tools.DrawAngleKind = 4, a.Tools.UpOrDown = 2,
+            a.Tools.GannCyc = 144;
+            a.Tools.GannBo = 0.25f, a.Tools.Draw8_3Kind = 5, a.Tools.InputCyc = 7,
+            a.Tools.InputStr1 = QStringLiteral("mark");
+            a.Tools.GannSetKind = 6, a.Tools.GannUnit = 0.125f, a.Tools.LastSlope = 9, a.Tools.DrawPsKind = 8;
             c.state.ScrollPos = -3;
             const int slot = c.state.DrawList.DrawCount;
             drawtools::DrawMyLine(a, c.pane, c.state, &c.main, recordingTable());
@@ -340,12 +342,12 @@ TEST(ReleaseArgs, CarryTheWindowsOptions) {
     EXPECT_EQ(a.SecondY, 6);
     EXPECT_EQ(a.cHight, 14);
     EXPECT_EQ(a.cLow, 8);
-    EXPECT_EQ(a.BoDongLv, 0.05f);
-    EXPECT_EQ(a.Gann_ZhuLi, 52);
-    EXPECT_EQ(a.Gann_BoDongLv, 0.01f);
-    EXPECT_EQ(a.InputStr, QStringLiteral("x"));
-    EXPECT_EQ(a.dLine_k, 0.25f);
-    EXPECT_EQ(a.GannSet_BoDongLv, 0.75f);
+    EXPECT_EQ(a.Tools.BoDong, 0.05f);
+    EXPECT_EQ(a.Tools.GannCyc, 52);
+    EXPECT_EQ(a.Tools.GannBo, 0.01f);
+    EXPECT_EQ(a.Tools.InputStr1, QStringLiteral("x"));
+    EXPECT_EQ(a.Tools.LastSlope, 0.25f);
+    EXPECT_EQ(a.Tools.GannUnit, 0.75f);
     ASSERT_NE(a.gFen, nullptr);
     EXPECT_EQ((*a.gFen)[0], 0.191f);
     ASSERT_NE(a.pFen, nullptr);

@@ -1,12 +1,8 @@
 // Calls and reads shared by the tests of tools 6 to 12: a release and a move that carry the first click of
-// tools 6 and 7, a chart window over the fixture's chart for the window's own commands, the texts of a list
-// of ops, and the y of a line at an x.
+// tools 6 and 7, the texts of a list of ops, and the y of a line at an x.
 #pragma once
 
 #include "tool_fixture.h"
-
-#include "chart/chart_window_interface.h"
-#include "marketdata/lunar.h"
 
 #include <QString>
 #include <vector>
@@ -41,31 +37,6 @@ inline void moveAt(Chart& chart, float StarX, float StarY, float NowX, float Now
     args.cLow = chart.state.PriceBottom;
     drawtools::MouseFun(args, chart.pane, chart.state, chart.CurDrawTool, &chart.main);
 }
-
-// The fixture's chart as the chart window's commands reach it: its price pane, which a redraw clears, and
-// the engine's DrawMyLine.
-class EngineWindow : public chart::ChartWindow {
-public:
-    explicit EngineWindow(Chart& chart) : chart_(chart) {}
-    platform::Picture& picture(chart::ChartPicture) override { return chart_.pane; }
-    const LunarCalendar& CalendarX1() const override { return LunarCalendar::instance(); }
-    chart::ChartMainWindow* MdiName() const override { return &chart_.main; }
-    void LayoutPanes(int) override {}
-    void setCommand1Caption(const QString&) override {}
-    void showState() override {}
-    void Form_Resize() override {}
-    void DoResize() override { chart_.pane.Cls(); }
-    void rDrawLine() override { chart_.replay(); }
-    void DrawMyLine(const chart::DrawMyLineArgs& args, platform::Picture& FrmNameObj) override {
-        drawtools::DrawMyLine(args, FrmNameObj, chart_.state, &chart_.main);
-    }
-    void MouseFun(const chart::MouseFunArgs&, platform::Picture&) override {}
-    void LowFan() override {}
-    void HighFan() override {}
-
-private:
-    Chart& chart_;
-};
 
 // Bars 1 to 100 between 10 and 11 but for the lowest low, 8 at bar 30, and the highest high, 12 at bar 70:
 // the extremes the cycle toolbar draws from.

@@ -173,7 +173,7 @@ TEST(FractionBands, TheRightButtonOpensTheSetMenuOnlyAndDrawsNothing) {
     chart.move(2000, 10, 6000, 8, 2);
     EXPECT_TRUE(chart.pane.ops().empty());
     EXPECT_EQ(chart.state.DrawList.DrawCount, 1);
-    chart.main.toolsOn = false;
+    chart.main.setToolsOn(false);
     chart.release(9, 2000, 10, 6000, 8, 2);
     EXPECT_EQ(chart.main.popups.size(), 1);
 }

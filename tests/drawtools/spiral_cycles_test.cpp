@@ -149,7 +149,7 @@ TEST(SpiralCycles, ATinySlotEndsWhereATermLeavesThirtyTwoBits) {
         SCOPED_TRACE(series);
         Chart chart;
         auto args = drawtools::releaseArgs(chart.state, 17, 0, 9, 6000, 13, 0, 0, 1, 0, 0);
-        args.LouXuan = series;
+        args.Tools.LouXuanKind = series;
         drawtools::Final call{args, chart.pane, 1e-6f, chart.state, {}};
         drawtools::SpiralCyclesBlocks.finalLeft(call);
         EXPECT_EQ(drawtools_test::linesOf(chart.pane.persistentOps()).size(), count);
@@ -199,7 +199,7 @@ TEST(SpiralCycles, TheSpiralButtonsDrawFromTheExtremeAndStoreNothing) {
     drawtools_test::EngineWindow window(chart);
     chart::ChartShared shared;
     drawtools_test::setSwingBars(chart);
-    chart.main.toolsOn = false;
+    chart.main.setToolsOn(false);
     struct Press {
         const char16_t* key;
         std::vector<int> offsets; // the first lines from the anchor, in slots

@@ -111,9 +111,9 @@ TEST(StraightLine, EachPreviewErasesTheLastAndTheLastSlopeFollowsThePreview) {
     chart.move(1000, 10, 5000, 10);
     EXPECT_EQ(chart.state.Tools.LastSlope, 0);
     chart.move(1000, 10, 3000, 12);
-    chart.main.toolsOn = false;
+    chart.main.setToolsOn(false);
     chart.move(1000, 10, 5000, 10);
-    chart.main.toolsOn = true;
+    chart.main.setToolsOn(true);
     chart.move(1000, 10, 5000, 10, 2);
     EXPECT_FLOAT_EQ(chart.state.Tools.LastSlope, 0.001f);
     EXPECT_EQ(chart.pane.clsCount(), 4);

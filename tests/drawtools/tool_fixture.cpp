@@ -2,20 +2,11 @@
 #include "tool_fixture.h"
 
 #include "chart/stored_drawings.h"
-#include "marketdata/lunar.h"
 
 namespace drawtools_test {
 
-bool FakeMain::isChecked(chart::MenuArray menu, int) const {
-    return menu == chart::MenuArray::mnuDrawTools && toolsOn;
-}
-
-void FakeMain::setChecked(chart::MenuArray menu, int, bool on) {
-    if (menu == chart::MenuArray::mnuDrawTools)
-        toolsOn = on;
-}
-
 Chart::Chart() {
+    main.setToolsOn(true);
     state.BarsShown = 100;
     state.BarsMargin = 20;
     state.PriceTop = 14;
@@ -53,25 +44,27 @@ void Chart::move(float StarX, float StarY, float NowX, float NowY, qint16 button
     drawtools::MouseFun(args, on ? *on : pane, state, CurDrawTool, &main, table);
 }
 
-const LunarCalendar& FixtureWindow::CalendarX1() const {
-    return LunarCalendar::instance();
+void EngineWindow::DoResize() {
+    RecordingChartWindow::DoResize();
+    chart_.pane.Cls();
 }
 
-void FixtureWindow::rDrawLine() {
+void EngineWindow::rDrawLine() {
+    RecordingChartWindow::rDrawLine();
     chart::rDrawLine(chart_.state, *this);
 }
 
-void FixtureWindow::DrawMyLine(const chart::DrawMyLineArgs& args, platform::Picture& FrmNameObj) {
+void EngineWindow::DrawMyLine(const chart::DrawMyLineArgs& args, platform::Picture& FrmNameObj) {
     drawtools::DrawMyLine(args, FrmNameObj, chart_.state, &chart_.main);
 }
 
-void FixtureWindow::MouseFun(const chart::MouseFunArgs& args, platform::Picture& FrmNameObj) {
+void EngineWindow::MouseFun(const chart::MouseFunArgs& args, platform::Picture& FrmNameObj) {
     drawtools::MouseFun(args, FrmNameObj, chart_.state, chart_.CurDrawTool, &chart_.main);
 }
 
 void Chart::replay() {
-    FixtureWindow window(*this);
-    window.rDrawLine();
+    EngineWindow window(*this);
+    chart::rDrawLine(state, window);
 }
 
 std::vector<platform::RecordedOp> linesOf(const std::vector<platform::RecordedOp>& ops) {

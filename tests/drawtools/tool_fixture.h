@@ -6,6 +6,8 @@
 #include "chart/chart_commands.h"
 #include "chart/chart_state.h"
 #include "chart/chart_window_interface.h"
+#include "common/recording_chart_window.h"
+#include "common/recording_main_window.h"
 #include "drawtools/engine.h"
 #include "platform/recording_picture.h"
 
@@ -14,23 +16,6 @@
 
 namespace drawtools_test {
 
-class FakeMain : public chart::ChartMainWindow {
-public:
-    bool toolsOn = true;
-    QStringList popups; // PopupMenu calls in order
-
-    bool isChecked(chart::MenuArray menu, int item) const override;
-    void setChecked(chart::MenuArray menu, int item, bool on) override;
-    void checkOnly(chart::MenuArray, int) override {}
-    bool isButtonDown(int) const override { return false; }
-    void setButtonDown(int, bool) override {}
-    void PopupMenu(const QString& menuName) override { popups << menuName; }
-    void setStatusText(const QString&) override {}
-    chart::GannChartBoxes* ganpic() override { return nullptr; }
-    chart::HelixBoxes* FrmHelix() override { return nullptr; }
-    void openDiary(const QString&, const QString&) override {}
-};
-
 // 800 x 600 pixels, x from 0 to 12000 units; prices 8 (bottom) to 14 (top) padded by 0.5 each way;
 // 100 bars shown and 20 margin slots: a slot of 100 units.
 struct Chart {
@@ -38,7 +23,7 @@ struct Chart {
     platform::RecordingPicture pane{800, 600};
     platform::RecordingPicture subPane{800, 200};
     chart::ChartState state;
-    FakeMain main;
+    test_fakes::RecordingMainWindow main; // the drawing tools on
     qint16 CurDrawTool = 0;
 
     Chart();
@@ -55,25 +40,16 @@ struct Chart {
     void replay();
 };
 
-// The chart window as the replay, the commands and the cycle toolbar reach it: its price pane (every
-// picture is the price pane), its main window, and DrawMyLine and MouseFun through the engine. The resizes
-// and fans do nothing.
-class FixtureWindow : public chart::ChartWindow {
+// The chart window as the replay, the commands and the cycle toolbar reach it: every picture is the chart's
+// price pane, which a redraw clears; the replay draws the stored drawings on it again, and DrawMyLine and
+// MouseFun go through the engine.
+class EngineWindow : public test_fakes::RecordingChartWindow {
 public:
-    explicit FixtureWindow(Chart& chart) : chart_(chart) {}
-    platform::Picture& picture(chart::ChartPicture) override { return chart_.pane; }
-    const LunarCalendar& CalendarX1() const override;
-    chart::ChartMainWindow* MdiName() const override { return &chart_.main; }
-    void LayoutPanes(int) override {}
-    void setCommand1Caption(const QString&) override {}
-    void showState() override {}
-    void Form_Resize() override {}
-    void DoResize() override {}
+    explicit EngineWindow(Chart& chart) : RecordingChartWindow(chart.pane, &chart.main), chart_(chart) {}
+    void DoResize() override;
     void rDrawLine() override;
     void DrawMyLine(const chart::DrawMyLineArgs& args, platform::Picture& FrmNameObj) override;
     void MouseFun(const chart::MouseFunArgs& args, platform::Picture& FrmNameObj) override;
-    void LowFan() override {}
-    void HighFan() override {}
 
 private:
     Chart& chart_;
@@ -83,7 +59,7 @@ private:
 // dialogs reach them.
 struct WindowCommands {
     explicit WindowCommands(Chart& chart) : window(chart), commands(chart.state, shared, window) {}
-    FixtureWindow window;
+    EngineWindow window;
     chart::ChartShared shared;
     chart::ChartCommands commands;
 };

@@ -85,7 +85,7 @@ TEST(ValueMark, KeepsItsTextAndShowsOnlyWhileTheToolsAreOn) {
         printed << t.text;
     EXPECT_EQ(printed, QStringList({" 12.346 ", " 8.5 ", " 8.5 "}));
 
-    chart.main.toolsOn = false;
+    chart.main.setToolsOn(false);
     chart.pane.Cls();
     chart.replay();
     EXPECT_TRUE(chart.pane.ops().empty());
@@ -93,7 +93,7 @@ TEST(ValueMark, KeepsItsTextAndShowsOnlyWhileTheToolsAreOn) {
     EXPECT_TRUE(chart.pane.ops().empty());
     EXPECT_EQ(chart.state.DrawList.DrawCount, 4) << "the final drawing is skipped, store and all";
 
-    chart.main.toolsOn = true;
+    chart.main.setToolsOn(true);
     chart.release(19, 0, 0, 7000, 13, 2);
     EXPECT_EQ(chart.main.popups, QStringList{"mnuinputstr"});
     EXPECT_EQ(chart.state.DrawList.DrawCount, 4);

@@ -1,5 +1,6 @@
-// Fuzz entry for the indicator procedures: a bar series, a view and periods from the bytes, every procedure
-// drawn on a recording picture; any coordinate that is not finite aborts.
+// Fuzz entry for the indicator procedures: the first byte picks one procedure, then a view, periods and a
+// bar series from the bytes, drawn on a recording picture; any coordinate that is not finite aborts. Each
+// procedure fills arrays of every slot whatever the series: one procedure an input keeps inputs quick.
 #include "fuzz_entry.h"
 #include "indicators/indicators.h"
 #include "marketdata/lunar.h"
@@ -34,18 +35,68 @@ void requireFinite(const platform::RecordingPicture& pic) {
             std::abort();
 }
 
+// Longer series reach no further: the procedures' paths depend on the view, the periods and the values.
+constexpr int MaxFuzzBars = 600;
+
+struct Case {
+    const indicators::IndicatorView& view;
+    int n1, n2, n3, curBar, mode, flag;
+    indicators::ValueRange range;
+    platform::RecordingPicture& pic;
+    platform::RecordingPicture& strip;
+};
+
+using Procedure = void (*)(const Case&);
+
+constexpr indicators::IndicatorColours Colours{1, 2, 3, 4, 5};
+
+constexpr Procedure Procedures[] = {
+    [](const Case& c) { indicators::DrawKdj(c.pic, c.view, c.n1, Colours); },
+    [](const Case& c) {
+        indicators::DrawRsi(c.pic, c.view, indicators::RsiPeriods{c.n1, c.n2}, Colours);
+    },
+    [](const Case& c) {
+        indicators::DrawMacd(c.pic, c.view, indicators::MacdPeriods{c.n1, c.n2, c.n3}, Colours);
+    },
+    [](const Case& c) {
+        indicators::DrawExpma(c.pic, c.view, c.range, indicators::ExpmaPeriods{c.n1, c.n2}, Colours);
+    },
+    [](const Case& c) { indicators::DrawMa(c.pic, c.view, c.range, c.n1, 1); },
+    [](const Case& c) { indicators::DrawVolMa(c.pic, c.view, c.range, c.n2, 1); },
+    [](const Case& c) { indicators::DrawHighLowChannel(c.pic, c.view, c.range, c.n1, Colours); },
+    [](const Case& c) { indicators::DrawMidBands(c.pic, c.view, c.range, c.n2, Colours); },
+    [](const Case& c) { indicators::DrawTrendFit(c.pic, c.view, c.range, c.n3, 1); },
+    [](const Case& c) { indicators::DrawPbns(c.pic, c.view, c.n1, Colours); },
+    [](const Case& c) { indicators::DrawBns(c.pic, c.view, c.n2, Colours); },
+    [](const Case& c) { indicators::DrawChaosAdd(c.pic, c.view); },
+    [](const Case& c) { indicators::DrawChaosAddSub(c.pic, c.view); },
+    [](const Case& c) { indicators::DrawSignalLamps(c.pic, c.view, Colours); },
+    [](const Case& c) { indicators::DrawIndicatorLamps(c.pic, c.view, Colours); },
+    [](const Case& c) { indicators::DrawPercentGrid(c.pic, c.strip, c.range, 1, c.flag); },
+    [](const Case& c) { indicators::DrawGoldenGrid(c.pic, c.strip, c.range, 1); },
+    [](const Case& c) { indicators::DrawSolarMonthLines(c.pic, c.view, c.range); },
+    [](const Case& c) { indicators::DrawLunarMonthLines(c.pic, c.view, c.range, LunarCalendar::instance()); },
+    [](const Case& c) { indicators::DrawBuySell1(c.pic, c.view, c.n1, [](const QString&) {}); },
+    [](const Case& c) { indicators::DrawMovingCost(c.pic, c.strip, c.view, c.range, c.curBar, c.mode, 1); },
+    [](const Case& c) {
+        indicators::SeriesLow(c.view.Bars, c.curBar, c.n1, QStringLiteral("low"));
+        indicators::SeriesHighBar(c.view.Bars, c.curBar, c.n2, QStringLiteral("HIGH"));
+    },
+};
+
 } // namespace
 
 QUILLON_FUZZ_ENTRY(IndicatorsFuzz) {
     using namespace indicators;
     Reader in{data, size};
+    const Procedure procedure = Procedures[in.take<uint8_t>() % std::size(Procedures)];
     const int shown = in.take<qint16>(), margin = in.take<qint16>(), scroll = in.take<qint16>();
     const int flag = in.take<uint8_t>() % 3;
     const int n1 = in.take<qint16>() % 400, n2 = in.take<qint16>() % 400, n3 = in.take<qint16>() % 400;
     const int curBar = in.take<qint16>(), mode = in.take<uint8_t>() % 4;
     const float top = in.take<float>(), bottom = in.take<float>();
     BarSeries bars;
-    while (in.at < in.size && bars.BarCount() < 2000) {
+    while (in.at < in.size && bars.BarCount() < MaxFuzzBars) {
         KLineRec b;
         b.DateNum = in.take<qint32>();
         b.OpenPrice = in.take<float>();
@@ -57,35 +108,10 @@ QUILLON_FUZZ_ENTRY(IndicatorsFuzz) {
         bars.append(b);
     }
     const IndicatorView view{bars, bars.BarCount(), shown, scroll, margin, flag};
-    const IndicatorColours colours{1, 2, 3, 4, 5};
-    const ValueRange range{top, bottom};
-
     platform::RecordingPicture pic(200, 100), strip(40, 100);
     pic.setScaleTopBottom(100, 10, -10);
-    DrawKdj(pic, view, n1, colours);
-    DrawRsi(pic, view, RsiPeriods{n1, n2}, colours);
-    DrawMacd(pic, view, MacdPeriods{n1, n2, n3}, colours);
-    DrawExpma(pic, view, range, ExpmaPeriods{n1, n2}, colours);
-    DrawMa(pic, view, range, n1, 1);
-    DrawVolMa(pic, view, range, n2, 1);
-    DrawHighLowChannel(pic, view, range, n1, colours);
-    DrawMidBands(pic, view, range, n2, colours);
-    DrawTrendFit(pic, view, range, n3, 1);
-    DrawPbns(pic, view, n1, colours);
-    DrawBns(pic, view, n2, colours);
-    DrawChaosAdd(pic, view);
-    DrawChaosAddSub(pic, view);
-    DrawSignalLamps(pic, view, colours);
-    DrawIndicatorLamps(pic, view, colours);
-    DrawPercentGrid(pic, strip, range, 1, flag);
-    DrawGoldenGrid(pic, strip, range, 1);
-    DrawSolarMonthLines(pic, view, range);
-    DrawLunarMonthLines(pic, view, range, LunarCalendar::instance());
-    DrawBuySell1(pic, view, n1, [](const QString&) {});
-    DrawMovingCost(pic, strip, view, range, curBar, mode, 1);
+    procedure(Case{view, n1, n2, n3, curBar, mode, flag, ValueRange{top, bottom}, pic, strip});
     requireFinite(pic);
     requireFinite(strip);
-    SeriesLow(bars, curBar, n1, QStringLiteral("low"));
-    SeriesHighBar(bars, curBar, n2, QStringLiteral("HIGH"));
     return 0;
 }

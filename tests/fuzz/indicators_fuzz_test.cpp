@@ -21,10 +21,12 @@ template <typename T> void put(QByteArray& out, T v) {
     out.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
-// The head: shown, margin, scroll, flag, three periods, the bar under the mouse, mode, top, bottom.
-QByteArray head(qint16 shown, qint16 margin, qint16 scroll, qint16 period, float top, float bottom,
-                uint8_t mode = 2) {
+// The head: the procedure, shown, margin, scroll, flag, three periods, the bar under the mouse, mode, top,
+// bottom.
+QByteArray head(uint8_t procedure, qint16 shown, qint16 margin, qint16 scroll, qint16 period, float top,
+                float bottom, uint8_t mode = 2) {
     QByteArray h;
+    put(h, procedure);
     put(h, shown);
     put(h, margin);
     put(h, scroll);
@@ -55,18 +57,21 @@ TEST(IndicatorsFuzz, EdgeInputs) {
     for (int i = 0; i < 40; ++i)
         odd += bar(20240101 + i, i % 3 ? nan : 5, i % 5 ? 6 : inf, i % 7 ? 8 : -inf, 4, i % 2 ? 0 : 1e30f,
                    1e38f);
-    const QByteArray inputs[] = {
-        QByteArray(),
-        QByteArray(3, '\x7f'),
-        head(0, 0, 0, 9, 10, 0) + odd,       // no slots: no slot width
-        head(-5, 3, -32768, 2, 10, 0) + odd, // blank slots far past the end
-        head(32767, 32767, 32767, 1, nan, inf) + odd,
-        head(20, 4, 0, -1, 10, 10) + odd, // period -1, flat range
-        head(20, 4, 0, 399, -inf, inf) + odd,
-        head(10, 2, 0, 3, 3e38f, -3e38f, 1) + odd,
-    };
-    for (const QByteArray& input : inputs)
-        EXPECT_EQ(run(input), 0);
+    // Every procedure meets every input; the first byte picks the procedure.
+    for (uint8_t procedure = 0; procedure < 24; ++procedure) {
+        const QByteArray inputs[] = {
+            QByteArray(1, char(procedure)),
+            QByteArray(1, char(procedure)) + QByteArray(3, '\x7f'),
+            head(procedure, 0, 0, 0, 9, 10, 0) + odd,       // no slots: no slot width
+            head(procedure, -5, 3, -32768, 2, 10, 0) + odd, // blank slots far past the end
+            head(procedure, 32767, 32767, 32767, 1, nan, inf) + odd,
+            head(procedure, 20, 4, 0, -1, 10, 10) + odd, // period -1, flat range
+            head(procedure, 20, 4, 0, 399, -inf, inf) + odd,
+            head(procedure, 10, 2, 0, 3, 3e38f, -3e38f, 1) + odd,
+        };
+        for (const QByteArray& input : inputs)
+            EXPECT_EQ(run(input), 0) << int(procedure);
+    }
 }
 
 TEST(IndicatorsFuzz, RandomBytes) {

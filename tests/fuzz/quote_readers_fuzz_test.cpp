@@ -91,6 +91,16 @@ std::vector<QByteArray> fenxijiaInputs() {
             e.append("\xff\xff", 2);
         return e;
     };
+    // A record: seconds since 1970, open, high, low, close, volume, amount (thousandths of a yuan), 4 unused.
+    auto day = [](qint32 seconds, float volume) {
+        QByteArray r = ints({seconds});
+        for (float v : {10.0f, 11.0f, 9.0f, 10.5f, volume, 1000.0f}) {
+            char b[4];
+            qToLittleEndian(v, b);
+            r.append(b, 4);
+        }
+        return r + QByteArray(4, '\0');
+    };
     const QByteArray records = randomBytes(3, 8192 * 3);
     return {
         QByteArray(),
@@ -102,6 +112,9 @@ std::vector<QByteArray> fenxijiaInputs() {
         header(9, 0) + entry("600000", 6400, {0, 1, 2, 0, 1, 2, -2, 32767, -32768}) +
             QByteArray(512 - 88, '\0') + records,
         header(8, 1) + entry("60", 10, {0}) + entry("600000", 10, {0}) + records,
+        // Two days of one week whose volumes sum past the float range: no week may hold the infinity.
+        header(9, 0) + entry("600000", 2, {0}) + QByteArray(512 - 88, '\0') + day(1055721600, 3e38f) +
+            day(1055808000, 3e38f),
         randomBytes(4, 20000),
     };
 }
@@ -130,23 +143,36 @@ TEST(QuoteReadersFuzz, RecordLayouts) {
     }
 }
 
+// The entry's first byte picks one of three codes and one of three periods: every store is read all nine
+// ways.
 TEST(QuoteReadersFuzz, FenxijiaStores) {
     for (const QByteArray& input : fenxijiaInputs())
-        EXPECT_EQ(run(FenxijiaReaderFuzz, input), 0) << input.size();
+        for (char way = 0; way < 9; ++way)
+            EXPECT_EQ(run(FenxijiaReaderFuzz, way + input), 0) << input.size() << ' ' << int(way);
 }
 
+// Each text input is read as both programs read it (bit 5 of the first byte).
 TEST(QuoteReadersFuzz, TextFiles) {
-    for (const QByteArray& input : textInputs())
+    for (QByteArray input : textInputs()) {
         EXPECT_EQ(run(TextReaderFuzz, input), 0) << input.size();
+        if (!input.isEmpty()) {
+            input[0] = char(input[0] ^ 0x20);
+            EXPECT_EQ(run(TextReaderFuzz, input), 0) << input.size();
+        }
+    }
 }
 
 namespace {
 
 void expectSameBars(const BarSeries& fromFile, const BarSeries& fromMemory, const std::string& what) {
     ASSERT_EQ(fromMemory.BarCount(), fromFile.BarCount()) << what;
-    ASSERT_EQ(std::memcmp(fromMemory.data(), fromFile.data(), sizeof(KLineRec) * size_t(fromFile.BarCount())),
-              0)
-        << what;
+    // An empty series may hold no storage, and memcmp must not see its null pointer even for no bytes.
+    if (fromFile.BarCount() > 0) {
+        ASSERT_EQ(
+            std::memcmp(fromMemory.data(), fromFile.data(), sizeof(KLineRec) * size_t(fromFile.BarCount())),
+            0)
+            << what;
+    }
 }
 
 void put(const QString& path, const QByteArray& bytes) {

@@ -27,8 +27,14 @@ TEST(RtfReaderFuzz, ReplaysBuiltInputs) {
         QByteArray("{\\rtf1\\uc3\\u8364\\bin1 {\\*\\x}}"),
         QByteArray("{\\rtf1 \0\0\0", 10),
     };
-    for (const QByteArray& in : inputs)
-        EXPECT_EQ(fuzzRtfReader(reinterpret_cast<const uint8_t*>(in.constData()), size_t(in.size())), 0);
+    // The first byte picks the way in (read, round trip, paste as RTF, paste as text): every input goes all
+    // four ways.
+    for (const QByteArray& rtf : inputs) {
+        for (char way = 0; way < 4; ++way) {
+            const QByteArray in = way + rtf;
+            EXPECT_EQ(fuzzRtfReader(reinterpret_cast<const uint8_t*>(in.constData()), size_t(in.size())), 0);
+        }
+    }
 }
 
 } // namespace

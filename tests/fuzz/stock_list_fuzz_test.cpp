@@ -8,9 +8,14 @@ int StockListFuzz(const uint8_t* data, size_t size);
 
 namespace {
 
+// Every input goes to both readers: the first byte picks the name table or the records.
 int run(const QByteArray& bytes) {
-    return StockListFuzz(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                         static_cast<size_t>(bytes.size()));
+    int result = 0;
+    for (char reader = 0; reader < 2; ++reader) {
+        const QByteArray input = reader + bytes;
+        result |= StockListFuzz(reinterpret_cast<const uint8_t*>(input.constData()), size_t(input.size()));
+    }
+    return result;
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // floats whose byte-buffer number text must equal numText.
 #include "fuzz_entry.h"
 #include "marketdata/text_quote_writer.h"
-#include "platform/number_chars.h"
 #include "platform/number_text.h"
 
 #include <QByteArray>

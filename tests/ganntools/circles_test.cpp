@@ -144,14 +144,33 @@ TEST(CircleLabels, DatesAreTheStartPlusRateTimesAngleAndOffsetDays) {
     EXPECT_EQ(model.Label1[0], "2002-1-3");
 }
 
-TEST(CircleLabels, AStartThatIsNoDateBecomesTheTwentiethOfMarch) {
-    for (const char* start : {"", "2003/02/30", "99999999", "abc"}) {
+TEST(CircleLabels, AnEmptyStartBecomesTheTwentiethOfMarch) {
+    for (const char* start : {"", "   "}) {
         CircleModel model(CircleKind::Time);
         model.setClock([] { return QDate(2026, 12, 14); });
+        model.Text1 = start;
         model.CircleLabels(start, 1, 0);
         EXPECT_EQ(model.Text1, " 3/ 20/ 2026") << start;
         EXPECT_EQ(model.Label1[0], "2026-3-20");
         EXPECT_EQ(model.Label1[6], "2027-3-15");
+    }
+}
+
+// A two-digit year is a date; a text that is still no date stays in the box and computes nothing.
+TEST(CircleLabels, AStartThatIsNoDateStaysAndKeepsTheLabels) {
+    CircleModel model(CircleKind::Time);
+    model.setClock([] { return QDate(2026, 12, 14); });
+    model.Text1 = "6/21/03";
+    model.CircleLabels(model.Text1, 1, 0);
+    EXPECT_EQ(model.Text1, "6/21/03");
+    EXPECT_EQ(model.Label1[0], "2003-6-21");
+    EXPECT_EQ(model.Label1[6], "2004-6-15");
+    const auto before = model.Label1;
+    for (const char* start : {"2003/02/30", "99999999", "abc", "6/21/O3", "1/1/099"}) {
+        model.Text1 = start;
+        model.CircleLabels(start, 2, 10);
+        EXPECT_EQ(model.Text1, start);
+        EXPECT_EQ(model.Label1, before) << start;
     }
 }
 

@@ -33,6 +33,10 @@ TEST(DateCalc, CountsTheBoundariesBetweenTwoDateTimes) {
     // Across years and before 1970 the counts keep their floors.
     EXPECT_EQ(diff("12/31/1969", "23", "59", "1/1/1970", "0", "0"), lines(1, 1, 1, 0, 1));
     EXPECT_EQ(diff("1/1/100", "0", "0", "12/31/9999", "23", "59").size(), 5);
+    // Two-digit years as the system reads them.
+    EXPECT_EQ(diff("1/1/02", "0", "0", " 1/ 8/ 2002", "0", "0"), lines(10080, 168, 7, 1, 0));
+    EXPECT_EQ(diff("12/31/99", "23", "59", "1/1/00", "0", "0"), lines(1, 1, 1, 0, 1));
+    EXPECT_EQ(SumText("1/1/02", "0", "0", "1", "0", "0"), "2002-1-2");
 }
 
 TEST(DateCalc, ADateTimeThatFailsLeavesEveryLineUnprinted) {

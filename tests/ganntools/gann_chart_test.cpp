@@ -175,22 +175,22 @@ TEST(SquareOfNine, FortyNineCellsOfATenthEachShowTheirOwnValue) {
 TEST(SquareOfNine, FortyNineCellsSetTheScrollBarsAndASmallerChartKeepsThem) {
     RecordingGannPicture owner;
     GannChartTarget target;
-    target.Command1Caption = QStringLiteral("停止");
+    target.drawCaption = QStringLiteral("停止");
     target.GannDrawRun = -1;
     prices(owner, target, SquareOfNine, 49, 1, 1);
     EXPECT_EQ(target.pictureTwips, QSize(39300, 39300));
-    EXPECT_EQ(target.VScroll1, (ScrollBar{0, 32085, 0, 7860, 1965, 1}));
-    EXPECT_EQ(target.HScroll1, (ScrollBar{0, 39300 - 9615, 0, 7860, 1965, 1}));
-    EXPECT_EQ(target.Command1Caption, QStringLiteral("开始"));
+    EXPECT_EQ(target.vScroll, (ScrollBar{0, 32085, 0, 7860, 1965, 1}));
+    EXPECT_EQ(target.hScroll, (ScrollBar{0, 39300 - 9615, 0, 7860, 1965, 1}));
+    EXPECT_EQ(target.drawCaption, QStringLiteral("开始"));
     EXPECT_EQ(target.GannDrawRun, 0);
 
-    target.VScroll1.Value = 5000;
-    target.HScroll1.Value = 700;
+    target.vScroll.Value = 5000;
+    target.hScroll.Value = 700;
     const GannChartTarget before = target;
     prices(owner, target, SquareOfNine, 3, 1, 1);
     EXPECT_EQ(target.pictureTwips, QSize(2500, 2500));
-    EXPECT_EQ(target.VScroll1, before.VScroll1);
-    EXPECT_EQ(target.HScroll1, before.HScroll1);
+    EXPECT_EQ(target.vScroll, before.vScroll);
+    EXPECT_EQ(target.hScroll, before.hScroll);
 }
 
 TEST(ScrollAfterDrawing, RangesBeyondABarCountInUnitsOfSeveralTwips) {
@@ -311,13 +311,13 @@ TEST(Wheel, RingsComeOneAStepWithEveryThirdCellRed) {
     RecordingGannPicture owner;
     GannChartTarget target;
     target.GannDrawRun = -1;
-    target.Command1Caption = QStringLiteral("停止");
+    target.drawCaption = QStringLiteral("停止");
     auto job = prices(owner, target, Wheel, 3, 1, 1);
     ASSERT_TRUE(job);
     EXPECT_TRUE(cellTexts(owner).empty()); // the frame only so far
     EXPECT_TRUE(job->step());
     EXPECT_EQ(cellTexts(owner).size(), 24u);
-    EXPECT_EQ(target.Command1Caption, QStringLiteral("停止"));
+    EXPECT_EQ(target.drawCaption, QStringLiteral("停止"));
     EXPECT_TRUE(job->step());
     EXPECT_FALSE(job->step()); // the last ring and the end
     EXPECT_FALSE(job->step());
@@ -334,7 +334,7 @@ TEST(Wheel, RingsComeOneAStepWithEveryThirdCellRed) {
     EXPECT_EQ(cells[24].text, QStringLiteral(" 25")); // ring 2 begins 24 steps on
     EXPECT_EQ(cells[72].text, QStringLiteral(" 0"));
     EXPECT_EQ(cells[80].text, QStringLiteral(" 360"));
-    EXPECT_EQ(target.Command1Caption, QStringLiteral("开始"));
+    EXPECT_EQ(target.drawCaption, QStringLiteral("开始"));
     EXPECT_EQ(target.GannDrawRun, 0);
 }
 
@@ -358,17 +358,17 @@ TEST(Wheel, CellOneStandsFiveDegreesAboveThreeOClock) {
 TEST(Wheel, AnIdleRunFlagLeavesTheFrameOnly) {
     RecordingGannPicture owner;
     GannChartTarget target;
-    target.Command1Caption = QStringLiteral("停止");
-    target.VScroll1.Value = 77;
+    target.drawCaption = QStringLiteral("停止");
+    target.vScroll.Value = 77;
     auto job = prices(owner, target, Wheel, 35, 1, 1);
     ASSERT_TRUE(job);
     EXPECT_FALSE(job->step());
     EXPECT_TRUE(owner.texts().empty());
     EXPECT_EQ(opsOf(owner, RecordedOp::Line).size(), 360u + 4); // the ticks and the axes
     EXPECT_EQ(opsOf(owner, RecordedOp::Circle).size(), 1u);     // the outer circle
-    EXPECT_EQ(target.Command1Caption, QStringLiteral("停止"));  // no end steps
-    EXPECT_EQ(target.VScroll1.Value, 77);
-    EXPECT_EQ(target.VScroll1.Max, 32767);
+    EXPECT_EQ(target.drawCaption, QStringLiteral("停止"));      // no end steps
+    EXPECT_EQ(target.vScroll.Value, 77);
+    EXPECT_EQ(target.vScroll.Max, 32767);
 }
 
 TEST(Wheel, ValuesBeyondAnyPriceStillDrawAWheelOfFiniteSize) {
@@ -380,7 +380,7 @@ TEST(Wheel, ValuesBeyondAnyPriceStillDrawAWheelOfFiniteSize) {
     EXPECT_EQ(cellTexts(owner).size(), 35u * 24 + 16);
     EXPECT_GT(target.pictureTwips.width(), 0);
     EXPECT_LT(target.pictureTwips.width(), 200000);
-    EXPECT_LE(target.VScroll1.Max, 32767);
+    EXPECT_LE(target.vScroll.Max, 32767);
 }
 
 TEST(Charts, RoundsAKindDoesNotAcceptDrawNothing) {

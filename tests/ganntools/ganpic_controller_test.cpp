@@ -37,17 +37,17 @@ protected:
 TEST_F(Ganpic, LoadsWithTheWheelAndItsDefaults) {
     EXPECT_EQ(c.Caption, QStringLiteral("圆形图"));
     EXPECT_EQ(c.F_TuXin, Wheel);
-    EXPECT_EQ(c.Text1, QStringLiteral("15"));
-    EXPECT_EQ(c.Text2, QStringLiteral("1"));
-    EXPECT_EQ(c.Text3, QStringLiteral("1"));
-    EXPECT_EQ(c.Text5, QString());
-    EXPECT_TRUE(c.Option4);
-    EXPECT_TRUE(c.Option1);
+    EXPECT_EQ(c.inputs.rounds, QStringLiteral("15"));
+    EXPECT_EQ(c.inputs.basePrice, QStringLiteral("1"));
+    EXPECT_EQ(c.inputs.step, QStringLiteral("1"));
+    EXPECT_EQ(c.inputs.startDate, QString());
+    EXPECT_TRUE(c.inputs.resistance);
+    EXPECT_TRUE(c.inputs.prices);
     EXPECT_EQ(c.F_StartCoun, 1);
     EXPECT_EQ(c.F_CounDist, 1);
-    EXPECT_EQ(c.target.Command1Caption, QStringLiteral("开始"));
-    EXPECT_EQ(c.target.HScroll1, (ScrollBar{0, 32767, 0, 1, 1, 1}));
-    EXPECT_EQ(c.target.VScroll1.Max, 32767);
+    EXPECT_EQ(c.target.drawCaption, QStringLiteral("开始"));
+    EXPECT_EQ(c.target.hScroll, (ScrollBar{0, 32767, 0, 1, 1, 1}));
+    EXPECT_EQ(c.target.vScroll.Max, 32767);
     // The picture fills the frame, in twips, persistent, on its light grey.
     EXPECT_EQ(picture.pic.pixelWidth(), 641);
     EXPECT_EQ(picture.pic.pixelHeight(), 481);
@@ -74,8 +74,8 @@ TEST_F(Ganpic, RoundsOutsideTheKindsRangeGiveItsMessageAndAnEmptyPicture) {
     for (const auto& t : cases) {
         messages.texts.clear();
         c.stx_Click(t.kind);
-        c.Text1 = QString::fromLatin1(t.rounds);
-        c.Text2 = QStringLiteral("10");
+        c.inputs.rounds = QString::fromLatin1(t.rounds);
+        c.inputs.basePrice = QStringLiteral("10");
         c.target.GannDrawRun = 0;
         drawAll();
         if (t.draws) {
@@ -85,9 +85,9 @@ TEST_F(Ganpic, RoundsOutsideTheKindsRangeGiveItsMessageAndAnEmptyPicture) {
             EXPECT_EQ(messages.texts, QStringList{GannRoundsMessage(qint16(t.kind))})
                 << t.kind << " " << t.rounds;
             EXPECT_EQ(drawn(), 0u) << t.kind << " " << t.rounds;
-            EXPECT_EQ(c.target.Command1Caption, QStringLiteral("开始"));
+            EXPECT_EQ(c.target.drawCaption, QStringLiteral("开始"));
             EXPECT_EQ(c.target.GannDrawRun, 0);
-            EXPECT_EQ(c.Text1, QString::fromLatin1(t.rounds)); // the inputs stay
+            EXPECT_EQ(c.inputs.rounds, QString::fromLatin1(t.rounds)); // the inputs stay
         }
     }
     EXPECT_EQ(GannRoundsMessage(SquareOfNine), QStringLiteral("输入有错！请输入大与0 小于 51的奇数！"));
@@ -99,7 +99,7 @@ TEST_F(Ganpic, RoundsOutsideTheKindsRangeGiveItsMessageAndAnEmptyPicture) {
 TEST_F(Ganpic, RoundsReadToTheNearestWholeNumberHalvesToEven) {
     c.stx_Click(Matrix);
     for (const auto& [text, rounds] : {std::pair{"12.5", 12}, {"13.5", 14}, {"3abc", 3}, {" 7", 7}}) {
-        c.Text1 = QString::fromLatin1(text);
+        c.inputs.rounds = QString::fromLatin1(text);
         c.Command1_Click();
         EXPECT_EQ(c.F_lun, rounds) << text;
     }
@@ -107,8 +107,8 @@ TEST_F(Ganpic, RoundsReadToTheNearestWholeNumberHalvesToEven) {
 
 TEST_F(Ganpic, TimeModeChecksTheStartDate) {
     c.stx_Click(SquareOfNine);
-    c.Text1 = QStringLiteral("3");
-    c.Option1 = false;
+    c.inputs.rounds = QStringLiteral("3");
+    c.inputs.prices = false;
     const struct {
         const char* date;
         bool message;
@@ -121,13 +121,13 @@ TEST_F(Ganpic, TimeModeChecksTheStartDate) {
     };
     for (const auto& t : cases) {
         messages.texts.clear();
-        c.Text5 = QString::fromLatin1(t.date);
+        c.inputs.startDate = QString::fromLatin1(t.date);
         c.Command1_Click();
         EXPECT_EQ(messages.texts, t.message ? QStringList{GannDateMessage} : QStringList{}) << t.date;
         EXPECT_EQ(drawn() > 0, t.draws) << t.date;
     }
     EXPECT_EQ(GannDateMessage, QStringLiteral("输入的日期有误，请重新输入。"));
-    c.Text5 = QStringLiteral(" 20030621");
+    c.inputs.startDate = QStringLiteral(" 20030621");
     c.Command1_Click();
     EXPECT_EQ(picture.textAt(800, 800), QStringLiteral(" 20030621"));
     EXPECT_EQ(picture.textAt(1600, 800), QStringLiteral("2003-6-22"));
@@ -135,8 +135,8 @@ TEST_F(Ganpic, TimeModeChecksTheStartDate) {
 
 TEST_F(Ganpic, PriceModeDoesNotReadTheStartDate) {
     c.stx_Click(SquareOfNine);
-    c.Text1 = QStringLiteral("3");
-    c.Text5 = QStringLiteral("garbage");
+    c.inputs.rounds = QStringLiteral("3");
+    c.inputs.startDate = QStringLiteral("garbage");
     c.Command1_Click();
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_EQ(picture.textAt(800, 800), QStringLiteral(" 1"));
@@ -144,9 +144,9 @@ TEST_F(Ganpic, PriceModeDoesNotReadTheStartDate) {
 
 TEST_F(Ganpic, SupportMakesTheValuesFall) {
     c.stx_Click(SquareOfNine);
-    c.Text1 = QStringLiteral("3");
-    c.Text2 = QStringLiteral("10");
-    c.Option4 = false;
+    c.inputs.rounds = QStringLiteral("3");
+    c.inputs.basePrice = QStringLiteral("10");
+    c.inputs.resistance = false;
     c.Command1_Click();
     EXPECT_EQ(c.F_ZcOZl, 0);
     EXPECT_EQ(picture.textAt(1600, 1600), QStringLiteral(" 2"));
@@ -154,7 +154,7 @@ TEST_F(Ganpic, SupportMakesTheValuesFall) {
 
 TEST_F(Ganpic, ChoosingAKindSetsItsCaptionAndRoundsWithoutDrawing) {
     c.stx_Click(SquareOfNine);
-    c.Text1 = QStringLiteral("3");
+    c.inputs.rounds = QStringLiteral("3");
     c.Command1_Click();
     const size_t before = drawn();
     const struct {
@@ -169,7 +169,7 @@ TEST_F(Ganpic, ChoosingAKindSetsItsCaptionAndRoundsWithoutDrawing) {
         c.stx_Click(k.kind);
         EXPECT_EQ(c.F_TuXin, k.kind);
         EXPECT_EQ(c.Caption, QString::fromUtf8(k.caption));
-        EXPECT_EQ(c.Text1, QString::fromLatin1(k.rounds));
+        EXPECT_EQ(c.inputs.rounds, QString::fromLatin1(k.rounds));
         EXPECT_EQ(drawn(), before);
     }
     c.stx_Click(0);
@@ -183,18 +183,18 @@ TEST_F(Ganpic, TheAutomaticStepIsAHundredthOfTheRoundedBase) {
         const char* step;
     } cases[] = {{"12.5", " .12"}, {"13.5", " .14"}, {"1234", " 12.34"}, {"0.4", " 0"}, {"-250", "-2.5"}};
     for (const auto& t : cases) {
-        c.Text3 = QStringLiteral("1");
-        c.Text2 = QString::fromLatin1(t.base);
+        c.inputs.step = QStringLiteral("1");
+        c.inputs.basePrice = QString::fromLatin1(t.base);
         c.Command2_Click();
-        EXPECT_EQ(c.Text3, QString::fromLatin1(t.step)) << t.base;
+        EXPECT_EQ(c.inputs.step, QString::fromLatin1(t.step)) << t.base;
         EXPECT_EQ(drawn(), 0u);
     }
     // A base beyond a single changes nothing.
-    c.Text2 = QStringLiteral("1e39");
-    c.Text3 = QStringLiteral("7");
+    c.inputs.basePrice = QStringLiteral("1e39");
+    c.inputs.step = QStringLiteral("7");
     c.F_CounDist = 7;
     c.Command2_Click();
-    EXPECT_EQ(c.Text3, QStringLiteral("7"));
+    EXPECT_EQ(c.inputs.step, QStringLiteral("7"));
     EXPECT_EQ(c.F_CounDist, 7);
 }
 
@@ -202,29 +202,29 @@ TEST_F(Ganpic, ABaseOrStepBeyondASingleDrawsNothingWithoutAMessage) {
     for (const char* field : {"base", "step"}) {
         for (const char* value : {"1e39", "-1e39", "1e999"}) {
             c.stx_Click(SquareOfNine);
-            c.Text1 = QStringLiteral("3");
-            c.Text2 = QStringLiteral("1");
-            c.Text3 = QStringLiteral("1");
-            (QByteArray(field) == "base" ? c.Text2 : c.Text3) = QString::fromLatin1(value);
+            c.inputs.rounds = QStringLiteral("3");
+            c.inputs.basePrice = QStringLiteral("1");
+            c.inputs.step = QStringLiteral("1");
+            (QByteArray(field) == "base" ? c.inputs.basePrice : c.inputs.step) = QString::fromLatin1(value);
             c.Command1_Click();
             EXPECT_EQ(drawn(), 0u) << field << " " << value;
             EXPECT_TRUE(messages.texts.isEmpty());
-            EXPECT_EQ(c.target.Command1Caption, QStringLiteral("开始"));
+            EXPECT_EQ(c.target.drawCaption, QStringLiteral("开始"));
         }
     }
     // In time mode the base is not used.
-    c.Text3 = QStringLiteral("1");
-    c.Option1 = false;
-    c.Text2 = QStringLiteral("1e39");
-    c.Text5 = QStringLiteral("20030621");
+    c.inputs.step = QStringLiteral("1");
+    c.inputs.prices = false;
+    c.inputs.basePrice = QStringLiteral("1e39");
+    c.inputs.startDate = QStringLiteral("20030621");
     c.Command1_Click();
     EXPECT_GT(drawn(), 0u);
 }
 
 TEST_F(Ganpic, ThreeClicksGiveAWheelTheFrameOnlyAndAWheel) {
-    c.Text1 = QStringLiteral("3");
+    c.inputs.rounds = QStringLiteral("3");
     c.Command1_Click();
-    EXPECT_EQ(c.target.Command1Caption, QStringLiteral("停止"));
+    EXPECT_EQ(c.target.drawCaption, QStringLiteral("停止"));
     EXPECT_EQ(c.target.GannDrawRun, -1);
     ASSERT_TRUE(c.jobRunning());
     EXPECT_TRUE(c.stepJob()); // ring 1 drawn, two to come
@@ -232,7 +232,7 @@ TEST_F(Ganpic, ThreeClicksGiveAWheelTheFrameOnlyAndAWheel) {
 
     // Second click while the wheel draws: it stops, and the new drawing ends at its first ring.
     c.Command1_Click();
-    EXPECT_EQ(c.target.Command1Caption, QStringLiteral("开始"));
+    EXPECT_EQ(c.target.drawCaption, QStringLiteral("开始"));
     EXPECT_EQ(c.target.GannDrawRun, 0);
     while (c.stepJob()) {
     }
@@ -242,21 +242,21 @@ TEST_F(Ganpic, ThreeClicksGiveAWheelTheFrameOnlyAndAWheel) {
     // Third: the whole wheel.
     drawAll();
     EXPECT_EQ(picture.texts().size(), 3u * 24 + 16);
-    EXPECT_EQ(c.target.Command1Caption, QStringLiteral("开始"));
+    EXPECT_EQ(c.target.drawCaption, QStringLiteral("开始"));
     EXPECT_EQ(c.target.GannDrawRun, 0);
     EXPECT_FALSE(c.jobRunning());
 }
 
 TEST_F(Ganpic, AnotherKindDrawnWhileTheWheelRunsEndsIt) {
-    c.Text1 = QStringLiteral("35");
+    c.inputs.rounds = QStringLiteral("35");
     c.Command1_Click();
     c.stepJob();
     c.stx_Click(SquareOfNine);
-    c.Text1 = QStringLiteral("3");
+    c.inputs.rounds = QStringLiteral("3");
     c.Command1_Click();
     EXPECT_FALSE(c.jobRunning());
     EXPECT_EQ(c.target.GannDrawRun, 0);
-    EXPECT_EQ(c.target.Command1Caption, QStringLiteral("开始"));
+    EXPECT_EQ(c.target.drawCaption, QStringLiteral("开始"));
     EXPECT_EQ(picture.texts().size(), 9u);
 }
 
@@ -271,14 +271,14 @@ TEST_F(Ganpic, ClosingEndsTheWheel) {
 
 TEST_F(Ganpic, ScrollBarsAfterA49SquareAndASmallerChartKeepingThem) {
     c.stx_Click(SquareOfNine);
-    c.Text1 = QStringLiteral("49");
+    c.inputs.rounds = QStringLiteral("49");
     c.Command1_Click();
-    EXPECT_EQ(c.target.VScroll1, (ScrollBar{0, 32085, 0, 7860, 1965, 1}));
+    EXPECT_EQ(c.target.vScroll, (ScrollBar{0, 32085, 0, 7860, 1965, 1}));
     c.VScroll1_Change(4000);
-    c.Text1 = QStringLiteral("5");
+    c.inputs.rounds = QStringLiteral("5");
     c.Command1_Click();
-    EXPECT_EQ(c.target.VScroll1.Max, 32085);
-    EXPECT_EQ(c.target.VScroll1.Value, 4000);
+    EXPECT_EQ(c.target.vScroll.Max, 32085);
+    EXPECT_EQ(c.target.vScroll.Value, 4000);
 }
 
 TEST_F(Ganpic, AScrollChangeClearsTheTransientLayer) {
@@ -288,12 +288,12 @@ TEST_F(Ganpic, AScrollChangeClearsTheTransientLayer) {
     ASSERT_FALSE(picture.pic.transientOps().empty());
     c.HScroll1_Change(10);
     EXPECT_TRUE(picture.pic.transientOps().empty());
-    EXPECT_EQ(c.target.HScroll1.Value, 10);
+    EXPECT_EQ(c.target.hScroll.Value, 10);
 }
 
 TEST_F(Ganpic, DraggingStepsATenthOfTheRangeTowardsTheHand) {
-    c.target.VScroll1 = ScrollBar{0, 1000, 500, 1, 1, 1};
-    c.target.HScroll1 = ScrollBar{0, 1000, 500, 1, 1, 1};
+    c.target.vScroll = ScrollBar{0, 1000, 500, 1, 1, 1};
+    c.target.hScroll = ScrollBar{0, 1000, 500, 1, 1, 1};
     c.Picture1_MouseDown(1, 2000, 2000);
     const struct {
         int button;
@@ -311,13 +311,13 @@ TEST_F(Ganpic, DraggingStepsATenthOfTheRangeTowardsTheHand) {
     };
     for (const auto& m : moves) {
         c.Picture1_MouseMove(m.button, m.x, m.y);
-        EXPECT_EQ(c.target.HScroll1.Value, m.h) << m.x << "," << m.y;
-        EXPECT_EQ(c.target.VScroll1.Value, m.v) << m.x << "," << m.y;
+        EXPECT_EQ(c.target.hScroll.Value, m.h) << m.x << "," << m.y;
+        EXPECT_EQ(c.target.vScroll.Value, m.v) << m.x << "," << m.y;
     }
     // Beyond the range nothing is applied.
-    c.target.VScroll1.Value = 50;
+    c.target.vScroll.Value = 50;
     c.Picture1_MouseMove(1, 2000, 2500);
-    EXPECT_EQ(c.target.VScroll1.Value, 50);
+    EXPECT_EQ(c.target.vScroll.Value, 50);
     // The right button does not move the press point.
     c.Picture1_MouseDown(2, 0, 0);
     EXPECT_EQ(c.pressX, 2000);

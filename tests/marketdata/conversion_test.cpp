@@ -13,9 +13,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace marketdata;
@@ -231,6 +234,35 @@ TEST(ConversionRunTest, TwoQianlongMarketsWriteOneFilePerStock) {
     EXPECT_EQ(counts.readNothing, 1);
 }
 
+TEST(ConversionRunTest, EndTextCountsFilesNotWrites) {
+    CapturedMessages messages;
+    DataFolder data;
+    const auto bytes = quotefixture::qianlongBytes(days(20030602, 4));
+    data.write("data/sznse/day/000002.DAY", bytes);
+    data.write("data/shase/day/600000.DAY", bytes);
+    // The composite's own file: listed from the folder and again as the extra name, one output.
+    data.write("data/shase/day/1A0001.DAY", bytes);
+    const ConversionPlan plan = planConversion(data.path(), 0, 1);
+    ASSERT_EQ(plan.items.size(), 4u);
+    for (int threads : {1, 4}) {
+        QTemporaryDir target;
+        const ConversionCounts counts = run(plan, 0, target.path(), threads);
+        EXPECT_EQ(filesIn(target.path()), (QStringList{"000002.txt", "1A0001.txt", "600000.txt"}));
+        EXPECT_EQ(counts.written, 3) << threads;
+        EXPECT_EQ(conversionEndText(counts), QStringLiteral("转换完成：写入 3 个文件，0 个股票无数据"));
+    }
+
+    // A name listed twice whose output cannot be written is one file that failed.
+    QTemporaryDir target;
+    ASSERT_TRUE(QDir(target.path()).mkdir("1A0001.txt"));
+    const ConversionCounts counts = run(plan, 0, target.path(), 2);
+    EXPECT_EQ(counts.written, 2);
+    EXPECT_EQ(counts.failed, 1);
+    EXPECT_EQ(counts.firstFailedFile, target.path() + "/1A0001.txt");
+    EXPECT_TRUE(
+        conversionEndText(counts).startsWith(QStringLiteral("转换失败：1 个文件未能写入，写入 2 个文件")));
+}
+
 TEST(ConversionRunTest, MissingMarketFoldersAreToldBeforeAnyStock) {
     CapturedMessages messages;
     DataFolder data;
@@ -415,6 +447,36 @@ TEST(ConversionRunTest, ReadOnlyTargetFailsAndKeepsOldFiles) {
     EXPECT_EQ(filesIn(target.path()), QStringList{"000002.txt"});
 }
 
+TEST(ConversionRunTest, AWriteCutShortLeavesNoTemporaryFile) {
+    // The child is forked, so that it writes into this test's folders.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    DataFolder data;
+    QTemporaryDir target;
+    data.write("data/sznse/day/000002.DAY", quotefixture::qianlongBytes(days(19950102, 500)));
+    {
+        QFile f(target.path() + "/000002.txt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old\r\n");
+    }
+    ConversionPlan plan;
+    plan.fPath = data.path();
+    plan.DataVal = 0;
+    plan.items.push_back({"000002", "000002", "000002"});
+    // A file-size limit far below the output's 25 KB: the write stops part way.
+    const auto convertUnderLimit = [&](void (*onSignal)(int)) {
+        const rlimit limit{8192, 8192};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, onSignal);
+        const ConversionCounts counts = run(plan, 0, target.path());
+        std::_Exit(counts.failed == 1 && counts.written == 0 ? 0 : 1);
+    };
+    // Killed in the middle of the write (the signal's default action), and the write refused (ignored).
+    EXPECT_EXIT(convertUnderLimit(SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EXIT(convertUnderLimit(SIG_IGN), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(filesIn(target.path()), QStringList{"000002.txt"});
+    EXPECT_EQ(readAll(target.path() + "/000002.txt"), QByteArray("old\r\n"));
+}
+
 namespace {
 struct CancelAtFirstStock : ConversionProgress {
     std::atomic<bool>& cancel;
@@ -482,7 +544,7 @@ TEST(ConversionRunTest, OutputsOfOneNameAreWrittenInListOrder) {
         // A fresh folder each time: a rename over an old file waits for the file system.
         QTemporaryDir target;
         const ConversionCounts counts = run(plan, 0, target.path(), 8);
-        ASSERT_EQ(counts.written, 62);
+        ASSERT_EQ(counts.written, 61); // a.txt once
         ASSERT_EQ(readAll(target.path() + "/a.txt"), QByteArray(" 2003/06/17, 2, 2, 2, 2, 2, 2\r\n"))
             << round;
     }

@@ -51,6 +51,47 @@ TEST(BuildPeriodBars, JoinsDaysOfOneMonthAndSkipsImpossibleDates) {
     EXPECT_TRUE(buildPeriodBars({}, 2).empty());
 }
 
+// Finite days can sum past the float range: such a bar is passed over as a read one would be, the bars
+// around it kept; sums that stay inside the range are kept to the precision of a double.
+TEST(BuildPeriodBars, BarsWhoseSumsLeaveTheFloatRangeArePassedOver) {
+    const float big = 3e38f;
+    const struct {
+        const char* what;
+        float volume1, amount1, volume2, amount2;
+        bool kept;
+        float volume, amount;
+    } cases[] = {
+        {"volume past the top", big, 1, big, 1, false, 0, 0},
+        {"amount past the bottom", 1, -big, 1, -big, false, 0, 0},
+        {"a cancelling pair", big, 1, -big, 1, true, 0, 2},
+        {"up to the top", big, 1, 4e37f, 1, true, 3.4e38f, 2},
+    };
+    for (const auto& c : cases) {
+        const std::vector<KLineRec> days{
+            {20030609, 1, 2, 3, 1, 5, 6},                 // the week before
+            {20030616, 1, 2, 3, 1, c.volume1, c.amount1}, // this week, twice
+            {20030617, 1, 2, 3, 1, c.volume2, c.amount2},
+            {20030623, 1, 2, 3, 1, 7, 8}, // the week after
+        };
+        const std::vector<KLineRec> weeks = buildPeriodBars(days, 2);
+        ASSERT_EQ(weeks.size(), c.kept ? 3u : 2u) << c.what;
+        EXPECT_EQ(weeks.front().DateNum, 20030609) << c.what;
+        EXPECT_EQ(weeks.back().DateNum, 20030623) << c.what;
+        EXPECT_FLOAT_EQ(weeks.back().Volume, 7) << c.what;
+        for (const KLineRec& w : weeks)
+            EXPECT_TRUE(isFiniteBar(w)) << c.what;
+        if (c.kept) {
+            EXPECT_EQ(weeks[1].DateNum, 20030617) << c.what;
+            EXPECT_FLOAT_EQ(weeks[1].Volume, c.volume) << c.what;
+            EXPECT_FLOAT_EQ(weeks[1].Amount, c.amount) << c.what;
+        }
+    }
+    // In single precision each 1 added to 2^24 would be lost.
+    const std::vector<KLineRec> days{
+        {20030616, 1, 2, 3, 1, 16777216, 0}, {20030617, 1, 2, 3, 1, 1, 0}, {20030618, 1, 2, 3, 1, 1, 0}};
+    EXPECT_EQ(buildPeriodBars(days, 2).at(0).Volume, 16777218.0f);
+}
+
 TEST(LastItems, KeepsTheLastItemsInOrderInTheCallersBuffer) {
     std::vector<int> buffer{99, 98};
     LastItems<int> kept(buffer, 10);

@@ -245,3 +245,21 @@ TEST(StockList, AnEmptyNameTableListsNothingOfItsMarket) {
     marketdata::AppendNameTable(QByteArray("\r\n\r\n"), list);
     EXPECT_EQ(list.count(), 0);
 }
+
+// A name table is read up to its bound only: a record that starts inside it and runs past it has no
+// separator within what was read, so neither it nor anything after it is listed; the table before it is.
+TEST(StockList, ANameTableIsReadUpToItsBound) {
+    Folders f;
+    const QByteArray head = fixture::separatedTable({"600000浦发银行"});
+    QByteArray table = head + QByteArray(marketdata::NameTableMaxBytes - head.size() - 1, 'x') + '\x01';
+    EXPECT_EQ(table.size(), marketdata::NameTableMaxBytes);
+    ASSERT_TRUE(fixture::writeFile(f.data.path(), "data/shase/NAMETBL.SHA", table));
+    const QStringList atTheBound = tableEntries(loaded(f.source(0), f.program.path()));
+    ASSERT_EQ(atTheBound.size(), 2);
+    EXPECT_EQ(atTheBound.first(), QStringLiteral("600000 浦发银行"));
+
+    table.insert(head.size(), 'x');
+    table += fixture::separatedTable({"600001邯郸钢铁"});
+    ASSERT_TRUE(fixture::writeFile(f.data.path(), "data/shase/NAMETBL.SHA", table));
+    EXPECT_EQ(tableEntries(loaded(f.source(0), f.program.path())), QStringList({"600000 浦发银行"}));
+}

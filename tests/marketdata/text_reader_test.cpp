@@ -201,6 +201,21 @@ TEST(TextReader, WeeksAndMonths) {
     EXPECT_EQ(headerOnly.BarCount(), 0);
 }
 
+// Two finite days whose volumes sum past the float range make no weekly or monthly bar; the other weeks stay.
+TEST(TextReader, AWeekWhoseVolumeLeavesTheFloatRangeIsPassedOver) {
+    DataFolder folder;
+    const QByteArray text = "20030609,1,2,1,2,5,6\r\n"
+                            "20030616,1,2,1,2,3e38,6\r\n"
+                            "20030617,1,2,1,2,3e38,6\r\n";
+    BarSeries weeks;
+    ASSERT_EQ(readText(folder, text, "METATEXT", weeks, 2), ReadStatus::Read);
+    ASSERT_EQ(weeks.BarCount(), 1);
+    EXPECT_EQ(weeks.at(1).DateNum, 20030609);
+    BarSeries months;
+    ASSERT_EQ(readText(folder, text, "METATEXT", months, 3), ReadStatus::Read);
+    EXPECT_EQ(months.BarCount(), 0);
+}
+
 TEST(TextReader, FileNamesAndMissingFiles) {
     DataFolder folder;
     folder.write("600000.txt", "20030616,1,1,1,1\r\n");

@@ -37,10 +37,16 @@ TEST(ProgramFolder, SharedDataFolderOtherwise) {
     QStandardPaths::setTestModeEnabled(false);
 }
 
-TEST(ProgramFolder, DefaultIsAnExistingFolder) {
-    QStandardPaths::setTestModeEnabled(true);
-    EXPECT_TRUE(QDir(defaultProgramFolder()).exists());
-    QStandardPaths::setTestModeEnabled(false);
+TEST(ProgramFolder, DefaultIsTheExecutablesFolderWhereverTheProgramIsStarted) {
+    const QString executables = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    if (!isWritableFolder(executables))
+        GTEST_SKIP() << "the test program's folder is read-only";
+    QTemporaryDir elsewhere;
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    const QString folder = defaultProgramFolder();
+    QDir::setCurrent(started);
+    EXPECT_EQ(folder.toStdString(), executables.toStdString());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,7 +33,8 @@ TEST(Gbk, EncodesAndDecodes) {
     EXPECT_EQ(decodeGbk(encodeGbk(QStringLiteral("浦发银行,ABC"))), QStringLiteral("浦发银行,ABC"));
     // Each text converts on its own: a character cut at the end of one is not finished by the next.
     const QString cut = decodeGbk(QByteArray("A\xc9"));
-    EXPECT_EQ(decodeGbk(QByteArray("\xcf\xba\xa3")), QStringDecoder("GBK").decode(QByteArray("\xcf\xba\xa3")));
+    EXPECT_EQ(decodeGbk(QByteArray("\xcf\xba\xa3")),
+              QStringDecoder("GBK").decode(QByteArray("\xcf\xba\xa3")));
     EXPECT_EQ(decodeGbk(QByteArray("A\xc9")), cut);
     EXPECT_TRUE(cut.startsWith(QLatin1Char('A')));
 }
@@ -91,6 +93,28 @@ TEST(GbkLines, MissingFileOrFolderIsEmptyOptional) {
     QTemporaryDir dir;
     EXPECT_EQ(readGbkLines(dir.filePath("none.txt")), std::nullopt);
     EXPECT_EQ(readGbkLines(dir.path()), std::nullopt);
+}
+
+// Only a regular file is read, and only up to the bound asked for: a FIFO would hold the open until some
+// writer came, a folder or a missing file has no content.
+TEST(ReadWholeFile, RegularFilesOnlyAndUpToTheBound) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.dat");
+    writeBytes(path, "0123456789");
+    const struct {
+        qint64 maxBytes;
+        QByteArray content;
+    } cases[] = {{-1, "0123456789"}, {0, ""}, {4, "0123"}, {10, "0123456789"}, {11, "0123456789"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(readWholeFile(path, c.maxBytes), c.content) << c.maxBytes;
+
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(readWholeFile(fifo), std::nullopt);
+    EXPECT_EQ(readGbkLines(fifo), std::nullopt);
+    EXPECT_FALSE(ItemReader::fromFile(fifo));
+    EXPECT_EQ(readWholeFile(dir.path()), std::nullopt);
+    EXPECT_EQ(readWholeFile(dir.filePath("none")), std::nullopt);
 }
 
 TEST(GbkLines, FailedWriteKeepsTheOldFile) {
@@ -192,6 +216,17 @@ TEST(ItemReader, FromFileDecodesGbk) {
     EXPECT_EQ(r->next(), QStringLiteral("3"));
     EXPECT_EQ(r->next(), QStringLiteral("宋体"));
     EXPECT_FALSE(ItemReader::fromFile(dir.filePath("none.dat")));
+}
+
+// A settings file is read up to its bound: what lies past it is no value.
+TEST(ItemReader, FromFileReadsUpToTheSettingsBound) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("gp.dat");
+    writeBytes(path, QByteArray(ItemReader::SettingsFileMaxBytes - 2, '9') + "\r\n7,8\r\n");
+    auto r = ItemReader::fromFile(path);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->next()->size(), ItemReader::SettingsFileMaxBytes - 2);
+    EXPECT_EQ(r->next(), std::nullopt) << "the values past the bound are not read";
 }
 
 TEST(ItemReader, FromFileReadsAMarkedFileAsUtf8WithoutTheMark) {

@@ -91,6 +91,39 @@ TEST(RtfReader, ReadsTheSubset) {
     }
 }
 
+// A table as a word processor writes it: each cell ends with a tab, each row with a paragraph, also in a
+// table nested in a cell (its row end stands in the nested table's properties, and the text for readers
+// without nested tables is not shown twice). Runs in fonts of the Big5, Shift-JIS and Hangul character sets
+// are read in their own code pages.
+TEST(RtfReader, TablesAndFontCodePages) {
+    const QByteArray table =
+        "{\\rtf1\\ansi\\ansicpg936\\uc1\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}"
+        "{\\f1\\froman\\fcharset136 \\'b7s\\'b2\\'d3\\'a9\\'fa\\'c5\\'e9;}{\\f2\\fnil\\fcharset128 MS "
+        "Mincho;}"
+        "{\\f3\\fnil\\fcharset129 Batang;}}\r\n"
+        "{\\*\\generator Microsoft Word 11.0.5604;}\\viewkind1\r\n"
+        "\\pard\\plain \\ql \\f0\\fs18 \\'cb\\'b5\\'c3\\'f7\\par\r\n"
+        "\\trowd \\trgaph108\\trleft-108\\trbrdrt\\brdrs\\brdrw10 \\cellx2000\\cellx4000\\cellx6000\r\n"
+        "\\pard\\plain \\ql \\intbl\\f0\\fs18 \\'b4\\'fa\\'c2\\'eb\\cell \\'c3\\'fb\\'b3\\'c6\\cell "
+        "\\'b9\\'c9\\'c6\\'b1\\cell \\pard\\plain \\intbl\\f0\\fs18 \\trowd \\trgaph108\\cellx2000\\cellx4000"
+        "\\cellx6000\\row \r\n"
+        "\\pard\\plain \\ql \\intbl\\f0\\fs18 600000\\cell {\\'c6\\'d6\\'b7\\'a2\\'d2\\'f8\\'d0\\'d0}\\cell "
+        "{\\f1 \\'a4\\'a4\\'a4\\'e5}\\cell \\pard\\plain \\intbl\\f0\\fs18 \\trowd \\cellx2000\\cellx4000"
+        "\\cellx6000\\row \r\n"
+        "\\pard\\plain \\ql \\intbl\\itap1\\f0\\fs18 a\\cell \\pard\\plain \\ql \\intbl\\itap2\\f0\\fs18 "
+        "b\\nestcell c\\nestcell {\\*\\nesttableprops\\trowd \\cellx1000\\cellx2000\\nestrow}"
+        "{\\nonesttables \\par }\\pard\\plain \\intbl\\itap1\\f0\\fs18 \\cell \\trowd \\cellx2000\\cellx4000"
+        "\\row \r\n"
+        "\\pard\\plain \\ql \\f0\\fs18 {\\f2 \\'93\\'fa\\'96\\'7b}{\\f3 \\'c7\\'d1\\'b1\\'b9}\\par }";
+    EXPECT_EQ(read(table).toStdString(),
+              std::string("L:{f=宋体,s=9}说明|"
+                          "L:{f=宋体,s=9}代码\t名称\t股票\t|"
+                          "L:{f=宋体,s=9}600000\t浦发银行\t{f=新細明體,s=9}中文{f=宋体,s=9}\t|"
+                          "L:{f=宋体,s=9}a\tb\tc\t|"
+                          "L:{f=宋体,s=9}\t|"
+                          "L:{f=MS Mincho,s=9}日本{f=Batang,s=9}한국"));
+}
+
 TEST(RtfReader, TellsRtfFromOtherBytes) {
     EXPECT_TRUE(shell::looksLikeRtf("{\\rtf1}"));
     EXPECT_TRUE(shell::looksLikeRtf(" \r\n{\\rtf1 a}"));

@@ -1,6 +1,9 @@
 // demodata <folder>: writes a deterministic demo data folder in the Qianlong layout (daily, weekly and
-// monthly files of about thirty stocks and three indices, and the name tables in code page 936). demodata
-// --sample <file>: writes the GET-layout sample series 000001.txt that ships with the programs.
+// monthly files of about thirty stocks and two indices, and the name tables in code page 936). demodata
+// --sample <file>: writes the GET-layout sample series 000001.txt that ships with the programs. demodata
+// --setup <program folder> <demo folder>: the demo set-up of scripts/run.
+#include "marketdata/data_source.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 
 #include <QByteArray>
@@ -13,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -146,9 +150,12 @@ qint64 clampInt32(double v) {
     return qint64(std::clamp(v, 0.0, 2147483647.0));
 }
 
-// One bar from the previous close and the close of the day, with a gap at the open and a daily range.
+// One bar from the previous close and the close of the day, with a gap at the open and a daily range. The
+// amount is the volume at the bar's mean price, in thousands of yuan; `sharePrice` maps a price to the
+// price of one share (an index's bars are traded at its stocks' prices, not at its level).
+template <class SharePrice>
 Bar makeBar(Rng& rng, const QDate& day, double prevClose, double close, double sigma, double baseVolume,
-            double tick) {
+            double tick, SharePrice sharePrice) {
     Bar b;
     b.date = dateNum(day);
     const double open = prevClose * (1 + 0.3 * sigma * rng.normal());
@@ -164,7 +171,7 @@ Bar makeBar(Rng& rng, const QDate& day, double prevClose, double close, double s
     const double move = std::abs(close / prevClose - 1);
     const double volume = baseVolume * std::exp(0.4 * rng.normal()) * (1 + 8 * move);
     b.volume = clampInt32(volume);
-    b.amount = clampInt32(volume * 100 * (open + close) / 2 / 1000); // thousands of yuan
+    b.amount = clampInt32(volume * 100 * sharePrice((open + close) / 2) / 1000);
     return b;
 }
 
@@ -247,11 +254,14 @@ Generated generate() {
     Rng rng(Seed);
     const std::vector<double> sh = indexPath(rng, g.days, ShanghaiAnchors, std::size(ShanghaiAnchors));
     const std::vector<double> sz = indexPath(rng, g.days, ShenzhenAnchors, std::size(ShenzhenAnchors));
+    // The mean share price of each market rises with its index, from about 4 yuan to about 10 at the top.
+    const auto shanghaiShare = [](double level) { return 3.5 + level / 1000; };
+    const auto shenzhenShare = [](double level) { return 3.5 + level / 3000; };
     for (size_t i = 0; i < g.days.size(); ++i) {
         const double prevSh = i ? sh[i - 1] : sh[0];
         const double prevSz = i ? sz[i - 1] : sz[0];
-        g.shanghaiIndex.push_back(makeBar(rng, g.days[i], prevSh, sh[i], 0.012, 4e7, 0.001));
-        g.shenzhenIndex.push_back(makeBar(rng, g.days[i], prevSz, sz[i], 0.014, 2e7, 0.001));
+        g.shanghaiIndex.push_back(makeBar(rng, g.days[i], prevSh, sh[i], 0.012, 4e7, 0.001, shanghaiShare));
+        g.shenzhenIndex.push_back(makeBar(rng, g.days[i], prevSz, sz[i], 0.014, 2e7, 0.001, shenzhenShare));
     }
     for (const Stock& s : Stocks) {
         Rng own(Seed ^ fnv1a(s.code));
@@ -265,7 +275,8 @@ Generated generate() {
             const double r = std::clamp(s.beta * market + s.sigma * own.normal(), -0.095, 0.095);
             const double prev = close;
             close = std::max(tick, prev * std::exp(r));
-            bars.push_back(makeBar(own, g.days[i], prev, close, s.sigma, 60000 / std::sqrt(s.price), tick));
+            bars.push_back(makeBar(own, g.days[i], prev, close, s.sigma, 60000 / std::sqrt(s.price), tick,
+                                   [](double price) { return price; }));
         }
         g.stocks.emplace_back(&s, std::move(bars));
     }
@@ -315,13 +326,53 @@ int writeSample(const QString& file) {
     return writeFile(file, text) ? 0 : 1;
 }
 
+// The demo set-up: the demo folder when it has no data yet, then in the program folder whatever is missing
+// of the data-source file pointing at the demo folder and the name tables GpSz and GpSh (which ship with the
+// programs; Pennick reads the stock names from them), made from the demo's own tables. What the program
+// folder already has, in any letter case, is never replaced.
+int setUp(const QString& programFolder, const QString& demoFolder) {
+    if (!platform::dirExists(demoFolder + "/data")) {
+        if (const int made = writeFolder(demoFolder))
+            return made;
+    }
+    const auto has = [&programFolder](const char* name) {
+        return QFileInfo::exists(platform::resolvePath(programFolder, QLatin1String(name)));
+    };
+    bool ok = true;
+    if (!has("dateset.dat") &&
+        !marketdata::SaveDateSet(programFolder, DataSource{0, QFileInfo(demoFolder).absoluteFilePath()})) {
+        std::fprintf(stderr, "demodata: cannot write %s\n",
+                     qPrintable(marketdata::dateSetPath(programFolder)));
+        ok = false;
+    }
+    const struct {
+        const char* name;
+        const char* from;
+    } tables[] = {{"GpSz", "/data/sznse/NAMETBL.SZN"}, {"GpSh", "/data/shase/NAMETBL.SHA"}};
+    for (const auto& t : tables) {
+        if (has(t.name))
+            continue;
+        const std::optional<QByteArray> bytes = platform::readWholeFile(demoFolder + t.from);
+        if (!bytes) {
+            std::fprintf(stderr, "demodata: cannot read %s%s\n", qPrintable(demoFolder), t.from);
+            ok = false;
+            continue;
+        }
+        ok = writeFile(programFolder + '/' + t.name, *bytes) && ok;
+    }
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && QByteArray(argv[1]) == "--sample")
         return writeSample(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && QByteArray(argv[1]) == "--setup")
+        return setUp(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc != 2 || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: demodata <folder>\n       demodata --sample <file>\n");
+        std::fprintf(stderr, "usage: demodata <folder>\n       demodata --sample <file>\n"
+                             "       demodata --setup <program folder> <demo folder>\n");
         return 2;
     }
     return writeFolder(QString::fromLocal8Bit(argv[1]));

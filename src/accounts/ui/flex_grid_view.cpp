@@ -4,6 +4,7 @@
 #include "accounts/flex_grid_model.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,20 +15,34 @@ namespace accounts {
 
 namespace {
 
-// Fixed cells take the button face, as a flex grid's header does.
+// The current row's background: the highlight colour a quarter strong over the base, light enough that any
+// text colour stays readable on it.
+QColor currentRowTint(const QPalette& palette) {
+    const QColor h = palette.color(QPalette::Active, QPalette::Highlight);
+    const QColor b = palette.color(QPalette::Active, QPalette::Base);
+    const auto mix = [](int over, int under) { return (over + 3 * under) / 4; };
+    return QColor(mix(h.red(), b.red()), mix(h.green(), b.green()), mix(h.blue(), b.blue()));
+}
+
+// Fixed cells take the button face, as a flex grid's header does. The current row is shown on a light tint
+// with each cell's own text colour, so that the red and blue of a report's rows are not hidden by it.
 class FixedCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        if (!index.data(FlexGridModel::FixedRole).toBool()) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
         QStyleOptionViewItem o(option);
         initStyleOption(&o, index);
-        o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        o.backgroundBrush = option.palette.button();
+        if (index.data(FlexGridModel::FixedRole).toBool()) {
+            o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+            o.backgroundBrush = option.palette.button();
+        } else if (o.state & QStyle::State_Selected) {
+            const QVariant own = index.data(Qt::ForegroundRole);
+            o.palette.setColor(QPalette::HighlightedText, own.canConvert<QBrush>()
+                                                              ? own.value<QBrush>().color()
+                                                              : option.palette.color(QPalette::Text));
+            o.palette.setColor(QPalette::Highlight, currentRowTint(option.palette));
+        }
         const QWidget* w = option.widget;
         (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &o, painter, w);
     }
@@ -64,6 +79,20 @@ void FlexGridView::setGrid(FlexGridModel* grid) {
     connect(grid, &FlexGridModel::rowMoved, this, [this] { showModelRow(); });
     applyWidths();
     showModelRow();
+}
+
+void FlexGridView::fitColumnsToContents() {
+    if (!grid_)
+        return;
+    const QFontMetrics metrics(font());
+    // The item view's text margin on each side, one pixel of grid line and one to spare.
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    for (int c = 1; c < grid_->Cols(); ++c) {
+        int widest = 0;
+        for (int r = 0; r < grid_->Rows(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(grid_->TextMatrix(r, c)));
+        grid_->setColWidth(c, (widest + margin) * TwipsPerPixel);
+    }
 }
 
 void FlexGridView::applyWidth(int col) {

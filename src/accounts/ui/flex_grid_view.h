@@ -1,5 +1,6 @@
 // FlexGridView: the view of a FlexGridModel. No header sections (row 0 and column 0 are the model's fixed
-// cells), column widths from the model's twips, whole-row selection that follows the model's current row.
+// cells), column widths from the model's twips, whole-row selection that follows the model's current row
+// (drawn so that the row's own text colour shows).
 // Only the left button and the keys move the current row: the viewport swallows other presses, which Qt
 // would take as a move, and reports them as mouseDown for the windows' popup menus.
 #pragma once
@@ -16,6 +17,9 @@ public:
     explicit FlexGridView(QWidget* parent = nullptr);
     void setGrid(FlexGridModel* grid);
     FlexGridModel* grid() const { return grid_; }
+    // Sets the model's width of every column but the fixed one to its widest text in the view's font, the
+    // fixed row's included.
+    void fitColumnsToContents();
 
 signals:
     // Every press on a cell area, as the flex grid's MouseDown: the button and the viewport position.

@@ -3,6 +3,7 @@
 
 #include "accounts/db_password.h"
 #include "accounts/login_check.h"
+#include "accounts/main_load.h"
 #include "accounts/ui/account_dialog.h"
 #include "accounts/ui/flex_grid_view.h"
 #include "platform/messages.h"
@@ -31,12 +32,17 @@ constexpr int ChartHeightTwips = 2415;
 // Columns 1 to 7 of the grid as the window lays it out; the fills keep them.
 constexpr int GridColWidthTwips = 1200;
 
-const QString ToolSettings = QStringLiteral("设置");
-const QString ToolDetails = QStringLiteral("交易明细");
-const QString ToolProfit = QStringLiteral("赢亏记录");
-const QString ToolMoney = QStringLiteral("资金记录");
-const QString ToolRaw = QStringLiteral("原始记录");
-const QString ToolQuit = QStringLiteral("退出");
+// The toolbar's buttons in their order. Each action carries its button as data, and a click dispatches on
+// that, so a caption can change without changing what the button does.
+enum class ToolButton { Settings, Details, Profit, Money, Raw, Quit };
+struct ToolButtonText {
+    ToolButton button;
+    const char* caption;
+};
+constexpr ToolButtonText ToolButtons[] = {
+    {ToolButton::Settings, "设置"},  {ToolButton::Details, "交易明细"}, {ToolButton::Profit, "赢亏记录"},
+    {ToolButton::Money, "资金记录"}, {ToolButton::Raw, "原始记录"},     {ToolButton::Quit, "退出"},
+};
 
 } // namespace
 
@@ -77,8 +83,8 @@ void frmBefor::buildControls() {
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     Toolbar1->toggleViewAction()->setVisible(false);
     setContextMenuPolicy(Qt::NoContextMenu); // no menu to hide the toolbar
-    for (const QString& caption : {ToolSettings, ToolDetails, ToolProfit, ToolMoney, ToolRaw, ToolQuit})
-        Toolbar1->addAction(caption);
+    for (const ToolButtonText& tool : ToolButtons)
+        Toolbar1->addAction(QString::fromUtf8(tool.caption))->setData(int(tool.button));
     connect(Toolbar1, &QToolBar::actionTriggered, this, &frmBefor::Toolbar1_ButtonClick);
 
     auto* central = new QWidget(this);
@@ -174,19 +180,16 @@ void frmBefor::GetMame(const QString& GuName, const QString& GuPower) {
 }
 
 bool frmBefor::Form_Load() {
-    context_.source = marketdata::GetDateSet(programFolder());
-    Result<AccountDb> opened = AccountDb::open(programFolder());
-    if (!opened) {
-        message(opened.message());
+    MainLoad load = LoadMainWindow(context_, bars_, grid_, totals_);
+    for (const QString& text : load.messages)
+        message(text);
+    if (!load.db)
         return false;
-    }
-    db_.emplace(std::move(opened).value());
-    ShowHoldings();
-    ReadFeeRates();
+    db_ = std::move(load.db);
+    showTotals();
     setWindowTitle(context_.GuName + QStringLiteral(" 的帐户管理"));
     List1->clear();
     List1->addItems(TradingTips());
-    marketdata::LoadGpStockList(programFolder(), context_.stockList);
     return true;
 }
 
@@ -198,21 +201,9 @@ void frmBefor::ShowHoldings() {
 }
 
 void frmBefor::showTotals() {
-    Text1->setText(totals_.Text1);
-    Text2->setText(totals_.Text2);
-    Text3->setText(totals_.Text3);
-}
-
-void frmBefor::ReadFeeRates() {
-    Result<FeeRates> rates = db_->readFeeRates();
-    if (!rates) {
-        message(rates.message());
-        return;
-    }
-    context_.fees = rates.value();
-    // Nothing computes with an unset rate: the entry and report windows refuse what needs one.
-    if (!context_.fees.recordFound)
-        message(NoFeeRecordMessage);
+    Text1->setText(totals_.netDeposits);
+    Text2->setText(totals_.marketValue);
+    Text3->setText(totals_.resultPercent);
 }
 
 void frmBefor::FrmRef() {
@@ -231,19 +222,30 @@ void frmBefor::Command5_Click() {
 }
 
 void frmBefor::Toolbar1_ButtonClick(QAction* button) {
-    const QString caption = button->text();
-    if (caption == ToolSettings)
+    bool isButton = false;
+    const int data = button->data().toInt(&isButton);
+    if (!isButton)
+        return;
+    switch (ToolButton(data)) {
+    case ToolButton::Settings:
         openWindow(AccountWindow::Settings);
-    else if (caption == ToolDetails)
+        break;
+    case ToolButton::Details:
         openWindow(AccountWindow::TradeDetails);
-    else if (caption == ToolProfit)
+        break;
+    case ToolButton::Profit:
         openWindow(AccountWindow::ProfitLoss);
-    else if (caption == ToolMoney)
+        break;
+    case ToolButton::Money:
         openWindow(AccountWindow::MoneyList);
-    else if (caption == ToolRaw)
+        break;
+    case ToolButton::Raw:
         FrmRef();
-    else if (caption == ToolQuit)
+        break;
+    case ToolButton::Quit:
         close();
+        break;
+    }
 }
 
 QString frmBefor::currentCode() const {

@@ -40,8 +40,8 @@ public:
 
     // Stores the user; nothing else. Called before Form_Load.
     void GetMame(const QString& GuName, const QString& GuPower);
-    // The load: data source, connection, holdings, fee rates, caption, tips, stock list. False when the
-    // connection could not be opened (its message shown): the program ends.
+    // The load (LoadMainWindow), its messages shown in order, then the totals, caption and tips. False when
+    // the connection could not be opened (its message shown): the program ends.
     bool Form_Load();
 
     // ---- AccountMainWindow.
@@ -96,7 +96,6 @@ protected:
 private:
     void buildControls();
     void ShowHoldings();
-    void ReadFeeRates();
     void showTotals();
     void message(const QString& text);
     QString currentCode() const;

@@ -12,7 +12,6 @@
 #include "platform/messages.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,7 +82,7 @@ bool PennickStart::start() {
         message(AlreadyRunningMessage);
         return false;
     }
-    if (!QFileInfo::exists(databasePath(programFolder_))) {
+    if (noAccountDatabase(programFolder_)) {
         if (platform::messages().show(NoDatabaseQuestion, MessageTitle, platform::MessageButtons::YesNo) !=
             platform::MessageAnswer::Yes)
             return false;

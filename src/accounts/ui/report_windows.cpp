@@ -37,11 +37,12 @@ bool ReportWindow::Form_Load() {
         return false;
     showHeaders(grid_, headers());
     Result<Report> report = build(*db_);
-    if (!report) {
+    if (report)
+        showReport(grid_, *report);
+    // The window has room for every column at its content's width: no date is cut to "2005-12-…".
+    MSFlexGrid1->fitColumnsToContents();
+    if (!report)
         message(report.message());
-        return true;
-    }
-    showReport(grid_, *report);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "accounts/account_setup.h"
 #include "accounts/records.h"
 #include "platform/blanks.h"
+#include "platform/file_size_signal.h"
 #include "platform/program_folder.h"
 
 #include <QCommandLineParser>
@@ -65,6 +66,7 @@ std::optional<QString> askHidden(const QString& prompt) {
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pennick-initdb"));
     QCommandLineParser parser;

@@ -2,6 +2,7 @@
 #include "chart/interaction/cursor_readout.h"
 
 #include "chart/chart_commands.h"
+#include "chart/chart_mapping.h"
 #include "chart/chart_state.h"
 #include "chart/chart_window_interface.h"
 #include "marketdata/date_helpers.h"
@@ -52,8 +53,7 @@ void timeLabel(const ChartState& s, platform::Color ColorText, platform::Picture
     tScale.setScale(0, 3, width, -3);
     tScale.setAutoRedraw(false);
     tScale.Cls();
-    const double paneWidth = pPic1.ScaleWidth();
-    const double at = paneWidth != 0 ? double(x) * width / paneWidth : double(x);
+    const double at = XAcross(x, pPic1.ScaleWidth(), width);
     tScale.setCurrentX(std::isfinite(at) ? at : 0.0);
     tScale.setCurrentY(std::fabs(tScale.TextHeight(QStringLiteral("A"))));
     const QString text = TimeLabelText(s.Bars, bar, count);

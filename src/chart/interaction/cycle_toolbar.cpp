@@ -133,13 +133,13 @@ DrawMyLineArgs CycleArgs(const CycleCall& call, const ChartState& s, const ViewA
     a.ReDrawBit = 0;
     a.DrawNum = call.DrawNum;
     if (call.LouXuan)
-        a.LouXuan = *call.LouXuan;
+        a.Tools.LouXuanKind = *call.LouXuan;
     if (call.NetCycle) {
         const int i = *call.NetCycle;
-        a.Gann_ZhuLi = i >= 1 && i < int(s.NetCycles.size()) ? s.NetCycles[size_t(i)] : qint16(0);
-        a.Gann_BoDongLv = call.BoDongSign < 0 ? -s.Tools.BoDong : s.Tools.BoDong;
+        a.Tools.GannCyc = i >= 1 && i < int(s.NetCycles.size()) ? s.NetCycles[size_t(i)] : qint16(0);
+        a.Tools.GannBo = call.BoDongSign < 0 ? -s.Tools.BoDong : s.Tools.BoDong;
     }
-    a.DrawPs = call.DrawPs.value_or(s.PctCycState);
+    a.Tools.DrawPsKind = call.DrawPs.value_or(s.PctCycState);
     return a;
 }
 

@@ -108,10 +108,12 @@ void PaneMouse::crossHair(float x, float y) {
     pPic1.Line(0, y, pPic1.ScaleWidth(), y, grid);
     pPic1.setAutoRedraw(true);
 
+    // The same bar on the sub pane, whose scale may be of another width.
     platform::Picture& pPic2 = window_.picture(ChartPicture::pPic2);
+    const double subX = XAcross(x, pPic1.ScaleWidth(), pPic2.ScaleWidth());
     pPic2.setAutoRedraw(false);
     pPic2.Cls();
-    pPic2.Line(x, SubPaneLineBottom, x, std::fabs(pPic2.ScaleHeight()), grid);
+    pPic2.Line(subX, SubPaneLineBottom, subX, std::fabs(pPic2.ScaleHeight()), grid);
     pPic2.setAutoRedraw(true);
 }
 
@@ -196,21 +198,43 @@ void PaneMouse::pPic2_MouseDown(int, float x, float y) {
 
 void PaneMouse::pPic2_MouseMove(int Button, float x, float y) {
     const MouseTracking& m = s_.Mouse;
+    platform::Picture& pPic2 = window_.picture(ChartPicture::pPic2);
+    platform::Picture& pScale2 = window_.picture(ChartPicture::pScale2);
+    // The value under the pointer, rounded in double, so volumes beyond 32 bits print whole. It stands at
+    // the top-left corner of the strip's scale, whatever range the sub chart or its grid gave it; where the
+    // cycle toolbar covers that corner, at the sub pane's own top-left corner beside the strip, which the
+    // toolbar never reaches.
+    const QString value = platform::numText(platform::roundHalfEven(double(y)));
+    const double labelWidth =
+        std::abs(pScale2.TextWidth(value) / pScale2.ScaleWidth()) * pScale2.pixelWidth();
+    const double labelHeight =
+        std::abs(pScale2.TextHeight(value) / pScale2.ScaleHeight()) * pScale2.pixelHeight();
+    const QRect label(0, 0, int(std::ceil(std::isfinite(labelWidth) ? labelWidth : 0)) + 1,
+                      int(std::ceil(std::isfinite(labelHeight) ? labelHeight : 0)) + 1);
+    const bool besideTheStrip = window_.coveredByToolbar(ChartPicture::pScale2).intersects(label);
+    if (besideTheStrip) {
+        // The last value goes; a tool's preview that follows draws on a clear layer as ever.
+        pPic2.setAutoRedraw(false);
+        pPic2.Cls();
+        pPic2.setAutoRedraw(true);
+    }
     // The sub pane maps no bar.
     if (isTool(tool()))
-        window_.MouseFun(previewArgs(m.DownX2, m.DownY2, x, y, Button, 0),
-                         window_.picture(ChartPicture::pPic2));
-    // The value under the pointer at the top-left corner of the strip's scale, whatever range the sub
-    // chart or its grid gave it; rounded in double, so volumes beyond 32 bits print whole. In the text
-    // colour, as the price label: white would vanish on the default white background.
-    platform::Picture& pScale2 = window_.picture(ChartPicture::pScale2);
+        window_.MouseFun(previewArgs(m.DownX2, m.DownY2, x, y, Button, 0), pPic2);
     pScale2.setAutoRedraw(false);
     pScale2.Cls();
-    pScale2.setForeColor(shared_.ColorSet[ColorText]);
-    pScale2.setCurrentX(pScale2.ScaleLeft());
-    pScale2.setCurrentY(pScale2.ScaleTop());
-    pScale2.Print(platform::numText(platform::roundHalfEven(double(y))));
     pScale2.setAutoRedraw(true);
+    // In the text colour, as the price label: white would vanish on the default white background.
+    platform::Picture& on = besideTheStrip ? pPic2 : pScale2;
+    const platform::Color kept = on.ForeColor();
+    on.setAutoRedraw(false);
+    on.setForeColor(shared_.ColorSet[ColorText]);
+    on.setCurrentX(on.ScaleLeft());
+    on.setCurrentY(on.ScaleTop());
+    on.Print(value);
+    on.setAutoRedraw(true);
+    if (besideTheStrip)
+        on.setForeColor(kept);
 }
 
 void PaneMouse::pPic2_MouseUp(int Button, float, float) {

@@ -33,7 +33,8 @@ bool OpensQuickSearch(const QString& typed) {
 }
 
 void StartQuickSearch(ChartState& state, const QString& typed) {
-    state.Text1 = typed;
+    // A control character opens the frame but is not kept: the box then starts empty.
+    state.Text1 = platform::withoutControlCharacters(typed);
     state.Frame1Visible = true;
 }
 
@@ -60,7 +61,7 @@ void LoadSearchedStock(ChartState& state, ChartShared& shared, ChartWindow& wind
                        const std::optional<QString>& selectedEntry) {
     state.MeasureTextRatio(window.picture(ChartPicture::pPic1));
     // The index entries of the list are lower case ("1a0001 上证指数"); the loader upper-cases the code.
-    state.Text1 = state.Text1.toLower();
+    state.Text1 = platform::withoutControlCharacters(state.Text1).toLower();
     const SearchChoice choice = ResolveSearchEntry(shared.source.DataKind, selectedEntry, state.Text1);
     state.Text4 = choice.Text4;
     state.Text1 = choice.Text1;

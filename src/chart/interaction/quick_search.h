@@ -20,8 +20,8 @@ void pPic1_KeyDown(ChartState& state, ChartShared& shared, ChartWindow& window, 
 // included (Enter, Escape and Backspace open it with that character).
 bool OpensQuickSearch(const QString& typed);
 
-// StartQuickSearch: the code box holds the typed character and the search frame shows. The window places
-// the frame, the caret and the focus.
+// StartQuickSearch: the code box holds the typed character, or nothing for a control character, and the
+// search frame shows. The window places the frame, the caret and the focus.
 void StartQuickSearch(ChartState& state, const QString& typed);
 
 // The entry the list selects for the code box's text: the first whose first n characters equal the text,
@@ -40,9 +40,9 @@ struct SearchChoice {
 SearchChoice ResolveSearchEntry(int DataKind, const std::optional<QString>& selectedEntry,
                                 const QString& typed);
 
-// Enter in the code box: the text line of the price pane measured, the code lower-cased and resolved
-// against the selected entry (none when the list has no single selection), the stock loaded and the chart
-// redrawn. The window gives the focus to the price pane after.
+// Enter in the code box: the text line of the price pane measured, the code without control characters,
+// lower-cased and resolved against the selected entry (none when the list has no single selection), the
+// stock loaded and the chart redrawn. The window gives the focus to the price pane after.
 void LoadSearchedStock(ChartState& state, ChartShared& shared, ChartWindow& window,
                        const std::optional<QString>& selectedEntry);
 

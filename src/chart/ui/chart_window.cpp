@@ -1,6 +1,7 @@
 // The chart window: controls at their design places, the load sequence, the redraw path and the unload.
 #include "chart/ui/chart_window.h"
 
+#include "chart/full_redraw.h"
 #include "chart/interaction/auto_fans.h"
 #include "chart/interaction/cycle_toolbar.h"
 #include "chart/interaction/pane_mouse.h"
@@ -11,6 +12,7 @@
 #include "chart/ui/cycle_toolbar_icons.h"
 #include "drawtools/engine.h"
 #include "marketdata/lunar.h"
+#include "platform/blanks.h"
 #include "platform/number_text.h"
 #include "platform/ui/picture_box.h"
 
@@ -87,8 +89,10 @@ void frmDrawPic::buildControls(QAbstractItemModel* stockListModel) {
     pPic1->picture().setAutoRedraw(false);
     for (platform::PictureBox* box : {pScale, pPic2, pScale2})
         box->picture().setAutoRedraw(true);
-    pScale2->picture().setFontName(QStringLiteral("宋体"));
-    pScale2->picture().setFontSize(7.5);
+    for (platform::PictureBox* strip : {pScale, pScale2}) {
+        strip->picture().setFontName(QStringLiteral("宋体"));
+        strip->picture().setFontSize(ScaleStripFontSize);
+    }
     pPic2->hide();
     pScale2->hide();
 
@@ -99,9 +103,11 @@ void frmDrawPic::buildControls(QAbstractItemModel* stockListModel) {
     Command1->setFocusPolicy(Qt::NoFocus);
     connect(Command1, &QPushButton::clicked, this, &frmDrawPic::Command1_Click);
 
+    // The two panels keep the window system's own colours over the chart's, whatever the colour table.
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(rects_.Picture1);
+    Picture1->setAutoFillBackground(true);
     Label1 = new QLabel(QStringLiteral("波动率"), Picture1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(2, 0, 40, rects_.Picture1.height());
@@ -132,6 +138,7 @@ void frmDrawPic::buildControls(QAbstractItemModel* stockListModel) {
     Picture3 = new QWidget(this);
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->setGeometry(rects_.Picture3);
+    Picture3->setAutoFillBackground(true);
     Toolbar1 = new QToolBar(Picture3);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setOrientation(Qt::Vertical);
@@ -215,6 +222,11 @@ QStringList frmDrawPic::listEntries() const {
 }
 
 void frmDrawPic::Text1_Change(const QString& text) {
+    // A pasted tab or line end does not stay in the box.
+    if (const QString printable = platform::withoutControlCharacters(text); printable != text) {
+        Text1->setText(printable);
+        return;
+    }
     state_.Text1 = text;
     const QAbstractItemModel* model = List1->model();
     if (!model)
@@ -296,20 +308,31 @@ void frmDrawPic::GetMain(qint16 Zq) {
     Form_Resize();
 }
 
-platform::Picture& frmDrawPic::picture(ChartPicture which) {
+platform::PictureBox* frmDrawPic::boxOf(ChartPicture which) const {
     switch (which) {
     case ChartPicture::pScale:
-        return pScale->picture();
+        return pScale;
     case ChartPicture::pPic2:
-        return pPic2->picture();
+        return pPic2;
     case ChartPicture::pScale2:
-        return pScale2->picture();
+        return pScale2;
     case ChartPicture::tScale:
-        return tScale->picture();
+        return tScale;
     case ChartPicture::pPic1:
         break;
     }
-    return pPic1->picture();
+    return pPic1;
+}
+
+platform::Picture& frmDrawPic::picture(ChartPicture which) {
+    return boxOf(which)->picture();
+}
+
+QRect frmDrawPic::coveredByToolbar(ChartPicture which) const {
+    if (Picture3->isHidden())
+        return {};
+    const platform::PictureBox* box = boxOf(which);
+    return Picture3->geometry().intersected(box->geometry()).translated(-box->pos());
 }
 
 const LunarCalendar& frmDrawPic::CalendarX1() const {
@@ -382,13 +405,7 @@ ChartCommands frmDrawPic::commands() {
 }
 
 void frmDrawPic::Form_Resize() {
-    state_.LowFanState = -2;
-    state_.HighFanState = -2;
-    DoResize();
-    rDrawLine();
-    // Every command ends in this redraw, so whatever it changed (the rate after a view key, the caption
-    // after a load) reaches the controls here.
-    showState();
+    FullRedraw(state_, *this);
 }
 
 void frmDrawPic::Form_Activate() {

@@ -105,6 +105,7 @@ public:
     void setCommand1Caption(const QString& caption) override;
     // Shows the state's texts in the controls: caption, code box, rate box, search frame.
     void showState() override;
+    QRect coveredByToolbar(ChartPicture which) const override;
     const PaneRects& paneRects() const { return rects_; }
 
     QSize sizeHint() const override; // the size the window is created with
@@ -117,6 +118,7 @@ protected:
 
 private:
     void buildControls(QAbstractItemModel* stockListModel);
+    platform::PictureBox* boxOf(ChartPicture which) const;
     void connectMouse();
     // The entries of List1 in list order.
     QStringList listEntries() const;

@@ -109,11 +109,11 @@ void ganpic::buildControls() {
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
         controller_.HScroll1_Change(v);
-        showState();
+        showView();
     });
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) {
         controller_.VScroll1_Change(v);
-        showState();
+        showView();
     });
     connect(Picture1, &platform::PictureBox::mouseDown, this, [this](int button, int, double x, double y) {
         if (button == 1)
@@ -122,10 +122,34 @@ void ganpic::buildControls() {
     });
     connect(Picture1, &platform::PictureBox::mouseMove, this, [this](int button, int, double x, double y) {
         controller_.Picture1_MouseMove(button, x, y);
-        showState();
+        showView();
     });
     connect(Picture1, &platform::PictureBox::mouseUp, this,
             [this](int, int, double, double) { Picture1->setCursor(Qt::OpenHandCursor); });
+
+    connectInputs();
+}
+
+std::array<ganpic::BoxInput, 4> ganpic::boxInputs() const {
+    return {{{Text1, &GannChartInputs::rounds},
+             {Text2, &GannChartInputs::basePrice},
+             {Text3, &GannChartInputs::step},
+             {Text5, &GannChartInputs::startDate}}};
+}
+
+std::array<ganpic::ChoiceInput, 2> ganpic::choiceInputs() const {
+    return {{{Option4, Option5, &GannChartInputs::resistance}, {Option1, Option2, &GannChartInputs::prices}}};
+}
+
+void ganpic::connectInputs() {
+    // What the user types reaches the controller at once, so nothing shown afterwards can undo it.
+    for (const auto& [box, input] : boxInputs())
+        connect(box, &QLineEdit::textChanged, this,
+                [this, input](const QString& text) { controller_.inputs.*input = text; });
+    // Each pair is exclusive: the first option's state is the choice.
+    for (const auto& [chosen, other, input] : choiceInputs())
+        connect(chosen, &QRadioButton::toggled, this,
+                [this, input](bool on) { controller_.inputs.*input = on; });
 }
 
 platform::Picture& ganpic::picture() {
@@ -146,31 +170,23 @@ void ganpic::setSizeTwips(int width, int height) {
     pictureBox_->setVisible(made && !pic.persistentImage().isNull());
 }
 
-void ganpic::readControls() {
-    controller_.Text1 = Text1->text();
-    controller_.Text2 = Text2->text();
-    controller_.Text3 = Text3->text();
-    controller_.Text5 = Text5->text();
-    controller_.Option4 = Option4->isChecked();
-    controller_.Option1 = Option1->isChecked();
-}
-
 void ganpic::showState() {
     const GanpicController& c = controller_;
     setWindowTitle(c.Caption);
-    auto setText = [](QLineEdit* box, const QString& text) {
-        if (box->text() != text)
-            box->setText(text);
-    };
-    setText(Text1, c.Text1);
-    setText(Text2, c.Text2);
-    setText(Text3, c.Text3);
-    setText(Text5, c.Text5);
-    (c.Option4 ? Option4 : Option5)->setChecked(true);
-    (c.Option1 ? Option1 : Option2)->setChecked(true);
+    for (const auto& [box, input] : boxInputs()) {
+        if (box->text() != c.inputs.*input)
+            box->setText(c.inputs.*input);
+    }
+    for (const auto& [chosen, other, input] : choiceInputs())
+        (c.inputs.*input ? chosen : other)->setChecked(true);
     for (int i = SquareOfNine; i <= Matrix; ++i)
         stx[size_t(i)]->setChecked(c.F_TuXin == i);
-    Command1->setText(c.target.Command1Caption);
+    showView();
+}
+
+void ganpic::showView() {
+    const GanpicController& c = controller_;
+    Command1->setText(c.target.drawCaption);
     auto showBar = [](QScrollBar* bar, const ScrollBar& state) {
         const QSignalBlocker quiet(bar);
         bar->setRange(state.Min, state.Max);
@@ -178,24 +194,21 @@ void ganpic::showState() {
         bar->setSingleStep(state.SmallChange);
         bar->setValue(state.Value);
     };
-    showBar(HScroll1, c.target.HScroll1);
-    showBar(VScroll1, c.target.VScroll1);
-    Picture1->move(-platform::twipsToPixels(double(c.target.HScroll1.Value) * c.target.HScroll1.unit),
-                   -platform::twipsToPixels(double(c.target.VScroll1.Value) * c.target.VScroll1.unit));
+    showBar(HScroll1, c.target.hScroll);
+    showBar(VScroll1, c.target.vScroll);
+    Picture1->move(-platform::twipsToPixels(double(c.target.hScroll.Value) * c.target.hScroll.unit),
+                   -platform::twipsToPixels(double(c.target.vScroll.Value) * c.target.vScroll.unit));
 }
 
 void ganpic::setText2(const QString& text) {
-    controller_.Text2 = text;
     Text2->setText(text);
 }
 
 void ganpic::setText5(const QString& text) {
-    controller_.Text5 = text;
     Text5->setText(text);
 }
 
 void ganpic::Command1_Click() {
-    readControls();
     wheelTimer_->stop();
     controller_.Command1_Click();
     showState();
@@ -206,11 +219,10 @@ void ganpic::Command1_Click() {
 void ganpic::stepWheel() {
     if (!controller_.stepJob())
         wheelTimer_->stop();
-    showState();
+    showView();
 }
 
 void ganpic::Command2_Click() {
-    readControls();
     controller_.Command2_Click();
     showState();
 }
@@ -220,7 +232,6 @@ void ganpic::Command3_Click() {
 }
 
 void ganpic::stx_Click(int index) {
-    readControls();
     controller_.stx_Click(index);
     showState();
 }

@@ -76,9 +76,23 @@ protected:
 
 private:
     void buildControls();
-    // One path each way between the controls and the controller.
-    void readControls();
+    // The one map between the boxes and option pairs and the controller's inputs, read both ways: the
+    // controls reach the inputs as they change; showState writes the inputs back after a command.
+    struct BoxInput {
+        QLineEdit* box;
+        QString GannChartInputs::*input;
+    };
+    struct ChoiceInput {
+        QRadioButton* chosen; // checked when the input is true
+        QRadioButton* other;
+        bool GannChartInputs::*input;
+    };
+    std::array<BoxInput, 4> boxInputs() const;
+    std::array<ChoiceInput, 2> choiceInputs() const;
+    void connectInputs();
     void showState();
+    // The picture's side only (the drawing button, the scroll bars, the picture's place): never a box.
+    void showView();
     void stepWheel();
 
     QString programFolder_;

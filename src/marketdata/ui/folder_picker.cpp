@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QTreeView>
@@ -54,6 +55,14 @@ FolderPicker::FolderPicker(QWidget* parent) : QWidget(parent) {
     };
     connect(folders_, &QTreeView::clicked, this, chosen);
     connect(folders_, &QTreeView::activated, this, chosen);
+    // The folders above the marked one are read in the background; each batch of rows that arrives (and the
+    // sort after it) would push it out of view.
+    connect(model_, &QFileSystemModel::directoryLoaded, this, &FolderPicker::keepMarkedInView);
+    connect(model_, &QFileSystemModel::rowsInserted, this, &FolderPicker::keepMarkedInView);
+    connect(model_, &QFileSystemModel::layoutChanged, this, &FolderPicker::keepMarkedInView);
+    // Once the user scrolls, the list is theirs.
+    connect(folders_->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this] { following_.clear(); });
     showFolder(QDir::homePath());
 }
 
@@ -62,6 +71,7 @@ QString FolderPicker::currentDrive() const {
 }
 
 bool FolderPicker::chooseDrive(int index) {
+    following_.clear();
     const QString root = drives_->itemData(index).toString();
     const QFileInfo info(root);
     // A volume that went away or cannot be listed leaves the folder list where it was.
@@ -112,7 +122,20 @@ void FolderPicker::showFolder(const QString& path) {
         return;
     // Only a click or an activation is a choice; marking the folder tells nothing.
     folders_->setCurrentIndex(index);
-    folders_->scrollTo(index);
+    following_ = absolute;
+    keepMarkedInView();
+}
+
+void FolderPicker::keepMarkedInView() {
+    if (following_.isEmpty())
+        return;
+    const QModelIndex index = model_->index(following_);
+    // Another folder marked since (by the user or the keys): nothing to keep.
+    if (!index.isValid() || folders_->currentIndex() != index) {
+        following_.clear();
+        return;
+    }
+    folders_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 QString FolderPicker::markedFolder() const {
@@ -121,6 +144,7 @@ QString FolderPicker::markedFolder() const {
 }
 
 void FolderPicker::pickFolder(const QString& path) {
+    following_.clear();
     const QModelIndex index = model_->index(path);
     if (!index.isValid())
         return;

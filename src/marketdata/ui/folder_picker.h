@@ -23,7 +23,8 @@ public:
     // Moves the folder list to drive `index` of the drive list. A drive that cannot be read is ignored:
     // the list and the drive shown stay as they were (false).
     bool chooseDrive(int index);
-    // Shows the drive that holds `path` and marks the folder when it exists; nothing is chosen.
+    // Shows the drive that holds `path` and marks the folder when it exists, its parents opened and kept in
+    // view while the folders above it are read (until the user scrolls or marks another); nothing is chosen.
     void showFolder(const QString& path);
     // The folder the list marks ("" when none).
     QString markedFolder() const;
@@ -35,11 +36,13 @@ signals:
 
 private:
     int driveIndexOf(const QString& path) const;
+    void keepMarkedInView();
 
     QComboBox* drives_ = nullptr;
     QTreeView* folders_ = nullptr;
     QFileSystemModel* model_ = nullptr;
     int shownDrive_ = -1;
+    QString following_; // the folder showFolder marked, while it is kept in view
 };
 
 } // namespace marketdata

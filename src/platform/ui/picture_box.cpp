@@ -1,4 +1,4 @@
-// The picture widget: composes the two layers in paintEvent and converts mouse positions to user units.
+// The picture widget: composes the two layers where they changed and converts mouse positions to user units.
 #include "picture_box.h"
 
 #include <QMouseEvent>
@@ -9,7 +9,14 @@ namespace platform {
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), picture_(1, 1) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    picture_.setChangeListener([this] { update(); });
+    // The changes are taken once the handler drawing them has returned, whole: a mouse move then repaints
+    // the slivers its cross-hair left and took, not the pane.
+    picture_.setChangeListener(
+        [this] { QMetaObject::invokeMethod(this, &PictureBox::repaintChanges, Qt::QueuedConnection); });
+}
+
+void PictureBox::repaintChanges() {
+    update(picture_.takeChanges());
 }
 
 PictureBox::~PictureBox() {
@@ -40,10 +47,7 @@ int PictureBox::shiftCode(Qt::KeyboardModifiers modifiers) {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    const QImage& persistent = picture_.persistentImage();
-    p.drawImage(event->rect(), persistent, event->rect());
-    if (picture_.hasTransient())
-        p.drawImage(event->rect(), picture_.transientImage(), event->rect());
+    picture_.compose(p, event->region());
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

@@ -38,6 +38,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void repaintChanges();
     RasterPicture picture_;
 };
 

@@ -4,8 +4,6 @@
 
 #include "shell/ui/button_pictures.h"
 #include "shell/ui/child_window.h"
-#include "shell/ui/main_commands_ui.h"
-#include "shell/ui/main_window.h"
 #include "shell/ui/pictures.h"
 
 #include <QAction>
@@ -133,15 +131,6 @@ frmBrowser* openBrowserWindow(QMdiArea& area, std::unique_ptr<BrowserView> view,
     showChildWindow(area, browser, frmBrowser::OpeningSize);
     browser->Form_Load();
     return browser;
-}
-
-void plugBrowser(frmMain& main, BrowserViewMaker makeView) {
-    MainCommands* commands = MainCommands::of(main);
-    if (!commands || !makeView)
-        return;
-    commands->windows().frmBrowser = [&main, makeView](const QString& StartingAddress) {
-        openBrowserWindow(*main.mdiArea(), makeView(), StartingAddress);
-    };
 }
 
 } // namespace shell

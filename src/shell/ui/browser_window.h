@@ -16,8 +16,6 @@ class QToolBar;
 
 namespace shell {
 
-class frmMain;
-
 using BrowserViewMaker = std::unique_ptr<BrowserView> (*)();
 
 class frmBrowser : public QWidget, public BrowserWindow {
@@ -62,7 +60,5 @@ private:
 // "Web 浏览器(&W)": a new web window in the area, shown, active and loading `StartingAddress`.
 frmBrowser* openBrowserWindow(QMdiArea& area, std::unique_ptr<BrowserView> view,
                               const QString& StartingAddress);
-// Makes the main window's "Web 浏览器(&W)" open web windows whose page views `makeView` makes.
-void plugBrowser(frmMain& main, BrowserViewMaker makeView);
 
 } // namespace shell

@@ -7,7 +7,6 @@
 #include "shell/program_files.h"
 #include "shell/ui/button_pictures.h"
 #include "shell/ui/child_window.h"
-#include "shell/ui/main_window.h"
 #include "shell/ui/pictures.h"
 
 #include <QAction>
@@ -270,12 +269,6 @@ frmtext* openDiaryWindow(QMdiArea& area, const QString& programFolder, const QSt
         diary->load(file);
     showChildWindow(area, diary, frmtext::OpeningSize);
     return diary;
-}
-
-void plugDiary(frmMain& main) {
-    main.setDiaryOpener([&main](const QString& caption, const QString& file) {
-        openDiaryWindow(*main.mdiArea(), main.shared().programFolder, caption, file);
-    });
 }
 
 } // namespace shell

@@ -19,8 +19,6 @@ class QToolBar;
 
 namespace shell {
 
-class frmMain;
-
 // The diary's rich-text box. Its own copy, cut, paste and drops use the diary's clipboard forms.
 class DiaryTextBox : public QTextEdit {
     Q_OBJECT
@@ -95,7 +93,5 @@ private:
 // then shown and made active.
 frmtext* openDiaryWindow(QMdiArea& area, const QString& programFolder, const QString& caption,
                          const QString& file);
-// Makes the main window's diary opener open diary windows in it.
-void plugDiary(frmMain& main);
 
 } // namespace shell

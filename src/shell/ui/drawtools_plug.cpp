@@ -34,7 +34,10 @@ private:
 };
 
 // A modal dialog opened for one use, sending its confirmation to the active chart window.
-template <class Dialog, class Send> void runDialog(frmMain& main, MainCommands* commands, Send send) {
+template <class Dialog, class Send> void runDialog(frmMain& main, Send send) {
+    MainCommands* commands = MainCommands::of(main);
+    if (!commands)
+        return;
     Dialog dialog(&main);
     dialog.setWindowIcon(programIcon());
     QObject::connect(&dialog, &Dialog::confirmed, &dialog,
@@ -44,14 +47,13 @@ template <class Dialog, class Send> void runDialog(frmMain& main, MainCommands* 
 
 } // namespace
 
-void plugDrawTools(frmMain& main) {
+drawtools::Tool* plugDrawTools(frmMain& main) {
     MainCommands* commands = MainCommands::of(main);
     if (!commands)
-        return;
+        return nullptr;
 
     auto* palette = new drawtools::Tool(main.shared().CurDrawTool, &main);
     palette->setWindowIcon(programIcon());
-    main.setPaletteWindow(palette);
     commands->plugWindow(ToggledWindow::Tool, new PaletteWindow(palette, commands));
 
     auto* gannSet = new drawtools::GannSet(&main);
@@ -62,19 +64,19 @@ void plugDrawTools(frmMain& main) {
     });
     commands->plugWindow(ToggledWindow::GannSet,
                          new WidgetToolWindow(gannSet, WidgetToolWindow::CloseKind::Close, commands));
+    return palette;
+}
 
-    LaterWindows& windows = commands->windows();
-    windows.BoDongLv = [&main, commands] {
-        runDialog<drawtools::BoDongLv>(main, commands, [](C& c, float rate) { c.SetBoDongLv(rate); });
-    };
-    windows.Inputcyc = [&main, commands] {
-        runDialog<drawtools::Inputcyc>(main, commands,
-                                       [](C& c, qint16 interval) { c.SetInputCyc(interval); });
-    };
-    windows.InputStr = [&main, commands] {
-        runDialog<drawtools::InputStr>(main, commands,
-                                       [](C& c, const QString& mark) { c.SetInputStr1(mark); });
-    };
+void runBoDongLv(frmMain& main) {
+    runDialog<drawtools::BoDongLv>(main, [](C& c, float rate) { c.SetBoDongLv(rate); });
+}
+
+void runInputcyc(frmMain& main) {
+    runDialog<drawtools::Inputcyc>(main, [](C& c, qint16 interval) { c.SetInputCyc(interval); });
+}
+
+void runInputStr(frmMain& main) {
+    runDialog<drawtools::InputStr>(main, [](C& c, const QString& mark) { c.SetInputStr1(mark); });
 }
 
 } // namespace shell

@@ -66,11 +66,19 @@ void HelixStartBoxes::setText1(int index, const QString& text) {
 namespace {
 
 // A window put hidden into the main window's area as a fixed child: no minimise or maximise button, deleted
-// with its frame when closed.
+// with its frame when closed. The area maximises a child activated while another is maximised; a fixed
+// child keeps its caption and size instead, and leaves the maximised chart as it is.
 QWidget* fixedChild(frmMain& main, QWidget* window) {
-    QMdiSubWindow* sub =
-        main.mdiArea()->addSubWindow(window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QMdiArea* area = main.mdiArea();
+    auto* sub = new QMdiSubWindow;
+    sub->setWidget(window);
+    // Connected before the area's own handlers, which read the option while the child activates.
+    QObject::connect(sub, &QMdiSubWindow::aboutToActivate, area,
+                     [area] { area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true); });
+    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, area,
+                     [area] { area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, false); });
+    area->addSubWindow(sub, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(programIcon());
     sub->adjustSize();
@@ -97,10 +105,6 @@ public:
 private:
     QPointer<frmMain> main_;
 };
-
-void plugGannWindows(frmMain& main) {
-    new GannWindows(main, main.shared().programFolder);
-}
 
 GannWindows::GannWindows(frmMain& main, const QString& programFolder)
     : QObject(&main), cycleMode_(std::make_unique<CycleModeOfMain>(main)),
@@ -132,11 +136,7 @@ GannWindows::GannWindows(frmMain& main, const QString& programFolder)
         commands->plugWindow(ToggledWindow::TimeCircle, &timeCircle_);
         commands->plugWindow(ToggledWindow::PriceCircle, &priceCircle_);
         commands->plugWindow(ToggledWindow::Day2Day, &day2day_);
-        // Shown without waiting; it clears no mark when it closes.
-        commands->windows().FrmHelix = [this] { helix_.open(); };
     }
-    main.setGanpicProvider([this] { return &ganpicBoxes_; });
-    main.setHelixProvider([this] { return &helixBoxes_; });
 }
 
 GannWindows::~GannWindows() = default;

@@ -73,9 +73,6 @@ private:
     LoadedToolWindow& window_;
 };
 
-// Plugs the Gann tool windows into the main window; call once its command layer exists.
-void plugGannWindows(frmMain& main);
-
 // The Gann tool windows of a main window (a child of it): the Gann chart window on mnuGannChart (F7),
 // hidden rather than closed by its item, and as the chart window's GannChartBoxes; the calculator, the two
 // circles and the time calculator on their toggles (the last three as fixed children in the main window's
@@ -83,10 +80,17 @@ void plugGannWindows(frmMain& main);
 class GannWindows : public QObject {
     Q_OBJECT
 public:
+    // Plugs the toggled windows into `main`'s toggles; make it once the main window's command layer exists.
     GannWindows(frmMain& main, const QString& programFolder);
     ~GannWindows() override;
     // Those plugged into `main`, or nullptr.
     static GannWindows* of(const frmMain& main);
+
+    // The boxes the chart window writes, loading their window hidden when it is not loaded.
+    chart::GannChartBoxes* ganpicBoxes() { return &ganpicBoxes_; }
+    chart::HelixBoxes* helixBoxes() { return &helixBoxes_; }
+    // Shows the spiral projection without waiting.
+    void showFrmHelix() { helix_.open(); }
 
     // Each window when it is loaded, else nullptr.
     ganntools::ganpic* loadedGanpic() const;

@@ -100,7 +100,7 @@ struct MainCommands::ToggleParts {
 };
 
 MainCommands::MainCommands(frmMain& main)
-    : QObject(&main), main_(main), programFolder_(platform::executableFolder()),
+    : QObject(&main), main_(main), windows_(main), programFolder_(platform::executableFolder()),
       start_([](const QString& path) { return platform::startProgram(path); }), end_([] { std::_Exit(0); }) {
     setObjectName(QStringLiteral("MainCommands"));
     for (const ToggleBinding& b : toggleBindings()) {
@@ -229,15 +229,6 @@ void MainCommands::connectArray(const QString& name, std::function<void(int, QAc
         connectItem(name, index, [index, command](QAction* a) { command(index, a); });
 }
 
-namespace {
-
-void run(const std::function<void()>& opener) {
-    if (opener)
-        opener();
-}
-
-} // namespace
-
 void MainCommands::connectMenus() {
     using C = chart::ChartCommands;
     const auto item = [this](const char* name, std::function<void(QAction*)> command) {
@@ -250,9 +241,9 @@ void MainCommands::connectMenus() {
 
     // File.
     item("mnuFileOpen", [this](QAction*) { main_.NewChartWindow(); });
-    item("mnuPathSet", [this](QAction*) { run(windows_.DataSet); });
-    item("mnuDataCont", [this](QAction*) { run(windows_.DataCon); });
-    item("mnuSystemSet", [this](QAction*) { run(windows_.SystemSet); });
+    item("mnuPathSet", [this](QAction*) { windows_.showDataSet(); });
+    item("mnuDataCont", [this](QAction*) { windows_.showDataCon(); });
+    item("mnuSystemSet", [this](QAction*) { windows_.showSystemSet(); });
     item("mnuNetNuvrel", [this](QAction*) { startNuvrel(); });
     item("mnuFilePrint", [this](QAction*) { printActiveChild(); });
     item("mnuFileExit", [this](QAction*) { main_.close(); });
@@ -266,7 +257,7 @@ void MainCommands::connectMenus() {
         const qint16 on = a->isChecked() ? 1 : 0;
         toChart([on](C& c) { c.Draw10(on); });
     });
-    item("mnuBaseData", [this](QAction*) { run(windows_.ReadTxt); });
+    item("mnuBaseData", [this](QAction*) { windows_.showReadTxt(); });
     for (const char* name : {"mnuKline1", "mnuZhu1", "mnuFzhibiao1", "mnuBs1"})
         array(name, [this](int, QAction* a) { styleOrIndicator(a->text()); });
     // "移动成本": the marks alone, which the chart window reads.
@@ -281,16 +272,13 @@ void MainCommands::connectMenus() {
     // Cycle calculator.
     array("mnuCycleCalc1", [this](int index, QAction*) {
         CycleCalcKind = qint16(index);
-        run(windows_.FrmHelix);
+        windows_.showFrmHelix();
     });
 
     // View.
     item("mnuViewToolbar", [this](QAction* a) { main_.tbToolBar()->setVisible(a->isChecked()); });
     item("mnuViewStatusBar", [this](QAction* a) { main_.statusBar()->setVisible(a->isChecked()); });
-    item("mnuViewWebBrowser", [this](QAction*) {
-        if (windows_.frmBrowser)
-            windows_.frmBrowser(ProductHomePage);
-    });
+    item("mnuViewWebBrowser", [this](QAction*) { windows_.showFrmBrowser(ProductHomePage); });
 
     // Window.
     item("mnuWindowNewWindow", [this](QAction*) { main_.NewChartWindow(); });
@@ -301,10 +289,10 @@ void MainCommands::connectMenus() {
 
     // Help.
     item("mnuHelpContents", [](QAction*) { platform::openAddress(OnlineManualAddress); });
-    item("mnuHelpAbout", [this](QAction*) { run(windows_.AbouMme); });
+    item("mnuHelpAbout", [this](QAction*) { windows_.showAbouMme(); });
 
     // Right-click menus.
-    array("mnuDrawAngle2", [this](int, QAction*) { run(windows_.BoDongLv); });
+    array("mnuDrawAngle2", [this](int, QAction*) { windows_.showBoDongLv(); });
     array("mnuDrawAngle1",
           [toChart](int index, QAction*) { toChart([index](C& c) { c.SetDrawAngle(qint16(index)); }); });
     array("mnuDrawGannZ1",
@@ -315,12 +303,12 @@ void MainCommands::connectMenus() {
           [toChart](int index, QAction*) { toChart([index](C& c) { c.SetDraw8_3(qint16(index)); }); });
     array("mnuDrawPs1",
           [toChart](int index, QAction*) { toChart([index](C& c) { c.SetDrawPs(qint16(index)); }); });
-    array("mnuInputBodong1", [this](int, QAction*) { run(windows_.BoDongLv); });
-    array("mnuInputCyc1", [this](int, QAction*) { run(windows_.Inputcyc); });
+    array("mnuInputBodong1", [this](int, QAction*) { windows_.showBoDongLv(); });
+    array("mnuInputCyc1", [this](int, QAction*) { windows_.showInputcyc(); });
     array("mnuinputstr1", [this, toChart](int index, QAction*) {
         toChart([index](C& c) { c.SetInputStr(qint16(index)); });
         if (index == 2)
-            run(windows_.InputStr);
+            windows_.showInputStr();
     });
     array("mnugannset1",
           [toChart](int index, QAction*) { toChart([index](C& c) { c.SetGannSet(qint16(index)); }); });

@@ -55,8 +55,6 @@ public:
     // The one command layer of a main window; nullptr when none was made.
     static MainCommands* of(const frmMain& main);
 
-    // The openers other parts plug in.
-    LaterWindows& windows() { return windows_; }
     // Plugs a window with a check mark in (nullptr unplugs); not owned.
     void plugWindow(ToggledWindow which, ToolWindow* window);
     WindowToggle& toggle(ToggledWindow which);
@@ -91,7 +89,7 @@ private:
     void connectArray(const QString& name, std::function<void(int index, QAction*)> command);
 
     frmMain& main_;
-    LaterWindows windows_;
+    CommandWindows& windows_; // the main window itself
     struct ToggleParts;
     std::array<std::unique_ptr<ToggleParts>, 7> toggles_;
     QString programFolder_;

@@ -4,21 +4,27 @@
 
 #include "chart/chart_settings.h"
 #include "chart/ui/chart_window.h"
+#include "drawtools/ui/tool_palette_window.h"
 #include "marketdata/stock_list.h"
+#include "marketdata/ui/conversion_window.h"
+#include "marketdata/ui/data_source_dialog.h"
 #include "platform/settings_store.h"
 #include "shell/main_placement.h"
 #include "shell/menu_table.h"
 #include "shell/program_files.h"
 #include "shell/toolbar_table.h"
+#include "shell/ui/about_box.h"
+#include "shell/ui/base_info_window.h"
+#include "shell/ui/diary_window.h"
 #include "shell/ui/drawtools_plug.h"
 #include "shell/ui/gann_windows.h"
 #include "shell/ui/main_commands_ui.h"
-#include "shell/ui/market_data_windows.h"
 #include "shell/ui/pictures.h"
-#include "shell/ui/shell_dialogs.h"
+#include "shell/ui/settings_dialog.h"
 #include "shell/unload_query.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDateTime>
@@ -41,6 +47,37 @@ namespace {
 QString actionKey(const QString& name, int index) {
     return name + QLatin1Char('#') + QString::number(index);
 }
+
+// Where no window manager hands the focus back, a dialog that closes leaves no window of the program active,
+// and the keys then reach the focus widget with no shortcut matched (Ctrl+I typing a tab into the chart).
+// When the active window hides, the focus comes back to the modal window still open or to the main window.
+class FocusReturn : public QObject {
+public:
+    explicit FocusReturn(QWidget& main) : QObject(&main), main_(main) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            // The window system still has the focus on the window that hides.
+            if (widget->isWindow() && widget != &main_ && widget->windowHandle() &&
+                widget->windowHandle() == QGuiApplication::focusWindow())
+                QTimer::singleShot(0, this, [this] { giveFocusBack(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void giveFocusBack() {
+        const QWidget* active = QApplication::activeWindow();
+        if ((active && active->isVisible()) || !main_.isVisible() || main_.isMinimized())
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        (modal ? modal : &main_)->activateWindow();
+    }
+
+    QWidget& main_;
+};
 
 } // namespace
 
@@ -65,12 +102,11 @@ frmMain::frmMain(chart::ChartShared& shared, platform::SettingsStore& store, QWi
                 chartWindow->Form_Activate();
         }
     });
+    new FocusReturn(*this);
     // The command layer: menus, toolbar and lists connected to their commands (a child of this window).
     new MainCommands(*this);
-    plugShellDialogs(*this);
-    plugMarketDataWindows(*this);
-    plugDrawTools(*this);
-    plugGannWindows(*this);
+    palette_ = plugDrawTools(*this);
+    gannWindows_ = new GannWindows(*this, shared_.programFolder);
 }
 
 frmMain::~frmMain() = default;
@@ -359,6 +395,8 @@ void frmMain::MDIForm_Resize() {
 void frmMain::MDIForm_Unload() {
     if (!isMinimized())
         StorePlacement(store_, fromPixels(QRect(pos(), size())));
+    if (conversion_)
+        conversion_->close();
     unloaded_ = true;
     emit programEnd();
 }
@@ -486,16 +524,78 @@ void frmMain::PopupMenu(const QString& menuName) {
 }
 
 chart::GannChartBoxes* frmMain::ganpic() {
-    return ganpic_ ? ganpic_() : nullptr;
+    return gannWindows_->ganpicBoxes();
 }
 
 chart::HelixBoxes* frmMain::FrmHelix() {
-    return helix_ ? helix_() : nullptr;
+    return gannWindows_->helixBoxes();
 }
 
 void frmMain::openDiary(const QString& caption, const QString& file) {
-    if (diary_)
-        diary_(caption, file);
+    openDiaryWindow(*mdi_, shared_.programFolder, caption, file);
+}
+
+// ------------------------------------------------------------------------ the windows the commands open
+
+void frmMain::showDataSet() {
+    marketdata::DataSet dialog(marketdata::ProgramVariant::Quillon, shared_.programFolder, shared_.source,
+                               this);
+    connect(&dialog, &marketdata::DataSet::rebuildStockList, this, &frmMain::reloadStockList);
+    dialog.exec();
+}
+
+void frmMain::showDataCon() {
+    if (!conversion_) {
+        conversion_ = new marketdata::DataCon(shared_.programFolder, shared_.source, this);
+        conversion_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    conversion_->show();
+    conversion_->raise();
+    conversion_->activateWindow();
+}
+
+void frmMain::showSystemSet() {
+    SystemSet dialog(shared_, MainCommands::of(*this), this);
+    dialog.exec();
+}
+
+void frmMain::showReadTxt() {
+    if (!baseInfo_)
+        baseInfo_ = new ReadTxt(*this);
+    if (baseInfo_->isMinimized())
+        baseInfo_->showNormal();
+    baseInfo_->show();
+    baseInfo_->raise();
+    baseInfo_->activateWindow();
+}
+
+void frmMain::showFrmBrowser(const QString& StartingAddress) {
+    if (!makeBrowserView_)
+        return;
+    // No view when the web engine could not be loaded: the maker has said why.
+    if (std::unique_ptr<BrowserView> view = makeBrowserView_())
+        openBrowserWindow(*mdi_, std::move(view), StartingAddress);
+}
+
+void frmMain::showAbouMme() {
+    AbouMme box(this);
+    box.exec();
+}
+
+void frmMain::showBoDongLv() {
+    runBoDongLv(*this);
+}
+
+void frmMain::showInputcyc() {
+    runInputcyc(*this);
+}
+
+void frmMain::showInputStr() {
+    runInputStr(*this);
+}
+
+void frmMain::showFrmHelix() {
+    gannWindows_->showFrmHelix();
 }
 
 } // namespace shell

@@ -5,12 +5,13 @@
 
 #include "chart/chart_commands.h"
 #include "chart/chart_state.h"
+#include "shell/main_commands.h"
+#include "shell/ui/browser_window.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringListModel>
-#include <functional>
 
 class QAction;
 class QActionGroup;
@@ -30,9 +31,16 @@ namespace chart {
 class frmDrawPic;
 }
 
+namespace marketdata {
+class DataCon;
+}
+
 namespace shell {
 
-class frmMain : public QMainWindow, public chart::ChartMainWindow {
+class GannWindows;
+class ReadTxt;
+
+class frmMain : public QMainWindow, public chart::ChartMainWindow, public CommandWindows {
     Q_OBJECT
 public:
     // `shared` holds the program folder and receives the data source, stock list and colours at load;
@@ -82,7 +90,6 @@ public:
     void FillToolbarMenus();
 
     // The drawing-tool palette, shown and hidden with the window's state while mnuDrawTools is checked.
-    void setPaletteWindow(QWidget* palette) { palette_ = palette; }
     QWidget* paletteWindow() const { return palette_; }
 
     // ---- The main window as a chart window reaches it.
@@ -94,15 +101,29 @@ public:
     void PopupMenu(const QString& menuName) override;
     chart::GannChartBoxes* ganpic() override;
     chart::HelixBoxes* FrmHelix() override;
+    // A new diary window in the area.
     void openDiary(const QString& caption, const QString& file) override;
-    // The windows behind ganpic, FrmHelix and openDiary, plugged in by the parts that build them.
-    void setGanpicProvider(std::function<chart::GannChartBoxes*()> provider) {
-        ganpic_ = std::move(provider);
-    }
-    void setHelixProvider(std::function<chart::HelixBoxes*()> provider) { helix_ = std::move(provider); }
-    void setDiaryOpener(std::function<void(const QString&, const QString&)> opener) {
-        diary_ = std::move(opener);
-    }
+
+    // ---- The windows the commands open.
+    // "数据路径": the data-source dialog, modal; the stock list is rebuilt after each of its OKs.
+    void showDataSet() override;
+    // "数据管理": the one conversion window, brought forward when it is open; the unload closes it, which
+    // cancels a run and waits for it.
+    void showDataCon() override;
+    void showSystemSet() override; // modal
+    void showReadTxt() override;   // one modeless viewer, brought to the front when open
+    // A new web window in the area loading StartingAddress; none without a page-view maker.
+    void showFrmBrowser(const QString& StartingAddress) override;
+    void showAbouMme() override; // modal
+    // The three parameter dialogs, modal; each confirmation goes to the active chart window, and to none
+    // when the active child is not a chart.
+    void showBoDongLv() override;
+    void showInputcyc() override;
+    void showInputStr() override;
+    // Shown without waiting; it clears no mark when it closes.
+    void showFrmHelix() override;
+    // The page views of the web windows; only the program links the web engine.
+    void setBrowserViewMaker(BrowserViewMaker makeView) { makeBrowserView_ = makeView; }
 
     chart::ChartShared& shared() { return shared_; }
 
@@ -141,9 +162,10 @@ private:
     QTimer* clock_ = nullptr;
     QStringListModel stockListModel_;
     QPointer<QWidget> palette_;
-    std::function<chart::GannChartBoxes*()> ganpic_;
-    std::function<chart::HelixBoxes*()> helix_;
-    std::function<void(const QString&, const QString&)> diary_;
+    GannWindows* gannWindows_ = nullptr; // a child
+    QPointer<marketdata::DataCon> conversion_;
+    QPointer<ReadTxt> baseInfo_;
+    BrowserViewMaker makeBrowserView_ = nullptr;
     bool unloaded_ = false;
 };
 

@@ -7,7 +7,6 @@
 #include "platform/single_instance.h"
 #include "platform/ui/message_box.h"
 #include "shell/program_files.h"
-#include "shell/ui/diary_window.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/splash_window.h"
 
@@ -38,8 +37,7 @@ void QuillonProgram::showMainWindow() {
     EnsureSampleSeries(shared_.programFolder);
     main_ = std::make_unique<frmMain>(shared_, store_);
     connect(main_.get(), &frmMain::programEnd, this, &QuillonProgram::ended);
-    plugDiary(*main_);
-    plugBrowser(*main_, makeBrowserView_);
+    main_->setBrowserViewMaker(makeBrowserView_);
     main_->MDIForm_Load();
     main_->show();
     emit mainWindowShown();

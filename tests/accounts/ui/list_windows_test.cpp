@@ -6,9 +6,14 @@
 #include "accounts/ui/report_windows.h"
 
 #include <QFile>
+#include <QFontMetrics>
+#include <QImage>
 #include <QMenu>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <map>
+#include <tuple>
 
 using namespace accounts;
 using accounts_test::WindowTest;
@@ -209,6 +214,69 @@ TEST_F(ReportWindowTest, DetailsCaptionLayoutAndRows) {
     w->resize(800, 500);
     QApplication::processEvents();
     EXPECT_EQ(w->MSFlexGrid1->geometry(), QRect(8, 48, 553, 273));
+}
+
+// Every text of both reports shows whole (a date is never cut to "2005-12-…") and the columns fit in the
+// grid; the current row shows, and in the trade details keeps its red text.
+TEST_F(ReportWindowTest, ColumnsFitTheirTextsAndTheCurrentRowKeepsItsColour) {
+    {
+        AccountDb db = folder.open();
+        for (const auto& [day, op, price, shares] :
+             {std::tuple{25, BuyWord, 1234.56, 123456.0}, std::tuple{27, SellWord, 1300.5, 123456.0}})
+            ASSERT_TRUE(db.insertTrade(TradeRec{QStringLiteral("WANG"), QStringLiteral("600036"),
+                                                QStringLiteral("招商金融"), QDate(2005, 12, day), price,
+                                                shares, 0.3, op, op}));
+    }
+    const auto check = [](FlexGridView* view, QColor row1Text) {
+        FlexGridModel& g = *view->grid();
+        const QFontMetrics metrics(view->font());
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        int total = 0;
+        for (int c = 0; c < g.Cols(); ++c) {
+            total += view->columnWidth(c);
+            for (int r = 0; r < g.Rows(); ++r)
+                EXPECT_LE(metrics.horizontalAdvance(g.TextMatrix(r, c)) + margins, view->columnWidth(c))
+                    << g.TextMatrix(r, c).toStdString();
+        }
+        EXPECT_LE(total, view->viewport()->width());
+
+        // Row 1 is current: its text is still red on a background that tells it from row 2's.
+        ASSERT_EQ(g.Row(), 1);
+        ASSERT_EQ(g.CellForeColor(1, 1), row1Text);
+        const QImage image = view->viewport()->grab().toImage();
+        const auto rowRect = [&](int r) {
+            return view->visualRect(g.index(r, 1)).united(view->visualRect(g.index(r, g.Cols() - 1)));
+        };
+        int red = 0;
+        std::map<QRgb, int> row1, row2;
+        for (int y = rowRect(1).top(); y <= rowRect(1).bottom(); ++y)
+            for (int x = rowRect(1).left(); x <= rowRect(1).right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+                ++row1[c.rgb()];
+            }
+        for (int y = rowRect(2).top(); y <= rowRect(2).bottom(); ++y)
+            for (int x = rowRect(2).left(); x <= rowRect(2).right(); ++x)
+                ++row2[image.pixelColor(x, y).rgb()];
+        const auto mostOf = [](const std::map<QRgb, int>& counts) {
+            return std::max_element(counts.begin(), counts.end(),
+                                    [](const auto& a, const auto& b) { return a.second < b.second; })
+                ->first;
+        };
+        if (row1Text.isValid()) {
+            EXPECT_GT(red, 20);
+        }
+        EXPECT_NE(mostOf(row1), mostOf(row2));
+    };
+    auto details = openReport<frmJyrec>();
+    ASSERT_EQ(details->grid().TextMatrix(1, 1), QStringLiteral("2005-12-25"));
+    check(details->MSFlexGrid1, QColor(255, 0, 0));
+    // The profit and loss of the sale in row 1, with a purchase row after it for the contrast.
+    addTrade(QStringLiteral("600000"), 100);
+    addTrade(QStringLiteral("600000"), 100, QStringLiteral("WANG"), true, 9);
+    auto profit = openReport<frmYkui>();
+    ASSERT_EQ(profit->grid().TextMatrix(1, 1), QStringLiteral("2005-12-27"));
+    check(profit->MSFlexGrid1, QColor());
 }
 
 TEST_F(ReportWindowTest, DetailsWithoutAFeeRecordListNothing) {

@@ -9,6 +9,7 @@
 #include "accounts/ui/login_window.h"
 #include "accounts/ui/main_window.h"
 #include "accounts/ui/pennick_start.h"
+#include "accounts/ui/trade_entry_window.h"
 #include "accounts/ui/user_admin_window.h"
 #include "marketdata/data_source.h"
 #include "marketdata/quote_fixture.h"
@@ -23,9 +24,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -282,6 +285,22 @@ TEST_F(Windows, ButtonsAndToolbarOpenTheirWindows) {
                                           AccountWindow::ProfitLoss, AccountWindow::MoneyList}));
 }
 
+TEST_F(Windows, ToolbarButtonsKeepTheirWindowsWhateverTheirCaptions) {
+    auto w = openMain();
+    QAction* settings = toolbarAction(*w, QStringLiteral("设置"));
+    QAction* details = toolbarAction(*w, QStringLiteral("交易明细"));
+    settings->setText(QStringLiteral("交易明细"));
+    details->setText(QStringLiteral("设置"));
+    settings->trigger();
+    details->trigger();
+    // An action that is none of the buttons does nothing.
+    w->Toolbar1->addAction(QStringLiteral("退出"))->trigger();
+    ASSERT_EQ(w->opened.size(), 2u);
+    EXPECT_EQ(w->opened[0].kind, AccountWindow::Settings);
+    EXPECT_EQ(w->opened[1].kind, AccountWindow::TradeDetails);
+    EXPECT_TRUE(w->isVisible());
+}
+
 TEST_F(Windows, DoubleClickDrawsThenOpensTheStockRecords) {
     trade(QStringLiteral("600000"), BuyWord, 10, 100);
     trade(QStringLiteral("600001"), BuyWord, 10, 100);
@@ -437,6 +456,45 @@ TEST_F(Windows, FirstStartMakesTheDatabase) {
     EXPECT_NE(start.loginWindow(), nullptr);
 }
 
+// A user2.mdb of 0 bytes is no book: the start offers to make one, and the new book takes its place.
+TEST_F(Windows, AnEmptyFileGetsTheFirstStartOffer) {
+    QFile f(folder.dbPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.close();
+    {
+        messages.sink.answer = platform::MessageAnswer::No;
+        PennickStart start(folder.path());
+        EXPECT_FALSE(start.start());
+        EXPECT_EQ(messages.sink.texts, QStringList{NoDatabaseQuestion});
+        EXPECT_EQ(QFileInfo(folder.dbPath()).size(), 0);
+    }
+    messages.sink.texts.clear();
+    messages.sink.answer = platform::MessageAnswer::Yes;
+    PennickStart start(folder.path());
+    whenModal([](QWidget* modal) {
+        auto* first = qobject_cast<FirstAccountDialog*>(modal);
+        ASSERT_NE(first, nullptr);
+        first->txtUserName->setText(QStringLiteral("li"));
+        first->txtPassword->setText(QStringLiteral("one"));
+        first->txtAgain->setText(QStringLiteral("one"));
+        first->cmdOK->click();
+    });
+    ASSERT_TRUE(start.start());
+    EXPECT_EQ(messages.sink.texts, QStringList{NoDatabaseQuestion});
+    EXPECT_TRUE(folder.open().findUser(QStringLiteral("LI")).value().has_value());
+}
+
+// A wrong DbPassword: the start says where the key is set before the engine's own words, and ends.
+TEST_F(Windows, WrongKeyNamesTheSettingBeforeTheEngineMessage) {
+    folder.writeIni("DbPassword=not the key\n");
+    PennickStart start(folder.path());
+    EXPECT_FALSE(start.start());
+    EXPECT_EQ(messages.sink.texts, QStringList{UnreadableDatabaseMessage +
+                                               QStringLiteral("\nfile is encrypted or is not a database")});
+    EXPECT_TRUE(UnreadableDatabaseMessage.contains(QStringLiteral("pennick.ini")));
+    EXPECT_TRUE(UnreadableDatabaseMessage.contains(QStringLiteral("DbPassword")));
+}
+
 TEST_F(Windows, UnopenableDatabaseEndsTheStart) {
     QFile f(folder.dbPath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -446,6 +504,66 @@ TEST_F(Windows, UnopenableDatabaseEndsTheStart) {
     EXPECT_FALSE(start.start());
     ASSERT_EQ(messages.sink.texts.size(), 1);
     EXPECT_FALSE(messages.sink.texts[0].isEmpty());
+}
+
+// ---- The demo set-up of scripts/run.
+
+// The name tables ship with the programs; the demo set-up makes them from the demo's own. A purchase of
+// 600036 then fills in its name on Enter, as it does with the tables of a real installation.
+TEST(DemoSetUp, APurchaseFillsInTheName) {
+    Messages messages;
+    ProgramFolder folder;
+    folder.makeDatabase();
+    QTemporaryDir demo;
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral(DEMODATA), {QStringLiteral("--setup"), folder.path(), demo.path()}),
+        0);
+    EXPECT_EQ(marketdata::GetDateSet(folder.path()).DataPath, demo.path());
+
+    frmBefor main(folder.path());
+    main.GetMame(Wang, PowerSystem);
+    ASSERT_TRUE(main.Form_Load());
+    main.show();
+    QString name;
+    bool opened = false;
+    whenModal([&](QWidget* modal) {
+        auto* buy = qobject_cast<TradeEntryWindow*>(modal);
+        if (buy) {
+            opened = true;
+            buy->Text2->setFocus();
+            QTest::keyClicks(buy->Text2, QStringLiteral("600036"));
+            QTest::keyClick(buy->Text2, Qt::Key_Return);
+            name = buy->Text3->text();
+        }
+        modal->close();
+    });
+    main.Command1->click(); // returns when the purchase window closes
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(name, QStringLiteral("招商金融"));
+    EXPECT_TRUE(messages.sink.texts.isEmpty()) << messages.sink.texts.join('|').toStdString();
+}
+
+// What the program folder has, in any letter case, stays as it is; only what is missing is made.
+TEST(DemoSetUp, KeepsTheProgramFoldersOwnFiles) {
+    QTemporaryDir program, demo;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(program.path() + '/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const auto read = [&](const QString& name) {
+        QFile f(program.path() + '/' + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    };
+    write(QStringLiteral("dateset.dat"), " 1 \r\n/mine\r\n");
+    write(QStringLiteral("gpsh"), "600000mine\x01");
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral(DEMODATA), {QStringLiteral("--setup"), program.path(), demo.path()}),
+        0);
+    EXPECT_EQ(read(QStringLiteral("dateset.dat")), " 1 \r\n/mine\r\n");
+    EXPECT_EQ(read(QStringLiteral("gpsh")), "600000mine\x01");
+    EXPECT_EQ(read(QStringLiteral("GpSh")), "<none>");
+    EXPECT_TRUE(read(QStringLiteral("GpSz")).startsWith("000001"));
 }
 
 // ---- User management.

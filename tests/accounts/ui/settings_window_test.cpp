@@ -105,6 +105,13 @@ TEST_F(SettingsWindowTest, SaveRoundTripAndRefusal) {
     EXPECT_EQ(messages.texts, QStringList{InvalidNumberMessage});
     EXPECT_EQ(QApplication::focusWidget(), again->SetShui[3]);
     EXPECT_EQ(stored(), (FeeBoxes{"0.25", "0.1", "3", "2", "0.5", "0.6"}));
+    // A number the fee column cannot hold gets the same message before anything is saved.
+    again->SetShui[3]->setText(QStringLiteral("2"));
+    again->SetShui[4]->setText(QStringLiteral("1e39"));
+    again->Command1->click();
+    EXPECT_EQ(messages.texts, (QStringList{InvalidNumberMessage, InvalidNumberMessage}));
+    EXPECT_EQ(QApplication::focusWidget(), again->SetShui[4]);
+    EXPECT_EQ(stored(), (FeeBoxes{"0.25", "0.1", "3", "2", "0.5", "0.6"}));
 }
 
 TEST_F(SettingsWindowTest, EmptyFeeTableShowsDashesAndSaveInsertsTheRecord) {

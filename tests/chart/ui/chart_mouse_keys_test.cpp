@@ -2,9 +2,10 @@
 // read-out in the status bar, the context menus, the keys, the quick search and the rate box.
 #include "chart/ui/chart_window.h"
 
-#include "chart/chart_window_fixture.h"
 #include "chart/interaction/pane_mouse.h"
 #include "chart/quote_files_fixture.h"
+#include "common/recording_chart_window.h"
+#include "common/recording_main_window.h"
 
 #include "platform/ui/picture_box.h"
 
@@ -24,7 +25,7 @@ using namespace chart;
 
 namespace {
 
-using Main = chart_test::MarksMain;
+using Main = test_fakes::RecordingMainWindow;
 
 // A GET source with 600000 (kept as the last code, 200 bars) and 600036 (120 bars); the list shows
 // named entries.
@@ -108,8 +109,8 @@ TEST_F(UserDrives, KeysOnTheOtherPicturesAndControlCharacters) {
     EXPECT_EQ(QApplication::focusWidget(), w.pPic2) << "a click focuses the pane";
     QTest::keyClick(w.pPic2, Qt::Key_Escape);
     EXPECT_TRUE(w.Frame1->isVisible());
-    EXPECT_EQ(w.Text1->text(), "\x1b");
-    EXPECT_EQ(selectedRow(w), 1) << "the entry of the loaded code stays selected";
+    EXPECT_EQ(w.Text1->text(), "") << "the frame opens, the control character is not kept";
+    EXPECT_EQ(selectedRow(w), 0) << "an empty box matches the first entry";
     QTest::keyClick(w.pScale2, Qt::Key_A);
     EXPECT_EQ(w.Text1->text(), "a");
 }
@@ -169,3 +170,81 @@ TEST_F(UserDrives, MouseDrivesTheReadOutTheToolsAndTheMenus) {
 }
 
 } // namespace
+
+namespace {
+
+// The pixel column of the vertical line a picture's transient layer holds at half its height; -1 for none.
+int lineColumn(const platform::PictureBox* box) {
+    const QImage image = box->picture().transientImage();
+    if (image.isNull())
+        return -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (qAlpha(image.pixel(x, image.height() / 2)) != 0)
+            return x;
+    }
+    return -1;
+}
+
+} // namespace
+
+// The sub pane's cross-hair line stands on the bar under the pointer: opened at the default size, resized,
+// then two panes (each pane keeps the scale width it took first), then resized again.
+TEST_F(UserDrives, TheCrossHairStandsOnTheSameBarInBothPanes) {
+    frmDrawPic w(shared, &main, &model);
+    showActive(w);
+    w.resize(1500, 900);
+    w.commands().rCfmChk(2);
+    w.state().CrossCursor = 1;
+    ASSERT_FALSE(w.pPic2->isHidden());
+    ASSERT_NE(w.pPic1->picture().ScaleWidth(), w.pPic2->picture().ScaleWidth());
+    for (const QSize size : {QSize(1500, 900), QSize(800, 500)}) {
+        w.resize(size);
+        ASSERT_EQ(w.pPic1->width(), w.pPic2->width());
+        for (const int px : {3, 255, 700, w.pPic1->width() - 3}) {
+            if (px >= w.pPic1->width())
+                continue;
+            QMouseEvent move(QEvent::MouseMove, QPointF(px, 40), w.pPic1->mapToGlobal(QPointF(px, 40)),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w.pPic1, &move);
+            const int column = lineColumn(w.pPic1);
+            ASSERT_NE(column, -1);
+            EXPECT_NEAR(column, px, 1) << size.width();
+            EXPECT_EQ(lineColumn(w.pPic2), column) << size.width() << " at " << px;
+        }
+    }
+}
+
+// Two panes at the default size: with the cycle toolbar shown over the sub pane's strip, the value under
+// the pointer stands where the toolbar leaves it readable.
+TEST_F(UserDrives, TheSubPanesValueStaysReadableBesideTheCycleToolbar) {
+    frmDrawPic w(shared, &main, &model);
+    showActive(w);
+    w.commands().rCfmChk(2);
+    ASSERT_FALSE(w.pPic2->isHidden());
+    const auto moveOnTheSubPane = [&w] {
+        QMouseEvent move(QEvent::MouseMove, QPointF(100, 30), w.pPic2->mapToGlobal(QPointF(100, 30)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.pPic2, &move);
+    };
+    const auto inked = [](const platform::PictureBox* box, const QRect& area) {
+        const QImage image = box->picture().transientImage();
+        for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y) {
+            for (int x = area.left(); x <= area.right() && x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const QRect corner(0, 0, ScaleStripWidth, 12);
+    moveOnTheSubPane();
+    EXPECT_TRUE(inked(w.pScale2, corner)) << "the strip's top-left corner while nothing covers it";
+
+    w.Command1_Click();
+    ASSERT_FALSE(w.Picture3->isHidden());
+    ASSERT_TRUE(w.Picture3->geometry().contains(w.pScale2->geometry().topLeft()));
+    moveOnTheSubPane();
+    EXPECT_FALSE(inked(w.pScale2, w.pScale2->rect()));
+    EXPECT_TRUE(inked(w.pPic2, corner));
+    EXPECT_FALSE(w.Picture3->geometry().intersects(corner.translated(w.pPic2->pos())));
+}

@@ -2,19 +2,27 @@
 // and the last code written on close.
 #include "chart/ui/chart_window.h"
 
+#include "chart/interaction/cursor_readout.h"
 #include "chart/quote_files_fixture.h"
 #include "chart/view_keys.h"
+#include "common/recording_main_window.h"
+#include "indicators/indicator_values.h"
+#include "platform/fonts.h"
 
 #include "platform/ui/picture_box.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStringListModel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -23,26 +31,6 @@
 using namespace chart;
 
 namespace {
-
-// Records what the window asks of the main window.
-struct FakeMain : ChartMainWindow {
-    QList<QPair<int, bool>> buttonCalls;
-    QHash<int, bool> buttons;
-    QHash<QPair<int, int>, bool> marks;
-    bool isChecked(MenuArray menu, int item) const override { return marks.value({int(menu), item}); }
-    void setChecked(MenuArray menu, int item, bool on) override { marks[{int(menu), item}] = on; }
-    void checkOnly(MenuArray menu, int item) override { marks[{int(menu), item}] = true; }
-    bool isButtonDown(int position) const override { return buttons.value(position); }
-    void setButtonDown(int position, bool down) override {
-        buttons[position] = down;
-        buttonCalls.append({position, down});
-    }
-    GannChartBoxes* ganpic() override { return nullptr; }
-    HelixBoxes* FrmHelix() override { return nullptr; }
-    void openDiary(const QString&, const QString&) override {}
-    void PopupMenu(const QString&) override {}
-    void setStatusText(const QString&) override {}
-};
 
 struct ChartWindowTest : ::testing::Test {
     QTemporaryDir dir;
@@ -82,7 +70,6 @@ TEST_F(ChartWindowTest, ControlsByNameAtTheirPlaces) {
     EXPECT_TRUE(w.Picture1->isHidden());
     EXPECT_TRUE(w.Picture3->isHidden());
     EXPECT_TRUE(w.Frame1->isHidden());
-    EXPECT_EQ(w.pScale2->picture().FontSize(), 7.5);
     EXPECT_EQ(w.List1->model(), &model) << "every window shows the one shared list";
 }
 
@@ -127,11 +114,11 @@ TEST_F(ChartWindowTest, GetMainCaptionAndTheMainWindowsButtons) {
     useTextSource();
     chart_test::writeGetFile(shared.source.DataPath, QStringLiteral("600000"), chart_test::risingBars(50));
     chart_test::writeLines(lastCodePath(shared.programFolder), {QStringLiteral("600000")});
-    FakeMain main;
+    test_fakes::RecordingMainWindow main;
     frmDrawPic w(shared, &main, &model);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("600000 180 日")) << "the load shows ScreenDays";
     EXPECT_TRUE(main.buttonCalls.contains(qMakePair(ButtonInvert, false))) << "the view reset releases it";
-    EXPECT_TRUE(main.buttons.value(ButtonDay)) << "the window shows its period when it loads";
+    EXPECT_TRUE(main.isButtonDown(ButtonDay)) << "the window shows its period when it loads";
 
     main.buttonCalls.clear();
     w.GetMain(2);
@@ -142,8 +129,8 @@ TEST_F(ChartWindowTest, GetMainCaptionAndTheMainWindowsButtons) {
 
     main.buttons.clear();
     w.Form_Activate();
-    EXPECT_TRUE(main.buttons.value(ButtonDay));
-    EXPECT_FALSE(main.buttons.value(ButtonWeek));
+    EXPECT_TRUE(main.isButtonDown(ButtonDay));
+    EXPECT_FALSE(main.isButtonDown(ButtonWeek));
 }
 
 TEST_F(ChartWindowTest, ResizeRunsTheRedrawPath) {
@@ -249,4 +236,78 @@ TEST_F(ChartWindowTest, TheRateBoxFollowsTheRateAViewKeySets) {
     EXPECT_EQ(w.Text2->text(), QStringLiteral("0.1"));
     w.commands().KeyBoardDown(KeyPageDown);
     EXPECT_EQ(w.Text2->text(), QStringLiteral("0.05"));
+}
+
+// The rate box and the cycle toolbar keep the window system's colours under a dark colour table: the
+// chart's black shows through neither.
+TEST_F(ChartWindowTest, ThePanelsKeepTheirOwnColoursOverADarkChart) {
+    shared.ColorSet[ColorBack] = platform::rgbColor(0, 0, 0);
+    shared.ColorSet[ColorText] = platform::rgbColor(255, 255, 255);
+    frmDrawPic w(shared, nullptr, &model);
+    w.resize(640, 400);
+    w.show();
+    w.Command1_Click();
+    ASSERT_FALSE(w.Picture1->isHidden());
+    ASSERT_FALSE(w.Picture3->isHidden());
+    const QImage image = w.grab().toImage();
+    const QPoint behindTheChart = w.pPic1->geometry().center();
+    ASSERT_EQ(image.pixelColor(behindTheChart), QColor(Qt::black));
+    const struct {
+        QWidget* panel;
+        QPoint inside; // a point of the panel that none of its controls covers
+    } panels[] = {
+        {w.Picture1, {w.Label1->x() - 1, 1}},
+        {w.Picture3, {w.Picture3->width() - 1, w.Picture3->height() / 2}},
+    };
+    for (const auto& p : panels) {
+        const QColor own = p.panel->palette().color(QPalette::Window);
+        ASSERT_NE(own, QColor(Qt::black));
+        EXPECT_EQ(image.pixelColor(p.panel->mapTo(&w, p.inside)), own) << p.panel->objectName().toStdString();
+    }
+    // The label's text stands out from what is behind it.
+    EXPECT_NE(w.Label1->palette().color(QPalette::WindowText), w.Picture1->palette().color(QPalette::Window));
+}
+
+// Enter, Escape or Backspace on the chart opens the search with an empty box; the code typed after it
+// loads as typed, and a control character pasted into the box does not stay.
+TEST_F(ChartWindowTest, AControlCharacterOpensTheSearchButNeverReachesTheCode) {
+    useTextSource();
+    chart_test::writeGetFile(shared.source.DataPath, QStringLiteral("600000"), chart_test::risingBars(30));
+    frmDrawPic w(shared, nullptr, &model);
+    w.show();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace}) {
+        w.pPic1->setFocus();
+        QTest::keyClick(w.pPic1, key);
+        ASSERT_FALSE(w.Frame1->isHidden()) << key;
+        EXPECT_EQ(w.Text1->text(), QString()) << key;
+        QTest::keyClicks(w.Text1, QStringLiteral("600000"));
+        QTest::keyClick(w.Text1, Qt::Key_Return);
+        EXPECT_TRUE(w.Frame1->isHidden()) << key;
+        EXPECT_EQ(w.Text1->text(), QStringLiteral("600000")) << key;
+        EXPECT_EQ(w.state().BarCount(), 30) << key;
+        EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("600000 "))) << w.windowTitle().toStdString();
+    }
+    w.Text1->setText(QStringLiteral("\t600000\r\n"));
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("600000"));
+    EXPECT_EQ(w.state().Text1, QStringLiteral("600000"));
+}
+
+// The widest label the price read-out and the grids print stays whole inside either scale strip.
+TEST_F(ChartWindowTest, TheWidestLabelFitsEachScaleStrip) {
+    // Measured in the face the programs draw 宋体 with.
+    platform::installFontSubstitutes();
+    const auto restore = qScopeGuard([] { QFont::removeSubstitutions(QStringLiteral("宋体")); });
+    frmDrawPic w(shared, nullptr, &model);
+    w.show();
+    ASSERT_EQ(PriceLabelText(88888.888f).size(), 10); // a blank, five digits, the point, three decimals
+    const QString labels[] = {PriceLabelText(2243.863f), PriceLabelText(88888.888f),
+                              PriceLabelText(-9999.999f), indicators::gridLabel(88888.88f)};
+    for (platform::PictureBox* strip : {w.pScale, w.pScale2}) {
+        platform::Picture& pic = strip->picture();
+        ASSERT_EQ(pic.pixelWidth(), ScaleStripWidth);
+        for (const QString& label : labels) {
+            const double pixels = std::abs(pic.TextWidth(label) / pic.ScaleWidth()) * pic.pixelWidth();
+            EXPECT_LE(pixels, ScaleStripWidth) << strip->objectName().toStdString() << label.toStdString();
+        }
+    }
 }

@@ -1,4 +1,5 @@
 // The parameter dialogs offscreen: what each sends, when it closes, and what keeps it open.
+#include "chart/chart_state.h"
 #include "drawtools/ui/gann_set_dialog.h"
 #include "drawtools/ui/input_dialogs.h"
 
@@ -87,6 +88,22 @@ TEST(GannSetDialog, SendsRateAndCycle) {
             EXPECT_EQ(sent[0][0].toFloat(), c.sentRate);
             EXPECT_EQ(sent[0][1].value<qint16>(), c.sentCycle);
         }
+    }
+}
+
+// The cycle toolbar's net buttons step through the cycles of the net dialog's own presets, in the dialog's
+// order.
+TEST(GannSetDialog, ItsPresetsAreTheCyclesOfTheNetButtons) {
+    const chart::ChartState fresh;
+    for (int option = 0; option < 5; ++option) {
+        GannSet dialog;
+        QSignalSpy sent(&dialog, &GannSet::confirmed);
+        dialog.show();
+        QTest::mouseClick(dialog.Option1[size_t(option)], Qt::LeftButton);
+        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        ASSERT_EQ(sent.count(), 1);
+        EXPECT_EQ(sent[0][1].value<qint16>(), fresh.NetCycles[size_t(option + 1)])
+            << dialog.Option1[size_t(option)]->text().toStdString();
     }
 }
 

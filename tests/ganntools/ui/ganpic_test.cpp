@@ -177,6 +177,51 @@ TEST_F(GanpicWindow, BoxesWrittenFromOutsideDrawNothing) {
     EXPECT_EQ(w.Picture1->size(), QSize(167, 167));
 }
 
+// What the user types stays in the boxes through mouse moves, scrolling and the wheel's rings, and is
+// what "开始" draws.
+TEST_F(GanpicWindow, TypedInputsStayUntilACommandReadsThem) {
+    ganpic& w = open();
+    auto type = [](QLineEdit* box, const char* text) {
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    };
+    type(w.Text1, "7");
+    type(w.Text2, "100");
+    QTest::mouseClick(w.Option2, Qt::LeftButton);
+    QTest::mouseClick(w.Option5, Qt::LeftButton);
+    auto expectTyped = [&w](const char* when) {
+        EXPECT_EQ(w.Text1->text(), QStringLiteral("7")) << when;
+        EXPECT_EQ(w.Text2->text(), QStringLiteral("100")) << when;
+        EXPECT_TRUE(w.Option2->isChecked()) << when;
+        EXPECT_TRUE(w.Option5->isChecked()) << when;
+    };
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 60), w.Picture1->mapToGlobal(QPointF(50, 60)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Picture1, &move);
+    expectTyped("after a mouse move");
+    w.HScroll1->setValue(100);
+    w.VScroll1->setValue(200);
+    expectTyped("after scrolling");
+
+    // A time chart without a start date: the typed choice is read.
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(messages.texts[0], ganntools::GannDateMessage);
+    expectTyped("after the date message");
+
+    QTest::mouseClick(w.Option1, Qt::LeftButton);
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_EQ(w.controller().F_lun, 7);
+    EXPECT_EQ(w.controller().F_StartCoun, 100.0f);
+    EXPECT_EQ(w.controller().F_ZcOZl, 0); // "支持"
+    ASSERT_TRUE(w.controller().jobRunning());
+    type(w.Text3, "2.5"); // while the rings are drawn
+    waitForWheel();
+    EXPECT_EQ(w.Text3->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("7"));
+    EXPECT_EQ(w.Command1->text(), QStringLiteral("开始"));
+}
+
 TEST_F(GanpicWindow, DraggingPansTheChart) {
     ganpic& w = open();
     w.stx[1]->trigger();

@@ -46,8 +46,8 @@ BarSeries hardSeries(int count, unsigned seed) {
 }
 
 // The averages of the chart over the pane, the price ones in `price`, the volume ones in `volume`.
-template <class Pic> void drawAverages(Pic& pic, const IndicatorView& view, const ValueRange& price,
-                                       const ValueRange& volume) {
+template <class Pic>
+void drawAverages(Pic& pic, const IndicatorView& view, const ValueRange& price, const ValueRange& volume) {
     const int periods[] = {5, 10, 20, 30, 60};
     const Color colours[] = {platform::rgbColor(200, 0, 0), platform::rgbColor(0, 150, 0),
                              platform::rgbColor(0, 0, 200), platform::rgbColor(200, 0, 200),
@@ -83,11 +83,13 @@ TEST(AveragePixels, RasterEqualsEverySegmentDrawnAsALine) {
                     const ValueRange volume{narrow ? volumeTop / 3 : volumeTop, narrow ? volumeTop / 6 : 0};
                     // The width in twips or in pixels: slot edges fall anywhere in a pixel.
                     const bool twips = scroll != -7;
-                    SCOPED_TRACE(std::to_string(shown) + " bars, width " + std::to_string(width) + ", scroll " +
-                                 std::to_string(scroll) + (narrow ? ", narrow range" : ", whole range"));
+                    SCOPED_TRACE(std::to_string(shown) + " bars, width " + std::to_string(width) +
+                                 ", scroll " + std::to_string(scroll) +
+                                 (narrow ? ", narrow range" : ", whole range"));
                     platform::RasterPicture raster(width, 675);
                     testing_pictures::SegmentPainterPicture painter(width, 675);
-                    for (platform::Picture* pic : std::initializer_list<platform::Picture*>{&raster, &painter}) {
+                    for (platform::Picture* pic :
+                         std::initializer_list<platform::Picture*>{&raster, &painter}) {
                         pic->setAutoRedraw(true);
                         pic->setScale(0, 0, twips ? width * 15.0 : double(width), 1);
                     }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -241,4 +242,75 @@ TEST_F(WindowTest, FolderPickerShowsAndChoosesFolders) {
     const QString before = picker.currentDrive();
     EXPECT_FALSE(picker.chooseDrive(picker.drives()->count() + 3));
     EXPECT_EQ(picker.currentDrive(), before);
+}
+
+namespace {
+
+// True when the folder list shows `folder` marked and in view, its parents opened.
+bool showsInView(const FolderPicker& picker, const QString& folder) {
+    QTreeView* view = picker.folders();
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid() || picker.markedFolder() != folder)
+        return false;
+    for (QModelIndex p = current.parent(); p.isValid() && p != view->rootIndex(); p = p.parent())
+        if (!view->isExpanded(p))
+            return false;
+    const QRect item = view->visualRect(current);
+    return !item.isEmpty() && view->viewport()->rect().contains(item);
+}
+
+// Shows the window and lets each folder list read every folder above its folder: the rows that arrive
+// push the marked folder down.
+void showAndLoad(QWidget& window, const std::vector<std::pair<const FolderPicker*, QString>>& lists) {
+    QStringList above;
+    auto loaded = std::make_shared<std::vector<QStringList>>(lists.size());
+    for (size_t i = 0; i < lists.size(); ++i) {
+        QObject::connect(qobject_cast<QFileSystemModel*>(lists[i].first->folders()->model()),
+                         &QFileSystemModel::directoryLoaded, &window,
+                         [loaded, i](const QString& path) { (*loaded)[i] << QDir::cleanPath(path); });
+    }
+    window.show();
+    const auto allLoaded = [&] {
+        for (size_t i = 0; i < lists.size(); ++i) {
+            for (QDir d(lists[i].second); d.cdUp();) {
+                if (!(*loaded)[i].contains(QDir::cleanPath(d.path())))
+                    return false;
+                if (d.isRoot())
+                    break;
+            }
+        }
+        return true;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(allLoaded, 10000));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents(); // the model's sort after the last rows
+}
+
+} // namespace
+
+// The folder lists open at the folder in the box above them, deep in a crowded tree, not at the drive's top.
+TEST_F(WindowTest, FolderListsOpenAtTheFolderInTheBox) {
+    for (int i = 0; i < 40; ++i)
+        mkdir(QStringLiteral("crowd%1").arg(i, 2, 10, QLatin1Char('0')));
+    for (int i = 0; i < 40; ++i)
+        mkdir(QStringLiteral("zz/deep/%1").arg(i, 2, 10, QLatin1Char('0')));
+    const QString quotes = mkdir("zz/deep/quotes");
+    QFile f(program.path() + "/dateset.dat");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(" 0 \r\n" + quotes.toUtf8() + "\r\n");
+    f.close();
+
+    DataSet dialog(ProgramVariant::Quillon, program.path(), source);
+    showAndLoad(dialog, {{dialog.Dir1, quotes}});
+    EXPECT_TRUE(showsInView(*dialog.Dir1, quotes));
+
+    const QString target = mkdir("zz/deep/39");
+    QFile c(program.path() + "/Cdateset.dat");
+    ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+    c.write(" 0 \r\n" + target.toUtf8() + "\r\n");
+    c.close();
+    DataCon window(program.path(), DataSource{0, quotes});
+    showAndLoad(window, {{window.Dir1, quotes}, {window.Dir2, target}});
+    EXPECT_TRUE(showsInView(*window.Dir1, quotes));
+    EXPECT_TRUE(showsInView(*window.Dir2, target));
 }

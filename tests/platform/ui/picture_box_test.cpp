@@ -2,9 +2,12 @@
 // and the screen showing the transient layer over the persistent image.
 #include "platform/ui/picture_box.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace platform;
 
@@ -104,6 +107,62 @@ TEST(PictureBox, ScreenShowsTheTransientLayerOverThePersistentImage) {
     pic.Refresh();
     shown = box.grab().toImage();
     EXPECT_EQ(shown.pixelColor(50, 30), QColor(0, 128, 0));
+}
+
+// A picture box that keeps the region each paint was asked for.
+class PaintedBox : public PictureBox {
+public:
+    QRegion painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        painted += event->region();
+        PictureBox::paintEvent(event);
+    }
+};
+
+// Processes events until a paint has come, and gives the region painted since the last call.
+QRegion paintedOnce(PaintedBox& box) {
+    box.painted = QRegion();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box.painted.isEmpty(); }));
+    QCoreApplication::processEvents();
+    return std::exchange(box.painted, QRegion());
+}
+
+TEST(PictureBox, AMoveRepaintsOnlyWhatItChangedAndAClearEverything) {
+    PaintedBox box;
+    box.resize(400, 300);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    RasterPicture& pic = box.picture();
+    pic.setAutoRedraw(true);
+    pic.FilledBox(0, 0, 399, 299, rgbColor(0, 128, 0));
+    paintedOnce(box);
+
+    // Two moves of a cross-hair: each repaints the lines it cleared and those it drew, no more than a few
+    // pixels around them.
+    const QRegion whole(0, 0, 400, 300);
+    const int moves[][2] = {{100, 80}, {250, 190}};
+    QRegion previous;
+    pic.setAutoRedraw(false);
+    for (const auto& m : moves) {
+        pic.Cls();
+        pic.Line(m[0], 0, m[0], 300, rgbColor(255, 0, 0));
+        pic.Line(0, m[1], 400, m[1], rgbColor(255, 0, 0));
+        const QRegion lines = QRegion(m[0], 0, 1, 300) + QRegion(0, m[1], 400, 1);
+        const QRegion painted = paintedOnce(box);
+        QRegion near;
+        for (const QRect& r : lines + previous)
+            near += r.adjusted(-4, -4, 4, 4);
+        EXPECT_TRUE((lines + previous - painted).isEmpty()) << "the old and new lines are repainted";
+        EXPECT_TRUE((painted - near).isEmpty()) << "and a few pixels around them, no more";
+        previous = lines;
+    }
+    EXPECT_EQ(box.grab().toImage().pixelColor(100, 50), QColor(0, 128, 0)) << "the old line is gone";
+
+    pic.setAutoRedraw(true);
+    pic.Cls();
+    EXPECT_EQ(paintedOnce(box), whole);
 }
 
 } // namespace

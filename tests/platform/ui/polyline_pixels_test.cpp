@@ -109,7 +109,8 @@ TEST(PolylinePixels, EqualLineFromEachPointToTheNext) {
                 for (const double far : {3000.0, 1.0e6}) {
                     SCOPED_TRACE(std::to_string(pane.width) + "x" + std::to_string(pane.height) +
                                  (pane.twips ? " twips, " : " pixels, ") + std::to_string(count) +
-                                 " points, scroll " + std::to_string(scroll) + ", far " + std::to_string(far));
+                                 " points, scroll " + std::to_string(scroll) + ", far " +
+                                 std::to_string(far));
                     platform::RasterPicture raster(pane.width, pane.height);
                     scaleTo(raster, pane);
                     const std::vector<QPointF> a = wander(raster, count, scroll, far, rng);
@@ -166,8 +167,8 @@ TEST(PolylinePixels, SlotPolylinesEqualLineFromEachPointToTheNext) {
         for (const int count : {180, 2000, 20000}) {
             for (const double far : {3000.0, 1.0e6}) {
                 SCOPED_TRACE(std::to_string(pane.width) + "x" + std::to_string(pane.height) +
-                             (pane.twips ? " twips, " : " pixels, ") + std::to_string(count) + " values, far " +
-                             std::to_string(far));
+                             (pane.twips ? " twips, " : " pixels, ") + std::to_string(count) +
+                             " values, far " + std::to_string(far));
                 platform::RasterPicture raster(pane.width, pane.height);
                 testing_pictures::SegmentPainterPicture painter(pane.width, pane.height);
                 SegmentRasterPicture lines(pane.width, pane.height);
@@ -214,7 +215,8 @@ TEST(PolylinePixels, SlotsOnColumnEdgesFallInTheColumnsLineGivesThem) {
                 v = value(rng);
             const double slot = raster.pixelsToUnitsX(pixelsPerSlot);
             for (Picture* pic : std::initializer_list<Picture*>{&raster, &painter})
-                pic->SlotPolyline(slot, 1, values.data(), qsizetype(values.size()), platform::rgbColor(200, 0, 0));
+                pic->SlotPolyline(slot, 1, values.data(), qsizetype(values.size()),
+                                  platform::rgbColor(200, 0, 0));
             EXPECT_EQ(differingPixels(raster.persistentImage(), painter.image()), "");
         }
     }
@@ -236,7 +238,8 @@ TEST(PolylinePixels, JoinsOfNeighbouringColumnsEqualTheirLines) {
                 testing_pictures::SegmentPainterPicture painter(pane.width, pane.height);
                 scaleTo(raster, pane);
                 scaleTo(painter, pane);
-                // Four columns from column 1 (or 0 for the first trials), a value on a row's middle or its edge.
+                // Four columns from column 1 (or 0 for the first trials), a value on a row's middle or its
+                // edge.
                 const int firstColumn = trial < 40 ? 0 : 1;
                 std::vector<float> values;
                 std::string trace;

@@ -205,7 +205,8 @@ TEST(RasterDirectWrites, StackedColumnStrokesReadOnce) {
 // by run. Read at the end, the column holds the painter's pixels.
 TEST(RasterDirectWrites, ManySpansInOneColumnWithGaps) {
     std::mt19937 rng(61);
-    std::uniform_int_distribution<int> row(-3, 80), height(0, 6), kind(0, 3), colour(0, 0xffffff), stretch(1, 90);
+    std::uniform_int_distribution<int> row(-3, 80), height(0, 6), kind(0, 3), colour(0, 0xffffff),
+        stretch(1, 90);
     std::uniform_real_distribution<double> jitter(-0.45, 0.45);
     for (int trial = 0; trial < 200; ++trial) {
         platform::RasterPicture raster(3, 78);
@@ -307,9 +308,9 @@ TEST(RasterDirectWrites, StrokesInOneCallDrawWhatOneCallEachDraws) {
 }
 
 // Long runs of strokes in one pixel column, as bars narrower than a pixel give: the later strokes cover the
-// earlier ones in many ways (inside, overlapping, apart with a gap, the same rows, one row), some reach far out
-// of the image, land a hair from a pixel's edge or are no number, and now and then a stroke in another column
-// or across two breaks the run. One call draws what one call each draws.
+// earlier ones in many ways (inside, overlapping, apart with a gap, the same rows, one row), some reach far
+// out of the image, land a hair from a pixel's edge or are no number, and now and then a stroke in another
+// column or across two breaks the run. One call draws what one call each draws.
 TEST(RasterDirectWrites, RunsInOneColumnDrawWhatOneCallEachDraws) {
     std::mt19937 rng(47);
     std::uniform_int_distribution<int> kind(0, 2), colour(0, 0xffffff), runLength(1, 40), rowOf(-3, 42);
@@ -349,9 +350,15 @@ TEST(RasterDirectWrites, RunsInOneColumnDrawWhatOneCallEachDraws) {
                 const int r1 = centre + int(rng() % 9) - 4, r2 = centre + int(rng() % 9) - 4;
                 // Half of them in one of two colours, so that spans of one colour meet, overlap or miss
                 // each other by a row.
-                const platform::Color c = rng() % 2 ? (rng() % 2 ? 0x102030 : 0x302010) : colour(rng) & 0x3f3f3f;
-                platform::Stroke st{kd, c, x, y(r1),
-                                    kd == platform::StrokeKind::Line ? x : one.fromPixelX(column + inside(rng)), y(r2)};
+                const platform::Color c =
+                    rng() % 2 ? (rng() % 2 ? 0x102030 : 0x302010) : colour(rng) & 0x3f3f3f;
+                platform::Stroke st{
+                    kd,
+                    c,
+                    x,
+                    y(r1),
+                    kd == platform::StrokeKind::Line ? x : one.fromPixelX(column + inside(rng)),
+                    y(r2)};
                 if (rng() % 20 == 0)
                     st.x2 = one.fromPixelX(column + 1 + inside(rng)); // across two columns
                 strokes.push_back(st);

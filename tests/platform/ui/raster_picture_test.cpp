@@ -2,6 +2,7 @@
 #include "platform/raster_picture.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -354,7 +355,7 @@ TEST(RasterPicture, ZeroSizeDrawsNothingAndDoesNotCrash) {
     EXPECT_EQ(pic.ScaleWidth(), 0);
 }
 
-TEST(RasterPicture, ChangeListenerHearsOncePerFlush) {
+TEST(RasterPicture, ChangeListenerHearsTheFirstChangeAfterTheChangesWereTaken) {
     RasterPicture pic(10, 10);
     int calls = 0;
     pic.setChangeListener([&] { ++calls; });
@@ -363,7 +364,113 @@ TEST(RasterPicture, ChangeListenerHearsOncePerFlush) {
     EXPECT_EQ(calls, 1);
     pic.flush();
     pic.PSet(1, 1, Red);
+    EXPECT_EQ(calls, 1) << "changes not taken yet";
+    EXPECT_FALSE(pic.takeChanges().isEmpty());
+    EXPECT_TRUE(pic.takeChanges().isEmpty());
+    pic.Line(100, 100, 200, 200); // off the image: nothing changes
+    EXPECT_EQ(calls, 1);
+    pic.PSet(1, 1, Red);
     EXPECT_EQ(calls, 2);
+}
+
+qint64 areaOf(const QRegion& region) {
+    qint64 area = 0;
+    for (const QRect& r : region)
+        area += qint64(r.width()) * r.height();
+    return area;
+}
+
+// A screen repainted only where the picture reports changes shows what the picture holds, after any
+// primitive on either layer, any clear and any refresh; a cross-hair moved over a chart repaints slivers.
+TEST(RasterPicture, RepaintingOnlyTheChangesKeepsTheScreenRight) {
+    RasterPicture pic(300, 200);
+    ASSERT_TRUE(pic.setScale(0, 50, 120, -50));
+    QImage screen(300, 200, QImage::Format_RGB32);
+    auto repaint = [&] {
+        const QRegion changed = pic.takeChanges();
+        QPainter painter(&screen);
+        pic.compose(painter, changed);
+        return changed;
+    };
+    pic.setAutoRedraw(true);
+    pic.FilledBox(10, 10, 40, 40, Red);
+    repaint();
+    screen.fill(Qt::black); // what the first full repaint must cover
+    pic.Cls();
+    pic.FilledBox(10, 10, 40, 40, Red);
+    EXPECT_EQ(repaint(), QRegion(0, 0, 300, 200)) << "a persistent clear changes everything";
+    EXPECT_EQ(screen, pic.composed());
+
+    // The cross-hair of a few moves: each repaints the old one and the new one, a small part of the pane.
+    pic.setAutoRedraw(false);
+    for (int move = 0; move < 5; ++move) {
+        const double x = 20 + move * 17.5, y = 12 + move * 6.25;
+        pic.Cls();
+        pic.Line(x, 0, x, 50, Blue);
+        pic.Line(0, y, 120, y, Blue);
+        const QRegion changed = repaint();
+        EXPECT_EQ(screen, pic.composed()) << move;
+        EXPECT_LT(areaOf(changed), 300 * 200 / 5) << move;
+    }
+
+    std::mt19937 rng(9);
+    std::uniform_real_distribution<double> x(-30, 150), y(-20, 70), r(0, 60), angle(-7, 7);
+    std::uniform_int_distribution<int> kind(0, 10), style(0, 4), width(1, 3), many(1, 30);
+    for (int round = 0; round < 300; ++round) {
+        pic.setAutoRedraw(round % 7 == 0);
+        pic.setDrawStyle(style(rng));
+        pic.setDrawWidth(width(rng));
+        for (int i = many(rng); i-- > 0;) {
+            switch (kind(rng)) {
+            case 0:
+                pic.Box(x(rng), y(rng), x(rng), y(rng), Blue);
+                break;
+            case 1:
+                pic.FilledBox(x(rng), y(rng), x(rng), y(rng), Blue ^ (round << 3));
+                break;
+            case 2:
+                pic.Circle(x(rng), y(rng), r(rng), Red, angle(rng), angle(rng), 0.5 + r(rng) / 30);
+                break;
+            case 3:
+                pic.PSet(x(rng), y(rng), Red);
+                break;
+            case 4:
+                pic.setCurrentX(x(rng));
+                pic.setCurrentY(y(rng));
+                pic.Print(QStringLiteral("交:5 自:2003-6-25"));
+                break;
+            case 5:
+                pic.setCurrentX(x(rng));
+                pic.setCurrentY(y(rng));
+                pic.PrintRotated(QStringLiteral("45.5"), angle(rng) * 50);
+                break;
+            case 6: {
+                std::vector<QPointF> points;
+                for (int k = 0; k < 40; ++k)
+                    points.emplace_back(x(rng), y(rng));
+                pic.Polyline(points, Blue);
+                break;
+            }
+            case 7: {
+                std::vector<float> values;
+                for (int k = 0; k < 300; ++k)
+                    values.push_back(float(y(rng)));
+                pic.SlotPolyline(0.4, 2, values.data(), qsizetype(values.size()), Red);
+                break;
+            }
+            case 8:
+                if (i % 5 == 0)
+                    pic.Cls();
+                else
+                    pic.Refresh();
+                break;
+            default:
+                pic.Line(x(rng), y(rng), x(rng), y(rng), Red);
+            }
+        }
+        repaint();
+        ASSERT_EQ(screen, pic.composed()) << "round " << round;
+    }
 }
 
 } // namespace

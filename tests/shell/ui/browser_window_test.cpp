@@ -138,7 +138,7 @@ TEST(BrowserMenu, EachChoiceOpensAnotherWindowAtTheHomePage) {
     shell::frmMain main(shared, store);
     static std::vector<FakeBrowserView*> made;
     made.clear();
-    shell::plugBrowser(main, [] {
+    main.setBrowserViewMaker([] {
         auto view = std::make_unique<FakeBrowserView>(new QWidget);
         made.push_back(view.get());
         return std::unique_ptr<shell::BrowserView>(std::move(view));
@@ -156,6 +156,20 @@ TEST(BrowserMenu, EachChoiceOpensAnotherWindowAtTheHomePage) {
     EXPECT_EQ(made[1]->calls, QStringList{QStringLiteral("navigate ") + shell::ProductHomePage});
     // A chart command does not go to a web window.
     EXPECT_EQ(main.activeChart(), nullptr);
+}
+
+TEST(BrowserMenu, AViewThatCannotBeMadeOpensNoWindow) {
+    QTemporaryDir dir;
+    chart::ChartShared shared;
+    shared.programFolder = dir.path();
+    platform::SettingsStore store(dir.filePath("placement.ini"));
+    shell::frmMain main(shared, store);
+    // As the plugin loader does when the web engine cannot be loaded (it tells why itself).
+    main.setBrowserViewMaker([] { return std::unique_ptr<shell::BrowserView>(); });
+    main.show();
+    const qsizetype before = main.mdiArea()->subWindowList().size();
+    main.action(QStringLiteral("mnuViewWebBrowser"))->trigger();
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), before);
 }
 
 } // namespace

@@ -49,7 +49,6 @@ struct DiaryWindow : ::testing::Test {
         shared.programFolder = dir.path();
         store = std::make_unique<platform::SettingsStore>(dir.filePath("placement.ini"));
         main = std::make_unique<shell::frmMain>(shared, *store);
-        shell::plugDiary(*main);
         main->resize(900, 700);
         main->show();
         platform::setMessageSink(&sink);

@@ -213,6 +213,59 @@ TEST_F(GannWindowsFixture, EachToggledToolWindowsCloseBoxReleasesItsItemAndButto
     }
 }
 
+// Over a maximised chart, each fixed child opens with its caption at its own size, the chart stays
+// maximised, and the item, the button and the window stay in step: the next press closes it.
+TEST_F(GannWindowsFixture, FixedChildrenOverAMaximisedChartKeepTheirCaptionAndTheirMarks) {
+    main->resize(1200, 900);
+    chart::frmDrawPic* chartWindow = main->NewChartWindow();
+    auto* chartSub = qobject_cast<QMdiSubWindow*>(chartWindow->parentWidget());
+    ASSERT_NE(chartSub, nullptr);
+    chartSub->showMaximized();
+    settle();
+    const struct {
+        const char* item;
+        int button;
+        std::function<QWidget*()> loaded;
+    } windows[] = {
+        {"mnuTimeRound", 13, [this] { return static_cast<QWidget*>(gann->loadedTimeCircle()); }},
+        {"mnuPriceRound", 14, [this] { return static_cast<QWidget*>(gann->loadedPriceCircle()); }},
+        {"mnuTimeCalc", 15, [this] { return static_cast<QWidget*>(gann->loadedDay2Day()); }},
+    };
+    for (const auto& w : windows) {
+        QAction* item = main->action(QString::fromLatin1(w.item));
+        ASSERT_NE(item, nullptr) << w.item;
+        item->trigger();
+        settle();
+        QWidget* window = w.loaded();
+        ASSERT_NE(window, nullptr) << w.item;
+        auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        ASSERT_NE(sub, nullptr) << w.item;
+        EXPECT_TRUE(sub->isVisible()) << w.item;
+        EXPECT_FALSE(sub->isMaximized()) << w.item;
+        EXPECT_EQ(sub->size(), sub->minimumSize()) << w.item;
+        EXPECT_GT(window->y(), 0) << w.item; // below its caption
+        EXPECT_EQ(main->mdiArea()->activeSubWindow(), sub) << w.item;
+        EXPECT_TRUE(chartSub->isMaximized()) << w.item;
+        EXPECT_TRUE(item->isChecked()) << w.item;
+        EXPECT_EQ(main->buttonValue(w.button), 1) << w.item;
+
+        item->trigger(); // the second press closes it
+        settle();
+        EXPECT_EQ(w.loaded(), nullptr) << w.item;
+        EXPECT_FALSE(item->isChecked()) << w.item;
+        EXPECT_EQ(main->buttonValue(w.button), 0) << w.item;
+        EXPECT_TRUE(chartSub->isMaximized()) << w.item;
+    }
+    // A chart opened then still takes the maximised state over, as between charts.
+    main->action(QStringLiteral("mnuTimeRound"))->trigger();
+    chart::frmDrawPic* second = main->NewChartWindow();
+    settle();
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(second->parentWidget())->isMaximized());
+    EXPECT_FALSE(chartSub->isMaximized());
+    EXPECT_FALSE(qobject_cast<QMdiSubWindow*>(gann->loadedTimeCircle()->parentWidget())->isMaximized());
+    EXPECT_TRUE(main->action(QStringLiteral("mnuTimeRound"))->isChecked());
+}
+
 TEST_F(GannWindowsFixture, SetQCriLoadsTheProjectionHiddenAndCalculatesNothing) {
     chart::frmDrawPic* chartWindow = main->NewChartWindow();
     ASSERT_NE(chartWindow, nullptr);

@@ -3,6 +3,7 @@
 #include "chart/ui/chart_window.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
+#include "platform/ui/picture_box.h"
 #include "shell/ui/main_commands_ui.h"
 #include "shell/ui/main_window.h"
 
@@ -10,13 +11,17 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QDate>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -38,21 +43,38 @@ struct FakeToolWindow : shell::ToolWindow {
     }
 };
 
+// The main window with four of its windows watched instead of shown: the diaries, the spiral projection,
+// the web windows and the settings dialog.
+struct WatchedMain : shell::frmMain {
+    using frmMain::frmMain;
+    std::vector<QString> diaries;
+    int helixShown = 0;
+    qint16 kindWhenHelixShown = -1;
+    QStringList browserAddresses;
+    int settingsShown = 0;
+
+    void openDiary(const QString& caption, const QString&) override { diaries.push_back(caption); }
+    void showFrmHelix() override {
+        ++helixShown;
+        kindWhenHelixShown = MainCommands::of(*this)->CycleCalcKind;
+    }
+    void showFrmBrowser(const QString& StartingAddress) override { browserAddresses << StartingAddress; }
+    void showSystemSet() override { ++settingsShown; }
+};
+
 struct MainFixture : ::testing::Test {
     QTemporaryDir dir;
     chart::ChartShared shared;
     std::unique_ptr<platform::SettingsStore> store;
-    std::unique_ptr<shell::frmMain> main;
+    std::unique_ptr<WatchedMain> main;
     MainCommands* commands = nullptr;
-    std::vector<QString> diaries;
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         shared.programFolder = dir.path();
         store = std::make_unique<platform::SettingsStore>(dir.filePath("placement.ini"));
-        main = std::make_unique<shell::frmMain>(shared, *store);
+        main = std::make_unique<WatchedMain>(shared, *store);
         main->FillToolbarMenus();
-        main->setDiaryOpener([this](const QString& caption, const QString&) { diaries.push_back(caption); });
         commands = MainCommands::of(*main);
         ASSERT_NE(commands, nullptr);
         main->show();
@@ -120,7 +142,7 @@ TEST_F(MainFixture, ChartCommandsReachOnlyAChartWindow) {
         EXPECT_EQ(chartWin->state().KLineSel, before.KLineSel);
         EXPECT_EQ(chartWin->state().Inverted, before.Inverted);
         EXPECT_EQ(chartWin->state().DrawList.at(1).DrawKind, 5);
-        EXPECT_TRUE(diaries.empty());
+        EXPECT_TRUE(main->diaries.empty());
     }
     item("mnuCrossCur")->setChecked(true);
     activate(chartWin); // its activation shows its own state again: the cross-hair is off
@@ -132,7 +154,7 @@ TEST_F(MainFixture, ChartCommandsReachOnlyAChartWindow) {
     click(item("mnuDrawAngle1", 7));
     EXPECT_EQ(chartWin->state().Tools.DrawAngleKind, 7);
     clickButton(16);
-    EXPECT_EQ(diaries.size(), 1u);
+    EXPECT_EQ(main->diaries.size(), 1u);
     clickButton(22);
     EXPECT_EQ(chartWin->state().DrawList.at(1).DrawKind, 0);
 }
@@ -140,7 +162,7 @@ TEST_F(MainFixture, ChartCommandsReachOnlyAChartWindow) {
 TEST_F(MainFixture, NoChildSendsNothing) {
     ASSERT_EQ(main->ActiveForm(), nullptr);
     clickChartCommands(*this);
-    EXPECT_TRUE(diaries.empty());
+    EXPECT_TRUE(main->diaries.empty());
 }
 
 TEST_F(MainFixture, InvertButtonSendsItsNewValue) {
@@ -369,27 +391,20 @@ TEST_F(MainFixture, PrintsTheActiveChildIntoAPdfFile) {
 }
 
 TEST_F(MainFixture, CycleCalculatorSetsItsKindAndShowsTheProjection) {
-    int shown = 0;
-    qint16 kindWhenShown = -1;
-    commands->windows().FrmHelix = [&] {
-        ++shown;
-        kindWhenShown = commands->CycleCalcKind;
-    };
     click(item("mnuCycleCalc1", 3));
     EXPECT_EQ(commands->CycleCalcKind, 3);
-    EXPECT_EQ(kindWhenShown, 3);
+    EXPECT_EQ(main->kindWhenHelixShown, 3);
     EXPECT_TRUE(item("mnuCycleCalc1", 3)->isChecked());
     EXPECT_FALSE(item("mnuCycleCalc1", 1)->isChecked());
     click(item("mnuCycleCalc1", 1));
     EXPECT_EQ(commands->CycleCalcKind, 1);
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(main->helixShown, 2);
 }
 
 TEST_F(MainFixture, WebWindowMenuOpensANewOneEachTime) {
-    QStringList addresses;
-    commands->windows().frmBrowser = [&](const QString& address) { addresses << address; };
     click(item("mnuViewWebBrowser"));
     click(item("mnuViewWebBrowser"));
+    const QStringList& addresses = main->browserAddresses;
     ASSERT_EQ(addresses.size(), 2);
     EXPECT_TRUE(addresses[0].startsWith("https://www.example.com"));
 }
@@ -408,3 +423,29 @@ TEST_F(MainFixture, TilesTheChildrenOneAboveTheOther) {
 }
 
 } // namespace
+
+// A dialog that closes hands the focus back to the main window, whose shortcuts then reach their commands
+// rather than the chart's quick search.
+TEST_F(MainFixture, ShortcutsReachTheirCommandsWhenTheFocusComesBackFromADialog) {
+    const int& opened = main->settingsShown;
+    chart::frmDrawPic* chartWindow = main->NewChartWindow();
+    chartWindow->pPic1->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), main.get());
+    for (int round = 1; round <= 2; ++round) {
+        {
+            QDialog dialog(main.get());
+            dialog.setModal(true);
+            dialog.show();
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::activeWindow(), &dialog);
+            dialog.close();
+            QApplication::processEvents();
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), main.get()) << round;
+        QTest::keyClick(chartWindow->pPic1, Qt::Key_I, Qt::ControlModifier);
+        EXPECT_EQ(opened, round);
+        EXPECT_TRUE(chartWindow->Frame1->isHidden()) << round;
+    }
+}

@@ -234,20 +234,20 @@ TEST_F(MainWindowTest, PaletteHidesWhileMinimisedOnlyWhenItsItemIsChecked) {
     platform::SettingsStore store(settingsFile);
     frmMain w(shared, store);
     w.show();
-    QWidget palette;
-    w.setPaletteWindow(&palette);
+    QWidget* palette = w.paletteWindow();
+    ASSERT_NE(palette, nullptr);
     w.action(QStringLiteral("mnuDrawTools"))->setChecked(true);
-    palette.show();
+    palette->show();
     w.setWindowState(Qt::WindowMinimized);
-    EXPECT_TRUE(palette.isHidden());
+    EXPECT_TRUE(palette->isHidden());
     w.setWindowState(Qt::WindowNoState);
-    EXPECT_FALSE(palette.isHidden());
+    EXPECT_FALSE(palette->isHidden());
 
     w.action(QStringLiteral("mnuDrawTools"))->setChecked(false);
-    palette.hide();
+    palette->hide();
     w.setWindowState(Qt::WindowMinimized);
     w.setWindowState(Qt::WindowNoState);
-    EXPECT_TRUE(palette.isHidden()) << "with the item clear the palette stays closed";
+    EXPECT_TRUE(palette->isHidden()) << "with the item clear the palette stays closed";
 }
 
 TEST_F(MainWindowTest, ChartWindowsAreTheActiveChildAndListedInTheWindowMenu) {

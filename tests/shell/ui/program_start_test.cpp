@@ -89,3 +89,33 @@ TEST(ProgramStart, SecondCopyShowsTheMessageAndEndsWhileTheFirstKeepsItsLock) {
     EXPECT_EQ(next.exitCode(), 0);
     EXPECT_TRUE(next.readAllStandardOutput().trimmed().isEmpty());
 }
+
+TEST(ProgramStart, NoWebEngineIsMappedUntilTheWebWindowOpens) {
+    QTemporaryDir dir;
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Under AddressSanitizer the system's web engine trips the new/delete size check, and it and fontconfig
+    // leave memory at exit, with no frame of ours.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":new_delete_type_mismatch=0"));
+    QFile suppressions(dir.filePath(QStringLiteral("lsan.supp")));
+    ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly));
+    suppressions.write("leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n");
+    suppressions.close();
+    env.insert(QStringLiteral("LSAN_OPTIONS"), env.value(QStringLiteral("LSAN_OPTIONS")) +
+                                                   QStringLiteral(":suppressions=") +
+                                                   suppressions.fileName());
+    probe.setProcessEnvironment(env);
+    probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillon_start_probe"),
+                {QStringLiteral("--first-paint"), dir.path(), QStringLiteral("--open-web")});
+    ASSERT_TRUE(probe.waitForFinished(120000));
+    const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
+    // The first chart painted with the web engine nowhere in the process ...
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("first_paint_ms=")));
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("webengine_mapped=0"))) << lines[0].toStdString();
+    // ... which the first web window then loads.
+    EXPECT_EQ(lines[1], QStringLiteral("web_windows=1 webengine_mapped=1"));
+    EXPECT_EQ(probe.exitCode(), 0);
+}

@@ -1,5 +1,6 @@
-// BrowserView over QWebEngineView: its history decides whether Back and Forward go anywhere.
-#include "shell/ui/web/web_view.h"
+// The web-engine plugin library: BrowserView over QWebEngineView, whose history decides whether Back and
+// Forward go anywhere.
+#include "shell/browser.h"
 
 #include <QPointer>
 #include <QWebEngineHistory>
@@ -52,8 +53,14 @@ private:
 
 } // namespace
 
-std::unique_ptr<BrowserView> makeWebEngineView() {
-    return std::make_unique<WebEngineView>();
-}
+class WebEnginePlugin : public QObject, public BrowserViewPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QuillonBrowserViewPlugin_iid)
+    Q_INTERFACES(shell::BrowserViewPlugin)
+public:
+    std::unique_ptr<BrowserView> makeView() override { return std::make_unique<WebEngineView>(); }
+};
 
 } // namespace shell
+
+#include "web_view.moc"

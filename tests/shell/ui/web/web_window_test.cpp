@@ -1,7 +1,7 @@
-// The web window over a real page view, offscreen: two pages in a temporary folder, visited by the
-// starting address, the address box and Back.
+// The web window over a real page view from the web-engine plugin, offscreen: two pages in a temporary
+// folder, visited by the starting address, the address box and Back.
 #include "shell/ui/browser_window.h"
-#include "shell/ui/web/web_view.h"
+#include "shell/web_plugin.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,9 @@ TEST(WebWindow, VisitsTwoPagesAndGoesBack) {
     QMdiArea area;
     area.resize(800, 600);
     area.show();
-    shell::frmBrowser* browser = shell::openBrowserWindow(area, shell::makeWebEngineView(), a);
+    std::unique_ptr<shell::BrowserView> view = shell::loadWebEngineView();
+    ASSERT_NE(view, nullptr) << "the web plugin beside the test";
+    shell::frmBrowser* browser = shell::openBrowserWindow(area, std::move(view), a);
     ASSERT_TRUE(QTest::qWaitFor([&] { return browser->windowTitle() == "Page A"; }, 20000))
         << browser->windowTitle().toStdString();
     EXPECT_EQ(items(browser->cboAddress()), QStringList{a});

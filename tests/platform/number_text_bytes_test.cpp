@@ -1,7 +1,6 @@
 // The byte-buffer number text against numText itself, on the values where a shortcut goes wrong: ties at
 // the seventh digit, carries into the next power of ten, the edges of the positional form, prices in
-// thousandths, whole volumes, and a sweep over random bit patterns.
-#include "platform/number_chars.h"
+// thousandths, whole volumes, and sweeps over random bit patterns and integers.
 #include "platform/number_text.h"
 
 #include <QByteArray>
@@ -124,4 +123,17 @@ TEST(NumberChars, SameAsNumTextOnRandomBitPatterns) {
     std::uniform_real_distribution<double> magnitude(-4, 12);
     for (int i = 0; i < 400000; ++i)
         expectSame(float(std::pow(10.0, magnitude(random))));
+}
+
+TEST(NumberChars, IntegersSameAsNumText) {
+    const auto expectSameInt = [](qint32 v) { ASSERT_EQ(fast(v), numText(int(v)).toLatin1()) << v; };
+    for (qint32 v : {0, 1, -1, 9, 10, -10, 99, 100, 9999999, 10000000, 99999999, 100000000, -100000000,
+                     999999999, 1000000000, 2147483647, -2147483647, std::numeric_limits<qint32>::min()})
+        expectSameInt(v);
+    std::mt19937 random(19950102);
+    for (int i = 0; i < 400000; ++i) {
+        const auto v = qint32(random());
+        expectSameInt(v);
+        expectSameInt(v >> (i % 31)); // every length of digits
+    }
 }
