@@ -2,8 +2,8 @@
 #include "drawtools/engine.h"
 
 #include "chart/chart_commands.h"
-#include "chartdraw/chart_mapping.h"
 #include "chart/tool_args.h"
+#include "chartdraw/chart_mapping.h"
 #include "platform/picture.h"
 
 #include <cmath>

@@ -29,8 +29,8 @@ void ruler(platform::Picture& pane, float x, float w, qint16 c, float top, float
 
 void previewRuler(Preview& p) {
     const chart::ChartState& s = p.window;
-    ruler(p.pane, chartdraw::SnapToSlot(p.a.NowX, p.slot), p.slot, rulerInterval(s.Tools.InputCyc), s.PriceTop,
-          s.PriceBottom);
+    ruler(p.pane, chartdraw::SnapToSlot(p.a.NowX, p.slot), p.slot, rulerInterval(s.Tools.InputCyc),
+          s.PriceTop, s.PriceBottom);
 }
 
 void finalRuler(Final& f) {

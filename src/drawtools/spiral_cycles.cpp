@@ -105,8 +105,8 @@ void spiral(platform::Picture& pane, qint16 series, float StarX, float anchor, f
 
 void previewSpiral(Preview& p) {
     const MouseFunArgs& a = p.a;
-    spiral(p.pane, p.window.Tools.LouXuanKind, a.StarX, chartdraw::SnapToSlot(a.NowX, p.slot), p.slot, a.cHight,
-           a.cLow, true);
+    spiral(p.pane, p.window.Tools.LouXuanKind, a.StarX, chartdraw::SnapToSlot(a.NowX, p.slot), p.slot,
+           a.cHight, a.cLow, true);
 }
 
 // The record keeps the anchor on the grid and the series drawn (the table's store rule).

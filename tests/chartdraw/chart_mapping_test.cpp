@@ -116,7 +116,8 @@ TEST(ChartMapping, SnapToSlotRoundsHalfToEvenSlots) {
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(chartdraw::SnapToSlot(c.x, c.w), c.snapped) << c.x << " / " << c.w;
     EXPECT_TRUE(std::isinf(chartdraw::SnapToSlot(INFINITY, 10)));
-    EXPECT_FLOAT_EQ(chartdraw::SnapToSlot(3e38f, 1e-30f), 3e38f) << "a product beyond the float range keeps x";
+    EXPECT_FLOAT_EQ(chartdraw::SnapToSlot(3e38f, 1e-30f), 3e38f)
+        << "a product beyond the float range keeps x";
 }
 
 TEST(ChartMapping, XAcrossKeepsTheFractionOfTheScaleWidth) {
