@@ -4,11 +4,11 @@
 // raster panes.
 #include "bench_chart_window.h"
 #include "chart/chart_commands.h"
-#include "chart/chart_mapping.h"
 #include "chart/chart_state.h"
 #include "chart/interaction/pane_mouse.h"
 #include "chart/pane_layout.h"
 #include "chart/redraw/do_resize.h"
+#include "chartdraw/chart_mapping.h"
 #include "gui_app.h"
 #include "marketdata/quote_readers.h"
 

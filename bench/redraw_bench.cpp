@@ -3,10 +3,10 @@
 // and the raster's floor.
 #include "bench_chart_window.h"
 #include "chart/chart_keys.h"
-#include "chart/chart_mapping.h"
-#include "chart/kline_styles.h"
 #include "chart/pane_layout.h"
 #include "chart/redraw/do_resize.h"
+#include "chartdraw/chart_mapping.h"
+#include "chartdraw/kline_styles.h"
 #include "gui_app.h"
 #include "indicators/indicators.h"
 #include "platform/raster_picture.h"
@@ -120,9 +120,9 @@ void BM_FullRedrawParts(benchmark::State& st) {
     const ColorTable c = colours();
     DoResize(s, settings, c, w); // lays the panes out and allocates their images
     const ind::IndicatorView view = indicatorViewOf(s);
-    const KLineView styleView{s.BarsShown, s.ScrollPos, s.BarsMargin};
-    const ind::ValueRange padded{PaddedTop(s.PriceTop, s.PriceBottom, s.TextRatio1),
-                                 PaddedBottom(s.PriceTop, s.PriceBottom, s.TextRatio1)};
+    const chartdraw::KLineView styleView{s.BarsShown, s.ScrollPos, s.BarsMargin};
+    const ind::ValueRange padded{chartdraw::PaddedTop(s.PriceTop, s.PriceBottom, s.TextRatio1),
+                                 chartdraw::PaddedBottom(s.PriceTop, s.PriceBottom, s.TextRatio1)};
     const ind::ValueRange volume{s.VolMax, 0};
     double layout = 0, candles = 0, volumeBars = 0, volMa = 0, ma = 0, grid = 0, flush = 0;
     const auto timed = [](double& total, const auto& part) {
@@ -133,12 +133,12 @@ void BM_FullRedrawParts(benchmark::State& st) {
     for (auto _ : st) {
         timed(layout, [&] { w.LayoutPanes(1); });
         timed(candles, [&] {
-            DrawKLine(KLineKind::Candles, s.Bars, padded.TopValue, padded.BottomValue, styleView, w.pPic1,
-                      c[ColorUp], c[ColorDown]);
+            chartdraw::DrawKLine(chartdraw::KLineKind::Candles, s.Bars, padded.TopValue, padded.BottomValue,
+                                 styleView, w.pPic1, c[ColorUp], c[ColorDown]);
         });
         timed(volumeBars, [&] {
-            DrawKLine(KLineKind::VolumeBars, s.Bars, s.VolMax, 0, styleView, w.pPic2, c[ColorUp],
-                      c[ColorDown]);
+            chartdraw::DrawKLine(chartdraw::KLineKind::VolumeBars, s.Bars, s.VolMax, 0, styleView, w.pPic2,
+                                 c[ColorUp], c[ColorDown]);
         });
         timed(volMa, [&] {
             ind::DrawVolMa(w.pPic2, view, volume, 5, c[ColorLine1]);
@@ -171,7 +171,7 @@ void BM_FullRedrawParts(benchmark::State& st) {
 BENCHMARK(BM_FullRedrawParts)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // One style alone into a 1600x675 pane, every bar drawn.
-void styleBench(benchmark::State& st, KLineKind kind) {
+void styleBench(benchmark::State& st, chartdraw::KLineKind kind) {
     ensureGuiApp();
     const int shown = int(st.range(0));
     const BarSeries bars = walk(20000);
@@ -179,26 +179,26 @@ void styleBench(benchmark::State& st, KLineKind kind) {
     platform::RasterPicture pic(Width, 675);
     pic.Cls();
     // Volume bars in the volume range, as the sub chart draws them; the styles in the padded price range.
-    const bool volume = kind == KLineKind::VolumeBars;
-    const float top = volume ? s.VolMax : PaddedTop(s.PriceTop, s.PriceBottom, 0.02f);
-    const float bottom = volume ? 0.f : PaddedBottom(s.PriceTop, s.PriceBottom, 0.02f);
+    const bool volume = kind == chartdraw::KLineKind::VolumeBars;
+    const float top = volume ? s.VolMax : chartdraw::PaddedTop(s.PriceTop, s.PriceBottom, 0.02f);
+    const float bottom = volume ? 0.f : chartdraw::PaddedBottom(s.PriceTop, s.PriceBottom, 0.02f);
     for (auto _ : st) {
-        DrawKLine(kind, bars, top, bottom, KLineView{shown, 0, 2}, pic, platform::rgbColor(255, 0, 0),
-                  platform::rgbColor(0, 255, 255));
+        chartdraw::DrawKLine(kind, bars, top, bottom, chartdraw::KLineView{shown, 0, 2}, pic,
+                             platform::rgbColor(255, 0, 0), platform::rgbColor(0, 255, 255));
         pic.flush();
     }
 }
 void BM_Candles(benchmark::State& st) {
-    styleBench(st, KLineKind::Candles);
+    styleBench(st, chartdraw::KLineKind::Candles);
 }
 void BM_GannCandles(benchmark::State& st) {
-    styleBench(st, KLineKind::GannCandles);
+    styleBench(st, chartdraw::KLineKind::GannCandles);
 }
 void BM_CloseLine(benchmark::State& st) {
-    styleBench(st, KLineKind::CloseLine);
+    styleBench(st, chartdraw::KLineKind::CloseLine);
 }
 void BM_VolumeBars(benchmark::State& st) {
-    styleBench(st, KLineKind::VolumeBars);
+    styleBench(st, chartdraw::KLineKind::VolumeBars);
 }
 BENCHMARK(BM_Candles)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GannCandles)->Arg(20000)->Unit(benchmark::kMillisecond);
@@ -212,8 +212,8 @@ void BM_Average(benchmark::State& st) {
     const BarSeries bars = walk(20000);
     const ChartState s = stateFor(bars, shown);
     const indicators::IndicatorView view{bars, bars.BarCount(), shown, 0, 2, 1};
-    const indicators::ValueRange range{PaddedTop(s.PriceTop, s.PriceBottom, 0.02f),
-                                       PaddedBottom(s.PriceTop, s.PriceBottom, 0.02f)};
+    const indicators::ValueRange range{chartdraw::PaddedTop(s.PriceTop, s.PriceBottom, 0.02f),
+                                       chartdraw::PaddedBottom(s.PriceTop, s.PriceBottom, 0.02f)};
     platform::RasterPicture pic(Width, 675);
     pic.setAutoRedraw(true);
     pic.setScale(0, 0, Width * 15.0, 1);

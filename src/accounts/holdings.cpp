@@ -3,7 +3,7 @@
 // nothing of one stock is carried into the next row.
 #include "accounts/holdings.h"
 
-#include "chart/kline_styles.h"
+#include "chartdraw/kline_styles.h"
 #include "marketdata/quote_readers.h"
 #include "platform/blanks.h"
 #include "platform/number_text.h"
@@ -20,7 +20,7 @@ constexpr int FixedColWidth = 200; // twips
 constexpr int HoldingCols = 8;
 // The chart of the clicked stock: the newest 80 bars but the last, three empty slots on the right.
 constexpr int ChartSpan = 80;
-const chart::KLineView ChartView{80, 1, 3};
+const chartdraw::KLineView ChartView{80, 1, 3};
 constexpr platform::Color ChartUp = platform::rgbColor(255, 0, 0);
 constexpr platform::Color ChartDown = platform::rgbColor(0, 0, 255);
 // Share sums beyond this are no count of shares (and would not convert to 64 bits).
@@ -80,7 +80,7 @@ float GetLastClose(const DataSource& source, const QString& code, BarSeries& Bar
     if (chart) {
         const marketdata::RangeStatsResult range =
             marketdata::RangeStats(Bars, Bars.BarCount(), 0, ChartSpan);
-        chart::DrawCandles(Bars, range.MaxHigh, range.MinLow, ChartView, *chart, ChartUp, ChartDown);
+        chartdraw::DrawCandles(Bars, range.MaxHigh, range.MinLow, ChartView, *chart, ChartUp, ChartDown);
     }
     return Bars.at(Bars.BarCount()).ClosePrice;
 }

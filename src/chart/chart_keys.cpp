@@ -35,8 +35,9 @@ SubRange clearPane(Picture& pPic2, const ChartState&, const SysSet&, const Color
 
 // The volume columns scaled from VolMax down to 0, and their two averages.
 SubRange volumeBars(Picture& pPic2, const ChartState& s, const SysSet&, const ColorTable& c) {
-    DrawKLine(KLineKind::VolumeBars, s.Bars, s.VolMax, 0.f, KLineView{s.BarsShown, s.ScrollPos, s.BarsMargin},
-              pPic2, c[ColorUp], c[ColorDown]);
+    chartdraw::DrawKLine(chartdraw::KLineKind::VolumeBars, s.Bars, s.VolMax, 0.f,
+                         chartdraw::KLineView{s.BarsShown, s.ScrollPos, s.BarsMargin}, pPic2, c[ColorUp],
+                         c[ColorDown]);
     const indicators::ValueRange volume{s.VolMax, 0};
     indicators::DrawVolMa(pPic2, indicatorViewOf(s), volume, 5, c[ColorLine1]);
     indicators::DrawVolMa(pPic2, indicatorViewOf(s), volume, 10, c[ColorLine2]);
@@ -92,21 +93,21 @@ SubRange chaosAddSub(Picture& pPic2, const ChartState& s, const SysSet&, const C
     return scaledTo(5, -2);
 }
 
-ChartKey style(const char16_t* key, KLineKind kind) {
+ChartKey style(const char16_t* key, chartdraw::KLineKind kind) {
     return ChartKey{QStringView(key), ChartPane::Price, kind, nullptr};
 }
 ChartKey sub(const char16_t* key, SubChartProcedure procedure) {
-    return ChartKey{QStringView(key), ChartPane::Sub, KLineKind::Candles, procedure};
+    return ChartKey{QStringView(key), ChartPane::Sub, chartdraw::KLineKind::Candles, procedure};
 }
 
 const ChartKey catalogue[] = {
-    style(u"蜡烛线", KLineKind::Candles),
-    style(u"价格线", KLineKind::CloseLine),
-    style(u"美国线", KLineKind::UsBars),
-    style(u"江恩柱", KLineKind::GannColumns),
-    style(u"混沌K线", KLineKind::ChaosBars),
-    style(u"高低价线", KLineKind::HighLowBars),
-    style(u"江恩蜡烛线", KLineKind::GannCandles),
+    style(u"蜡烛线", chartdraw::KLineKind::Candles),
+    style(u"价格线", chartdraw::KLineKind::CloseLine),
+    style(u"美国线", chartdraw::KLineKind::UsBars),
+    style(u"江恩柱", chartdraw::KLineKind::GannColumns),
+    style(u"混沌K线", chartdraw::KLineKind::ChaosBars),
+    style(u"高低价线", chartdraw::KLineKind::HighLowBars),
+    style(u"江恩蜡烛线", chartdraw::KLineKind::GannCandles),
     sub(u"不显示", clearPane),
     sub(u"Vol--量线", volumeBars),
     sub(u"Kdj--随机指标", kdj),

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "chart/chart_settings.h"
-#include "chart/kline_styles.h"
+#include "chartdraw/kline_styles.h"
 #include "indicators/indicator_types.h"
 
 #include <QString>
@@ -32,7 +32,7 @@ using SubChartProcedure = SubRange (*)(platform::Picture& pPic2, const ChartStat
 struct ChartKey {
     QStringView key;
     ChartPane pane;
-    KLineKind style = KLineKind::Candles; // a price-pane key: the style it draws
+    chartdraw::KLineKind style = chartdraw::KLineKind::Candles; // a price-pane key: the style it draws
     // A sub-pane key: what it draws; nullptr leaves the pane as it was.
     SubChartProcedure subChart = nullptr;
 };

@@ -2,8 +2,8 @@
 #include "chart/chart_state.h"
 
 #include "chart/chart_commands.h"
-#include "chart/chart_mapping.h"
 #include "chart/chart_window_interface.h"
+#include "chartdraw/chart_mapping.h"
 #include "marketdata/quote_readers.h"
 #include "platform/blanks.h"
 #include "platform/number_text.h"
@@ -95,7 +95,7 @@ void ChartState::ResetView(qint16 period, const SysSet& settings, ChartWindow& w
     }
     if (t.InputCyc < 1)
         t.InputCyc = 3;
-    if (const auto unit = chart::GannUnit(PriceTop, PriceBottom, BarsShown))
+    if (const auto unit = chartdraw::GannUnit(PriceTop, PriceBottom, BarsShown))
         t.GannUnit = *unit;
     // The load draws upright: the inversion and its button go together, so the next activation shows the
     // button up and the next press of it turns the chart over again.

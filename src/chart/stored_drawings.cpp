@@ -1,8 +1,8 @@
 // The replay of the stored drawings at the current scale and the clear commands of the drawing list.
 #include "chart/stored_drawings.h"
 
-#include "chart/chart_mapping.h"
 #include "chart/chart_state.h"
+#include "chartdraw/chart_mapping.h"
 #include "marketdata/number_series.h"
 #include "platform/picture.h"
 #include "platform/rounding.h"
@@ -25,7 +25,7 @@ ReplayView replayViewOf(const ChartState& state, double pPic1ScaleWidth) {
 
 std::optional<float> ProjectX(float x, const DrawRecord& record, const ReplayView& view) {
     const double inView = double(view.BarsShown) + double(view.BarsMargin);
-    const double w = SlotWidth(view.ScaleWidth, view.BarsShown, view.BarsMargin);
+    const double w = chartdraw::SlotWidth(view.ScaleWidth, view.BarsShown, view.BarsMargin);
     const double stored = double(record.SavedScaleWidth) / double(record.SavedBars);
     if (w == 0 || !std::isfinite(w) || stored == 0 || !std::isfinite(stored))
         return std::nullopt;

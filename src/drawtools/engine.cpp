@@ -2,8 +2,8 @@
 #include "drawtools/engine.h"
 
 #include "chart/chart_commands.h"
-#include "chart/chart_mapping.h"
 #include "chart/tool_args.h"
+#include "chartdraw/chart_mapping.h"
 #include "platform/picture.h"
 
 #include <cmath>
@@ -15,7 +15,7 @@ const ToolEntry* toolEntry(const ToolTable& table, int n) {
 }
 
 float slotWidthOf(const platform::Picture& pane, const chart::ChartState& window) {
-    const float slot = float(chart::SlotWidth(pane.ScaleWidth(), window.BarsShown, window.BarsMargin));
+    const float slot = float(chartdraw::SlotWidth(pane.ScaleWidth(), window.BarsShown, window.BarsMargin));
     return std::isfinite(slot) ? slot : 0.f;
 }
 

@@ -1,7 +1,7 @@
 // Tool 2 "江恩阻力网": a box one cycle of bars wide and cycle times the rate high from a corner on the slot
 // grid, opening up or down, cut into quarters and thirds and crossed by six diagonals, with the quarter
 // labels and the rate and cycle beside the corner.
-#include "chart/chart_mapping.h"
+#include "chartdraw/chart_mapping.h"
 #include "drawtools/tool_table.h"
 #include "platform/number_text.h"
 #include "platform/picture.h"
@@ -86,14 +86,14 @@ void drawGannNet(const GannNet& n, platform::Picture& pane) {
 
 void previewGannNet(Preview& p) {
     const chart::ToolOptions& t = p.window.Tools;
-    drawGannNet({chart::SnapToSlot(p.a.NowX, p.slot), p.a.NowY, t.GannCyc, t.GannBo, t.UpOrDown, p.slot},
+    drawGannNet({chartdraw::SnapToSlot(p.a.NowX, p.slot), p.a.NowY, t.GannCyc, t.GannBo, t.UpOrDown, p.slot},
                 p.pane);
 }
 
 // The record keeps the corner on the grid; the replay snaps its re-projected x again.
 void finalGannNet(Final& f) {
     const DrawMyLineArgs& a = f.a;
-    const float x0 = chart::SnapToSlot(a.NowX, f.slot);
+    const float x0 = chartdraw::SnapToSlot(a.NowX, f.slot);
     drawGannNet({x0, a.NowY, a.Tools.GannCyc, a.Tools.GannBo, a.Tools.UpOrDown, f.slot}, f.pane);
     f.record.X2 = x0;
 }

@@ -1,6 +1,6 @@
 // Tool 18 "江恩尺": vertical lines every c bars from an anchor bar to the first at or past the right edge,
 // across the price range in view, without labels; c is the window's ruler interval.
-#include "chart/chart_mapping.h"
+#include "chartdraw/chart_mapping.h"
 #include "drawtools/pane_routines.h"
 #include "drawtools/tool_table.h"
 #include "platform/picture.h"
@@ -29,13 +29,13 @@ void ruler(platform::Picture& pane, float x, float w, qint16 c, float top, float
 
 void previewRuler(Preview& p) {
     const chart::ChartState& s = p.window;
-    ruler(p.pane, chart::SnapToSlot(p.a.NowX, p.slot), p.slot, rulerInterval(s.Tools.InputCyc), s.PriceTop,
-          s.PriceBottom);
+    ruler(p.pane, chartdraw::SnapToSlot(p.a.NowX, p.slot), p.slot, rulerInterval(s.Tools.InputCyc),
+          s.PriceTop, s.PriceBottom);
 }
 
 void finalRuler(Final& f) {
     const chart::ChartState& s = f.window;
-    const float x = chart::SnapToSlot(f.a.NowX, f.slot);
+    const float x = chartdraw::SnapToSlot(f.a.NowX, f.slot);
     const qint16 c = rulerInterval(f.a.Tools.InputCyc);
     ruler(f.pane, x, f.slot, c, s.PriceTop, s.PriceBottom);
     f.record.X2 = x;

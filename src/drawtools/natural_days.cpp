@@ -1,7 +1,7 @@
 // Tool 14 "置位": from an anchor bar, fifteen bands between pairs of Gann natural-day counts (7 to 365
 // bars), each crossed by nine rungs at the eighths of the price range and labelled with its odd index in
 // the bottom text row; the set repeats every 360 bars until a band starts past the right edge.
-#include "chart/chart_mapping.h"
+#include "chartdraw/chart_mapping.h"
 #include "drawtools/pane_routines.h"
 #include "drawtools/tool_table.h"
 #include "marketdata/number_series.h"
@@ -40,12 +40,12 @@ void naturalDays(platform::Picture& pane, float x, float w, float cHight, float 
 }
 
 void previewNaturalDays(Preview& p) {
-    naturalDays(p.pane, chart::SnapToSlot(p.a.NowX, p.slot), p.slot, p.a.cHight, p.a.cLow);
+    naturalDays(p.pane, chartdraw::SnapToSlot(p.a.NowX, p.slot), p.slot, p.a.cHight, p.a.cLow);
 }
 
 // The record keeps the anchor on the grid; the replay snaps its re-projected x again.
 void finalNaturalDays(Final& f) {
-    const float x = chart::SnapToSlot(f.a.NowX, f.slot);
+    const float x = chartdraw::SnapToSlot(f.a.NowX, f.slot);
     naturalDays(f.pane, x, f.slot, f.a.cHight, f.a.cLow);
     f.record.X2 = x;
 }

@@ -1,7 +1,7 @@
 // Tool 15 "图显图表": full-width price levels at 1, 9, 25, 49, ... (the odd squares) times the price step
 // from the mouse price, upward for a positive step and downward for a negative one, while they lie strictly
 // inside a range about the view.
-#include "chart/chart_mapping.h"
+#include "chartdraw/chart_mapping.h"
 #include "drawtools/pane_routines.h"
 #include "drawtools/tool_table.h"
 #include "marketdata/number_series.h"
@@ -38,7 +38,7 @@ void previewOddSquares(Preview& p) {
 void finalOddSquares(Final& f) {
     const DrawMyLineArgs& a = f.a;
     oddSquareLevels(f.pane, a.Tools.BoDong, a.NowY, a.cLow / 2, a.cHight);
-    f.record.X2 = chart::SnapToSlot(a.NowX, f.slot);
+    f.record.X2 = chartdraw::SnapToSlot(a.NowX, f.slot);
 }
 
 } // namespace

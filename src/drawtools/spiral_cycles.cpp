@@ -1,7 +1,7 @@
 // Tool 17 "螺旋周期": vertical lines at growing bar offsets from an anchor bar, labelled in the bottom text
 // row: the spiral calendar (square roots of Fibonacci numbers in lunar months), the Lucas spiral and plain
 // Fibonacci numbers, each to the right or to the left, and the golden series from the drag's width.
-#include "chart/chart_mapping.h"
+#include "chartdraw/chart_mapping.h"
 #include "drawtools/pane_routines.h"
 #include "drawtools/tool_table.h"
 #include "marketdata/number_series.h"
@@ -105,14 +105,14 @@ void spiral(platform::Picture& pane, qint16 series, float StarX, float anchor, f
 
 void previewSpiral(Preview& p) {
     const MouseFunArgs& a = p.a;
-    spiral(p.pane, p.window.Tools.LouXuanKind, a.StarX, chart::SnapToSlot(a.NowX, p.slot), p.slot, a.cHight,
-           a.cLow, true);
+    spiral(p.pane, p.window.Tools.LouXuanKind, a.StarX, chartdraw::SnapToSlot(a.NowX, p.slot), p.slot,
+           a.cHight, a.cLow, true);
 }
 
 // The record keeps the anchor on the grid and the series drawn (the table's store rule).
 void finalSpiral(Final& f) {
     const DrawMyLineArgs& a = f.a;
-    const float anchor = chart::SnapToSlot(a.NowX, f.slot);
+    const float anchor = chartdraw::SnapToSlot(a.NowX, f.slot);
     spiral(f.pane, a.Tools.LouXuanKind, a.StarX, anchor, f.slot, a.cHight, a.cLow, false);
     f.record.X2 = anchor;
 }

@@ -1,7 +1,7 @@
 // Tool 16 "转折日": a vertical line at the press point labelled 0, and lines at every multiple of the
 // dragged width to its right, whichever way the drag went, each labelled with its distance in bars, up to
 // the first line at or past the right edge.
-#include "chart/chart_mapping.h"
+#include "chartdraw/chart_mapping.h"
 #include "drawtools/pane_routines.h"
 #include "drawtools/tool_table.h"
 #include "platform/picture.h"
@@ -37,12 +37,12 @@ void turningDays(platform::Picture& pane, float StarX, float NowX, float w, floa
 
 void previewTurningDays(Preview& p) {
     const MouseFunArgs& a = p.a;
-    turningDays(p.pane, a.StarX, chart::SnapToSlot(a.NowX, p.slot), p.slot, a.cHight, a.cLow);
+    turningDays(p.pane, a.StarX, chartdraw::SnapToSlot(a.NowX, p.slot), p.slot, a.cHight, a.cLow);
 }
 
 void finalTurningDays(Final& f) {
     const DrawMyLineArgs& a = f.a;
-    const float NowX = chart::SnapToSlot(a.NowX, f.slot);
+    const float NowX = chartdraw::SnapToSlot(a.NowX, f.slot);
     turningDays(f.pane, a.StarX, NowX, f.slot, a.cHight, a.cLow);
     f.record.X2 = NowX;
 }

@@ -97,7 +97,7 @@ void CircleFigure(platform::Picture& picture, float A) {
 
 CircleModel::CircleModel(CircleKind kind) : kind_(kind), today_([] { return QDate::currentDate(); }) {
     if (kind_ == CircleKind::Price)
-        Text1 = QStringLiteral("0");
+        startText = QStringLiteral("0");
 }
 
 QString CircleModel::caption() const {
@@ -117,9 +117,9 @@ bool CircleModel::Picture1_MouseMove(platform::Picture& picture, int button, dou
     if (const auto a = CircleAngleAt(c.cx, c.cy, x, y))
         angle = *a;
     const double whole = platform::roundHalfEven(angle);
-    Label10 = platform::numText(int(whole), platform::NumberForm::Plain);
+    angleText = platform::numText(int(whole), platform::NumberForm::Plain);
     CircleFigure(picture, float(whole));
-    CircleLabels(Text1, float(platform::Val(Text2)), float(whole));
+    CircleLabels(startText, float(platform::Val(rateText)), float(whole));
     return true;
 }
 
@@ -141,7 +141,7 @@ void CircleModel::CircleLabels(const QString& start, float rate, float A) {
             if (!platform::trimBlanks(start).isEmpty())
                 return;
             date = QDate(today_().year(), 3, 20);
-            Text1 = marketdata::MonthDayYearText(*date);
+            startText = marketdata::MonthDayYearText(*date);
         }
         for (size_t i = 0; i < CircleOffsets.size(); ++i) {
             const float days = rate * (A + float(CircleOffsets[i]));
@@ -149,7 +149,7 @@ void CircleModel::CircleLabels(const QString& start, float rate, float A) {
             if (!whole)
                 continue;
             if (const auto text = marketdata::AddDays(*date, *whole))
-                Label1[i] = *text;
+                offsetTexts[i] = *text;
         }
         return;
     }
@@ -160,12 +160,12 @@ void CircleModel::CircleLabels(const QString& start, float rate, float A) {
         const double value = *base + double(rate * (A + float(CircleOffsets[i])));
         const double price = platform::roundHalfEven(value * 100) / 100;
         if (std::isfinite(price))
-            Label1[i] = platform::numText(price);
+            offsetTexts[i] = platform::numText(price);
     }
 }
 
 bool CircleModel::SaveCircleFile(const QString& path) const {
-    return SaveToolFile(path, {Text1, Text2});
+    return SaveToolFile(path, {startText, rateText});
 }
 
 bool CircleModel::LoadCircleFile(const QString& path) {
@@ -177,8 +177,8 @@ bool CircleModel::LoadCircleFile(const QString& path) {
 }
 
 void CircleModel::LoadCircleLines(const QStringList& lines) {
-    Text1 = lines.value(0);
-    Text2 = lines.value(1);
+    startText = lines.value(0);
+    rateText = lines.value(1);
 }
 
 } // namespace ganntools

@@ -24,7 +24,7 @@ float cAngle(float Tsin);
 // downward; empty at the centre itself.
 std::optional<float> CircleAngleAt(double cx, double cy, double x, double y);
 
-// The offsets of Label1(1) to Label1(7).
+// The offsets in degrees of the seven values shown (the window's Label1(1) to Label1(7)).
 inline constexpr std::array<int, 7> CircleOffsets{0, 90, 120, 180, 240, 270, 360};
 
 // The white disc of radius 0.98 x the half height around the picture's centre, on the kept drawing.
@@ -45,11 +45,11 @@ public:
     // Today's date, for the time circle's default start date; tests fix it.
     void setClock(std::function<QDate()> today) { today_ = std::move(today); }
 
-    // ---- The controls' state, as the window shows it.
-    QString Text1;                       // start date or base price
-    QString Text2 = QStringLiteral("1"); // rate per degree
-    std::array<QString, 7> Label1;       // Label1(1) to Label1(7)
-    QString Label10 = QStringLiteral("0");
+    // ---- The controls' state, as the window shows it (the window maps its controls to these).
+    QString startText;                       // Text1: start date or base price
+    QString rateText = QStringLiteral("1");  // Text2: days or price per degree
+    std::array<QString, 7> offsetTexts;      // Label1(1) to Label1(7): the value at each CircleOffsets angle
+    QString angleText = QStringLiteral("0"); // Label10: the whole angle
 
     float angle = 0; // the current angle
     double mouseX = 0, mouseY = 0;
@@ -63,12 +63,12 @@ public:
     // The load: the disc, then the calculation at the centre.
     void Form_Load(platform::Picture& picture);
 
-    // Fills Label1 for the start text, rate and whole angle A; a value that cannot be computed keeps its
+    // Fills offsetTexts for the start text, rate and whole angle A; a value that cannot be computed keeps its
     // label. The time circle's empty start becomes 20 March of the current year; a start text that is no
     // date stays as it is and keeps every label.
     void CircleLabels(const QString& start, float rate, float A);
 
-    // The two-line file: Text1, Text2. Loading changes no box when the file cannot be read.
+    // The two-line file: the start, then the rate. Loading changes no box when the file cannot be read.
     bool SaveCircleFile(const QString& path) const;
     bool LoadCircleFile(const QString& path);
     // The boxes from the file's lines (ToolFileLines); a line missing leaves its box empty.

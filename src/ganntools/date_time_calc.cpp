@@ -130,18 +130,18 @@ void PrintDifference(platform::Picture& picture, const TimeCalcBoxes& b) {
     picture.setAutoRedraw(true);
     picture.Cls();
     for (const QString& line :
-         DifferenceLines(b.dayText[1], b.text(2), b.text(3), b.dayText[2], b.text(5), b.text(6)))
+         DifferenceLines(b.firstDate, b.firstHour, b.firstMinute, b.secondDate, b.secondHour, b.secondMinute))
         picture.Print(line);
 }
 
 QString SumText(const TimeCalcBoxes& b) {
-    return SumText(b.dayText[0], b.text(4), b.text(1), b.text(7), b.text(8), b.text(9));
+    return SumText(b.baseDate, b.baseHour, b.baseMinute, b.addDays, b.addHours, b.addMinutes);
 }
 
 bool SaveTimeCalcFile(const QString& path, const TimeCalcBoxes& boxes) {
-    QStringList lines(boxes.dayText.begin(), boxes.dayText.end());
-    for (const QString& t : boxes.Text)
-        lines << t;
+    QStringList lines;
+    for (const auto box : TimeCalcFileOrder)
+        lines << boxes.*box;
     return SaveToolFile(path, lines);
 }
 
@@ -154,10 +154,8 @@ bool LoadTimeCalcFile(const QString& path, TimeCalcBoxes& boxes) {
 }
 
 void LoadTimeCalcLines(const QStringList& lines, TimeCalcBoxes& boxes) {
-    for (int i = 0; i < 3; ++i)
-        boxes.dayText[size_t(i)] = lines.value(i);
-    for (int i = 0; i < 9; ++i)
-        boxes.Text[size_t(i)] = lines.value(3 + i);
+    for (size_t i = 0; i < TimeCalcFileOrder.size(); ++i)
+        boxes.*TimeCalcFileOrder[i] = lines.value(qsizetype(i));
 }
 
 } // namespace ganntools

@@ -44,17 +44,29 @@ QString SumText(const QString& date, const QString& hour, const QString& minute,
 // reads as no finite number stays.
 QString Spin(const QString& box, int top, bool lowerArrow);
 
-// The calculator's boxes, in the order of its file: dayText(0..2), Text1 to Text9.
+// The calculator's boxes: the upper frame's two date-times, whose difference "=" prints, and the lower
+// frame's base date-time with the duration added to it. Each date-time is a date text with hour and minute
+// boxes; the window's names for each box are noted.
 struct TimeCalcBoxes {
-    std::array<QString, 3> dayText{QStringLiteral(" 1/ 1/ 2002"), QStringLiteral(" 1/ 1/ 2002"),
-                                   QStringLiteral(" 1/ 1/ 2002")};
-    std::array<QString, 9> Text{
-        QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-        QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-        QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}; // Text1..Text9
-    QString& text(int n) { return Text[size_t(n - 1)]; }
-    const QString& text(int n) const { return Text[size_t(n - 1)]; }
+    QString firstDate = QStringLiteral(" 1/ 1/ 2002");  // dayText(1)
+    QString firstHour = QStringLiteral("0");            // Text2
+    QString firstMinute = QStringLiteral("0");          // Text3
+    QString secondDate = QStringLiteral(" 1/ 1/ 2002"); // dayText(2)
+    QString secondHour = QStringLiteral("0");           // Text5
+    QString secondMinute = QStringLiteral("0");         // Text6
+    QString baseDate = QStringLiteral(" 1/ 1/ 2002");   // dayText(0)
+    QString baseHour = QStringLiteral("0");             // Text4
+    QString baseMinute = QStringLiteral("0");           // Text1
+    QString addDays = QStringLiteral("0");              // Text7
+    QString addHours = QStringLiteral("0");             // Text8
+    QString addMinutes = QStringLiteral("0");           // Text9
 };
+// The boxes in the order of the file's twelve lines: dayText(0) to dayText(2), then Text1 to Text9.
+inline constexpr std::array<QString TimeCalcBoxes::*, 12> TimeCalcFileOrder{
+    &TimeCalcBoxes::baseDate,   &TimeCalcBoxes::firstDate,  &TimeCalcBoxes::secondDate,
+    &TimeCalcBoxes::baseMinute, &TimeCalcBoxes::firstHour,  &TimeCalcBoxes::firstMinute,
+    &TimeCalcBoxes::baseHour,   &TimeCalcBoxes::secondHour, &TimeCalcBoxes::secondMinute,
+    &TimeCalcBoxes::addDays,    &TimeCalcBoxes::addHours,   &TimeCalcBoxes::addMinutes};
 // The difference ("=" of the upper frame) printed on its picture: cleared, then one line each.
 void PrintDifference(platform::Picture& picture, const TimeCalcBoxes& boxes);
 // The sum ("=" of the lower frame): the text for Text10.

@@ -57,26 +57,26 @@ HelixResult HelixProjection(const HelixInputs& inputs, int mode) {
         out.outOfRange = true;
         return out;
     };
-    const auto N = platform::toInt16(platform::Val(inputs.Text6));
+    const auto N = platform::toInt16(platform::Val(inputs.lastIndex));
     if (!N || *N > 46)
         return fail();
     // A tolerance beyond 32 bits is held to it.
-    const double t = platform::roundHalfEven(platform::Val(inputs.Text2));
+    const double t = platform::roundHalfEven(platform::Val(inputs.tolerance));
     const qint64 T = t >= 2147483647.0 ? 2147483647 : t <= -2147483648.0 ? -2147483648LL : qint64(t);
 
     QString header;
-    for (const QString& start : inputs.Text1) {
+    for (const QString& start : inputs.startDates) {
         if (start.size() == 8)
             header += start + QStringLiteral("    ");
     }
-    out.List1 << header;
+    out.rows << header;
 
     std::vector<QDate> dates;
-    const double sign = inputs.Option1 ? 1 : -1;
+    const double sign = inputs.forward ? 1 : -1;
     for (int n = 2; n <= *N; ++n) {
         QString row;
         const auto offset = HelixOffset(mode, n);
-        for (const QString& start : inputs.Text1) {
+        for (const QString& start : inputs.startDates) {
             if (start.size() != 8)
                 continue;
             const QString dateText =
@@ -92,7 +92,7 @@ HelixResult HelixProjection(const HelixInputs& inputs, int mode) {
             dates.push_back(base->addDays(qint64(days)));
             row += projected->size() <= 11 ? projected->leftJustified(12) : *projected;
         }
-        out.List1 << row;
+        out.rows << row;
     }
 
     // Sorted as the day numbers, from index 1 as the projection keeps them.
@@ -104,16 +104,16 @@ HelixResult HelixProjection(const HelixInputs& inputs, int mode) {
     for (size_t i = 1; i < sorted.size(); ++i) {
         for (size_t j = i + 1; j < sorted.size(); ++j) {
             if (std::abs(sorted[j] - sorted[i]) <= double(T))
-                out.List2 << QStringLiteral("相近时间对: ") + text(sorted[i]) + QLatin1Char(' ') +
-                                 text(sorted[j]);
+                out.closePairs << QStringLiteral("相近时间对: ") + text(sorted[i]) + QLatin1Char(' ') +
+                                      text(sorted[j]);
         }
     }
     return out;
 }
 
 bool SaveHelixFile(const QString& path, const HelixInputs& inputs) {
-    QStringList lines(inputs.Text1.begin(), inputs.Text1.end());
-    lines << inputs.Text6 << inputs.Text2;
+    QStringList lines(inputs.startDates.begin(), inputs.startDates.end());
+    lines << inputs.lastIndex << inputs.tolerance;
     return SaveToolFile(path, lines);
 }
 
@@ -127,9 +127,9 @@ bool LoadHelixFile(const QString& path, HelixInputs& inputs) {
 
 void LoadHelixLines(const QStringList& lines, HelixInputs& inputs) {
     for (int i = 0; i < 5; ++i)
-        inputs.Text1[size_t(i)] = lines.value(i);
-    inputs.Text6 = lines.value(5);
-    inputs.Text2 = lines.value(6);
+        inputs.startDates[size_t(i)] = lines.value(i);
+    inputs.lastIndex = lines.value(5);
+    inputs.tolerance = lines.value(6);
 }
 
 } // namespace ganntools

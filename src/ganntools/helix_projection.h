@@ -21,15 +21,15 @@ std::optional<double> HelixOffset(int mode, int n);
 
 // The window's inputs, as its boxes hold them.
 struct HelixInputs {
-    std::array<QString, 5> Text1;        // start dates YYYYMMDD, items 1 to 5 at [0] to [4]
-    QString Text6 = QStringLiteral("6"); // last Fibonacci index N
-    QString Text2 = QStringLiteral("2"); // tolerance in days
-    bool Option1 = true;                 // forward in time; Option2 backward
+    std::array<QString, 5> startDates;       // Text1(1) to Text1(5) at [0] to [4]: dates YYYYMMDD
+    QString lastIndex = QStringLiteral("6"); // Text6: the last Fibonacci index N
+    QString tolerance = QStringLiteral("2"); // Text2: days apart that still make a close pair
+    bool forward = true;                     // Option1: forward in time; Option2 backward
 };
 
 struct HelixResult {
-    QStringList List1;       // header row, then one row per n
-    QStringList List2;       // "相近时间对:" rows
+    QStringList rows;        // List1: the header row, then one row per n
+    QStringList closePairs;  // List2: the "相近时间对:" rows
     bool outOfRange = false; // the message was shown
 };
 

@@ -20,34 +20,34 @@ void DataConForm::Form_Load() {
     const CDateSet stored = LoadCDateSet(programFolder_);
     Combo1_Click(source_.DataKind);
     Combo2_Click(stored.TargetFormat);
-    c_.Text1 = source_.DataPath;
-    c_.Text2 = stored.TargetFolder;
+    c_.sourceFolder = source_.DataPath;
+    c_.targetFolder = stored.TargetFolder;
 }
 
 void DataConForm::Combo1_Click(int entry) {
     const SourceInfo* info = sourceInfo(entry);
-    c_.Combo1 = info ? entry : -1;
+    c_.source = info ? entry : -1;
     if (info)
-        c_.Text1 = QString::fromUtf8(info->DefaultFolder);
+        c_.sourceFolder = QString::fromUtf8(info->DefaultFolder);
 }
 
 void DataConForm::Combo2_Click(int entry) {
     if (entry < 0 || entry >= TargetLayoutCount) {
-        c_.Combo2 = -1;
+        c_.target = -1;
         targetFormat_ = qint16(-1);
         return;
     }
     const TargetLayout& layout = targetLayouts()[size_t(entry)];
-    c_.Combo2 = entry;
-    c_.Text2 = QString::fromUtf8(layout.DefaultFolder);
-    c_.Label6 = QString::fromUtf8(layout.Hint);
+    c_.target = entry;
+    c_.targetFolder = QString::fromUtf8(layout.DefaultFolder);
+    c_.targetHint = QString::fromUtf8(layout.Hint);
     targetFormat_ = qint16(entry);
 }
 
 std::optional<ConversionStart> DataConForm::Command1_Click() {
     if (c_.running)
         return std::nullopt;
-    const QString target = c_.Text2;
+    const QString target = c_.targetFolder;
     if (!platform::dirExists(target)) {
         platform::messages().show(QStringLiteral("转换目录不存在！"));
         return std::nullopt;
@@ -58,18 +58,18 @@ std::optional<ConversionStart> DataConForm::Command1_Click() {
         return std::nullopt;
     }
     ConversionStart start;
-    start.fPath = c_.Text1;
-    start.DataVal = qint16(c_.Combo1);
+    start.fPath = c_.sourceFolder;
+    start.DataVal = qint16(c_.source);
     start.ReadCyc = PeriodDay;
     start.targetFormat = targetFormat_;
     start.targetFolder = target;
-    start.settingsSaved = SaveCDateSet(programFolder_, CDateSet{qint16(c_.Combo2), target});
+    start.settingsSaved = SaveCDateSet(programFolder_, CDateSet{qint16(c_.target), target});
     return start;
 }
 
 void DataConForm::runEnded(const ConversionCounts& counts, bool settingsSaved) {
     c_.running = false;
-    c_.Text3 = conversionEndText(counts, settingsSaved);
+    c_.progressText = conversionEndText(counts, settingsSaved);
     if (counts.failed > 0)
         platform::messages().show(conversionFailureMessage(counts));
 }

@@ -13,14 +13,14 @@
 namespace marketdata {
 
 struct DataConControls {
-    QStringList sources; // Combo1: the fifteen sources
-    QStringList targets; // Combo2: the four target layouts
-    int Combo1 = -1;
-    int Combo2 = -1;
-    QString Text1;        // the source folder
-    QString Text2;        // the target folder
-    QString Label6;       // the target layout's hint
-    QString Text3;        // the stock in hand, then the end text
+    QStringList sources;  // Combo1: the fifteen sources
+    QStringList targets;  // Combo2: the four target layouts
+    int source = -1;      // Combo1's selected entry, -1 for none
+    int target = -1;      // Combo2's selected entry, -1 for none
+    QString sourceFolder; // Text1
+    QString targetFolder; // Text2
+    QString targetHint;   // Label6: the target layout's format
+    QString progressText; // Text3: the stock in hand, then the end text
     bool running = false; // OK is disabled during a run
 };
 
@@ -45,17 +45,17 @@ public:
     void Form_Load();
     void Combo1_Click(int entry);
     void Combo2_Click(int entry);
-    void Text1_Change(const QString& text) { c_.Text1 = text; }
-    void Text2_Change(const QString& text) { c_.Text2 = text; }
-    void Dir1_Change(const QString& path) { c_.Text1 = path; }
-    void Dir2_Change(const QString& path) { c_.Text2 = path; }
+    void Text1_Change(const QString& text) { c_.sourceFolder = text; }
+    void Text2_Change(const QString& text) { c_.targetFolder = text; }
+    void Dir1_Change(const QString& path) { c_.sourceFolder = path; }
+    void Dir2_Change(const QString& path) { c_.targetFolder = path; }
 
     // OK: the target folder must be a folder whose name code page 936 holds (else its message shows and
     // nothing is saved or started); then Cdateset.dat is written and the run's arguments come back.
     std::optional<ConversionStart> Command1_Click();
 
     void runStarted() { c_.running = true; }
-    void showProgress(const QString& shown) { c_.Text3 = shown; }
+    void showProgress(const QString& shown) { c_.progressText = shown; }
     // The end text; a failed write also shows its message.
     void runEnded(const ConversionCounts& counts, bool settingsSaved);
 

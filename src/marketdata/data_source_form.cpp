@@ -93,7 +93,7 @@ int DataSetForm::entryOfKind(int dataKind) const {
 }
 
 void DataSetForm::Form_Load() {
-    c_.Combo1 = -1;
+    c_.selected = -1;
     GetDateSet();
 }
 
@@ -111,72 +111,72 @@ void DataSetForm::GetDateSet() {
         // A Qianlong-layout source only Quillon offers stays selected by number; anything outside the
         // table opens on the first entry, so that nothing outside it is stored again.
         if (stored.DataKind >= 3 && stored.DataKind <= 10) {
-            c_.Combo1 = -1;
+            c_.selected = -1;
             keptKind_ = stored.DataKind;
         } else {
             Combo1_Click(0);
         }
     } else if (stored.DataKind == -1) {
-        c_.Combo1 = -1;
+        c_.selected = -1;
     }
-    setText1(stored.DataPath);
+    setDataFolder(stored.DataPath);
     source_ = stored;
 }
 
 void DataSetForm::Combo1_Click(int entry) {
     const qint16 kind = kindOfEntry(entry);
-    c_.Combo1 = kind < 0 ? -1 : entry;
+    c_.selected = kind < 0 ? -1 : entry;
     if (kind < 0)
         return;
     keptKind_ = -1;
     const SourceInfo* info = sourceInfo(kind);
     const MarketFolders* folders = marketFolders(kind);
     const QString folder = QString::fromUtf8(info->DefaultFolder);
-    setText1(folder);
+    setDataFolder(folder);
     if (readerOf(kind) == ReaderKind::Text) {
-        c_.Label5 = QString::fromUtf8(info->FormatHint);
+        c_.formatHint = QString::fromUtf8(info->FormatHint);
     } else {
-        c_.Text2 = joinFolder(folder, folders->pickShanghai);
-        c_.Text3 = joinFolder(folder, folders->pickShenzhen);
+        c_.shanghaiFolder = joinFolder(folder, folders->pickShanghai);
+        c_.shenzhenFolder = joinFolder(folder, folders->pickShenzhen);
     }
 }
 
 void DataSetForm::Text1_Change(const QString& text) {
-    c_.Text1 = text;
-    const MarketFolders* folders = marketFolders(kindOfEntry(c_.Combo1));
+    c_.dataFolder = text;
+    const MarketFolders* folders = marketFolders(kindOfEntry(c_.selected));
     if (!folders)
         return;
-    c_.Text2 = joinFolder(text, folders->changeShanghai);
-    c_.Text3 = joinFolder(text, folders->changeShenzhen);
+    c_.shanghaiFolder = joinFolder(text, folders->changeShanghai);
+    c_.shenzhenFolder = joinFolder(text, folders->changeShenzhen);
 }
 
-void DataSetForm::setText1(const QString& text) {
+void DataSetForm::setDataFolder(const QString& text) {
     Text1_Change(text);
 }
 
 void DataSetForm::Dir1_Change(const QString& path) {
-    setText1(path);
+    setDataFolder(path);
 }
 
 qint16 DataSetForm::selectedKind() const {
-    if (c_.Combo1 >= 0)
-        return kindOfEntry(c_.Combo1);
+    if (c_.selected >= 0)
+        return kindOfEntry(c_.selected);
     return variant_ == ProgramVariant::Pennick ? keptKind_ : qint16(-1);
 }
 
 bool DataSetForm::folderExists(const char* suffix) const {
     // The readers take the data folder as it is written and look below it case-insensitively.
-    if (c_.Text1.isEmpty())
+    if (c_.dataFolder.isEmpty())
         return false;
     if (!*suffix)
-        return platform::dirExists(c_.Text1);
-    return platform::dirExists(platform::resolvePath(c_.Text1, QString::fromLatin1(suffix)));
+        return platform::dirExists(c_.dataFolder);
+    return platform::dirExists(platform::resolvePath(c_.dataFolder, QString::fromLatin1(suffix)));
 }
 
 DataSetForm::Ok DataSetForm::Command1_Click() {
     const qint16 kind = selectedKind();
     bool found = false;
-    if (c_.Combo1 >= 0 && (kind == 0 || kind == 1)) {
+    if (c_.selected >= 0 && (kind == 0 || kind == 1)) {
         const MarketFolders* folders = marketFolders(kind);
         const bool shanghai = folderExists(folders->changeShanghai);
         const bool shenzhen = folderExists(folders->changeShenzhen);
@@ -192,11 +192,11 @@ DataSetForm::Ok DataSetForm::Command1_Click() {
     }
     if (!found)
         return Ok::Refused;
-    const DataSource chosen{kind, c_.Text1};
+    const DataSource chosen{kind, c_.dataFolder};
     if (!SaveDateSet(programFolder_, chosen)) {
         const QString path = dateSetPath(programFolder_);
         platform::messages().show(
-            QStringLiteral("无法保存数据路径：%1\n%2").arg(path, saveFailureReason(path, c_.Text1)));
+            QStringLiteral("无法保存数据路径：%1\n%2").arg(path, saveFailureReason(path, c_.dataFolder)));
         return Ok::SaveFailed;
     }
     source_ = chosen;

@@ -13,12 +13,12 @@ namespace marketdata {
 
 // What the dialog's controls show.
 struct DataSetControls {
-    QStringList entries; // Combo1's list
-    int Combo1 = -1;     // the selected entry, -1 for none
-    QString Label5;      // format hint of a text source
-    QString Text1;       // the data folder
-    QString Text2;       // the Shanghai folder
-    QString Text3;       // the Shenzhen folder
+    QStringList entries;    // Combo1's list
+    int selected = -1;      // Combo1: the selected entry, -1 for none
+    QString formatHint;     // Label5: the format of a text source
+    QString dataFolder;     // Text1
+    QString shanghaiFolder; // Text2
+    QString shenzhenFolder; // Text3
 };
 
 // The suffixes of one source's Shanghai and Shenzhen folders ("" stands for the folder itself), on a
@@ -54,7 +54,8 @@ public:
 
     // Fills the list (nothing selected) and runs GetDateSet.
     void Form_Load();
-    // Selects the stored source and puts the stored folder into Text1; sets the program's data source.
+    // Selects the stored source and puts the stored folder into the folder box; sets the program's data
+    // source.
     void GetDateSet();
     // A choice in the list (-1: none).
     void Combo1_Click(int entry);
@@ -67,7 +68,7 @@ public:
     Ok Command1_Click();
 
 private:
-    void setText1(const QString& text);
+    void setDataFolder(const QString& text);
     qint16 selectedKind() const;
     bool folderExists(const char* suffix) const;
 

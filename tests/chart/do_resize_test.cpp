@@ -4,7 +4,7 @@
 #include "chart/redraw/do_resize.h"
 
 #include "chart/chart_keys.h"
-#include "chart/chart_mapping.h"
+#include "chartdraw/chart_mapping.h"
 #include "common/recording_chart_window.h"
 #include "indicators/indicators.h"
 #include "marketdata/lunar.h"
@@ -93,8 +93,8 @@ ChartState stateWith(int bars = 300, bool flat = false) {
 ind::IndicatorView viewOf(const ChartState& s) {
     return ind::IndicatorView{s.Bars, s.BarCount(), s.BarsShown, s.ScrollPos, s.BarsMargin, 1};
 }
-KLineView styleViewOf(const ChartState& s) {
-    return KLineView{s.BarsShown, s.ScrollPos, s.BarsMargin};
+chartdraw::KLineView styleViewOf(const ChartState& s) {
+    return chartdraw::KLineView{s.BarsShown, s.ScrollPos, s.BarsMargin};
 }
 const ind::ValueRange Padded{20.5f, 9.5f}, Unpadded{20, 10};
 
@@ -158,8 +158,10 @@ TEST(DoResize, OnePaneDrawsStyleOverlayGridAndMonthLinesInThatOrder) {
 
     Expected e;
     const auto view = viewOf(s);
-    e.step(e.pPic1,
-           [&] { DrawKLine(KLineKind::Candles, s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up, Down); });
+    e.step(e.pPic1, [&] {
+        chartdraw::DrawKLine(chartdraw::KLineKind::Candles, s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up,
+                             Down);
+    });
     for (const auto& [period, colour] :
          {std::pair{5, Line1}, {10, Line2}, {20, Line3}, {30, Line4}, {60, Line5}})
         e.step(e.pPic1, [&] { ind::DrawMa(e.pPic1, view, Padded, period, colour); });
@@ -188,10 +190,14 @@ TEST(DoResize, TwoPanesDrawTheSubChartAndItsGridOnTheSubPane) {
     Expected e;
     const auto view = viewOf(s);
     QStringList captions;
-    e.step(e.pPic1,
-           [&] { DrawKLine(KLineKind::GannCandles, s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up, Down); });
-    e.step(e.pPic2,
-           [&] { DrawKLine(KLineKind::VolumeBars, s.Bars, 5000, 0, styleViewOf(s), e.pPic2, Up, Down); });
+    e.step(e.pPic1, [&] {
+        chartdraw::DrawKLine(chartdraw::KLineKind::GannCandles, s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1,
+                             Up, Down);
+    });
+    e.step(e.pPic2, [&] {
+        chartdraw::DrawKLine(chartdraw::KLineKind::VolumeBars, s.Bars, 5000, 0, styleViewOf(s), e.pPic2, Up,
+                             Down);
+    });
     e.step(e.pPic2, [&] { ind::DrawVolMa(e.pPic2, view, {5000, 0}, 5, Line1); });
     e.step(e.pPic2, [&] { ind::DrawVolMa(e.pPic2, view, {5000, 0}, 10, Line2); });
     e.step(e.pPic1, [&] { ind::DrawBuySell1(e.pPic1, view, 9, [&](const QString& c) { captions << c; }); });
@@ -229,7 +235,8 @@ TEST(DoResize, EachSubChartWithItsSettingsAndItsGridOverTheRangeItTook) {
         {"Vol--量线",
          [](Expected& e, const ChartState& s) {
              e.step(e.pPic2, [&] {
-                 DrawKLine(KLineKind::VolumeBars, s.Bars, 5000, 0, styleViewOf(s), e.pPic2, Up, Down);
+                 chartdraw::DrawKLine(chartdraw::KLineKind::VolumeBars, s.Bars, 5000, 0, styleViewOf(s),
+                                      e.pPic2, Up, Down);
              });
              ind::DrawVolMa(e.pPic2, viewOf(s), {5000, 0}, 5, Line1);
              ind::DrawVolMa(e.pPic2, viewOf(s), {5000, 0}, 10, Line2);
@@ -303,11 +310,11 @@ TEST(DoResize, NoSubGridWhenTheSubScaleWasRefused) {
 }
 
 TEST(DoResize, EachStyleKeyDrawsItsKind) {
-    const std::pair<QString, KLineKind> styles[] = {
-        {"蜡烛线", KLineKind::Candles},         {"价格线", KLineKind::CloseLine},
-        {"美国线", KLineKind::UsBars},          {"江恩柱", KLineKind::GannColumns},
-        {"混沌K线", KLineKind::ChaosBars},      {"高低价线", KLineKind::HighLowBars},
-        {"江恩蜡烛线", KLineKind::GannCandles},
+    const std::pair<QString, chartdraw::KLineKind> styles[] = {
+        {"蜡烛线", chartdraw::KLineKind::Candles},         {"价格线", chartdraw::KLineKind::CloseLine},
+        {"美国线", chartdraw::KLineKind::UsBars},          {"江恩柱", chartdraw::KLineKind::GannColumns},
+        {"混沌K线", chartdraw::KLineKind::ChaosBars},      {"高低价线", chartdraw::KLineKind::HighLowBars},
+        {"江恩蜡烛线", chartdraw::KLineKind::GannCandles},
     };
     for (const auto& [key, kind] : styles) {
         SCOPED_TRACE(key.toStdString());
@@ -316,7 +323,8 @@ TEST(DoResize, EachStyleKeyDrawsItsKind) {
         s.KLineSel = key;
         DoResize(s, numberedSettings(), numberedColours(), panes.pictures);
         Expected e;
-        e.step(e.pPic1, [&] { DrawKLine(kind, s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up, Down); });
+        e.step(e.pPic1,
+               [&] { chartdraw::DrawKLine(kind, s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up, Down); });
         EXPECT_EQ(drawn(panes.pPic1), drawn(e.pPic1));
     }
     // A key of no style leaves the price pane as it was.
@@ -360,7 +368,8 @@ TEST(DoResize, EachOverlayKeyDrawsOverTheStyleInThePaddedRange) {
         s.MainSel = key;
         DoResize(s, numberedSettings(), numberedColours(), panes.pictures);
         Expected e;
-        DrawKLine(KLineKind::Candles, s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up, Down);
+        chartdraw::DrawKLine(chartdraw::KLineKind::Candles, s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up,
+                             Down);
         if (overlay)
             overlay(e, viewOf(s));
         EXPECT_EQ(drawn(panes.pPic1), drawn(e.pPic1));

@@ -3,8 +3,8 @@
 #include "chart/interaction/pane_mouse.h"
 
 #include "chart/chart_commands.h"
-#include "chart/chart_mapping.h"
 #include "chart/chart_state.h"
+#include "chartdraw/chart_mapping.h"
 #include "common/recording_chart_window.h"
 #include "common/recording_main_window.h"
 #include "platform/number_text.h"
@@ -118,7 +118,7 @@ TEST_F(Panes, BarUnderThePointerIsTheBarDrawnInThatSlot) {
         state.ScrollPos = qint16(c.scrollPos);
         EXPECT_EQ(BarUnder(state, PaneWidth, c.x), c.bar);
         // The inverse of the redraw's own mapping.
-        const BarMapping m = MapBars(PaneWidth, state.BarCount(), 100, 20, c.scrollPos);
+        const chartdraw::BarMapping m = chartdraw::MapBars(PaneWidth, state.BarCount(), 100, 20, c.scrollPos);
         EXPECT_EQ(BarUnder(state, PaneWidth, m.x(c.bar)), c.bar);
     }
 }

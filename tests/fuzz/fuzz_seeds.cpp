@@ -208,32 +208,33 @@ void toolFileSeeds() {
     QTemporaryDir dir;
     const QString path = dir.filePath("tool.txt");
     ganntools::CircleModel time(ganntools::CircleKind::Time);
-    time.Text1 = QStringLiteral(" 6/16/2003");
-    time.Text2 = QStringLiteral("1.5");
+    time.startText = QStringLiteral(" 6/16/2003");
+    time.rateText = QStringLiteral("1.5");
     time.SaveCircleFile(path);
     // The entry's first byte: its remainder by 3 picks the window (the circles, the date calculator, the
     // spiral projection), its quotient how the window works the file (the circle's kind, the spiral's mode).
     seed("tool_files_fuzz", "time-circle", '\0' + fileBytes(path));
     ganntools::CircleModel price(ganntools::CircleKind::Price);
-    price.Text1 = QStringLiteral("12");
-    price.Text2 = QStringLiteral("0.05");
+    price.startText = QStringLiteral("12");
+    price.rateText = QStringLiteral("0.05");
     price.SaveCircleFile(path);
     seed("tool_files_fuzz", "price-circle", '\3' + fileBytes(path));
 
     ganntools::TimeCalcBoxes boxes;
-    boxes.dayText = {QStringLiteral(" 1/ 2/ 2002"), QStringLiteral(" 6/16/2003"),
-                     QStringLiteral(" 3/20/2004")};
-    boxes.Text = {QStringLiteral("9"),   QStringLiteral("30"),  QStringLiteral("15"),
-                  QStringLiteral("45"),  QStringLiteral("14"),  QStringLiteral("5"),
-                  QStringLiteral("100"), QStringLiteral("2.5"), QStringLiteral("90")};
+    const QStringList lines{
+        QStringLiteral(" 1/ 2/ 2002"), QStringLiteral(" 6/16/2003"), QStringLiteral(" 3/20/2004"),
+        QStringLiteral("9"),           QStringLiteral("30"),         QStringLiteral("15"),
+        QStringLiteral("45"),          QStringLiteral("14"),         QStringLiteral("5"),
+        QStringLiteral("100"),         QStringLiteral("2.5"),        QStringLiteral("90")};
+    ganntools::LoadTimeCalcLines(lines, boxes);
     ganntools::SaveTimeCalcFile(path, boxes);
     seed("tool_files_fuzz", "date-calculator", '\1' + fileBytes(path));
 
     ganntools::HelixInputs helix;
-    helix.Text1 = {QStringLiteral("20030616"), QStringLiteral("20040105"), QString(),
-                   QStringLiteral("20070530"), QString()};
-    helix.Text6 = QStringLiteral("12");
-    helix.Text2 = QStringLiteral("3");
+    helix.startDates = {QStringLiteral("20030616"), QStringLiteral("20040105"), QString(),
+                        QStringLiteral("20070530"), QString()};
+    helix.lastIndex = QStringLiteral("12");
+    helix.tolerance = QStringLiteral("3");
     ganntools::SaveHelixFile(path, helix);
     for (int mode = 1; mode <= 4; ++mode)
         seed("tool_files_fuzz", QStringLiteral("spiral-mode%1").arg(mode),

@@ -54,9 +54,10 @@ QUILLON_FUZZ_ENTRY(ToolFilesFuzz) {
         platform::RecordingPicture picture(300, 120);
         PrintDifference(picture, boxes);
         (void)SumText(boxes);
-        for (int n = 1; n <= 9; ++n)
+        // Every box after the three dates, as the spinners read them.
+        for (size_t i = 3; i < TimeCalcFileOrder.size(); ++i)
             for (bool lower : {false, true})
-                (void)Spin(boxes.text(n), n % 3 == 0 ? 59 : 23, lower);
+                (void)Spin(boxes.*TimeCalcFileOrder[i], i % 3 == 2 ? 59 : 23, lower);
         break;
     }
     default: {
@@ -65,7 +66,7 @@ QUILLON_FUZZ_ENTRY(ToolFilesFuzz) {
             return 0;
         HelixInputs inputs;
         LoadHelixLines(*lines, inputs);
-        inputs.Option1 = how / 6 % 2 == 0;
+        inputs.forward = how / 6 % 2 == 0;
         (void)HelixProjection(inputs, how % 6); // modes 1 to 4 and two that calculate nothing
         break;
     }

@@ -45,7 +45,7 @@ TEST(CircleModel, TheAngleFollowsTheLeftButtonAroundTheCentre) {
         CircleModel model(CircleKind::Price);
         EXPECT_TRUE(model.Picture1_MouseMove(picture, 1, c.x, c.y));
         EXPECT_NEAR(model.angle, c.angle, 1e-3) << c.x << "," << c.y;
-        EXPECT_EQ(model.Label10, QString::number(int(c.angle)));
+        EXPECT_EQ(model.angleText, QString::number(int(c.angle)));
     }
     // Just below 3 o'clock: just under 360.
     TwipPicture picture;
@@ -53,7 +53,7 @@ TEST(CircleModel, TheAngleFollowsTheLeftButtonAroundTheCentre) {
     model.Picture1_MouseMove(picture, 1, Cx + 1000, Cy + 1);
     EXPECT_GT(model.angle, 359.9);
     EXPECT_LT(model.angle, 360);
-    EXPECT_EQ(model.Label10, "360");
+    EXPECT_EQ(model.angleText, "360");
     // The centre keeps the angle.
     model.Picture1_MouseMove(picture, 1, Cx - 500, Cy);
     model.Picture1_MouseMove(picture, 1, Cx, Cy);
@@ -64,11 +64,11 @@ TEST(CircleModel, AMoveWithoutExactlyTheLeftButtonChangesNothing) {
     for (int button : {0, 2, 3, 4, 5}) {
         TwipPicture picture;
         CircleModel model(CircleKind::Price);
-        const auto labels = model.Label1;
+        const auto labels = model.offsetTexts;
         EXPECT_FALSE(model.Picture1_MouseMove(picture, button, Cx, Cy - 500));
         EXPECT_EQ(model.angle, 0);
-        EXPECT_EQ(model.Label10, "0");
-        EXPECT_EQ(model.Label1, labels);
+        EXPECT_EQ(model.angleText, "0");
+        EXPECT_EQ(model.offsetTexts, labels);
         EXPECT_TRUE(picture.ops().empty());
         EXPECT_EQ(model.mouseY, Cy - 500); // only the position is kept
     }
@@ -109,50 +109,51 @@ TEST(CircleFigure, DrawsTheRadiusSquareAndTriangleOnTheTransientLayer) {
 TEST(CircleLabels, PricesAreTheBasePlusRateTimesAngleAndOffset) {
     CircleModel model(CircleKind::Price);
     model.CircleLabels("0", 1, 0);
-    EXPECT_EQ(model.Label1, (std::array<QString, 7>{" 0", " 90", " 120", " 180", " 240", " 270", " 360"}));
+    EXPECT_EQ(model.offsetTexts,
+              (std::array<QString, 7>{" 0", " 90", " 120", " 180", " 240", " 270", " 360"}));
     model.CircleLabels(" 10 ", 0.25f, 45);
-    EXPECT_EQ(model.Label1, (std::array<QString, 7>{" 21.25", " 43.75", " 51.25", " 66.25", " 81.25",
-                                                    " 88.75", " 111.25"}));
+    EXPECT_EQ(model.offsetTexts, (std::array<QString, 7>{" 21.25", " 43.75", " 51.25", " 66.25", " 81.25",
+                                                         " 88.75", " 111.25"}));
     // Rounded to cents, halves to even: 0.125 -> 0.12.
     model.CircleLabels("0.125", 0, 0);
-    EXPECT_EQ(model.Label1[0], " .12");
+    EXPECT_EQ(model.offsetTexts[0], " .12");
 }
 
 TEST(CircleLabels, ABaseThatIsNoWholeNumberKeepsTheLabels) {
     CircleModel model(CircleKind::Price);
     model.CircleLabels("1", 1, 0);
-    const auto before = model.Label1;
+    const auto before = model.offsetTexts;
     for (const char* base : {"12abc", "-", "", "1e999", "1 5", "abc"}) {
         model.CircleLabels(base, 2, 10);
-        EXPECT_EQ(model.Label1, before) << base;
+        EXPECT_EQ(model.offsetTexts, before) << base;
     }
 }
 
 TEST(CircleLabels, DatesAreTheStartPlusRateTimesAngleAndOffsetDays) {
     CircleModel model(CircleKind::Time);
     model.setClock([] { return QDate(2026, 12, 14); });
-    model.Text1 = " 1/ 1/ 2002";
-    model.CircleLabels(model.Text1, 2, 45);
+    model.startText = " 1/ 1/ 2002";
+    model.CircleLabels(model.startText, 2, 45);
     // +90, +270, +330, +450, +570, +630, +810 days.
-    EXPECT_EQ(model.Label1, (std::array<QString, 7>{"2002-4-1", "2002-9-28", "2002-11-27", "2003-3-27",
-                                                    "2003-7-25", "2003-9-23", "2004-3-21"}));
-    EXPECT_EQ(model.Text1, " 1/ 1/ 2002"); // a date stays as typed
+    EXPECT_EQ(model.offsetTexts, (std::array<QString, 7>{"2002-4-1", "2002-9-28", "2002-11-27", "2003-3-27",
+                                                         "2003-7-25", "2003-9-23", "2004-3-21"}));
+    EXPECT_EQ(model.startText, " 1/ 1/ 2002"); // a date stays as typed
     // Half a day rounds to even: 0.5 -> 0, 1.5 -> 2.
     model.CircleLabels("2002-1-1", 0.5f, 1);
-    EXPECT_EQ(model.Label1[0], "2002-1-1");
+    EXPECT_EQ(model.offsetTexts[0], "2002-1-1");
     model.CircleLabels("2002-1-1", 0.5f, 3);
-    EXPECT_EQ(model.Label1[0], "2002-1-3");
+    EXPECT_EQ(model.offsetTexts[0], "2002-1-3");
 }
 
 TEST(CircleLabels, AnEmptyStartBecomesTheTwentiethOfMarch) {
     for (const char* start : {"", "   "}) {
         CircleModel model(CircleKind::Time);
         model.setClock([] { return QDate(2026, 12, 14); });
-        model.Text1 = start;
+        model.startText = start;
         model.CircleLabels(start, 1, 0);
-        EXPECT_EQ(model.Text1, " 3/ 20/ 2026") << start;
-        EXPECT_EQ(model.Label1[0], "2026-3-20");
-        EXPECT_EQ(model.Label1[6], "2027-3-15");
+        EXPECT_EQ(model.startText, " 3/ 20/ 2026") << start;
+        EXPECT_EQ(model.offsetTexts[0], "2026-3-20");
+        EXPECT_EQ(model.offsetTexts[6], "2027-3-15");
     }
 }
 
@@ -160,17 +161,17 @@ TEST(CircleLabels, AnEmptyStartBecomesTheTwentiethOfMarch) {
 TEST(CircleLabels, AStartThatIsNoDateStaysAndKeepsTheLabels) {
     CircleModel model(CircleKind::Time);
     model.setClock([] { return QDate(2026, 12, 14); });
-    model.Text1 = "6/21/03";
-    model.CircleLabels(model.Text1, 1, 0);
-    EXPECT_EQ(model.Text1, "6/21/03");
-    EXPECT_EQ(model.Label1[0], "2003-6-21");
-    EXPECT_EQ(model.Label1[6], "2004-6-15");
-    const auto before = model.Label1;
+    model.startText = "6/21/03";
+    model.CircleLabels(model.startText, 1, 0);
+    EXPECT_EQ(model.startText, "6/21/03");
+    EXPECT_EQ(model.offsetTexts[0], "2003-6-21");
+    EXPECT_EQ(model.offsetTexts[6], "2004-6-15");
+    const auto before = model.offsetTexts;
     for (const char* start : {"2003/02/30", "99999999", "abc", "6/21/O3", "1/1/099"}) {
-        model.Text1 = start;
+        model.startText = start;
         model.CircleLabels(start, 2, 10);
-        EXPECT_EQ(model.Text1, start);
-        EXPECT_EQ(model.Label1, before) << start;
+        EXPECT_EQ(model.startText, start);
+        EXPECT_EQ(model.offsetTexts, before) << start;
     }
 }
 
@@ -179,10 +180,10 @@ TEST(CircleLabels, DatesBeyondTheCalendarKeepTheirLabels) {
     model.CircleLabels("12/20/9999", 0, 0);
     model.CircleLabels("12/20/9999", 0.1f, 0);
     // 0 and 9 days still fit; 12 days and more pass the year 9999.
-    EXPECT_EQ(model.Label1[1], "9999-12-29");
-    EXPECT_EQ(model.Label1[2], "9999-12-20"); // kept from before
+    EXPECT_EQ(model.offsetTexts[1], "9999-12-29");
+    EXPECT_EQ(model.offsetTexts[2], "9999-12-20"); // kept from before
     model.CircleLabels("12/20/9999", 1e30f, 0);
-    EXPECT_EQ(model.Label1[1], "9999-12-29");
+    EXPECT_EQ(model.offsetTexts[1], "9999-12-29");
 }
 
 TEST(CircleModel, LoadAndEnterRecalculateForTheCurrentAngle) {
@@ -190,13 +191,13 @@ TEST(CircleModel, LoadAndEnterRecalculateForTheCurrentAngle) {
     CircleModel model(CircleKind::Time);
     model.setClock([] { return QDate(2026, 12, 14); });
     model.Form_Load(picture);
-    EXPECT_EQ(model.Text1, " 3/ 20/ 2026");
-    EXPECT_EQ(model.Label1[1], "2026-6-18");
+    EXPECT_EQ(model.startText, " 3/ 20/ 2026");
+    EXPECT_EQ(model.offsetTexts[1], "2026-6-18");
     model.Picture1_MouseMove(picture, 1, Cx, Cy - 500); // 90
-    model.Text2 = "2";
+    model.rateText = "2";
     model.recalculate(picture);
-    EXPECT_EQ(model.Label10, "90");
-    EXPECT_EQ(model.Label1[0], "2026-9-16"); // 180 days on
+    EXPECT_EQ(model.angleText, "90");
+    EXPECT_EQ(model.offsetTexts[0], "2026-9-16"); // 180 days on
     EXPECT_EQ(picture.transientOps().size(), 8u);
 }
 
@@ -204,26 +205,26 @@ TEST(CircleFiles, SaveWritesTwoLinesAndLoadFillsBothBoxes) {
     QTemporaryDir dir;
     const QString path = dir.filePath("a.txt");
     CircleModel model(CircleKind::Price);
-    model.Text1 = "12.5";
-    model.Text2 = "0.25";
+    model.startText = "12.5";
+    model.rateText = "0.25";
     ASSERT_TRUE(model.SaveCircleFile(path));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("12.5\r\n0.25\r\n"));
     CircleModel other(CircleKind::Price);
     ASSERT_TRUE(other.LoadCircleFile(path));
-    EXPECT_EQ(other.Text1, "12.5");
-    EXPECT_EQ(other.Text2, "0.25");
+    EXPECT_EQ(other.startText, "12.5");
+    EXPECT_EQ(other.rateText, "0.25");
     // One line fills both boxes; a missing or empty file changes nothing.
     ASSERT_TRUE(platform::writeGbkLines(path, {"7"}));
     ASSERT_TRUE(other.LoadCircleFile(path));
-    EXPECT_EQ(other.Text1, "7");
-    EXPECT_EQ(other.Text2, "7");
+    EXPECT_EQ(other.startText, "7");
+    EXPECT_EQ(other.rateText, "7");
     EXPECT_FALSE(other.LoadCircleFile(dir.filePath("none.txt")));
     ASSERT_TRUE(platform::writeFileAtomically(path, QByteArray()));
     EXPECT_FALSE(other.LoadCircleFile(path));
     EXPECT_FALSE(other.LoadCircleFile(dir.path()));
-    EXPECT_EQ(other.Text1, "7");
+    EXPECT_EQ(other.startText, "7");
     // A save into a missing folder fails and writes nothing.
     EXPECT_FALSE(model.SaveCircleFile(dir.filePath("no/such/folder/a.txt")));
 }
@@ -234,10 +235,10 @@ TEST(CircleFiles, AFileAnEditorSavedWithAByteOrderMarkLoadsWithoutIt) {
     CircleModel model(CircleKind::Price);
     ASSERT_TRUE(platform::writeFileAtomically(path, QByteArray("\xEF\xBB\xBF") + "12.5\r\n0.25\r\n"));
     ASSERT_TRUE(model.LoadCircleFile(path));
-    EXPECT_EQ(model.Text1, "12.5");
-    EXPECT_EQ(model.Text2, "0.25");
+    EXPECT_EQ(model.startText, "12.5");
+    EXPECT_EQ(model.rateText, "0.25");
     // The mark alone holds no line: the boxes stay as they are.
     ASSERT_TRUE(platform::writeFileAtomically(path, QByteArray("\xEF\xBB\xBF")));
     EXPECT_FALSE(model.LoadCircleFile(path));
-    EXPECT_EQ(model.Text1, "12.5");
+    EXPECT_EQ(model.startText, "12.5");
 }

@@ -125,33 +125,43 @@ TEST(Spin, WrapsHoursAndMinutesAndMovesOutOfRangeValuesByOne) {
 TEST(TimeCalcFile, TwelveLinesInTheBoxesOrderAndAShortFileRepeatsItsLastLine) {
     QTemporaryDir dir;
     const QString path = dir.filePath("d.txt");
+    // The file holds dayText(0) to dayText(2), then Text1 to Text9.
     TimeCalcBoxes boxes;
-    boxes.dayText = {"a", "b", "c"};
-    for (int n = 1; n <= 9; ++n)
-        boxes.text(n) = QString::number(n);
+    boxes.baseDate = "a";
+    boxes.firstDate = "b";
+    boxes.secondDate = "c";
+    boxes.baseMinute = "1";
+    boxes.firstHour = "2";
+    boxes.firstMinute = "3";
+    boxes.baseHour = "4";
+    boxes.secondHour = "5";
+    boxes.secondMinute = "6";
+    boxes.addDays = "7";
+    boxes.addHours = "8";
+    boxes.addMinutes = "9";
     ASSERT_TRUE(SaveTimeCalcFile(path, boxes));
     EXPECT_EQ(platform::readGbkLines(path),
               QStringList({"a", "b", "c", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     TimeCalcBoxes loaded;
     ASSERT_TRUE(LoadTimeCalcFile(path, loaded));
-    EXPECT_EQ(loaded.dayText, boxes.dayText);
-    EXPECT_EQ(loaded.Text, boxes.Text);
+    for (const auto box : TimeCalcFileOrder)
+        EXPECT_EQ(loaded.*box, boxes.*box);
 
     ASSERT_TRUE(platform::writeGbkLines(path, {" 2/ 3/ 2004", "x"}));
     ASSERT_TRUE(LoadTimeCalcFile(path, loaded));
-    EXPECT_EQ(loaded.dayText[0], " 2/ 3/ 2004");
-    EXPECT_EQ(loaded.dayText[1], "x");
-    EXPECT_EQ(loaded.text(9), "x");
+    EXPECT_EQ(loaded.baseDate, " 2/ 3/ 2004");
+    EXPECT_EQ(loaded.firstDate, "x");
+    EXPECT_EQ(loaded.addMinutes, "x");
     TimeCalcBoxes untouched;
     EXPECT_FALSE(LoadTimeCalcFile(dir.filePath("missing.txt"), untouched));
-    EXPECT_EQ(untouched.dayText[0], " 1/ 1/ 2002");
+    EXPECT_EQ(untouched.baseDate, " 1/ 1/ 2002");
 }
 
 TEST(PrintDifference, ClearsThePictureAndPrintsTheFiveLinesFromTheUpperBoxes) {
     platform::RecordingPicture picture(120, 90);
     TimeCalcBoxes boxes;
-    boxes.dayText[2] = " 1/ 8/ 2002";
-    boxes.dayText[0] = "garbage"; // the sum's base plays no part
+    boxes.secondDate = " 1/ 8/ 2002";
+    boxes.baseDate = "garbage"; // the sum's base plays no part
     picture.Print("old");
     PrintDifference(picture, boxes);
     const auto ops = picture.ops();
@@ -160,20 +170,20 @@ TEST(PrintDifference, ClearsThePictureAndPrintsTheFiveLinesFromTheUpperBoxes) {
     EXPECT_EQ(ops[3].text, "星期: 1");
     EXPECT_TRUE(ops[4].persistent);
     EXPECT_GT(ops[4].y1, ops[0].y1); // one below the other
-    boxes.text(5) = "25";
+    boxes.secondHour = "25";
     PrintDifference(picture, boxes);
     EXPECT_TRUE(picture.ops().empty());
 }
 
 TEST(SumText, ReadsTheLowerBoxes) {
     TimeCalcBoxes boxes;
-    boxes.dayText[0] = " 1/ 31/ 2002";
-    boxes.dayText[1] = "garbage";
-    boxes.text(4) = "22";
-    boxes.text(1) = "30";
-    boxes.text(8) = "2";
+    boxes.baseDate = " 1/ 31/ 2002";
+    boxes.firstDate = "garbage";
+    boxes.baseHour = "22";
+    boxes.baseMinute = "30";
+    boxes.addHours = "2";
     EXPECT_EQ(SumText(boxes), "2002-2-1 0:30");
-    boxes.text(7) = "1";
-    boxes.text(9) = "1";
+    boxes.addDays = "1";
+    boxes.addMinutes = "1";
     EXPECT_EQ(SumText(boxes), "2002-2-2 0:31");
 }

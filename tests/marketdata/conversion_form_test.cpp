@@ -79,20 +79,21 @@ TEST_F(ConversionFormTest, LoadOpensOnTheDataSourceAndTheStoredTarget) {
     const DataConControls& c = form.controls();
     ASSERT_EQ(c.sources.size(), 15);
     ASSERT_EQ(c.targets, (QStringList{"Csv Text", "GET Text", "MetaStock Text", "Time Trader Text"}));
-    EXPECT_EQ(c.Combo1, 3);
-    EXPECT_EQ(c.Text1, "/srv/tw");
-    EXPECT_EQ(c.Combo2, 0);
-    EXPECT_EQ(c.Text2, "c:\\csvtext");
-    EXPECT_EQ(c.Label6, QStringLiteral("格式：YYYY/MM/DD,OPEN,HIGH,LOW,CLOSE,VOLUME,OPENINT"));
+    EXPECT_EQ(c.source, 3);
+    EXPECT_EQ(c.sourceFolder, "/srv/tw");
+    EXPECT_EQ(c.target, 0);
+    EXPECT_EQ(c.targetFolder, "c:\\csvtext");
+    EXPECT_EQ(c.targetHint, QStringLiteral("格式：YYYY/MM/DD,OPEN,HIGH,LOW,CLOSE,VOLUME,OPENINT"));
     EXPECT_EQ(form.targetFormat(), 0);
 
     storeCDateSet(" 2 \r\n/out\r\n");
     DataConForm stored(program.path(), DataSource{-1, QString()});
     stored.Form_Load();
-    EXPECT_EQ(stored.controls().Combo1, -1);
-    EXPECT_EQ(stored.controls().Combo2, 2);
-    EXPECT_EQ(stored.controls().Text2, "/out");
-    EXPECT_EQ(stored.controls().Label6, QStringLiteral("格式：YYYYMMDD,OPEN,HIGH,LOW,CLOSE,VOLUME,OPENINT"));
+    EXPECT_EQ(stored.controls().source, -1);
+    EXPECT_EQ(stored.controls().target, 2);
+    EXPECT_EQ(stored.controls().targetFolder, "/out");
+    EXPECT_EQ(stored.controls().targetHint,
+              QStringLiteral("格式：YYYYMMDD,OPEN,HIGH,LOW,CLOSE,VOLUME,OPENINT"));
     EXPECT_EQ(stored.targetFormat(), 2);
 }
 
@@ -100,16 +101,16 @@ TEST_F(ConversionFormTest, ChoicesFillTheBoxes) {
     DataConForm form(program.path(), DataSource{0, QStringLiteral("/ml30")});
     form.Form_Load();
     form.Combo1_Click(14);
-    EXPECT_EQ(form.controls().Text1, "c:\\ttext");
+    EXPECT_EQ(form.controls().sourceFolder, "c:\\ttext");
     form.Combo2_Click(3);
-    EXPECT_EQ(form.controls().Text2, "c:\\ttext");
+    EXPECT_EQ(form.controls().targetFolder, "c:\\ttext");
     EXPECT_EQ(form.targetFormat(), 3);
     form.Dir1_Change("/a");
     form.Dir2_Change("/b");
-    EXPECT_EQ(form.controls().Text1, "/a");
-    EXPECT_EQ(form.controls().Text2, "/b");
+    EXPECT_EQ(form.controls().sourceFolder, "/a");
+    EXPECT_EQ(form.controls().targetFolder, "/b");
     form.Combo2_Click(-1); // no target: only the index changes
-    EXPECT_EQ(form.controls().Text2, "/b");
+    EXPECT_EQ(form.controls().targetFolder, "/b");
     EXPECT_EQ(form.targetFormat(), -1);
 }
 
@@ -171,7 +172,7 @@ TEST_F(ConversionFormTest, OkStoresTheTargetAndGivesTheRun) {
     counts.written = 3;
     form.runEnded(counts, again->settingsSaved);
     EXPECT_FALSE(form.controls().running);
-    EXPECT_EQ(form.controls().Text3,
+    EXPECT_EQ(form.controls().progressText,
               QStringLiteral("转换完成：写入 3 个文件，0 个股票无数据，Cdateset.dat 未能保存"));
     EXPECT_TRUE(messages.texts.isEmpty());
 }
@@ -186,7 +187,7 @@ TEST_F(ConversionFormTest, AFailedRunShowsItsFirstFailure) {
     counts.firstFailedFile = "/out/600000.txt";
     counts.firstFailedError = "No space left on device";
     form.runEnded(counts, true);
-    EXPECT_EQ(form.controls().Text3,
+    EXPECT_EQ(form.controls().progressText,
               QStringLiteral("转换失败：2 个文件未能写入，写入 5 个文件，2 个股票无数据"));
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].contains("/out/600000.txt"));

@@ -49,10 +49,10 @@ TEST_F(FormTest, WithoutDatesetTheFirstEntryAndItsDefaultFolder) {
     const DataSetControls& c = form.controls();
     ASSERT_EQ(c.entries.size(), 15);
     EXPECT_EQ(c.entries[4], QStringLiteral("国泰君安交易系统"));
-    EXPECT_EQ(c.Combo1, 0);
-    EXPECT_EQ(c.Text1, "c:\\ml30");
-    EXPECT_EQ(c.Text2, "c:\\ml30\\DATA\\SHASE");
-    EXPECT_EQ(c.Text3, "c:\\ml30\\DATA\\SZNSE");
+    EXPECT_EQ(c.selected, 0);
+    EXPECT_EQ(c.dataFolder, "c:\\ml30");
+    EXPECT_EQ(c.shanghaiFolder, "c:\\ml30\\DATA\\SHASE");
+    EXPECT_EQ(c.shenzhenFolder, "c:\\ml30\\DATA\\SZNSE");
     EXPECT_EQ(source.DataKind, 0);
     EXPECT_TRUE(source.DataPath.isEmpty());
 }
@@ -60,10 +60,10 @@ TEST_F(FormTest, WithoutDatesetTheFirstEntryAndItsDefaultFolder) {
 TEST_F(FormTest, StoredSourceAndFolderAreShown) {
     store(" 3 \r\n/srv/tw\r\n");
     const DataSetForm form = loaded(ProgramVariant::Quillon);
-    EXPECT_EQ(form.controls().Combo1, 3);
-    EXPECT_EQ(form.controls().Text1, "/srv/tw");
-    EXPECT_EQ(form.controls().Text2, "/srv/tw/Data/SHASE"); // the folder-change column
-    EXPECT_EQ(form.controls().Text3, "/srv/tw/Data/SZNSE");
+    EXPECT_EQ(form.controls().selected, 3);
+    EXPECT_EQ(form.controls().dataFolder, "/srv/tw");
+    EXPECT_EQ(form.controls().shanghaiFolder, "/srv/tw/Data/SHASE"); // the folder-change column
+    EXPECT_EQ(form.controls().shenzhenFolder, "/srv/tw/Data/SZNSE");
     EXPECT_EQ(source.DataKind, 3);
     EXPECT_EQ(source.DataPath, "/srv/tw");
 }
@@ -71,24 +71,24 @@ TEST_F(FormTest, StoredSourceAndFolderAreShown) {
 TEST_F(FormTest, HexinPickAndFolderChangeUseTheirOwnColumns) {
     DataSetForm form = loaded(ProgramVariant::Quillon);
     form.Combo1_Click(3);
-    EXPECT_EQ(form.controls().Text1, "c:\\Program Files\\hexin\\tw2003");
-    EXPECT_EQ(form.controls().Text2, "c:\\Program Files\\hexin\\tw2003\\history\\SHASE");
-    EXPECT_EQ(form.controls().Text3, "c:\\Program Files\\hexin\\tw2003\\data\\SZNSE");
+    EXPECT_EQ(form.controls().dataFolder, "c:\\Program Files\\hexin\\tw2003");
+    EXPECT_EQ(form.controls().shanghaiFolder, "c:\\Program Files\\hexin\\tw2003\\history\\SHASE");
+    EXPECT_EQ(form.controls().shenzhenFolder, "c:\\Program Files\\hexin\\tw2003\\data\\SZNSE");
     form.Dir1_Change("d:\\stk");
-    EXPECT_EQ(form.controls().Text2, "d:\\stk\\Data\\SHASE");
-    EXPECT_EQ(form.controls().Text3, "d:\\stk\\Data\\SZNSE");
+    EXPECT_EQ(form.controls().shanghaiFolder, "d:\\stk\\Data\\SHASE");
+    EXPECT_EQ(form.controls().shenzhenFolder, "d:\\stk\\Data\\SZNSE");
     form.Text1_Change("/home/a/tw/");
-    EXPECT_EQ(form.controls().Text2, "/home/a/tw/Data/SHASE");
+    EXPECT_EQ(form.controls().shanghaiFolder, "/home/a/tw/Data/SHASE");
 }
 
 TEST_F(FormTest, FenxijiaShowsTheFolderItselfAndOkTestsOnlyIt) {
     DataSetForm form = loaded(ProgramVariant::Quillon);
     form.Combo1_Click(2);
-    EXPECT_EQ(form.controls().Text2, "c:\\superstk");
-    EXPECT_EQ(form.controls().Text3, "c:\\superstk");
+    EXPECT_EQ(form.controls().shanghaiFolder, "c:\\superstk");
+    EXPECT_EQ(form.controls().shenzhenFolder, "c:\\superstk");
     const QString folder = mkdir("superstk");
     form.Text1_Change(folder);
-    EXPECT_EQ(form.controls().Text2, folder);
+    EXPECT_EQ(form.controls().shanghaiFolder, folder);
     EXPECT_EQ(form.Command1_Click(), DataSetForm::Ok::Stored);
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_EQ(stored(), " 2 \r\n" + folder.toUtf8() + "\r\n");
@@ -99,10 +99,12 @@ TEST_F(FormTest, FenxijiaShowsTheFolderItselfAndOkTestsOnlyIt) {
 TEST_F(FormTest, TextHintStaysAfterQianlong) {
     DataSetForm form = loaded(ProgramVariant::Quillon);
     form.Combo1_Click(11);
-    EXPECT_EQ(form.controls().Label5, QStringLiteral("格式：YYYY/MM/DD,OPEN,HIGH,LOW,CLOSE,VOLUME,OPENINT"));
+    EXPECT_EQ(form.controls().formatHint,
+              QStringLiteral("格式：YYYY/MM/DD,OPEN,HIGH,LOW,CLOSE,VOLUME,OPENINT"));
     form.Combo1_Click(0);
-    EXPECT_EQ(form.controls().Label5, QStringLiteral("格式：YYYY/MM/DD,OPEN,HIGH,LOW,CLOSE,VOLUME,OPENINT"));
-    EXPECT_EQ(form.controls().Text2, "c:\\ml30\\DATA\\SHASE");
+    EXPECT_EQ(form.controls().formatHint,
+              QStringLiteral("格式：YYYY/MM/DD,OPEN,HIGH,LOW,CLOSE,VOLUME,OPENINT"));
+    EXPECT_EQ(form.controls().shanghaiFolder, "c:\\ml30\\DATA\\SHASE");
 }
 
 TEST_F(FormTest, QianlongWithoutMarketFoldersIsRefusedShanghaiFirst) {
@@ -163,9 +165,9 @@ TEST_F(FormTest, QuillonWithoutAnEntryStoresMinusOne) {
     for (const QByteArray& file : {QByteArray("-1\r\n/x\r\n"), QByteArray(" 20 \r\n/x\r\n")}) {
         store(file);
         DataSetForm form = loaded(ProgramVariant::Quillon);
-        EXPECT_EQ(form.controls().Combo1, -1);
-        EXPECT_EQ(form.controls().Text1, "/x");
-        EXPECT_TRUE(form.controls().Text2.isEmpty()); // no entry: the boxes stay
+        EXPECT_EQ(form.controls().selected, -1);
+        EXPECT_EQ(form.controls().dataFolder, "/x");
+        EXPECT_TRUE(form.controls().shanghaiFolder.isEmpty()); // no entry: the boxes stay
         form.Text1_Change(mkdir("x"));
         EXPECT_EQ(form.Command1_Click(), DataSetForm::Ok::Stored);
         EXPECT_EQ(stored().left(5), "-1 \r\n");
@@ -178,9 +180,9 @@ TEST_F(FormTest, PennickKeepsAQuillonOnlySource) {
     DataSetForm form = loaded(ProgramVariant::Pennick);
     ASSERT_EQ(form.controls().entries.size(), 7);
     EXPECT_EQ(form.controls().entries[3], "Csv Text");
-    EXPECT_EQ(form.controls().Combo1, -1);
-    EXPECT_EQ(form.controls().Text1, "/sunsc");
-    EXPECT_TRUE(form.controls().Text2.isEmpty());
+    EXPECT_EQ(form.controls().selected, -1);
+    EXPECT_EQ(form.controls().dataFolder, "/sunsc");
+    EXPECT_TRUE(form.controls().shanghaiFolder.isEmpty());
     EXPECT_EQ(source.DataKind, 5);
     // The data folder is checked as for no entry: without its folder nothing is stored.
     EXPECT_EQ(form.Command1_Click(), DataSetForm::Ok::Refused);
@@ -200,9 +202,9 @@ TEST_F(FormTest, PennickOpensOnQianlongForNumbersOutsideTheTable) {
     for (const QByteArray& file : {QByteArray("-1\r\n/p\r\n"), QByteArray(" 99 \r\n/p\r\n")}) {
         store(file);
         DataSetForm form = loaded(ProgramVariant::Pennick);
-        EXPECT_EQ(form.controls().Combo1, 0);
-        EXPECT_EQ(form.controls().Text1, "/p");
-        EXPECT_EQ(form.controls().Text2, "/p/DATA/SHASE");
+        EXPECT_EQ(form.controls().selected, 0);
+        EXPECT_EQ(form.controls().dataFolder, "/p");
+        EXPECT_EQ(form.controls().shanghaiFolder, "/p/DATA/SHASE");
         const QString folder = mkdir("p");
         mkdir("p/DATA/SHASE");
         mkdir("p/DATA/SZNSE");
@@ -215,14 +217,14 @@ TEST_F(FormTest, PennickOpensOnQianlongForNumbersOutsideTheTable) {
 TEST_F(FormTest, PennickTimeTraderIsFourteenForBothPrograms) {
     DataSetForm pennick = loaded(ProgramVariant::Pennick);
     pennick.Combo1_Click(6);
-    EXPECT_EQ(pennick.controls().Label5,
+    EXPECT_EQ(pennick.controls().formatHint,
               QStringLiteral("格式：MM/DD/YYYY,OPEN,HIGH,LOW,CLOSE,VOLUME,OPENINT"));
     pennick.Text1_Change(mkdir("ttext"));
-    EXPECT_EQ(pennick.controls().Text2, data.path() + "/ttext");
+    EXPECT_EQ(pennick.controls().shanghaiFolder, data.path() + "/ttext");
     EXPECT_EQ(pennick.Command1_Click(), DataSetForm::Ok::Stored);
     EXPECT_EQ(stored().left(6), " 14 \r\n");
     const DataSetForm quillon = loaded(ProgramVariant::Quillon);
-    EXPECT_EQ(quillon.controls().Combo1, 14);
+    EXPECT_EQ(quillon.controls().selected, 14);
     EXPECT_EQ(quillon.controls().entries[14], "Time Trader Text");
 }
 

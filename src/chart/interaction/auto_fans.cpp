@@ -1,11 +1,11 @@
 // The automatic fans.
 #include "chart/interaction/auto_fans.h"
 
-#include "chart/chart_mapping.h"
 #include "chart/chart_state.h"
 #include "chart/chart_window_interface.h"
 #include "chart/fan_line.h"
 #include "chart/interaction/view_anchors.h"
+#include "chartdraw/chart_mapping.h"
 
 namespace chart {
 
@@ -33,7 +33,7 @@ void drawFan(Fan fan, ChartState& s, platform::Color ColorText, ChartWindow& win
         return;
     const bool rising = fan == Fan::Low;
     const Anchor& pivot = rising ? anchors->low : anchors->high;
-    const float slot = float(SlotWidth(W, s.BarsShown, s.BarsMargin));
+    const float slot = float(chartdraw::SlotWidth(W, s.BarsShown, s.BarsMargin));
     const float unit = state == 0 ? s.Tools.GannUnit : s.Tools.BoDong;
     DrawGannFan(GannRays, pivot.x, pivot.price, slot, unit, rising, s.PriceBottom, s.PriceTop, pPic1);
     if (state == 0) {

@@ -2,9 +2,9 @@
 #include "chart/interaction/cursor_readout.h"
 
 #include "chart/chart_commands.h"
-#include "chart/chart_mapping.h"
 #include "chart/chart_state.h"
 #include "chart/chart_window_interface.h"
+#include "chartdraw/chart_mapping.h"
 #include "marketdata/date_helpers.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
@@ -53,7 +53,7 @@ void timeLabel(const ChartState& s, platform::Color ColorText, platform::Picture
     tScale.setScale(0, 3, width, -3);
     tScale.setAutoRedraw(false);
     tScale.Cls();
-    const double at = XAcross(x, pPic1.ScaleWidth(), width);
+    const double at = chartdraw::XAcross(x, pPic1.ScaleWidth(), width);
     tScale.setCurrentX(std::isfinite(at) ? at : 0.0);
     tScale.setCurrentY(std::fabs(tScale.TextHeight(QStringLiteral("A"))));
     const QString text = TimeLabelText(s.Bars, bar, count);

@@ -2,11 +2,11 @@
 #include "chart/interaction/pane_mouse.h"
 
 #include "chart/chart_commands.h"
-#include "chart/chart_mapping.h"
 #include "chart/chart_state.h"
 #include "chart/chart_window_interface.h"
 #include "chart/interaction/cursor_readout.h"
 #include "chart/tool_args.h"
+#include "chartdraw/chart_mapping.h"
 #include "indicators/indicators.h"
 #include "platform/number_text.h"
 #include "platform/picture.h"
@@ -27,8 +27,8 @@ bool isTool(qint16 tool) {
     return tool >= 1 && tool <= 21;
 }
 
-BarMapping mappingOf(const ChartState& s, double scaleWidth) {
-    return MapBars(scaleWidth, s.BarCount(), s.BarsShown, s.BarsMargin, s.ScrollPos);
+chartdraw::BarMapping mappingOf(const ChartState& s, double scaleWidth) {
+    return chartdraw::MapBars(scaleWidth, s.BarCount(), s.BarsShown, s.BarsMargin, s.ScrollPos);
 }
 
 } // namespace
@@ -38,7 +38,7 @@ int BarUnder(const ChartState& s, double scaleWidth, double x) {
 }
 
 float SnappedX(const ChartState& s, double scaleWidth, float x) {
-    return SnapToSlot(x, float(mappingOf(s, scaleWidth).SlotWidth));
+    return chartdraw::SnapToSlot(x, float(mappingOf(s, scaleWidth).SlotWidth));
 }
 
 QString ContextMenuFor(const ChartMainWindow* main) {
@@ -110,7 +110,7 @@ void PaneMouse::crossHair(float x, float y) {
 
     // The same bar on the sub pane, whose scale may be of another width.
     platform::Picture& pPic2 = window_.picture(ChartPicture::pPic2);
-    const double subX = XAcross(x, pPic1.ScaleWidth(), pPic2.ScaleWidth());
+    const double subX = chartdraw::XAcross(x, pPic1.ScaleWidth(), pPic2.ScaleWidth());
     pPic2.setAutoRedraw(false);
     pPic2.Cls();
     pPic2.Line(subX, SubPaneLineBottom, subX, std::fabs(pPic2.ScaleHeight()), grid);

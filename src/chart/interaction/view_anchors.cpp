@@ -1,8 +1,8 @@
 // The anchors of the bars in view.
 #include "chart/interaction/view_anchors.h"
 
-#include "chart/chart_mapping.h"
 #include "chart/chart_state.h"
+#include "chartdraw/chart_mapping.h"
 #include "indicators/indicators.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@ std::optional<ViewAnchors> FindViewAnchors(const ChartState& s, double scaleWidt
     // Only loaded bars: a series shorter than the view would report -1, and the blank slots after the
     // newest bar (negative ScrollPos) a low of 0.
     const int barCount = s.BarCount();
-    const int lastBar = LastBar(barCount, s.ScrollPos);
+    const int lastBar = chartdraw::LastBar(barCount, s.ScrollPos);
     const int first = std::max(1, lastBar - s.BarsShown + 1);
     const int last = std::min(lastBar, barCount);
     if (first > last)
@@ -22,7 +22,8 @@ std::optional<ViewAnchors> FindViewAnchors(const ChartState& s, double scaleWidt
     const QString low = QStringLiteral("low");
     const QString high = QStringLiteral("high");
 
-    const BarMapping map = MapBars(scaleWidth, barCount, s.BarsShown, s.BarsMargin, s.ScrollPos);
+    const chartdraw::BarMapping map =
+        chartdraw::MapBars(scaleWidth, barCount, s.BarsShown, s.BarsMargin, s.ScrollPos);
     ViewAnchors a;
     a.low.bar = indicators::SeriesLowBar(s.Bars, last, n, low);
     a.low.price = indicators::SeriesLow(s.Bars, last, n, low);

@@ -11,7 +11,7 @@ struct ChartState;
 struct Anchor {
     int bar = 0;     // the earliest bar that holds the price
     float price = 0; // its low or high
-    float x = 0;     // BarMapping::x(bar) on the price pane
+    float x = 0;     // chartdraw::BarMapping::x(bar) on the price pane
 };
 
 struct ViewAnchors {

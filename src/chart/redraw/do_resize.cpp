@@ -2,7 +2,7 @@
 // GannUnit, month separators.
 #include "chart/redraw/do_resize.h"
 
-#include "chart/chart_mapping.h"
+#include "chartdraw/chart_mapping.h"
 #include "indicators/indicators.h"
 #include "marketdata/lunar.h"
 
@@ -72,14 +72,15 @@ void DoResize(ChartState& s, const SysSet& set, const ColorTable& c, ChartWindow
         pic->setForeColor(c[ColorText]);
     }
 
-    const float paddedTop = PaddedTop(s.PriceTop, s.PriceBottom, s.TextRatio1);
-    const float paddedBottom = PaddedBottom(s.PriceTop, s.PriceBottom, s.TextRatio1);
+    const float paddedTop = chartdraw::PaddedTop(s.PriceTop, s.PriceBottom, s.TextRatio1);
+    const float paddedBottom = chartdraw::PaddedBottom(s.PriceTop, s.PriceBottom, s.TextRatio1);
 
     // 2. K-line style on the price pane, scaled to the padded range; a key that matches none leaves the
     // pane as it was.
     if (const ChartKey* style = findChartKey(s.KLineSel); style && style->pane == ChartPane::Price)
-        DrawKLine(style->style, s.Bars, paddedTop, paddedBottom,
-                  KLineView{s.BarsShown, s.ScrollPos, s.BarsMargin}, pPic1, c[ColorUp], c[ColorDown]);
+        chartdraw::DrawKLine(style->style, s.Bars, paddedTop, paddedBottom,
+                             chartdraw::KLineView{s.BarsShown, s.ScrollPos, s.BarsMargin}, pPic1, c[ColorUp],
+                             c[ColorDown]);
 
     // 3. Sub chart, two panes only.
     SubRange sub;
@@ -104,7 +105,7 @@ void DoResize(ChartState& s, const SysSet& set, const ColorTable& c, ChartWindow
     }
 
     // 6. Price per bar of the drawing tools.
-    if (const auto unit = GannUnit(s.PriceTop, s.PriceBottom, s.BarsShown))
+    if (const auto unit = chartdraw::GannUnit(s.PriceTop, s.PriceBottom, s.BarsShown))
         s.Tools.GannUnit = *unit;
 
     // 7. Month separators in the scale the style left.

@@ -101,18 +101,18 @@ void CircleWindow::buildControls() {
 }
 
 void CircleWindow::readControls() {
-    model_.Text1 = Text1->text();
-    model_.Text2 = Text2->text();
+    model_.startText = Text1->text();
+    model_.rateText = Text2->text();
 }
 
 void CircleWindow::showState() {
-    if (Text1->text() != model_.Text1)
-        Text1->setText(model_.Text1);
-    if (Text2->text() != model_.Text2)
-        Text2->setText(model_.Text2);
+    if (Text1->text() != model_.startText)
+        Text1->setText(model_.startText);
+    if (Text2->text() != model_.rateText)
+        Text2->setText(model_.rateText);
     for (size_t i = 0; i < Label1.size(); ++i)
-        Label1[i]->setText(model_.Label1[i]);
-    Label10->setText(model_.Label10);
+        Label1[i]->setText(model_.offsetTexts[i]);
+    Label10->setText(model_.angleText);
 }
 
 void CircleWindow::Picture1_MouseMove(int button, double x, double y) {

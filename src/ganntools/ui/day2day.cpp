@@ -150,18 +150,29 @@ void Day2Day::buildControls() {
     connect(MonthView1, &QCalendarWidget::clicked, this, [this](QDate date) { MonthView1_DateClick(date); });
 }
 
+std::array<Day2Day::BoxField, 12> Day2Day::boxFields() const {
+    return {{{dayText[1], &TimeCalcBoxes::firstDate},
+             {text(2), &TimeCalcBoxes::firstHour},
+             {text(3), &TimeCalcBoxes::firstMinute},
+             {dayText[2], &TimeCalcBoxes::secondDate},
+             {text(5), &TimeCalcBoxes::secondHour},
+             {text(6), &TimeCalcBoxes::secondMinute},
+             {dayText[0], &TimeCalcBoxes::baseDate},
+             {text(4), &TimeCalcBoxes::baseHour},
+             {text(1), &TimeCalcBoxes::baseMinute},
+             {text(7), &TimeCalcBoxes::addDays},
+             {text(8), &TimeCalcBoxes::addHours},
+             {text(9), &TimeCalcBoxes::addMinutes}}};
+}
+
 void Day2Day::readControls() {
-    for (size_t i = 0; i < 3; ++i)
-        boxes_.dayText[i] = dayText[i]->text();
-    for (int n = 1; n <= 9; ++n)
-        boxes_.text(n) = text(n)->text();
+    for (const auto& [box, field] : boxFields())
+        boxes_.*field = box->text();
 }
 
 void Day2Day::showBoxes() {
-    for (size_t i = 0; i < 3; ++i)
-        dayText[i]->setText(boxes_.dayText[i]);
-    for (int n = 1; n <= 9; ++n)
-        text(n)->setText(boxes_.text(n));
+    for (const auto& [box, field] : boxFields())
+        box->setText(boxes_.*field);
 }
 
 void Day2Day::Command1_Click() {

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <array>
+#include <utility>
 
 class QCalendarWidget;
 class QGroupBox;
@@ -70,6 +71,9 @@ protected:
 
 private:
     void buildControls();
+    // Each box with the field of TimeCalcBoxes it holds: the one mapping between the two.
+    using BoxField = std::pair<QLineEdit*, QString TimeCalcBoxes::*>;
+    std::array<BoxField, 12> boxFields() const;
     void readControls();
     void showBoxes();
 

@@ -106,10 +106,10 @@ void FrmHelix::setText1(int index, const QString& text) {
 HelixInputs FrmHelix::inputs() const {
     HelixInputs in;
     for (size_t i = 0; i < 5; ++i)
-        in.Text1[i] = Text1[i]->text();
-    in.Text6 = Text6->text();
-    in.Text2 = Text2->text();
-    in.Option1 = Option1->isChecked();
+        in.startDates[i] = Text1[i]->text();
+    in.lastIndex = Text6->text();
+    in.tolerance = Text2->text();
+    in.forward = Option1->isChecked();
     return in;
 }
 
@@ -133,8 +133,8 @@ void FrmHelix::Command1_Click() {
     List1->clear();
     List2->clear();
     const HelixResult r = HelixProjection(inputs(), mode_.CycleCalcKind());
-    List1->addItems(r.List1);
-    List2->addItems(r.List2);
+    List1->addItems(r.rows);
+    List2->addItems(r.closePairs);
 }
 
 void FrmHelix::Command2_Click() {
@@ -155,9 +155,9 @@ bool FrmHelix::openChosen(const QString& path) {
     if (path.isEmpty() || !LoadHelixFile(path, in))
         return false;
     for (size_t i = 0; i < 5; ++i)
-        Text1[i]->setText(in.Text1[i]);
-    Text6->setText(in.Text6);
-    Text2->setText(in.Text2);
+        Text1[i]->setText(in.startDates[i]);
+    Text6->setText(in.lastIndex);
+    Text2->setText(in.tolerance);
     return true;
 }
 

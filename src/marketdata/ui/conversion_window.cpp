@@ -107,8 +107,8 @@ DataCon::DataCon(const QString& programFolder, const DataSource& source, QWidget
 
     form_.Form_Load();
     refresh();
-    Dir1->showFolder(form_.controls().Text1);
-    Dir2->showFolder(form_.controls().Text2);
+    Dir1->showFolder(form_.controls().sourceFolder);
+    Dir2->showFolder(form_.controls().targetFolder);
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int entry) {
         form_.Combo1_Click(entry);
@@ -149,18 +149,18 @@ DataCon::~DataCon() {
 
 void DataCon::refresh() {
     const DataConControls& c = form_.controls();
-    for (auto [box, index] : {std::pair{Combo1, c.Combo1}, std::pair{Combo2, c.Combo2}}) {
+    for (auto [box, index] : {std::pair{Combo1, c.source}, std::pair{Combo2, c.target}}) {
         const QSignalBlocker block(box);
         box->setCurrentIndex(index);
     }
-    for (auto [edit, text] : {std::pair{Text1, &c.Text1}, std::pair{Text2, &c.Text2}}) {
+    for (auto [edit, text] : {std::pair{Text1, &c.sourceFolder}, std::pair{Text2, &c.targetFolder}}) {
         if (edit->text() != *text) {
             const QSignalBlocker block(edit);
             edit->setText(*text);
         }
     }
-    Label6->setText(c.Label6);
-    Text3->setText(c.Text3);
+    Label6->setText(c.targetHint);
+    Text3->setText(c.progressText);
     Command1->setEnabled(!c.running);
 }
 
@@ -178,7 +178,7 @@ void DataCon::StarChangeGp(const QString& fPath, qint16 DataVal, qint16 ReadCyc)
     ConversionPlan plan = planConversion(fPath, DataVal, ReadCyc);
     form_.runStarted();
     refresh();
-    run_.start(std::move(plan), form_.targetFormat(), form_.controls().Text2, threads_);
+    run_.start(std::move(plan), form_.targetFormat(), form_.controls().targetFolder, threads_);
 }
 
 void DataCon::Command2_Click() {

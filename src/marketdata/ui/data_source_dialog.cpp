@@ -82,7 +82,7 @@ DataSet::DataSet(ProgramVariant variant, const QString& programFolder, DataSourc
     // then GetDateSet.
     form_.Form_Load();
     refresh();
-    Dir1->showFolder(form_.controls().Text1);
+    Dir1->showFolder(form_.controls().dataFolder);
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int entry) {
         form_.Combo1_Click(entry);
@@ -106,15 +106,15 @@ void DataSet::refresh() {
     const DataSetControls& c = form_.controls();
     {
         const QSignalBlocker block(Combo1);
-        Combo1->setCurrentIndex(c.Combo1);
+        Combo1->setCurrentIndex(c.selected);
     }
-    Label5->setText(c.Label5);
-    if (Text1->text() != c.Text1) {
+    Label5->setText(c.formatHint);
+    if (Text1->text() != c.dataFolder) {
         const QSignalBlocker block(Text1);
-        Text1->setText(c.Text1);
+        Text1->setText(c.dataFolder);
     }
-    Text2->setText(c.Text2);
-    Text3->setText(c.Text3);
+    Text2->setText(c.shanghaiFolder);
+    Text3->setText(c.shenzhenFolder);
 }
 
 void DataSet::Command1_Click() {

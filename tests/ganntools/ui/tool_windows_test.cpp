@@ -21,7 +21,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace ganntools;
 
@@ -215,16 +217,27 @@ TEST_F(ToolWindows, ADoubleClickedDateBoxTakesTheCalendarsPick) {
 
 TEST_F(ToolWindows, TheTimeCalculatorsFileHoldsTwelveBoxes) {
     auto* w = keep(new Day2Day(dir.path()));
-    w->dayText[0]->setText("a");
-    w->text(9)->setText("nine");
+    // The file's order is the controls': dayText(0) to dayText(2), then Text1 to Text9.
+    std::vector<QLineEdit*> boxes(w->dayText.begin(), w->dayText.end());
+    for (int n = 1; n <= 9; ++n)
+        boxes.push_back(w->text(n));
+    QStringList distinct;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        distinct << QStringLiteral("box%1").arg(i);
+        boxes[i]->setText(distinct.last());
+    }
     w->text(10)->setText("result");
     const QString path = dir.filePath("d.txt");
     ASSERT_TRUE(w->saveChosen(path));
     const auto lines = platform::readGbkLines(path);
     ASSERT_TRUE(lines);
-    ASSERT_EQ(lines->size(), 12);
-    EXPECT_EQ(lines->first(), "a");
-    EXPECT_EQ(lines->last(), "nine");
+    EXPECT_EQ(*lines, distinct);
+    std::reverse(distinct.begin(), distinct.end());
+    ASSERT_TRUE(platform::writeGbkLines(path, distinct));
+    ASSERT_TRUE(w->openChosen(path));
+    for (size_t i = 0; i < boxes.size(); ++i)
+        EXPECT_EQ(boxes[i]->text(), distinct[qsizetype(i)]) << i;
+
     ASSERT_TRUE(platform::writeGbkLines(path, {"x", "y"}));
     ASSERT_TRUE(w->openChosen(path));
     EXPECT_EQ(w->dayText[0]->text(), "x");

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace chart {
+namespace chartdraw {
 
 // The view fields a style reads; BarCount is the series' own.
 struct KLineView {
@@ -59,4 +59,4 @@ void DrawKLine(KLineKind kind, const BarSeries& Bars, float TopValue, float Bott
                const KLineView& view, platform::Picture& picture, platform::Color UpColour,
                platform::Color DownColour);
 
-} // namespace chart
+} // namespace chartdraw

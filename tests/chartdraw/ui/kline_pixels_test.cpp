@@ -1,8 +1,8 @@
 // The K-line styles and the volume bars on the raster picture hold exactly the pixels, colours and stacking
 // of drawing every bar in order with the painter alone, at every slot width: randomised series with ties,
 // flat bars and equal neighbours, 180 to 20,000 bars in view, several pane widths and scrolled views.
-#include "chart/chart_mapping.h"
-#include "chart/kline_styles.h"
+#include "chartdraw/chart_mapping.h"
+#include "chartdraw/kline_styles.h"
 #include "common/painter_picture.h"
 #include "platform/raster_picture.h"
 
@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-using namespace chart;
+using namespace chartdraw;
 using platform::Color;
 
 using testing_pictures::differingPixels;

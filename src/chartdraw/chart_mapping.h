@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace chart {
+namespace chartdraw {
 
 // Width of one bar slot: the picture's scale width over the slots in view. 0 when there are no slots
 // (every bar then lands on the left edge, nothing is divided by zero).
@@ -57,4 +57,4 @@ double PriceFraction(double price, double paddedTop, double paddedBottom);
 // not finite.
 double XAcross(double x, double fromWidth, double toWidth);
 
-} // namespace chart
+} // namespace chartdraw

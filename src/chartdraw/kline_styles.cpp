@@ -1,15 +1,15 @@
 // The seven K-line styles and the volume bars, drawn bar by bar, oldest first, so that every bar shows with
 // the pixels and stacking of the bars in order; their strokes go to the picture thousands at a time.
-#include "chart/kline_styles.h"
+#include "chartdraw/kline_styles.h"
 
-#include "chart/chart_mapping.h"
+#include "chartdraw/chart_mapping.h"
 #include "platform/stroke_batch.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-namespace chart {
+namespace chartdraw {
 
 using platform::Color;
 using platform::Picture;
@@ -209,4 +209,4 @@ void DrawVolumeBars(const BarSeries& Bars, float TopValue, float BottomValue, co
     DrawKLine(KLineKind::VolumeBars, Bars, TopValue, BottomValue, view, picture, UpColour, DownColour);
 }
 
-} // namespace chart
+} // namespace chartdraw

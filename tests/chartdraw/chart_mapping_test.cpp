@@ -1,12 +1,12 @@
 // The mapping of bars and prices to positions, its inverse, the padding and GannUnit.
-#include "chart/chart_mapping.h"
+#include "chartdraw/chart_mapping.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-using namespace chart;
+using namespace chartdraw;
 
 TEST(ChartMapping, BarsInViewTable) {
     struct Case {
@@ -114,9 +114,10 @@ TEST(ChartMapping, SnapToSlotRoundsHalfToEvenSlots) {
         {123.4f, NAN, 123.4f},
     };
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(chart::SnapToSlot(c.x, c.w), c.snapped) << c.x << " / " << c.w;
-    EXPECT_TRUE(std::isinf(chart::SnapToSlot(INFINITY, 10)));
-    EXPECT_FLOAT_EQ(chart::SnapToSlot(3e38f, 1e-30f), 3e38f) << "a product beyond the float range keeps x";
+        EXPECT_FLOAT_EQ(chartdraw::SnapToSlot(c.x, c.w), c.snapped) << c.x << " / " << c.w;
+    EXPECT_TRUE(std::isinf(chartdraw::SnapToSlot(INFINITY, 10)));
+    EXPECT_FLOAT_EQ(chartdraw::SnapToSlot(3e38f, 1e-30f), 3e38f)
+        << "a product beyond the float range keeps x";
 }
 
 TEST(ChartMapping, XAcrossKeepsTheFractionOfTheScaleWidth) {
@@ -132,6 +133,6 @@ TEST(ChartMapping, XAcrossKeepsTheFractionOfTheScaleWidth) {
         {1e308, 1e-300, 1e10, 1e308}, // not finite: kept
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(chart::XAcross(c.x, c.from, c.to), c.expected)
+        EXPECT_DOUBLE_EQ(chartdraw::XAcross(c.x, c.from, c.to), c.expected)
             << c.x << " " << c.from << " " << c.to;
 }

@@ -1,18 +1,18 @@
 // The one mapping of bars and prices to positions on the chart pictures.
-#include "chart/chart_mapping.h"
+#include "chartdraw/chart_mapping.h"
 
 #include "platform/rounding.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace chart {
+namespace chartdraw {
 
 double SlotWidth(double scaleWidth, int barsShown, int barsMargin) {
-    const int slots = barsShown + barsMargin;
-    if (slots == 0 || !std::isfinite(scaleWidth))
+    const int slotCount = barsShown + barsMargin;
+    if (slotCount == 0 || !std::isfinite(scaleWidth))
         return 0;
-    return scaleWidth / slots;
+    return scaleWidth / slotCount;
 }
 
 float SnapToSlot(float x, float w) {
@@ -75,4 +75,4 @@ double XAcross(double x, double fromWidth, double toWidth) {
     return std::isfinite(across) ? across : x;
 }
 
-} // namespace chart
+} // namespace chartdraw

@@ -1,9 +1,8 @@
 // The K-line styles and the volume bars on the recording picture: primitives, colours and fills per style
 // for a rising, a flat and a falling bar, the view's edge cases, and narrow bars drawn one by one.
-#include "chart/chart_keys.h"
-#include "chart/kline_styles.h"
+#include "chartdraw/kline_styles.h"
 
-#include "chart/chart_mapping.h"
+#include "chartdraw/chart_mapping.h"
 #include "platform/recording_picture.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +12,7 @@
 #include <map>
 #include <random>
 
-using namespace chart;
+using namespace chartdraw;
 using platform::Color;
 using platform::RecordedOp;
 using platform::RecordingPicture;
@@ -288,40 +287,8 @@ TEST(KLineStyles, PennicksMiniChart) {
     EXPECT_DOUBLE_EQ(ops.back().x1, 810);
 }
 
-TEST(ChartKeys, StylesAndSubChartsAreKnownExactlyOnce) {
-    const std::pair<QString, KLineKind> styles[] = {
-        {"蜡烛线", KLineKind::Candles},         {"价格线", KLineKind::CloseLine},
-        {"美国线", KLineKind::UsBars},          {"江恩柱", KLineKind::GannColumns},
-        {"混沌K线", KLineKind::ChaosBars},      {"高低价线", KLineKind::HighLowBars},
-        {"江恩蜡烛线", KLineKind::GannCandles},
-    };
-    for (const auto& [key, kind] : styles) {
-        const ChartKey* k = findChartKey(key);
-        ASSERT_NE(k, nullptr) << key.toStdString();
-        EXPECT_EQ(k->pane, ChartPane::Price);
-        EXPECT_EQ(k->style, kind);
-        EXPECT_TRUE(isKLineStyleName(key));
-        EXPECT_FALSE(isSubChartName(key));
-    }
-    for (const char* sub : {"不显示", "Vol--量线", "乖离率", "Chad--混沌加减震荡器"}) {
-        EXPECT_TRUE(isSubChartName(sub)) << sub;
-        EXPECT_FALSE(isKLineStyleName(sub)) << sub;
-    }
-    for (const char* none : {"混沌k线", "", "中价线", "Ma--平均价线", "kdj--随机指标"}) {
-        EXPECT_EQ(findChartKey(QString(none)), nullptr) << none; // exact, case-sensitive
-        EXPECT_FALSE(isKLineStyleName(none));
-        EXPECT_FALSE(isSubChartName(none));
-    }
-    int count = 0;
-    for (const ChartKey& k : chartKeys()) {
-        ++count;
-        EXPECT_EQ(findChartKey(k.key), &k) << k.key.toString().toStdString(); // no key twice
-    }
-    EXPECT_EQ(count, 7 + 12);
-}
-
 // ---- Bars narrower than a pixel: still drawn one by one, each with all its primitives (the pixels they
-// leave are held against the painter in the chart's window tests).
+// leave are held against the painter in kline_pixels_test).
 
 TEST(KLineStyles, BarsNarrowerThanAPixelAreDrawnBarByBar) {
     BarSeries s;
