@@ -5,6 +5,7 @@
 #include "marketdata/quote_paths.h"
 #include "marketdata/quote_readers.h"
 #include "marketdata/record_file.h"
+#include "platform/byte_source.h"
 #include "platform/rounding.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ constexpr qint64 ChunkEntries = 1024;
 // The first index entry whose code field begins with `code`; the search is bounded by the entries the
 // file really holds, whatever the header claims. `bytes` holds the store's first bytes and is reused for
 // the later entries; entry bytes the store no longer holds read as zeros.
-Entry findEntry(ByteSource& f, const QByteArray& code, qint32 lastEntry, qint64 size,
+Entry findEntry(platform::ByteSource& f, const QByteArray& code, qint32 lastEntry, qint64 size,
                 std::vector<char>& bytes) {
     Entry entry;
     if (lastEntry < 0 || code.size() > 10)
@@ -67,7 +68,7 @@ Entry findEntry(ByteSource& f, const QByteArray& code, qint32 lastEntry, qint64 
 }
 
 // The stock's records in an open store.
-void readFenxijia(ByteSource& f, const QString& Code, qint16 Period, qint32 DateFrom, qint32 DateTo,
+void readFenxijia(platform::ByteSource& f, const QString& Code, qint16 Period, qint32 DateFrom, qint32 DateTo,
                   BarSeries& Bars) {
     openDateWindow(DateFrom, DateTo);
     const qint64 size = f.size();
@@ -150,7 +151,7 @@ ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 P
     const QString store = fenxijiaStore(Path, Code);
     if (store.isEmpty())
         return ReadStatus::NoFile;
-    ByteSource f(store);
+    platform::ByteSource f(store);
     if (!f.isOpen())
         return ReadStatus::NoFile;
     readFenxijia(f, Code, Period, DateFrom, DateTo, Bars);
@@ -159,7 +160,7 @@ ReadStatus ReadFenxijiaQuotes(const QString& Path, const QString& Code, qint16 P
 
 ReadStatus ReadFenxijiaBytes(QByteArrayView store, const QString& Code, qint16 Period, qint32 DateFrom,
                              qint32 DateTo, BarSeries& Bars) {
-    ByteSource f(store);
+    platform::ByteSource f(store);
     readFenxijia(f, Code, Period, DateFrom, DateTo, Bars);
     return ReadStatus::Read;
 }

@@ -9,6 +9,7 @@
 #include "marketdata/quote_readers.h"
 #include "marketdata/record_file.h"
 #include "platform/blanks.h"
+#include "platform/byte_source.h"
 #include "platform/char_classes.h"
 #include "platform/rounding.h"
 #include "platform/text_file.h"
@@ -292,7 +293,7 @@ const char* nextLineEnd(const char* p, const char* end) {
 // Walks the lines of a file in chunks; a carriage return, a line feed or the two together end a line, and
 // a UTF-8 byte-order mark at the start is passed over. Each line that lies whole in a chunk is first offered
 // to lines.usual(p, end), which gives its end when it took it; every other line goes to lines.line(text).
-template <class Lines> void forEachLine(ByteSource& f, Lines& lines) {
+template <class Lines> void forEachLine(platform::ByteSource& f, Lines& lines) {
     // A usual quote file fits in one chunk; the chunk is never zero-filled, only read into, and a NUL after
     // what was read ends the numbers usualTextLine reads.
     constexpr qint64 MaxChunkBytes = 512 * 1024;
@@ -406,7 +407,8 @@ private:
 };
 
 // The lines of an open file as bars of a period.
-void readText(ByteSource& f, qint16 Period, const QString& Format, BarSeries& Bars, ProgramVariant variant) {
+void readText(platform::ByteSource& f, qint16 Period, const QString& Format, BarSeries& Bars,
+              ProgramVariant variant) {
     const bool pennick = variant == ProgramVariant::Pennick;
     const bool daily = Period != PeriodWeek && Period != PeriodMonth;
     std::vector<KLineRec> bars = daily ? Bars.release() : std::vector<KLineRec>();
@@ -435,7 +437,7 @@ ReadStatus ReadTextQuotes(const QString& Path, const QString& Code, qint16 Perio
     const QString file = textQuoteFile(Path, Code, variant == ProgramVariant::Pennick || AddTxt == 1);
     if (file.isEmpty())
         return ReadStatus::NoFile;
-    ByteSource f(file);
+    platform::ByteSource f(file);
     if (!f.isOpen())
         return ReadStatus::NoFile;
     readText(f, Period, Format, Bars, variant);
@@ -444,7 +446,7 @@ ReadStatus ReadTextQuotes(const QString& Path, const QString& Code, qint16 Perio
 
 ReadStatus ReadTextBytes(QByteArrayView text, qint16 Period, const QString& Format, BarSeries& Bars,
                          ProgramVariant variant) {
-    ByteSource f(text);
+    platform::ByteSource f(text);
     readText(f, Period, Format, Bars, variant);
     return ReadStatus::Read;
 }
