@@ -143,13 +143,13 @@ std::array<ganpic::ChoiceInput, 2> ganpic::choiceInputs() const {
 
 void ganpic::connectInputs() {
     // What the user types reaches the controller at once, so nothing shown afterwards can undo it.
-    for (const auto& [box, input] : boxInputs())
-        connect(box, &QLineEdit::textChanged, this,
-                [this, input](const QString& text) { controller_.inputs.*input = text; });
+    for (const auto& entry : boxInputs())
+        connect(entry.box, &QLineEdit::textChanged, this,
+                [this, input = entry.input](const QString& text) { controller_.inputs.*input = text; });
     // Each pair is exclusive: the first option's state is the choice.
-    for (const auto& [chosen, other, input] : choiceInputs())
-        connect(chosen, &QRadioButton::toggled, this,
-                [this, input](bool on) { controller_.inputs.*input = on; });
+    for (const auto& entry : choiceInputs())
+        connect(entry.chosen, &QRadioButton::toggled, this,
+                [this, input = entry.input](bool on) { controller_.inputs.*input = on; });
 }
 
 platform::Picture& ganpic::picture() {
