@@ -2,9 +2,9 @@
 // on both panes) into 1600x900 raster panes with 180, 2,000 and 20,000 bars in view, beside the styles alone
 // and the raster's floor.
 #include "bench_chart_window.h"
-#include "chart/chart_keys.h"
 #include "chart/pane_layout.h"
 #include "chart/redraw/do_resize.h"
+#include "chart/redraw/sub_charts.h"
 #include "chartdraw/chart_mapping.h"
 #include "chartdraw/kline_styles.h"
 #include "gui_app.h"
@@ -133,12 +133,11 @@ void BM_FullRedrawParts(benchmark::State& st) {
     for (auto _ : st) {
         timed(layout, [&] { w.LayoutPanes(1); });
         timed(candles, [&] {
-            chartdraw::DrawKLine(chartdraw::KLineKind::Candles, s.Bars, padded.TopValue, padded.BottomValue,
-                                 styleView, w.pPic1, c[ColorUp], c[ColorDown]);
+            chartdraw::DrawCandles(s.Bars, padded.TopValue, padded.BottomValue, styleView, w.pPic1,
+                                   c[ColorUp], c[ColorDown]);
         });
         timed(volumeBars, [&] {
-            chartdraw::DrawKLine(chartdraw::KLineKind::VolumeBars, s.Bars, s.VolMax, 0, styleView, w.pPic2,
-                                 c[ColorUp], c[ColorDown]);
+            chartdraw::DrawVolumeBars(s.Bars, s.VolMax, 0, styleView, w.pPic2, c[ColorUp], c[ColorDown]);
         });
         timed(volMa, [&] {
             ind::DrawVolMa(w.pPic2, view, volume, 5, c[ColorLine1]);
@@ -171,7 +170,7 @@ void BM_FullRedrawParts(benchmark::State& st) {
 BENCHMARK(BM_FullRedrawParts)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // One style alone into a 1600x675 pane, every bar drawn.
-void styleBench(benchmark::State& st, chartdraw::KLineKind kind) {
+void styleBench(benchmark::State& st, chartdraw::KLineStyleRoutine style) {
     ensureGuiApp();
     const int shown = int(st.range(0));
     const BarSeries bars = walk(20000);
@@ -179,26 +178,26 @@ void styleBench(benchmark::State& st, chartdraw::KLineKind kind) {
     platform::RasterPicture pic(Width, 675);
     pic.Cls();
     // Volume bars in the volume range, as the sub chart draws them; the styles in the padded price range.
-    const bool volume = kind == chartdraw::KLineKind::VolumeBars;
+    const bool volume = style == chartdraw::DrawVolumeBars;
     const float top = volume ? s.VolMax : chartdraw::PaddedTop(s.PriceTop, s.PriceBottom, 0.02f);
     const float bottom = volume ? 0.f : chartdraw::PaddedBottom(s.PriceTop, s.PriceBottom, 0.02f);
     for (auto _ : st) {
-        chartdraw::DrawKLine(kind, bars, top, bottom, chartdraw::KLineView{shown, 0, 2}, pic,
-                             platform::rgbColor(255, 0, 0), platform::rgbColor(0, 255, 255));
+        style(bars, top, bottom, chartdraw::KLineView{shown, 0, 2}, pic, platform::rgbColor(255, 0, 0),
+              platform::rgbColor(0, 255, 255));
         pic.flush();
     }
 }
 void BM_Candles(benchmark::State& st) {
-    styleBench(st, chartdraw::KLineKind::Candles);
+    styleBench(st, chartdraw::DrawCandles);
 }
 void BM_GannCandles(benchmark::State& st) {
-    styleBench(st, chartdraw::KLineKind::GannCandles);
+    styleBench(st, chartdraw::DrawGannCandles);
 }
 void BM_CloseLine(benchmark::State& st) {
-    styleBench(st, chartdraw::KLineKind::CloseLine);
+    styleBench(st, chartdraw::DrawCloseLine);
 }
 void BM_VolumeBars(benchmark::State& st) {
-    styleBench(st, chartdraw::KLineKind::VolumeBars);
+    styleBench(st, chartdraw::DrawVolumeBars);
 }
 BENCHMARK(BM_Candles)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GannCandles)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -133,80 +133,72 @@ void closeLine(StrokeBatch& pic, const Frame& f, const BarSeries& bars, Color up
         pic.Line(m.x(i), bars.at(i).ClosePrice, m.x(i + 1), bars.at(i + 1).ClosePrice, up);
 }
 
-} // namespace
-
-void DrawKLine(KLineKind kind, const BarSeries& Bars, float TopValue, float BottomValue,
-               const KLineView& view, Picture& picture, Color UpColour, Color DownColour) {
-    const Frame f = beginFrame(Bars, TopValue, BottomValue, view, picture);
-    const BarMapping& m = f.map;
-    const Color up = UpColour, down = DownColour;
+// Every style but the close line: the frame, then each bar in view drawn by `bar`, oldest first.
+template <typename DrawBar>
+void drawEachBar(const BarSeries& bars, float top, float bottom, const KLineView& view, Picture& picture,
+                 DrawBar bar) {
+    const Frame f = beginFrame(bars, top, bottom, view, picture);
     StrokeBatch batch(picture);
-    if (kind == KLineKind::CloseLine) {
-        closeLine(batch, f, Bars, up);
-        return;
-    }
-    for (int i = m.FirstBar; i <= m.LastBar; ++i) {
-        const double x = m.x(i);
-        const KLineRec& b = Bars.at(i);
-        switch (kind) {
-        case KLineKind::Candles:
-            candle(batch, x, f.w, b, up, down);
-            break;
-        case KLineKind::GannColumns:
-            gannColumn(batch, x, f.w, b, up, down);
-            break;
-        case KLineKind::ChaosBars:
-            chaosBar(batch, x, f.w, b, up, down);
-            break;
-        case KLineKind::HighLowBars:
-            highLowBar(batch, x, f.w, b, up, down);
-            break;
-        case KLineKind::UsBars:
-            usBar(batch, x, f.w, b, up, down);
-            break;
-        case KLineKind::GannCandles:
-            gannCandle(batch, x, f.w, b, gannWicks(Bars, i, up, down));
-            break;
-        case KLineKind::VolumeBars:
-            volumeBar(batch, x, f.w, b, up, down);
-            break;
-        case KLineKind::CloseLine:
-            break;
-        }
-    }
+    for (int i = f.map.FirstBar; i <= f.map.LastBar; ++i)
+        bar(batch, f.map.x(i), f.w, i, bars.at(i));
 }
+
+} // namespace
 
 void DrawCandles(const BarSeries& Bars, float TopValue, float BottomValue, const KLineView& view,
                  Picture& picture, Color UpColour, Color DownColour) {
-    DrawKLine(KLineKind::Candles, Bars, TopValue, BottomValue, view, picture, UpColour, DownColour);
+    drawEachBar(Bars, TopValue, BottomValue, view, picture,
+                [&](StrokeBatch& pic, double x, double w, int, const KLineRec& b) {
+                    candle(pic, x, w, b, UpColour, DownColour);
+                });
 }
 void DrawGannColumns(const BarSeries& Bars, float TopValue, float BottomValue, const KLineView& view,
                      Picture& picture, Color UpColour, Color DownColour) {
-    DrawKLine(KLineKind::GannColumns, Bars, TopValue, BottomValue, view, picture, UpColour, DownColour);
+    drawEachBar(Bars, TopValue, BottomValue, view, picture,
+                [&](StrokeBatch& pic, double x, double w, int, const KLineRec& b) {
+                    gannColumn(pic, x, w, b, UpColour, DownColour);
+                });
 }
 void DrawChaosBars(const BarSeries& Bars, float TopValue, float BottomValue, const KLineView& view,
                    Picture& picture, Color UpColour, Color DownColour) {
-    DrawKLine(KLineKind::ChaosBars, Bars, TopValue, BottomValue, view, picture, UpColour, DownColour);
+    drawEachBar(Bars, TopValue, BottomValue, view, picture,
+                [&](StrokeBatch& pic, double x, double w, int, const KLineRec& b) {
+                    chaosBar(pic, x, w, b, UpColour, DownColour);
+                });
 }
 void DrawHighLowBars(const BarSeries& Bars, float TopValue, float BottomValue, const KLineView& view,
                      Picture& picture, Color UpColour, Color DownColour) {
-    DrawKLine(KLineKind::HighLowBars, Bars, TopValue, BottomValue, view, picture, UpColour, DownColour);
+    drawEachBar(Bars, TopValue, BottomValue, view, picture,
+                [&](StrokeBatch& pic, double x, double w, int, const KLineRec& b) {
+                    highLowBar(pic, x, w, b, UpColour, DownColour);
+                });
 }
 void DrawUsBars(const BarSeries& Bars, float TopValue, float BottomValue, const KLineView& view,
                 Picture& picture, Color UpColour, Color DownColour) {
-    DrawKLine(KLineKind::UsBars, Bars, TopValue, BottomValue, view, picture, UpColour, DownColour);
+    drawEachBar(Bars, TopValue, BottomValue, view, picture,
+                [&](StrokeBatch& pic, double x, double w, int, const KLineRec& b) {
+                    usBar(pic, x, w, b, UpColour, DownColour);
+                });
 }
 void DrawGannCandles(const BarSeries& Bars, float TopValue, float BottomValue, const KLineView& view,
                      Picture& picture, Color UpColour, Color DownColour) {
-    DrawKLine(KLineKind::GannCandles, Bars, TopValue, BottomValue, view, picture, UpColour, DownColour);
+    drawEachBar(Bars, TopValue, BottomValue, view, picture,
+                [&](StrokeBatch& pic, double x, double w, int i, const KLineRec& b) {
+                    gannCandle(pic, x, w, b, gannWicks(Bars, i, UpColour, DownColour));
+                });
 }
 void DrawCloseLine(const BarSeries& Bars, float TopValue, float BottomValue, const KLineView& view,
-                   Picture& picture, Color UpColour, Color DownColour) {
-    DrawKLine(KLineKind::CloseLine, Bars, TopValue, BottomValue, view, picture, UpColour, DownColour);
+                   Picture& picture, Color UpColour, Color) {
+    const Frame f = beginFrame(Bars, TopValue, BottomValue, view, picture);
+    StrokeBatch batch(picture);
+    closeLine(batch, f, Bars, UpColour);
 }
 void DrawVolumeBars(const BarSeries& Bars, float TopValue, float BottomValue, const KLineView& view,
                     Picture& picture, Color UpColour, Color DownColour) {
-    DrawKLine(KLineKind::VolumeBars, Bars, TopValue, BottomValue, view, picture, UpColour, DownColour);
+    drawEachBar(Bars, TopValue, BottomValue, view, picture,
+                [&](StrokeBatch& pic, double x, double w, int, const KLineRec& b) {
+                    volumeBar(pic, x, w, b, UpColour, DownColour);
+                });
 }
 
 } // namespace chartdraw

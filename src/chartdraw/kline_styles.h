@@ -44,19 +44,4 @@ void DrawVolumeBars(const BarSeries& Bars, float TopValue, float BottomValue, co
 // Fixed grey of the Gann candles: RGB(192, 192, 192).
 constexpr platform::Color GannGrey = platform::rgbColor(192, 192, 192);
 
-enum class KLineKind {
-    Candles,
-    GannColumns,
-    ChaosBars,
-    HighLowBars,
-    UsBars,
-    GannCandles,
-    CloseLine,
-    VolumeBars
-};
-
-void DrawKLine(KLineKind kind, const BarSeries& Bars, float TopValue, float BottomValue,
-               const KLineView& view, platform::Picture& picture, platform::Color UpColour,
-               platform::Color DownColour);
-
 } // namespace chartdraw

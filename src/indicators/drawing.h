@@ -1,13 +1,28 @@
-// Small drawing helpers the indicator procedures share: no coordinate that is not finite reaches a picture.
+// Small drawing helpers the indicator procedures share: the walk over the bars in view, and no coordinate
+// that is not finite reaches a picture.
 #pragma once
 
+#include "indicators/indicator_values.h"
 #include "platform/picture.h"
 
 #include <QPointF>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace indicators {
+
+// The walk over the bars in view that every procedure draws: bars first .. last, never past MaxBars,
+// oldest first, each with the x of its slot and of the slot right of it. Bar `first` stands in slot
+// firstSlot (its x is W x firstSlot), each later bar one slot further right.
+template <typename Draw>
+void forEachBarInView(const ViewSpan& s, int first, qint64 last, int firstSlot, Draw&& draw) {
+    const qint64 end = std::min<qint64>(last, MaxBars);
+    for (int i = first; i <= end; ++i) {
+        const double slot = double(i - first) + firstSlot;
+        draw(i, s.W * slot, s.W * (slot + 1));
+    }
+}
 
 inline bool finite4(double a, double b, double c, double d) {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);

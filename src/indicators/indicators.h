@@ -5,11 +5,14 @@
 #include "indicators/indicator_types.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 
 class LunarCalendar;
 
 namespace indicators {
+
+struct CostProfile;
 
 using platform::Color;
 using platform::Picture;
@@ -55,6 +58,12 @@ void DrawLunarMonthLines(Picture& Pic, const IndicatorView& view, const ValueRan
 // `range` is the unpadded price range; DrawFlag and BarsMargin of the view are not read.
 void DrawMovingCost(Picture& Pic, Picture& ScalePic, const IndicatorView& view, const ValueRange& range,
                     int CurBar, int Mode, Color Colour1);
+// Its four lines in the scale strip, top to bottom: "最大累加值", the longest row (Max), "目前累加值", the
+// sum of the rows (Sum). A total shows in its own form (single precision for Max, double for Sum) where that
+// fits the strip's width, else as the same number rounded to as many significant digits as fit (seven at
+// most), in the single-precision form (exponent form from 1E+07 on): "2.810533E+08" becomes "2.8105E+08"
+// in the 49-pixel strip.
+std::array<QString, 4> MovingCostLabels(const Picture& ScalePic, const CostProfile& profile);
 
 // ---- Buy/sell system 1: "▲" / "▼" marks in the scale Pic has, then the caption of Command1.
 void DrawBuySell1(Picture& Pic, const IndicatorView& view, int N,

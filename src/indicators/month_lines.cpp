@@ -21,13 +21,10 @@ void drawSeparators(Picture& Pic, const IndicatorView& view, const ValueRange& r
     Pic.setDrawStyle(platform::Dot);
     const int F = s.floor1();
     // Bars past the count are empty (no date), so the pair of the last bar and the one after draws nothing.
-    const int last = std::min({s.L, view.BarCount, MaxBars});
-    for (int i = F; i <= last; ++i) {
-        if (!changes(i))
-            continue;
-        const double x = s.W * (i - F + 2);
-        segment(Pic, x, range.BottomValue, x, range.TopValue, colour);
-    }
+    forEachBarInView(s, F, std::min(s.L, view.BarCount), 2, [&](int i, double x, double) {
+        if (changes(i))
+            segment(Pic, x, range.BottomValue, x, range.TopValue, colour);
+    });
     Pic.setDrawStyle(platform::Solid);
 }
 

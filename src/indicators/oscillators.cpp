@@ -27,15 +27,11 @@ void DrawKdj(Picture& Pic, const IndicatorView& view, int N, const IndicatorColo
     const int F = s.floor2();
     // Entry v belongs to bar v + N, placed at W x (N + v - F + 1).
     SeriesLine K(Pic, colours.Colour1), D(Pic, colours.Colour2), J(Pic, colours.Colour3);
-    for (int v = F; v <= std::min(s.L - N, MaxBars); ++v) {
-        if (v <= 1 || qint64(v) + N > view.BarCount)
-            break;
-        const double b = double(N) + (v - F);
-        const double x1 = s.W * b, x2 = s.W * (b + 1);
-        K.segment(x1, kdj.K[size_t(v - 1)], x2, kdj.K[size_t(v)]);
-        D.segment(x1, kdj.D[size_t(v - 1)], x2, kdj.D[size_t(v)]);
-        J.segment(x1, kdj.J[size_t(v - 1)], x2, kdj.J[size_t(v)]);
-    }
+    forEachBarInView(s, F, std::min<qint64>(s.L, view.BarCount) - N, N, [&](int v, double x, double next) {
+        K.segment(x, kdj.K[size_t(v - 1)], next, kdj.K[size_t(v)]);
+        D.segment(x, kdj.D[size_t(v - 1)], next, kdj.D[size_t(v)]);
+        J.segment(x, kdj.J[size_t(v - 1)], next, kdj.J[size_t(v)]);
+    });
     K.flush();
     D.flush();
     J.flush();
@@ -61,15 +57,13 @@ void DrawRsi(Picture& Pic, const IndicatorView& view, const RsiPeriods& periods,
         return;
     // Entry i belongs to bar i + 1, placed at W x (i - F + 2); the last segment ends at bar BarCount.
     SeriesLine first(Pic, colours.Colour1), second(Pic, colours.Colour2);
-    for (int i = F; i <= std::min(s.L - 1, MaxBars); ++i) {
-        if (i > view.BarCount - 2)
-            break;
-        const double k = i - F + 1;
-        if (periods.N1 > 0)
-            first.segment(s.W * (k + 1), R1[size_t(i)], s.W * (k + 2), R1[size_t(i + 1)]);
-        if (periods.N2 > 0)
-            second.segment(s.W * (k + 1), R2[size_t(i)], s.W * (k + 2), R2[size_t(i + 1)]);
-    }
+    forEachBarInView(s, F, std::min<qint64>(s.L, qint64(view.BarCount) - 1) - 1, 2,
+                     [&](int i, double x, double next) {
+                         if (periods.N1 > 0)
+                             first.segment(x, R1[size_t(i)], next, R1[size_t(i + 1)]);
+                         if (periods.N2 > 0)
+                             second.segment(x, R2[size_t(i)], next, R2[size_t(i + 1)]);
+                     });
     first.flush();
     second.flush();
 }
@@ -100,16 +94,13 @@ MacdRange DrawMacd(Picture& Pic, const IndicatorView& view, const MacdPeriods& p
     // segments cross again.
     platform::StrokeBatch strokes(Pic);
     const Color deaColour = Pic.ForeColor();
-    for (int i = F; i <= std::min(s.L, MaxBars); ++i) {
-        if (i >= view.BarCount || i <= 1)
-            break;
-        const double k = i - F + 1;
-        const double x1 = s.W * k, x2 = s.W * (k + 1);
-        strokes.Line(x1, m->DIF[size_t(i - 1)], x2, m->DIF[size_t(i)], colours.Colour2);
-        strokes.Line(x1, m->DEA[size_t(i - 1)], x2, m->DEA[size_t(i)], deaColour);
-        const float bar = m->BAR[size_t(i)];
-        strokes.Line(x2, 0, x2, bar, bar >= 0 ? fixed::LightRed : fixed::LightCyan);
-    }
+    forEachBarInView(s, F, std::min<qint64>(s.L, qint64(view.BarCount) - 1), 1,
+                     [&](int i, double x, double next) {
+                         strokes.Line(x, m->DIF[size_t(i - 1)], next, m->DIF[size_t(i)], colours.Colour2);
+                         strokes.Line(x, m->DEA[size_t(i - 1)], next, m->DEA[size_t(i)], deaColour);
+                         const float bar = m->BAR[size_t(i)];
+                         strokes.Line(next, 0, next, bar, bar >= 0 ? fixed::LightRed : fixed::LightCyan);
+                     });
     return range;
 }
 

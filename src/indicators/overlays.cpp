@@ -73,15 +73,13 @@ void DrawExpma(Picture& Pic, const IndicatorView& view, const ValueRange& range,
     const int F = s.floor2();
     // Bar i one slot right of its candle; the last value drawn is bar BarCount - 1.
     SeriesLine shortLine(Pic, colours.Colour1), longLine(Pic, colours.Colour2);
-    for (int i = F; i <= std::min(s.L, MaxBars); ++i) {
-        const double k = i - F + 1;
-        if (k > view.BarCount - F)
-            break;
-        if (periods.ShortN > 0)
-            shortLine.segment(s.W * k, E1[size_t(i - 1)], s.W * (k + 1), E1[size_t(i)]);
-        if (periods.LongN > 0)
-            longLine.segment(s.W * k, E2[size_t(i - 1)], s.W * (k + 1), E2[size_t(i)]);
-    }
+    forEachBarInView(s, F, std::min<qint64>(s.L, qint64(view.BarCount) - 1), 1,
+                     [&](int i, double x, double next) {
+                         if (periods.ShortN > 0)
+                             shortLine.segment(x, E1[size_t(i - 1)], next, E1[size_t(i)]);
+                         if (periods.LongN > 0)
+                             longLine.segment(x, E2[size_t(i - 1)], next, E2[size_t(i)]);
+                     });
     shortLine.flush();
     longLine.flush();
 }
@@ -108,15 +106,13 @@ void DrawHighLowChannel(Picture& Pic, const IndicatorView& view, const ValueRang
         return;
     // One slot right of the candles; the last value drawn is bar BarCount - 1.
     SeriesLine upper(Pic, colours.Colour1), lower(Pic, colours.Colour2);
-    for (int i = F; i <= std::min(s.L - 1, MaxBars); ++i) {
-        const double k = i - F + 2;
-        if (k > view.BarCount - F)
-            break;
-        if (c.UP[size_t(i)] == 0 || c.DN[size_t(i)] == 0)
-            continue;
-        upper.segment(s.W * k, c.UP[size_t(i)], s.W * (k + 1), c.UP[size_t(i + 1)]);
-        lower.segment(s.W * k, c.DN[size_t(i)], s.W * (k + 1), c.DN[size_t(i + 1)]);
-    }
+    forEachBarInView(s, F, std::min<qint64>(s.L, qint64(view.BarCount) - 1) - 1, 2,
+                     [&](int i, double x, double next) {
+                         if (c.UP[size_t(i)] == 0 || c.DN[size_t(i)] == 0)
+                             return;
+                         upper.segment(x, c.UP[size_t(i)], next, c.UP[size_t(i + 1)]);
+                         lower.segment(x, c.DN[size_t(i)], next, c.DN[size_t(i + 1)]);
+                     });
     upper.flush();
     lower.flush();
 }
@@ -142,18 +138,16 @@ void DrawMidBands(Picture& Pic, const IndicatorView& view, const ValueRange& ran
         lines[size_t(n)].emplace(Pic, lineColour[n]);
     int levelsFor = -1;
     std::array<double, 9> M1{}, M2{};
-    for (int i = F; i <= std::min(s.L - 1, MaxBars); ++i) {
-        if (b.AH[size_t(i)] == 0 || b.AL[size_t(i)] == 0)
-            continue;
-        const double k = i - F + 2;
-        if (k > view.BarCount - F)
-            break;
-        M1 = levelsFor == i ? M2 : midBandLevels(b.AH[size_t(i)], b.AL[size_t(i)]);
-        M2 = midBandLevels(b.AH[size_t(i + 1)], b.AL[size_t(i + 1)]);
-        levelsFor = i + 1;
-        for (int n = 0; n < 9; ++n)
-            lines[size_t(n)]->segment(s.W * k, M1[size_t(n)], s.W * (k + 1), M2[size_t(n)]);
-    }
+    forEachBarInView(s, F, std::min<qint64>(s.L, qint64(view.BarCount) - 1) - 1, 2,
+                     [&](int i, double x, double next) {
+                         if (b.AH[size_t(i)] == 0 || b.AL[size_t(i)] == 0)
+                             return;
+                         M1 = levelsFor == i ? M2 : midBandLevels(b.AH[size_t(i)], b.AL[size_t(i)]);
+                         M2 = midBandLevels(b.AH[size_t(i + 1)], b.AL[size_t(i + 1)]);
+                         levelsFor = i + 1;
+                         for (int n = 0; n < 9; ++n)
+                             lines[size_t(n)]->segment(x, M1[size_t(n)], next, M2[size_t(n)]);
+                     });
     for (auto& line : lines)
         line->flush();
 }
@@ -169,13 +163,11 @@ void DrawTrendFit(Picture& Pic, const IndicatorView& view, const ValueRange& ran
         return;
     double P = viewBar(view, F).ClosePrice;
     SeriesLine line(Pic, Colour1);
-    for (int i = F; i <= std::min(s.L, MaxBars); ++i) {
-        const double k = i - F + 1;
-        if (k > view.BarCount - F)
-            break;
-        line.segment(s.W * k, P, s.W * (k + 1), V[size_t(i)]);
-        P = V[size_t(i)];
-    }
+    forEachBarInView(s, F, std::min<qint64>(s.L, qint64(view.BarCount) - 1), 1,
+                     [&](int i, double x, double next) {
+                         line.segment(x, P, next, V[size_t(i)]);
+                         P = V[size_t(i)];
+                     });
 }
 
 } // namespace indicators

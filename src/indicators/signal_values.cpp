@@ -19,6 +19,24 @@ Codes newCodes() {
     return Codes(MaxBars + 2, 0);
 }
 
+// The set-up PBNS and BNS share: the bars from F to L (within the arrays) that have N bars behind them,
+// from bar N + 1 on, none when N < 1; and the window before the first of them, bars first - N + 1 ..
+// first - 1, handed to `enter` oldest first.
+struct WindowedBars {
+    int first = 1;
+    int last = 0;
+};
+template <typename Enter> WindowedBars windowedBars(int F, int L, int N, Enter enter) {
+    if (N < 1)
+        return {};
+    const WindowedBars bars{std::max(F, N + 1), std::min(L, MaxBars)};
+    if (bars.first > bars.last)
+        return {};
+    for (int j = bars.first - N + 1; j < bars.first; ++j)
+        enter(j);
+    return bars;
+}
+
 // Division point m / n of the bar's range, rounded to a 32-bit float as the chart stored it.
 float divisionPoint(float Lo, float Hi, int m, int n) {
     return float(double(Lo) + (double(Hi) - Lo) * m / n);
@@ -54,18 +72,12 @@ qint16 fifthsCode(float x, float Lo, float Hi) {
 
 PbnsValues computePbns(const IndicatorView& view, int F, int L, int N) {
     PbnsValues r{newValues(), newValues()};
-    if (N < 1)
-        return r;
-    const int first = std::max(F, N + 1);
-    const int last = std::min(L, MaxBars);
-    if (first > last)
-        return r;
     SlidingExtreme hh(true), ll(false);
-    for (int j = first - N + 1; j < first; ++j) {
+    const WindowedBars bars = windowedBars(F, L, N, [&](int j) {
         hh.push(j, viewBar(view, j).HighPrice);
         ll.push(j, viewBar(view, j).LowPrice);
-    }
-    for (int i = first; i <= last; ++i) {
+    });
+    for (int i = bars.first; i <= bars.last; ++i) {
         const KLineRec& b = viewBar(view, i);
         hh.push(i, b.HighPrice);
         ll.push(i, b.LowPrice);
@@ -91,18 +103,12 @@ float bnsCode(float ratio) {
 
 BnsValues computeBns(const IndicatorView& view, int F, int L, int N) {
     BnsValues r{newValues(), newValues()};
-    if (N < 1)
-        return r;
-    const int first = std::max(F, N + 1);
-    const int last = std::min(L, MaxBars);
-    if (first > last)
-        return r;
     double sum = 0;
-    for (int j = first - N + 1; j <= first; ++j)
-        sum += viewBar(view, j).Volume;
-    for (int i = first; i <= last; ++i) {
-        if (i > first)
-            sum += double(viewBar(view, i).Volume) - viewBar(view, i - N).Volume;
+    const WindowedBars bars = windowedBars(F, L, N, [&](int j) { sum += viewBar(view, j).Volume; });
+    for (int i = bars.first; i <= bars.last; ++i) {
+        // The bar enters the window and, after the first, the bar N before it leaves, in one step.
+        const double leaving = i > bars.first ? viewBar(view, i - N).Volume : 0.0;
+        sum += double(viewBar(view, i).Volume) - leaving;
         r.A[i] = float(sum / N);
         if (r.A[i - 1] != 0)
             r.B[i] = bnsCode(float(viewBar(view, i).Volume / double(r.A[i - 1])));

@@ -1,42 +1,46 @@
-// The key catalogue: the seven K-line style names and the sub charts, each known once and exactly.
+// The key catalogue: the seven K-line style names and the sub charts, each known once and exactly, each
+// style reaching its own routine and each sub chart its own entry.
 #include "chart/chart_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <utility>
+#include <algorithm>
+#include <vector>
 
 using namespace chart;
-using chartdraw::KLineKind;
+using chartdraw::KLineStyleRoutine;
 
 TEST(ChartKeys, StylesAndSubChartsAreKnownExactlyOnce) {
-    const std::pair<QString, KLineKind> styles[] = {
-        {"蜡烛线", KLineKind::Candles},         {"价格线", KLineKind::CloseLine},
-        {"美国线", KLineKind::UsBars},          {"江恩柱", KLineKind::GannColumns},
-        {"混沌K线", KLineKind::ChaosBars},      {"高低价线", KLineKind::HighLowBars},
-        {"江恩蜡烛线", KLineKind::GannCandles},
-    };
-    for (const auto& [key, kind] : styles) {
-        const ChartKey* k = findChartKey(key);
-        ASSERT_NE(k, nullptr) << key.toStdString();
-        EXPECT_EQ(k->pane, ChartPane::Price);
-        EXPECT_EQ(k->style, kind);
-        EXPECT_TRUE(isKLineStyleName(key));
-        EXPECT_FALSE(isSubChartName(key));
+    std::vector<KLineStyleRoutine> routines;
+    std::vector<SubChart> subCharts;
+    for (const ChartKey& k : chartKeys()) {
+        const QString key = k.key.toString();
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_EQ(findChartKey(k.key), &k); // no key twice
+        EXPECT_EQ(isKLineStyleName(key), k.pane == ChartPane::Price);
+        EXPECT_EQ(isSubChartName(key), k.pane == ChartPane::Sub);
+        if (k.pane == ChartPane::Price)
+            routines.push_back(k.style);
+        else
+            subCharts.push_back(k.subChart);
     }
-    for (const char* sub : {"不显示", "Vol--量线", "乖离率", "Chad--混沌加减震荡器"}) {
-        EXPECT_TRUE(isSubChartName(sub)) << sub;
-        EXPECT_FALSE(isKLineStyleName(sub)) << sub;
-    }
-    for (const char* none : {"混沌k线", "", "中价线", "Ma--平均价线", "kdj--随机指标"}) {
+    // Every style routine but the volume columns, each reached by one key.
+    const KLineStyleRoutine styles[] = {chartdraw::DrawCandles,   chartdraw::DrawGannColumns,
+                                        chartdraw::DrawChaosBars, chartdraw::DrawHighLowBars,
+                                        chartdraw::DrawUsBars,    chartdraw::DrawGannCandles,
+                                        chartdraw::DrawCloseLine};
+    EXPECT_EQ(routines.size(), std::size(styles));
+    for (const KLineStyleRoutine routine : styles)
+        EXPECT_EQ(std::count(routines.begin(), routines.end(), routine), 1);
+    // Every sub chart, each behind one key.
+    EXPECT_EQ(subCharts.size(), size_t(SubChart::ChaosAddSub) + 1);
+    for (int c = 0; c <= int(SubChart::ChaosAddSub); ++c)
+        EXPECT_EQ(std::count(subCharts.begin(), subCharts.end(), SubChart(c)), 1) << c;
+
+    for (const char* none : {"混沌k线", "", "中价线", "Ma--平均价线", "kdj--随机指标", "蜡烛线 "}) {
         EXPECT_EQ(findChartKey(QString(none)), nullptr) << none; // exact, case-sensitive
         EXPECT_FALSE(isKLineStyleName(none));
         EXPECT_FALSE(isSubChartName(none));
     }
-    int count = 0;
-    for (const ChartKey& k : chartKeys()) {
-        ++count;
-        EXPECT_EQ(findChartKey(k.key), &k) << k.key.toString().toStdString(); // no key twice
-    }
-    EXPECT_EQ(count, 7 + 12);
 }

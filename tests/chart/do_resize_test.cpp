@@ -158,10 +158,7 @@ TEST(DoResize, OnePaneDrawsStyleOverlayGridAndMonthLinesInThatOrder) {
 
     Expected e;
     const auto view = viewOf(s);
-    e.step(e.pPic1, [&] {
-        chartdraw::DrawKLine(chartdraw::KLineKind::Candles, s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up,
-                             Down);
-    });
+    e.step(e.pPic1, [&] { chartdraw::DrawCandles(s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up, Down); });
     for (const auto& [period, colour] :
          {std::pair{5, Line1}, {10, Line2}, {20, Line3}, {30, Line4}, {60, Line5}})
         e.step(e.pPic1, [&] { ind::DrawMa(e.pPic1, view, Padded, period, colour); });
@@ -190,14 +187,9 @@ TEST(DoResize, TwoPanesDrawTheSubChartAndItsGridOnTheSubPane) {
     Expected e;
     const auto view = viewOf(s);
     QStringList captions;
-    e.step(e.pPic1, [&] {
-        chartdraw::DrawKLine(chartdraw::KLineKind::GannCandles, s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1,
-                             Up, Down);
-    });
-    e.step(e.pPic2, [&] {
-        chartdraw::DrawKLine(chartdraw::KLineKind::VolumeBars, s.Bars, 5000, 0, styleViewOf(s), e.pPic2, Up,
-                             Down);
-    });
+    e.step(e.pPic1,
+           [&] { chartdraw::DrawGannCandles(s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up, Down); });
+    e.step(e.pPic2, [&] { chartdraw::DrawVolumeBars(s.Bars, 5000, 0, styleViewOf(s), e.pPic2, Up, Down); });
     e.step(e.pPic2, [&] { ind::DrawVolMa(e.pPic2, view, {5000, 0}, 5, Line1); });
     e.step(e.pPic2, [&] { ind::DrawVolMa(e.pPic2, view, {5000, 0}, 10, Line2); });
     e.step(e.pPic1, [&] { ind::DrawBuySell1(e.pPic1, view, 9, [&](const QString& c) { captions << c; }); });
@@ -234,10 +226,8 @@ TEST(DoResize, EachSubChartWithItsSettingsAndItsGridOverTheRangeItTook) {
     const Case cases[] = {
         {"Vol--量线",
          [](Expected& e, const ChartState& s) {
-             e.step(e.pPic2, [&] {
-                 chartdraw::DrawKLine(chartdraw::KLineKind::VolumeBars, s.Bars, 5000, 0, styleViewOf(s),
-                                      e.pPic2, Up, Down);
-             });
+             e.step(e.pPic2,
+                    [&] { chartdraw::DrawVolumeBars(s.Bars, 5000, 0, styleViewOf(s), e.pPic2, Up, Down); });
              ind::DrawVolMa(e.pPic2, viewOf(s), {5000, 0}, 5, Line1);
              ind::DrawVolMa(e.pPic2, viewOf(s), {5000, 0}, 10, Line2);
              return std::optional<ind::ValueRange>(ind::ValueRange{5000, 0});
@@ -309,24 +299,22 @@ TEST(DoResize, NoSubGridWhenTheSubScaleWasRefused) {
     }
 }
 
-TEST(DoResize, EachStyleKeyDrawsItsKind) {
-    const std::pair<QString, chartdraw::KLineKind> styles[] = {
-        {"蜡烛线", chartdraw::KLineKind::Candles},         {"价格线", chartdraw::KLineKind::CloseLine},
-        {"美国线", chartdraw::KLineKind::UsBars},          {"江恩柱", chartdraw::KLineKind::GannColumns},
-        {"混沌K线", chartdraw::KLineKind::ChaosBars},      {"高低价线", chartdraw::KLineKind::HighLowBars},
-        {"江恩蜡烛线", chartdraw::KLineKind::GannCandles},
-    };
-    for (const auto& [key, kind] : styles) {
-        SCOPED_TRACE(key.toStdString());
+TEST(DoResize, EachStyleKeyDrawsWithItsRoutine) {
+    int styles = 0;
+    for (const ChartKey& key : chartKeys()) {
+        if (key.pane != ChartPane::Price)
+            continue;
+        ++styles;
+        SCOPED_TRACE(key.key.toString().toStdString());
         Panes panes;
         ChartState s = stateWith();
-        s.KLineSel = key;
+        s.KLineSel = key.key.toString();
         DoResize(s, numberedSettings(), numberedColours(), panes.pictures);
         Expected e;
-        e.step(e.pPic1,
-               [&] { chartdraw::DrawKLine(kind, s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up, Down); });
+        e.step(e.pPic1, [&] { key.style(s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up, Down); });
         EXPECT_EQ(drawn(panes.pPic1), drawn(e.pPic1));
     }
+    EXPECT_EQ(styles, 7);
     // A key of no style leaves the price pane as it was.
     Panes panes;
     markBeforeTheRedraw(panes.pPic1);
@@ -368,8 +356,7 @@ TEST(DoResize, EachOverlayKeyDrawsOverTheStyleInThePaddedRange) {
         s.MainSel = key;
         DoResize(s, numberedSettings(), numberedColours(), panes.pictures);
         Expected e;
-        chartdraw::DrawKLine(chartdraw::KLineKind::Candles, s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up,
-                             Down);
+        chartdraw::DrawCandles(s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up, Down);
         if (overlay)
             overlay(e, viewOf(s));
         EXPECT_EQ(drawn(panes.pPic1), drawn(e.pPic1));
@@ -438,7 +425,7 @@ TEST(DoResizeReal, EachSubChartSaysTheScaleItGaveItsPane) {
     // really has.
     int scaled = 0;
     for (const ChartKey& key : chartKeys()) {
-        if (key.pane != ChartPane::Sub || !key.subChart)
+        if (key.pane != ChartPane::Sub || !subChartProcedure(key.subChart))
             continue;
         SCOPED_TRACE(key.key.toString().toStdString());
         Panes panes;

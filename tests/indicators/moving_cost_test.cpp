@@ -1,4 +1,5 @@
-// The moving-cost profile: rows at the ends of the range, its texts, and the cases that draw nothing.
+// The moving-cost profile: rows at the ends of the range, its texts and their shorter forms in a narrow
+// strip, and the cases that draw nothing.
 #include "indicators/indicator_values.h"
 #include "indicators/indicators.h"
 #include "series_fixture.h"
@@ -117,4 +118,36 @@ TEST(MovingCost, BeyondTheLastBarAndFarOutsideTheRange) {
     const auto q = computeMovingCost(wholeView(far, 20, 4), ValueRange{110, 10}, 1, 1);
     ASSERT_TRUE(q);
     EXPECT_EQ(q->Acc[200], 7);
+}
+
+// A total too wide for the strip is rounded to as many significant digits as fit (halves to even), in the
+// single-precision form; one that fits keeps its own form. The recording picture's characters are 8 pixels
+// wide: ten fit the 80-pixel strip.
+TEST(MovingCost, TotalsTooWideForTheStripLoseDigitsUntilTheyFit) {
+    platform::RecordingPicture strip(80, 300);
+    struct Case {
+        float Max;
+        double Sum;
+        const char* maxText;
+        const char* sumText;
+    };
+    const Case cases[] = {
+        {2.810533e8f, 2810533123.5, "2.8105E+08", "2.8105E+09"}, // the demo index's profile
+        {300, 1234567890, "300", "1234567890"},                  // ten characters: its own form
+        {1.234567e-5f, 12345678901.5, "1.2346E-05", "1.2346E+10"},
+        {8888888, -2810533123.5, "8888888", "-2.811E+09"},
+        {3.402823e38f, -6.80564693277058e40, "3.4028E+38", "-6.806E+40"}, // beyond the single range
+        {99999.99f, 9999999999.9, "99999.99", "1E+10"},                   // rounded up to a new power of ten
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxText);
+        CostProfile p;
+        p.Max = c.Max;
+        p.Sum = c.Sum;
+        const auto labels = MovingCostLabels(strip, p);
+        EXPECT_EQ(labels[0], QStringLiteral("最大累加值"));
+        EXPECT_EQ(labels[1].toStdString(), c.maxText);
+        EXPECT_EQ(labels[2], QStringLiteral("目前累加值"));
+        EXPECT_EQ(labels[3].toStdString(), c.sumText);
+    }
 }

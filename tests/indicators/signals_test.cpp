@@ -115,6 +115,22 @@ TEST(Bns, BoxesFillTheSlotRightOfTheCandle) {
     EXPECT_DOUBLE_EQ(down[0].y2, -2);
 }
 
+TEST(Bns, TheAverageSlidesOverTheNBarsEndingAtEachBar) {
+    // Volumes of distinct powers of two, so that every window sums to its own value.
+    std::vector<BarSpec> s;
+    for (int i = 1; i <= 12; ++i)
+        s.push_back({1, 1, 1, 1, float(1 << i), 0});
+    const BarSeries bars = barsOf(s);
+    const auto window = [](int i) { return float(((1 << (i - 2)) + (1 << (i - 1)) + (1 << i)) / 3.0); };
+    const BnsValues b = computeBns(wholeView(bars, 20, 4), 1, 12, 3);
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(b.A[size_t(i)], i >= 4 ? window(i) : 0) << i; // from bar N + 1, over bars i - 2 .. i
+    // From a later first bar: the window before it is counted, the bars before it get no average.
+    const BnsValues later = computeBns(wholeView(bars, 20, 4), 7, 12, 3);
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(later.A[size_t(i)], i >= 7 ? window(i) : 0) << i;
+}
+
 TEST(Bns, ShortSeriesDrawsOnlyTheZeroLine) {
     const BarSeries bars = flatBars({1, 1, 1});
     Pane p(240);
@@ -305,4 +321,33 @@ TEST(IndicatorLamps, ThirdColourCircleAndMixedCodeLine) {
     EXPECT_TRUE(opsOf(p.pic, RecordedOp::Circle, C1).empty());
     EXPECT_TRUE(linesOf(p.pic, C3).empty());
     expectMarksOverTheirSegment(p.pic, 10);
+}
+
+// Scrolled back, both lamp procedures draw the line to the last bar in view and that bar's lamp too.
+TEST(Lamps, ScrolledBackTheLineEndsAtTheLastBarInViewWhoseLampStillShows) {
+    struct Case {
+        const char* name;
+        void (*draw)(Picture&, const IndicatorView&, const IndicatorColours&);
+        BarSpec bar;          // every bar alike
+        platform::Color lamp; // the colour of the lamp the bars light
+        size_t lamps;         // how many, the last at bar L
+    };
+    const Case cases[] = {
+        // Close in the top fifth: every bar from F = 5.
+        {"signal lamps", DrawSignalLamps, {2, 5, 5, 0, 1, 0}, C2, 21},
+        // Codes 4 smoothed from 0 at bar 5: 2, 3, then 4 from bar 7.
+        {"indicator lamps", DrawIndicatorLamps, {1, 1, 5, 0, 1, 0}, C3, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BarSeries bars = barsOf(std::vector<BarSpec>(30, c.bar));
+        Pane p(240);
+        c.draw(p.pic, wholeView(bars, 20, 4, 5), colours()); // F = 5, L = 25, slots of 10
+        const auto line = linesOf(p.pic, C1);
+        ASSERT_EQ(line.size(), 20u);
+        EXPECT_DOUBLE_EQ(line.back().x2, 10 * (25 - 5 + 1));
+        const auto lamps = opsOf(p.pic, RecordedOp::Circle, c.lamp);
+        ASSERT_EQ(lamps.size(), c.lamps);
+        EXPECT_DOUBLE_EQ(lamps.back().x1, 10 * (25 - 5 + 1));
+    }
 }

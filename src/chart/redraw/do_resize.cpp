@@ -2,6 +2,7 @@
 // GannUnit, month separators.
 #include "chart/redraw/do_resize.h"
 
+#include "chart/chart_keys.h"
 #include "chartdraw/chart_mapping.h"
 #include "indicators/indicators.h"
 #include "marketdata/lunar.h"
@@ -50,9 +51,10 @@ SubRange DrawSubChart(const ChartState& s, const SysSet& set, const ColorTable& 
     const ChartKey* key = findChartKey(s.SubSel);
     // Keys of no sub chart ("中价线", the comparison lines, any other) and "乖离率": the pane keeps its
     // previous image.
-    if (!key || key->pane != ChartPane::Sub || !key->subChart)
+    if (!key || key->pane != ChartPane::Sub)
         return {};
-    return key->subChart(pPic2, s, set, c);
+    const SubChartProcedure procedure = subChartProcedure(key->subChart);
+    return procedure ? procedure(pPic2, s, set, c) : SubRange{};
 }
 
 void DoResize(ChartState& s, const SysSet& set, const ColorTable& c, ChartWindow& window) {
@@ -78,9 +80,9 @@ void DoResize(ChartState& s, const SysSet& set, const ColorTable& c, ChartWindow
     // 2. K-line style on the price pane, scaled to the padded range; a key that matches none leaves the
     // pane as it was.
     if (const ChartKey* style = findChartKey(s.KLineSel); style && style->pane == ChartPane::Price)
-        chartdraw::DrawKLine(style->style, s.Bars, paddedTop, paddedBottom,
-                             chartdraw::KLineView{s.BarsShown, s.ScrollPos, s.BarsMargin}, pPic1, c[ColorUp],
-                             c[ColorDown]);
+        style->style(s.Bars, paddedTop, paddedBottom,
+                     chartdraw::KLineView{s.BarsShown, s.ScrollPos, s.BarsMargin}, pPic1, c[ColorUp],
+                     c[ColorDown]);
 
     // 3. Sub chart, two panes only.
     SubRange sub;

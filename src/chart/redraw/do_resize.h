@@ -2,10 +2,10 @@
 // month separators, as a function over the window's state, its pictures, the settings and the colours.
 #pragma once
 
-#include "chart/chart_keys.h"
 #include "chart/chart_settings.h"
 #include "chart/chart_state.h"
 #include "chart/chart_window_interface.h"
+#include "chart/redraw/sub_charts.h"
 
 namespace chart {
 

@@ -7,6 +7,7 @@
 #include "chart/view_keys.h"
 #include "common/recording_main_window.h"
 #include "indicators/indicator_values.h"
+#include "indicators/indicators.h"
 #include "platform/fonts.h"
 
 #include "platform/ui/picture_box.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace chart;
 
@@ -292,7 +294,8 @@ TEST_F(ChartWindowTest, AControlCharacterOpensTheSearchButNeverReachesTheCode) {
     EXPECT_EQ(w.state().Text1, QStringLiteral("600000"));
 }
 
-// The widest label the price read-out and the grids print stays whole inside either scale strip.
+// The widest label the price read-out, the grids and the moving-cost profile print stays whole inside
+// either scale strip.
 TEST_F(ChartWindowTest, TheWidestLabelFitsEachScaleStrip) {
     // Measured in the face the programs draw 宋体 with.
     platform::installFontSubstitutes();
@@ -300,11 +303,28 @@ TEST_F(ChartWindowTest, TheWidestLabelFitsEachScaleStrip) {
     frmDrawPic w(shared, nullptr, &model);
     w.show();
     ASSERT_EQ(PriceLabelText(88888.888f).size(), 10); // a blank, five digits, the point, three decimals
-    const QString labels[] = {PriceLabelText(2243.863f), PriceLabelText(88888.888f),
-                              PriceLabelText(-9999.999f), indicators::gridLabel(88888.88f)};
+    // The profile's totals at the longest each form writes: seven digits with an exponent (the demo index
+    // shows "2.810533E+08"), fifteen digits with a point or with an exponent, a negative sum (a file's
+    // negative volumes), and sums beyond the single range.
+    struct Totals {
+        float Max;
+        double Sum;
+    };
+    const Totals totals[] = {{2.810533e8f, 2.81053312345678e14},   {8888888.f, 8888888.88888888},
+                             {1.234567e-5f, -1.23456789012345e-5}, {3.402823e38f, -6.80564693277058e40},
+                             {9.999999e37f, 888888888888888.0},    {1.888888e-38f, -8.88888888888888e-45}};
     for (platform::PictureBox* strip : {w.pScale, w.pScale2}) {
         platform::Picture& pic = strip->picture();
         ASSERT_EQ(pic.pixelWidth(), ScaleStripWidth);
+        std::vector<QString> labels = {PriceLabelText(2243.863f), PriceLabelText(88888.888f),
+                                       PriceLabelText(-9999.999f), indicators::gridLabel(88888.88f)};
+        for (const Totals& t : totals) {
+            indicators::CostProfile profile;
+            profile.Max = t.Max;
+            profile.Sum = t.Sum;
+            for (const QString& label : indicators::MovingCostLabels(pic, profile))
+                labels.push_back(label);
+        }
         for (const QString& label : labels) {
             const double pixels = std::abs(pic.TextWidth(label) / pic.ScaleWidth()) * pic.pixelWidth();
             EXPECT_LE(pixels, ScaleStripWidth) << strip->objectName().toStdString() << label.toStdString();

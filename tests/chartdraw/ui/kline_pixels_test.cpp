@@ -76,18 +76,18 @@ Range rangeOf(const BarSeries& s, const BarMapping& m, bool volume) {
     return {top + pad, bottom - pad};
 }
 
-const char* nameOf(KLineKind k) {
-    static const char* names[] = {"candles", "Gann columns", "chaos bars", "high-low bars",
-                                  "US bars", "Gann candles", "close line", "volume bars"};
-    return names[int(k)];
-}
+struct Style {
+    const char* name;
+    KLineStyleRoutine routine;
+};
+const Style Styles[] = {{"candles", DrawCandles},      {"Gann columns", DrawGannColumns},
+                        {"chaos bars", DrawChaosBars}, {"high-low bars", DrawHighLowBars},
+                        {"US bars", DrawUsBars},       {"Gann candles", DrawGannCandles},
+                        {"close line", DrawCloseLine}, {"volume bars", DrawVolumeBars}};
 
 } // namespace
 
 TEST(KLinePixels, RasterEqualsThePainterDrawingEveryBarInOrder) {
-    const KLineKind kinds[] = {KLineKind::Candles,     KLineKind::GannColumns, KLineKind::ChaosBars,
-                               KLineKind::HighLowBars, KLineKind::UsBars,      KLineKind::GannCandles,
-                               KLineKind::CloseLine,   KLineKind::VolumeBars};
     const int shownCounts[] = {180, 2000, 20000};
     const int widths[] = {1600, 999, 333};
     const int scrolls[] = {0, 57, -7};
@@ -102,21 +102,21 @@ TEST(KLinePixels, RasterEqualsThePainterDrawingEveryBarInOrder) {
                 if (shown == 20000 && (scroll == 57 || width == 999))
                     continue;
                 const KLineView view{shown, scroll, 2};
-                for (const KLineKind kind : kinds) {
-                    const bool volume = kind == KLineKind::VolumeBars;
+                for (const Style& style : Styles) {
+                    const bool volume = style.routine == DrawVolumeBars;
                     const int height = volume ? 225 : 675;
                     // The user width in twips or in pixels: slot edges fall anywhere in a pixel.
                     const double userWidth = scroll == 0 ? width * 15.0 : double(width);
                     const BarMapping m = MapBars(userWidth, s.BarCount(), shown, 2, scroll);
                     const Range r = rangeOf(s, m, volume);
-                    SCOPED_TRACE(std::string(nameOf(kind)) + ", " + std::to_string(shown) + " bars, width " +
+                    SCOPED_TRACE(std::string(style.name) + ", " + std::to_string(shown) + " bars, width " +
                                  std::to_string(width) + ", scroll " + std::to_string(scroll));
                     platform::RasterPicture raster(width, height);
                     testing_pictures::PainterPicture painter(width, height);
                     raster.setScale(0, 0, userWidth, 1);
                     painter.setScale(0, 0, userWidth, 1);
-                    DrawKLine(kind, s, r.top, r.bottom, view, raster, Up, Down);
-                    DrawKLine(kind, s, r.top, r.bottom, view, painter, Up, Down);
+                    style.routine(s, r.top, r.bottom, view, raster, Up, Down);
+                    style.routine(s, r.top, r.bottom, view, painter, Up, Down);
                     ASSERT_EQ(differingPixels(raster.persistentImage(), painter.image()), "");
                 }
             }
