@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace chart;
@@ -25,14 +26,20 @@ TEST(ChartKeys, StylesAndSubChartsAreKnownExactlyOnce) {
         else
             subCharts.push_back(k.subChart);
     }
-    // Every style routine but the volume columns, each reached by one key.
-    const KLineStyleRoutine styles[] = {chartdraw::DrawCandles,   chartdraw::DrawGannColumns,
-                                        chartdraw::DrawChaosBars, chartdraw::DrawHighLowBars,
-                                        chartdraw::DrawUsBars,    chartdraw::DrawGannCandles,
-                                        chartdraw::DrawCloseLine};
+    // Every style routine but the volume columns, each reached by its own name and by no other key. Stated
+    // here apart from the catalogue, so that two names swapping their routines fails.
+    const std::pair<const char16_t*, KLineStyleRoutine> styles[] = {
+        {u"蜡烛线", chartdraw::DrawCandles},        {u"价格线", chartdraw::DrawCloseLine},
+        {u"美国线", chartdraw::DrawUsBars},         {u"江恩柱", chartdraw::DrawGannColumns},
+        {u"混沌K线", chartdraw::DrawChaosBars},     {u"高低价线", chartdraw::DrawHighLowBars},
+        {u"江恩蜡烛线", chartdraw::DrawGannCandles}};
     EXPECT_EQ(routines.size(), std::size(styles));
-    for (const KLineStyleRoutine routine : styles)
+    for (const auto& [name, routine] : styles) {
+        const ChartKey* k = findChartKey(QStringView(name));
+        ASSERT_NE(k, nullptr) << QString::fromUtf16(name).toStdString();
+        EXPECT_EQ(k->style, routine) << QString::fromUtf16(name).toStdString();
         EXPECT_EQ(std::count(routines.begin(), routines.end(), routine), 1);
+    }
     // Every sub chart, each behind one key.
     EXPECT_EQ(subCharts.size(), size_t(SubChart::ChaosAddSub) + 1);
     for (int c = 0; c <= int(SubChart::ChaosAddSub); ++c)
