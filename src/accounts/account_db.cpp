@@ -298,20 +298,20 @@ Result<FeeRates> AccountDb::readFeeRates() {
     rates.recordFound = true;
     std::optional<float>* positions[] = {&rates.FeeRateA, &rates.FeeRateFund, &rates.MinFeeSz,
                                          &rates.MinFeeSh, &rates.FeeRateShB,  &rates.FeeRateSzB};
-    // A value no single holds (or a negative one) is no fee: the windows then say the record is missing
-    // rather than compute with infinity.
+    // A value no fee can have is none: the windows then say the record is missing rather than copy it
+    // into every trade or compute with infinity.
     for (int p = 1; p <= 6; ++p)
-        if (std::optional<double> v = r->number(0, p); v && isFeeValue(*v))
+        if (std::optional<double> v = r->number(0, p); v && isFeeValue(*v, feeKindAt(std::size_t(p - 1))))
             *positions[p - 1] = float(*v);
     return rates;
 }
 
 Status AccountDb::writeFeeRecord(const FeeRecord& record) {
     QVariantList values;
-    for (double v : record) {
-        if (!isFeeValue(v))
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        if (!isFeeValue(record[i], feeKindAt(i)))
             return fail(InvalidNumberMessage);
-        values.append(v);
+        values.append(record[i]);
     }
     Result<Transaction> tx = transaction();
     if (!tx)
