@@ -7,6 +7,7 @@
 #include "accounts/passwords.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
@@ -126,8 +127,20 @@ QString databasePath(const QString& programFolder) {
     return programFolder + QLatin1Char('/') + DatabaseFileName;
 }
 
+QString missingBehindLinkMessage(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isSymLink() || info.exists())
+        return {};
+    return QStringLiteral("账户数据库 %1 是一个链接，它指向的文件 %2 不存在：请找回这个文件，或改正链接。")
+        .arg(info.fileName(), info.symLinkTarget());
+}
+
 Result<AccountDb> AccountDb::open(const QString& programFolder) {
-    return openPath(databasePath(programFolder), readDbPassword(programFolder), false);
+    const QString path = databasePath(programFolder);
+    // The engine would only say it cannot open the file, or blame the key.
+    if (const QString missing = missingBehindLinkMessage(path); !missing.isEmpty())
+        return fail(missing);
+    return openPath(path, readDbPassword(programFolder), false);
 }
 
 Result<AccountDb> AccountDb::openPath(const QString& path, const QString& key, bool create) {
