@@ -7,6 +7,7 @@
 #include "accounts/passwords.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
@@ -126,8 +127,20 @@ QString databasePath(const QString& programFolder) {
     return programFolder + QLatin1Char('/') + DatabaseFileName;
 }
 
+QString missingBehindLinkMessage(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isSymLink() || info.exists())
+        return {};
+    return QStringLiteral("账户数据库 %1 是一个链接，它指向的文件 %2 不存在：请找回这个文件，或改正链接。")
+        .arg(info.fileName(), info.symLinkTarget());
+}
+
 Result<AccountDb> AccountDb::open(const QString& programFolder) {
-    return openPath(databasePath(programFolder), readDbPassword(programFolder), false);
+    const QString path = databasePath(programFolder);
+    // The engine would only say it cannot open the file, or blame the key.
+    if (const QString missing = missingBehindLinkMessage(path); !missing.isEmpty())
+        return fail(missing);
+    return openPath(path, readDbPassword(programFolder), false);
 }
 
 Result<AccountDb> AccountDb::openPath(const QString& path, const QString& key, bool create) {
@@ -298,20 +311,20 @@ Result<FeeRates> AccountDb::readFeeRates() {
     rates.recordFound = true;
     std::optional<float>* positions[] = {&rates.FeeRateA, &rates.FeeRateFund, &rates.MinFeeSz,
                                          &rates.MinFeeSh, &rates.FeeRateShB,  &rates.FeeRateSzB};
-    // A value no single holds (or a negative one) is no fee: the windows then say the record is missing
-    // rather than compute with infinity.
+    // A value no fee can have is none: the windows then say the record is missing rather than copy it
+    // into every trade or compute with infinity.
     for (int p = 1; p <= 6; ++p)
-        if (std::optional<double> v = r->number(0, p); v && isFeeValue(*v))
+        if (std::optional<double> v = r->number(0, p); v && isFeeValue(*v, feeKindAt(std::size_t(p - 1))))
             *positions[p - 1] = float(*v);
     return rates;
 }
 
 Status AccountDb::writeFeeRecord(const FeeRecord& record) {
     QVariantList values;
-    for (double v : record) {
-        if (!isFeeValue(v))
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        if (!isFeeValue(record[i], feeKindAt(i)))
             return fail(InvalidNumberMessage);
-        values.append(v);
+        values.append(record[i]);
     }
     Result<Transaction> tx = transaction();
     if (!tx)

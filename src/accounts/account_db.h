@@ -26,6 +26,9 @@ inline const QString UnreadableDatabaseMessage = QStringLiteral(
     "账户数据库 user2.mdb 读不出来：多半是 pennick.ini 中的 DbPassword 不是建立这个文件时的密码"
     "（请改回原来的密码后重新启动），或者文件已经损坏。");
 QString databasePath(const QString& programFolder);
+// The cause when the file at `path` is a link whose file is gone (no key and no damage is to blame): the
+// sentence naming the link's target. Empty when `path` is no such link.
+QString missingBehindLinkMessage(const QString& path);
 
 // Positions 1 to 6 of the fee record: FeeRateA, FeeRateFund, MinFeeSz, MinFeeSh, FeeRateShB, FeeRateSzB.
 using FeeRecord = std::array<double, 6>;
@@ -34,8 +37,9 @@ class AccountDb {
 public:
     // Opens <programFolder>/user2.mdb read-write, never creating it; only when that worked keys it with
     // DbPassword (pennick.ini) and reads one record of each table, where a wrong key, a foreign, damaged or
-    // empty file fails with UnreadableDatabaseMessage, a line break and the engine's message; other
-    // failures with the engine's message alone. A busy file is waited for 2 s.
+    // empty file fails with UnreadableDatabaseMessage, a line break and the engine's message; a link to
+    // nothing with missingBehindLinkMessage alone; other failures with the engine's message alone. A busy
+    // file is waited for 2 s.
     static Result<AccountDb> open(const QString& programFolder);
 
     AccountDb(AccountDb&& other) noexcept;

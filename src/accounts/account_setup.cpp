@@ -76,8 +76,12 @@ Status createAccountDatabase(const QString& programFolder, const QString& firstN
     if (upperName(name) == AdminName)
         return fail(QStringLiteral("%1 是保留的用户名称。").arg(AdminName));
     const QString target = databasePath(programFolder);
-    if (!noAccountDatabase(programFolder))
+    if (!noAccountDatabase(programFolder)) {
+        // A link to nothing is kept (it may stand for a file on a drive not mounted now) but is no file.
+        if (const QString missing = missingBehindLinkMessage(target); !missing.isEmpty())
+            return fail(missing);
         return fail(QStringLiteral("账户数据库已经存在：%1").arg(target));
+    }
 
     QString temporary;
     {

@@ -17,7 +17,7 @@ FeeBoxesRead readFeeBoxes(const FeeBoxes& boxes) {
     FeeBoxesRead read;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const std::optional<double> v = platform::WholeNumber(boxes[i]);
-        if (!v || !isFeeValue(*v)) {
+        if (!v || !isFeeValue(*v, feeKindAt(i))) {
             read.badBox = int(i);
             return read;
         }

@@ -16,7 +16,7 @@ using FeeBoxes = std::array<QString, 6>;
 void ReadA(AccountDb& db, FeeBoxes& boxes);
 
 // The six boxes as the record to save: each must be one number and nothing else, blanks around it aside
-// (platform::WholeNumber), that the fee columns hold (isFeeValue). The first box that is not.
+// (platform::WholeNumber), that its fee can have (isFeeValue). The first box that is not.
 struct FeeBoxesRead {
     FeeRecord record{};
     int badBox = -1; // -1 when every box holds a number

@@ -6,7 +6,6 @@
 #include "platform/val.h"
 
 #include <cmath>
-#include <limits>
 
 namespace accounts {
 
@@ -18,8 +17,12 @@ QString userIdFor(const QString& typedName) {
     return upperName(platform::trimBlanks(typedName));
 }
 
-bool isFeeValue(double value) {
-    return value >= 0 && value <= double(std::numeric_limits<float>::max());
+bool isFeeValue(double value, FeeKind kind) {
+    const double top = kind == FeeKind::Rate ? 100.0 : MaxMinimumFee;
+    // NaN fails both comparisons; within the bounds the conversion to single is defined.
+    if (!(value >= 0 && value <= top))
+        return false;
+    return value == 0 || std::isnormal(float(value));
 }
 
 double decimalRate(float rate) {

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
+#include <cstddef>
 #include <optional>
 
 namespace accounts {
@@ -75,9 +76,20 @@ struct FeeRates {
     std::optional<float> FeeRateSzB;  // "200"
 };
 
-// A value the fee table's single-precision columns hold: finite, not negative, within a single's range.
-// Nothing else is saved from the settings, and a stored value outside it counts as missing.
-bool isFeeValue(double value);
+// Positions 1 to 6 of 税率表 hold rates in percent but for MinFeeSz and MinFeeSh, yuan per trade.
+enum class FeeKind { Rate, Minimum };
+// The kind at index i (0 to 5) of a FeeRecord, the fee boxes and positions 1 to 6.
+constexpr FeeKind feeKindAt(std::size_t index) {
+    return index == 2 || index == 3 ? FeeKind::Minimum : FeeKind::Rate;
+}
+// The largest minimum fee taken: brokers' minimums are a few yuan. Below 10^5 with cents, a minimum keeps
+// its cents in the single-precision column (7 digits) and never shows in exponent form.
+inline constexpr double MaxMinimumFee = 10000;
+
+// A value a fee can have: a rate from 0 to 100 (percent), a minimum from 0 to MaxMinimumFee, and not a
+// non-zero value that the single-precision column would keep as 0 or as a denormal (1e-50 would be used
+// as 0). Nothing else is saved from the settings, and a stored value outside it counts as missing.
+bool isFeeValue(double value, FeeKind kind);
 
 // The Unicode upper case by which account names compare (also the SQL function of statements 17 and 18).
 QString upperName(const QString& name);

@@ -4,6 +4,7 @@
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 
+#include <QtNumeric>
 #include <charconv>
 #include <cmath>
 
@@ -126,9 +127,9 @@ TradeFee tradeFee(double price, double shares, double ratePercent, const QString
     f.feeShown = min.has_value();
     f.feeCents = *feeCents;
     qint64 amount = 0;
-    const bool overflow = sale ? __builtin_sub_overflow(*valueCents, *feeCents, &amount)
-                               : __builtin_add_overflow(*valueCents, *feeCents, &amount) ||
-                                     __builtin_sub_overflow(qint64(0), amount, &amount);
+    const bool overflow =
+        sale ? qSubOverflow(*valueCents, *feeCents, &amount)
+             : qAddOverflow(*valueCents, *feeCents, &amount) || qSubOverflow(qint64(0), amount, &amount);
     if (overflow)
         f.status = TradeFee::Status::Overflow;
     f.amountCents = amount;
@@ -207,7 +208,7 @@ Result<Report> ShowProfitLoss(AccountDb& db, const QString& GuName) {
         if (C)
             B = N != 0 ? wholeMoney(*C / N * Q) : std::nullopt;
         std::optional<qint64> result;
-        if (qint64 d; P && B && !__builtin_sub_overflow(*P, *B, &d))
+        if (qint64 d; P && B && !qSubOverflow(*P, *B, &d))
             result = d;
         QString average = None;
         if (Q != 0)

@@ -1,5 +1,6 @@
 // The default program folder: beside the executables when writable, else the shared per-user data folder.
 #include "program_folder.h"
+#include "paths.h"
 #include "shell_services.h"
 
 #include <QDir>
@@ -25,7 +26,7 @@ QString programFolderFor(const QString& executableFolder) {
     const QString folder = (data.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : data) +
                            QStringLiteral("/quillon");
     QDir().mkpath(folder);
-    // The data source, settings and colours chosen beside a program installed read-only still hold.
+    // The data source, settings, colours and name tables beside a program installed read-only still hold.
     seedProgramFolder(executableFolder, folder);
     return folder;
 }
@@ -33,10 +34,11 @@ QString programFolderFor(const QString& executableFolder) {
 void seedProgramFolder(const QString& executableFolder, const QString& userFolder) {
     if (executableFolder.isEmpty() || userFolder.isEmpty())
         return;
-    for (const char* name : SeededSettingsFiles) {
-        const QString own = userFolder + QLatin1Char('/') + QLatin1String(name);
-        const QString beside = executableFolder + QLatin1Char('/') + QLatin1String(name);
-        if (!QFileInfo::exists(own) && QFileInfo(beside).isFile())
+    for (const char* name : SeededFiles) {
+        const QString relative = QLatin1Char('/') + QLatin1String(name);
+        const QString own = resolvePath(userFolder, relative);
+        const QString beside = resolvePath(executableFolder, relative);
+        if (!QFileInfo::exists(own) && !QFileInfo(own).isSymLink() && QFileInfo(beside).isFile())
             QFile::copy(beside, own);
     }
 }

@@ -6,6 +6,7 @@
 #include "accounts/db_password.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <functional>
 #include <gtest/gtest.h>
@@ -108,6 +109,45 @@ TEST(AccountDbOpen, BadFilesFailWithTheEngineMessage) {
             EXPECT_FALSE(QFile::exists(folder.dbPath())) << "open never creates the file";
         }
     }
+}
+
+// A user2.mdb that is a link to nothing names that cause, and the link's target, not the key setting or a
+// damaged file; nothing is made behind the link.
+TEST(AccountDbOpen, ALinkToNothingSaysTheFileIsMissingBehindIt) {
+    const struct {
+        const char* what;
+        const char* target; // relative to the program folder, or absolute when it starts with '/'
+    } cases[] = {
+        {"absolute", "gone/user2.mdb"},
+        {"relative", "moved.mdb"},
+        {"a link to a link to nothing", "link2"},
+    };
+    for (const auto& c : cases) {
+        ProgramFolder folder;
+        folder.makeDatabase();
+        QFile::rename(folder.dbPath(), folder.path() + "/kept.mdb");
+        const QString target = QString::fromLatin1(c.target);
+        const QString linkText = std::string(c.what) == "absolute" ? folder.path() + "/" + target : target;
+        if (std::string(c.what) == "a link to a link to nothing") {
+            ASSERT_TRUE(QFile::link(QStringLiteral("nowhere"), folder.path() + "/link2"));
+        }
+        ASSERT_TRUE(QFile::link(linkText, folder.dbPath())) << c.what;
+        Result<AccountDb> db = AccountDb::open(folder.path());
+        ASSERT_FALSE(db.ok()) << c.what;
+        EXPECT_EQ(db.message(), missingBehindLinkMessage(folder.dbPath())) << c.what;
+        EXPECT_TRUE(db.message().contains(QStringLiteral("不存在"))) << c.what;
+        EXPECT_TRUE(db.message().contains(folder.path() + "/" + target)) << db.message().toStdString();
+        EXPECT_FALSE(db.message().contains(QStringLiteral("DbPassword"))) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(folder.dbPath())) << c.what << ": nothing made behind the link";
+    }
+    // Neither a link to a file nor a file is such a link.
+    ProgramFolder folder;
+    folder.makeDatabase();
+    EXPECT_EQ(missingBehindLinkMessage(folder.dbPath()), QString());
+    QFile::rename(folder.dbPath(), folder.path() + "/kept.mdb");
+    ASSERT_TRUE(QFile::link(folder.path() + "/kept.mdb", folder.dbPath()));
+    EXPECT_EQ(missingBehindLinkMessage(folder.dbPath()), QString());
+    EXPECT_TRUE(AccountDb::open(folder.path()).ok());
 }
 
 TEST(AccountDbOpen, KeyWithQuotesFromTheSetting) {

@@ -133,6 +133,8 @@ TEST(AccountSetup, AnEmptyFileIsNoBook) {
              writeBytes(f.path() + "/elsewhere", {});
              ASSERT_TRUE(QFile::link(f.path() + "/elsewhere", f.dbPath()));
          }},
+        {"a link to nothing",
+         [&](ProgramFolder& f) { ASSERT_TRUE(QFile::link(f.path() + "/gone", f.dbPath())); }},
     };
     for (const auto& c : kept) {
         SCOPED_TRACE(c.what);
@@ -141,7 +143,11 @@ TEST(AccountSetup, AnEmptyFileIsNoBook) {
         const QStringList before = folderEntries(folder.path());
         const QByteArray bytes = readBytes(folder.dbPath());
         EXPECT_FALSE(noAccountDatabase(folder.path()));
-        EXPECT_FALSE(createAccountDatabase(folder.path(), QStringLiteral("a"), QStringLiteral("b")).ok());
+        const Status made = createAccountDatabase(folder.path(), QStringLiteral("a"), QStringLiteral("b"));
+        EXPECT_FALSE(made.ok());
+        // Said as it is: a link to nothing is no database that exists.
+        EXPECT_EQ(made.message().contains(QStringLiteral("不存在")),
+                  QFileInfo(folder.dbPath()).isSymLink() && !QFileInfo::exists(folder.dbPath()));
         EXPECT_EQ(folderEntries(folder.path()), before);
         EXPECT_EQ(readBytes(folder.dbPath()), bytes);
     }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace accounts;
 using accounts_test::FreshDatabase;
@@ -72,6 +73,14 @@ TEST_F(FeeSettingsTest, NotANumberSavesNothing) {
         {{"0.3", "0.2", "5", "3.5e38", "0.4", "0.4"}, 3},
         {{"0.3", "-0.1", "5", "1", "0.4", "0.4"}, 1},
         {{"0.3", "0.2", "-1E39", "1", "0.4", "0.4"}, 2},
+        // Values no fee has: a rate above 100 percent, a minimum above MaxMinimumFee, a non-zero value a
+        // single keeps as 0 or as a denormal.
+        {{"3.4e38", "0.2", "5", "1", "0.4", "0.4"}, 0},
+        {{"0.3", "1e20", "5", "1", "0.4", "0.4"}, 1},
+        {{"0.3", "0.2", "5", "1", "150", "0.4"}, 4},
+        {{"0.3", "0.2", "5", "1", "0.4", "1e-50"}, 5},
+        {{"0.3", "0.2", "1e-40", "1", "0.4", "0.4"}, 2},
+        {{"0.3", "0.2", "5", "10000.01", "0.4", "0.4"}, 3},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(readFeeBoxes(c.boxes).badBox, c.bad);
@@ -79,13 +88,58 @@ TEST_F(FeeSettingsTest, NotANumberSavesNothing) {
         EXPECT_EQ(read(), (FeeBoxes{"0.3", "0.2", "5", "1", "0.4", "0.4"}));
     }
     EXPECT_EQ(readFeeBoxes(FeeBoxes{"-0", "+2", ".5", "7.", "1E2", " 0 "}).badBox, -1);
-    // The largest values a single holds are kept.
-    ASSERT_TRUE(WriteA(*db, FeeBoxes{"3.4e38", "0", "-0", "1e-40", "3.40282e38", "1"}));
+    // The bounds themselves are kept, and so is the smallest value a single holds whole.
+    ASSERT_TRUE(WriteA(*db, FeeBoxes{"100", "0", "-0", "10000", "1.17549435e-38", "1"}));
     const Result<FeeRates> rates = db->readFeeRates();
     ASSERT_TRUE(rates);
-    EXPECT_EQ(rates->FeeRateA, 3.4e38f);
+    EXPECT_EQ(rates->FeeRateA, 100.0f);
     EXPECT_EQ(rates->MinFeeSz, 0.0f);
     EXPECT_FALSE(std::signbit(*rates->MinFeeSz));
+    EXPECT_EQ(rates->MinFeeSh, 10000.0f);
+    EXPECT_EQ(rates->FeeRateShB, std::numeric_limits<float>::min());
+}
+
+// One table for both kinds: the bounds, what a single keeps of a tiny value, and what no number is.
+TEST(FeeValue, RatesAndMinimums) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const float smallestNormal = std::numeric_limits<float>::min();
+    const struct {
+        double value;
+        bool rate, minimum; // taken as a rate, as a minimum fee
+    } cases[] = {
+        {0, true, true},
+        {-0.0, true, true},
+        {0.35, true, true},
+        {5, true, true},
+        {100, true, true},
+        {100.00001, false, true},
+        {150, false, true},
+        {MaxMinimumFee, false, true},
+        {10000.01, false, false},
+        {1e20, false, false},
+        {3.4e38, false, false},
+        {1e39, false, false},
+        {inf, false, false},
+        {nan, false, false},
+        {-0.01, false, false},
+        {-inf, false, false},
+        {double(smallestNormal), true, true},
+        {1.1754942e-38, false, false}, // the largest denormal as a single
+        {1e-40, false, false},         // a denormal
+        {1e-46, false, false},         // 0 as a single
+        {1e-50, false, false},
+        {1e-300, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isFeeValue(c.value, FeeKind::Rate), c.rate) << c.value;
+        EXPECT_EQ(isFeeValue(c.value, FeeKind::Minimum), c.minimum) << c.value;
+    }
+    // MinFeeSz and MinFeeSh are the minimums, in box and record order.
+    const FeeKind kinds[] = {FeeKind::Rate,    FeeKind::Rate, FeeKind::Minimum,
+                             FeeKind::Minimum, FeeKind::Rate, FeeKind::Rate};
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(feeKindAt(i), kinds[i]) << i;
 }
 
 // A stored value no fee column should hold (written by another program or an older version) counts as
@@ -100,6 +154,14 @@ TEST_F(FeeSettingsTest, StoredValueOutOfRangeIsMissing) {
     EXPECT_FALSE(rates->FeeRateShB.has_value());
     EXPECT_EQ(rates->FeeRateFund, 0.2f);
     EXPECT_EQ(rates->MinFeeSh, 1.0f);
+    // Saved by an older version: a rate no fee has is not copied into new trades, 1e-50 not used as 0.
+    raw().exec(
+        QStringLiteral("UPDATE 税率表 SET FeeRateFund = 3.4e38, MinFeeSh = 20000, FeeRateSzB = 1e-50"));
+    const Result<FeeRates> older = db->readFeeRates();
+    ASSERT_TRUE(older);
+    EXPECT_FALSE(older->FeeRateFund.has_value());
+    EXPECT_FALSE(older->MinFeeSh.has_value());
+    EXPECT_FALSE(older->FeeRateSzB.has_value());
 
     TradeTexts texts;
     texts.code = QStringLiteral("600000");
@@ -109,4 +171,6 @@ TEST_F(FeeSettingsTest, StoredValueOutOfRangeIsMissing) {
               NoFeeRecordMessage);
     texts.code = QStringLiteral("184688");
     EXPECT_TRUE(buildTradeRecord(texts, TradeSide::Buy, QStringLiteral("WANG"), *rates).ok());
+    EXPECT_EQ(buildTradeRecord(texts, TradeSide::Buy, QStringLiteral("WANG"), *older).message(),
+              NoFeeRecordMessage);
 }

@@ -100,6 +100,33 @@ TEST(TradeFee, Cases) {
               TradeFee::Status::Overflow);
 }
 
+// Each part fits in 64-bit whole cents, the amount would not: it is refused, never wrapped.
+TEST(TradeFee, AmountsAtTheEdgeOfWholeCents) {
+    const FeeRates fees = minimums(10000, 10000);
+    const struct {
+        const char* code;
+        bool sale;
+        double price, rate;
+        bool fits;
+        qint64 amount;
+    } cases[] = {
+        {"300001", false, 9e10, 100, false, 0},                   // 9e18 + 9e18 cents
+        {"300001", false, 4e10, 100, true, -8000000000000000000}, // 4e18 + 4e18
+        {"300001", true, 9e10, 100, true, 0},                     // 9e18 - 9e18
+        // Just above -2^63 cents, less the minimum of 10,000 yuan: below it; a purchase adds it back.
+        {"000001", true, -9.22337203685477e10, 0, false, 0},
+        {"000001", false, -9.22337203685477e10, 0, true, qint64(9.22337203685477e18) - 1000000},
+        {"000001", true, -9.223372036853e10, 0, true, qint64(-9.223372036853e18) - 1000000},
+    };
+    for (const auto& c : cases) {
+        const TradeFee f = tradeFee(c.price, 1e6, c.rate, QString::fromLatin1(c.code), c.sale, fees);
+        EXPECT_EQ(f.status, c.fits ? TradeFee::Status::Ok : TradeFee::Status::Overflow) << c.price;
+        if (c.fits) {
+            EXPECT_EQ(f.amountCents, c.amount) << c.price;
+        }
+    }
+}
+
 TEST(WholeMoney, HalvesToEvenOnTheDecimal) {
     EXPECT_EQ(wholeMoney(250.5), 250);
     EXPECT_EQ(wholeMoney(251.5), 252);
@@ -216,6 +243,18 @@ TEST_F(ReportsTest, ProfitLossTwoSalesTwoNamesAndZeroes) {
     }
     EXPECT_EQ(r.rows[2].cells.mid(3), (QStringList{"--", "0", "0", "0"}));
     EXPECT_EQ(r.rows[3].cells.mid(3), (QStringList{"12", "10", "120", "--"}));
+}
+
+// Proceeds less cost beyond 64 bits shows "--", never a wrapped figure.
+TEST_F(ReportsTest, ProfitLossResultBeyondWholeYuan) {
+    add(QStringLiteral("600000"), true, 9e18, 1, 0);
+    add(QStringLiteral("600000"), false, -9e18, 1, 0);
+    add(QStringLiteral("600001"), true, 9e18, 1, 0);
+    add(QStringLiteral("600001"), false, 1e18, 1, 0);
+    const Report r = profitLoss();
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(r.rows[0].cells.value(6), QStringLiteral("--"));
+    EXPECT_EQ(r.rows[1].cells.value(6), QStringLiteral("8000000000000000000"));
 }
 
 TEST_F(ReportsTest, ProfitLossPurchasesOnlyListNothing) {

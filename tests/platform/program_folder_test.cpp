@@ -83,6 +83,25 @@ TEST(ProgramFolder, PerUserFolderStartsFromTheSettingsBesideTheProgram) {
     EXPECT_EQ(bytesOf(user.filePath("dateset.dat")), " 11 \r\n/data/csv\r\n");
 }
 
+// The name tables that ship with the programs come along, found in any case as the readers find them; a
+// table of the user's own, in whatever case, is kept.
+TEST(ProgramFolder, PerUserFolderGetsTheNameTablesBesideTheProgram) {
+    QTemporaryDir program;
+    QTemporaryDir user;
+    put(program.filePath("GpSz"), "000001,PingAn\r\n");
+    put(program.filePath("GPSH"), "600000,PuFa\r\n");
+    seedProgramFolder(program.path(), user.path());
+    EXPECT_EQ(bytesOf(user.filePath("GpSz")), "000001,PingAn\r\n");
+    EXPECT_EQ(bytesOf(user.filePath("GpSh")), "600000,PuFa\r\n");
+
+    QTemporaryDir own;
+    put(own.filePath("gpsz"), "the user's own");
+    seedProgramFolder(program.path(), own.path());
+    EXPECT_EQ(bytesOf(own.filePath("gpsz")), "the user's own");
+    EXPECT_FALSE(QFileInfo::exists(own.filePath("GpSz")));
+    EXPECT_EQ(bytesOf(own.filePath("GpSh")), "600000,PuFa\r\n");
+}
+
 TEST(ProgramFolder, AReadOnlyProgramFolderSwitchesToASeededPerUserFolder) {
     // A real read-only folder: permission bits hold for any user but root, so a child process run as root
     // takes the "nobody" user first. Its per-user data folder is a fresh folder of its own.
@@ -93,12 +112,13 @@ TEST(ProgramFolder, AReadOnlyProgramFolderSwitchesToASeededPerUserFolder) {
     ASSERT_TRUE(QDir().mkpath(data));
     put(program + "/dateset.dat", " 0 \r\n/data/ml30\r\n");
     put(program + "/Color1.dat", "colours");
+    put(program + "/GpSz", "000001,PingAn\r\n");
     QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                           QFileDevice::ExeOther);
     QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                        QFileDevice::ExeOther);
-    for (const char* name : {"dateset.dat", "Color1.dat"})
+    for (const char* name : {"dateset.dat", "Color1.dat", "GpSz"})
         QFile::setPermissions(program + "/" + name, QFileDevice::ReadOwner | QFileDevice::ReadOther);
     QFile::setPermissions(data, QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther |
                                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -116,7 +136,7 @@ TEST(ProgramFolder, AReadOnlyProgramFolderSwitchesToASeededPerUserFolder) {
         if (folder != data + "/quillon")
             _exit(12);
         if (bytesOf(folder + "/dateset.dat") != " 0 \r\n/data/ml30\r\n" ||
-            bytesOf(folder + "/Color1.dat") != "colours")
+            bytesOf(folder + "/Color1.dat") != "colours" || bytesOf(folder + "/GpSz") != "000001,PingAn\r\n")
             _exit(13);
         if (QFileInfo::exists(folder + "/set1.dat")) // none beside the program: none made
             _exit(14);

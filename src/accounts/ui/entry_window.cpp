@@ -1,7 +1,8 @@
 // The entry windows' frame, buttons and write outcome.
 #include "accounts/ui/entry_window.h"
 
-#include <QDateEdit>
+#include "accounts/ui/date_box.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@ EntryWindow::EntryWindow(AccountMainWindow& main, const QString& title, const QS
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
     Frame1->setFrameShadow(QFrame::Sunken);
-    DTPicker1 = new QDateEdit(EntryStartDate, Frame1);
+    DTPicker1 = new DateBox(EntryStartDate, Frame1);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setDisplayFormat(QStringLiteral("yyyy-M-d"));

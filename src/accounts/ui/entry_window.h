@@ -21,7 +21,7 @@ class EntryWindow : public AccountDialog {
 public:
     // ---- Controls, by the names the windows declare.
     QFrame* Frame1 = nullptr;
-    QDateEdit* DTPicker1 = nullptr;  // starts on EntryStartDate, shown yyyy-M-d, with a calendar
+    QDateEdit* DTPicker1 = nullptr;  // a DateBox: starts on EntryStartDate, shown yyyy-M-d, with a calendar
     QList<QLabel*> Label;            // Label1 .. : the captions of the date and the boxes
     EntryButton* Command2 = nullptr; // 确认
     EntryButton* Command3 = nullptr; // 取消

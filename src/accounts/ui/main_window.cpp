@@ -153,8 +153,7 @@ void frmBefor::buildControls() {
     outer->addWidget(totalsFrame);
 
     MSFlexGrid1 = new FlexGridView(central);
-    for (int c = 1; c < 8; ++c)
-        grid_.setColWidth(c, GridColWidthTwips);
+    holdingWidths();
     MSFlexGrid1->setGrid(&grid_);
     outer->addWidget(MSFlexGrid1, 1);
     setCentralWidget(central);
@@ -196,8 +195,14 @@ bool frmBefor::Form_Load() {
 void frmBefor::ShowHoldings() {
     if (!db_)
         return;
+    holdingWidths();
     accounts::ShowHoldings(*db_, context_.GuName, context_.source, bars_, grid_, totals_);
     showTotals();
+}
+
+void frmBefor::holdingWidths() {
+    for (int c = 1; c < 8; ++c)
+        grid_.setColWidth(c, GridColWidthTwips);
 }
 
 void frmBefor::showTotals() {
@@ -208,8 +213,13 @@ void frmBefor::showTotals() {
 
 void frmBefor::FrmRef() {
     RawShown_ = true;
-    if (db_)
-        records_.SeachA(*db_, StatementId::Trades, {context_.GuName});
+    if (!db_)
+        return;
+    records_.SeachA(*db_, StatementId::Trades, {context_.GuName});
+    // As in the report grids: every field name and value whole ("TradeReason", not "TradeR…"). Without a
+    // record the grid is only blanked, and its columns stay.
+    if (const RecordSet* set = records_.keptSet(); set && !set->empty())
+        MSFlexGrid1->fitColumnsToContents();
 }
 
 void frmBefor::endProgram() {

@@ -47,7 +47,8 @@ public:
     // ---- AccountMainWindow.
     AccountContext& context() override { return context_; }
     QWidget* widget() override { return this; }
-    // The raw records of the user (statement 1) in the grid; the popup menu is offered from now on.
+    // The raw records of the user (statement 1) in the grid, columns fitted to their texts; the popup menu is
+    // offered from now on.
     void FrmRef() override;
     // A window it opened could not open the account database: this window closes, ending the program.
     void endProgram() override;
@@ -96,6 +97,8 @@ protected:
 private:
     void buildControls();
     void ShowHoldings();
+    // Columns 1 to 7 as the window lays them out for the holdings (the raw records fit their texts).
+    void holdingWidths();
     void showTotals();
     void message(const QString& text);
     QString currentCode() const;

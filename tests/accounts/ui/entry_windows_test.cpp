@@ -57,7 +57,62 @@ void enter(QWidget* w) {
     QTest::keyClick(w, Qt::Key_Return);
 }
 
+// Dates typed key by key into the window's own picker as it stands after its load (focus on the year),
+// each into a freshly opened window: the box moves on after four year digits or a month such as 6 by
+// itself, and the "-" typed then must not skip the next section.
+template <typename Open> void typedDatesAreTheDatesTyped(Open open) {
+    const struct {
+        const char* typed;
+        QDate date;
+    } cases[] = {
+        {"2003-06-15", QDate(2003, 6, 15)},  {"2003-6-15", QDate(2003, 6, 15)},
+        {"2003-6-5", QDate(2003, 6, 5)},     {"2003-1-5", QDate(2003, 1, 5)},
+        {"2003-01-05", QDate(2003, 1, 5)},   {"2003-10-1", QDate(2003, 10, 1)},
+        {"2003-12-25", QDate(2003, 12, 25)}, {"1999-9-30", QDate(1999, 9, 30)},
+    };
+    for (const auto& c : cases) {
+        auto w = open();
+        ASSERT_EQ(QApplication::focusWidget(), w->DTPicker1);
+        QTest::keyClicks(w->DTPicker1, QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->DTPicker1->date(), c.date)
+            << c.typed << " became " << w->DTPicker1->text().toStdString();
+    }
+    // The arrow keys: up a year, along to the month and down six, along to the day and down five.
+    auto w = open();
+    QDateEdit* box = w->DTPicker1;
+    QTest::keyClick(box, Qt::Key_Up);
+    for (int i = 0; i < 10 && box->currentSection() != QDateTimeEdit::MonthSection; ++i)
+        QTest::keyClick(box, Qt::Key_Right);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+    for (int i = 0; i < 10 && box->currentSection() != QDateTimeEdit::DaySection; ++i)
+        QTest::keyClick(box, Qt::Key_Right);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->date(), QDate(2003, 6, 15)) << box->text().toStdString();
+}
+
 } // namespace
+
+TEST_F(TradeWindowTest, TypedDatesAreTheDatesTyped) {
+    typedDatesAreTheDatesTyped([this] { return open(TradeSide::Buy); });
+    typedDatesAreTheDatesTyped([this] { return open(TradeSide::Sell); });
+}
+
+TEST_F(MoneyWindowTest, TypedDatesAreTheDatesTyped) {
+    typedDatesAreTheDatesTyped([this] { return open(MoneySide::In); });
+    // A deposit typed from the date on, as a quick user would, stores the date typed.
+    auto w = open(MoneySide::In);
+    QTest::keyClicks(w->DTPicker1, QStringLiteral("2003-06-15"));
+    enter(w->DTPicker1);
+    type(w->Text2, QStringLiteral("1000"));
+    enter(w->Text2);
+    enter(w->Text3);
+    enter(w->Command2);
+    const RecordSet set = funds();
+    ASSERT_EQ(set.rowCount(), 1);
+    EXPECT_EQ(set.text(0, int(FundColumn::Date)), QStringLiteral("2003-06-15"));
+}
 
 TEST_F(TradeWindowTest, CaptionsLabelsAndStart) {
     auto buy = open(TradeSide::Buy);

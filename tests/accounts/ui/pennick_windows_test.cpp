@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -223,6 +224,36 @@ TEST_F(Windows, PopupOnlyWhileRawRecordsShow) {
     EXPECT_FALSE(w->RawShown());
     QTest::mousePress(viewport, Qt::RightButton, {}, cell(*w, 1, 1));
     EXPECT_FALSE(w->mnuEdit->isVisible());
+}
+
+// The raw records show every field name and value whole ("TradeReason", not "TradeR…"), as the report
+// grids do; the holdings then get their own columns back.
+TEST_F(Windows, RawRecordsColumnsFitTheirTexts) {
+    trade(QStringLiteral("600000"), BuyWord, 10.5, 100);
+    {
+        AccountDb db = folder.open();
+        ASSERT_TRUE(db.insertTrade(TradeRec{Wang, QStringLiteral("000001"), QStringLiteral("深发展Ａ"),
+                                            QDate(2005, 12, 25), 1234.567, 123456, 0.35, SellWord,
+                                            QStringLiteral("止损：跌破二十日均线，量能萎缩")})
+                        .ok());
+    }
+    auto w = openMain();
+    const int holdingWidth = w->MSFlexGrid1->columnWidth(1);
+    toolbarAction(*w, QStringLiteral("原始记录"))->trigger();
+    FlexGridModel& g = w->grid();
+    ASSERT_EQ(g.Rows(), 3);
+    ASSERT_EQ(g.TextMatrix(0, 8), QStringLiteral("TradeReason"));
+    FlexGridView* view = w->MSFlexGrid1;
+    const QFontMetrics metrics(view->font());
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    for (int c = 1; c < g.Cols(); ++c)
+        for (int r = 0; r < g.Rows(); ++r)
+            EXPECT_LE(metrics.horizontalAdvance(g.TextMatrix(r, c)) + margins, view->columnWidth(c))
+                << r << "," << c << " " << g.TextMatrix(r, c).toStdString();
+
+    w->Command5->click();
+    for (int c = 1; c < 8; ++c)
+        EXPECT_EQ(view->columnWidth(c), holdingWidth) << c;
 }
 
 TEST_F(Windows, DeletingRowThreeRemovesTheThirdRecord) {

@@ -112,6 +112,20 @@ TEST_F(SettingsWindowTest, SaveRoundTripAndRefusal) {
     EXPECT_EQ(messages.texts, (QStringList{InvalidNumberMessage, InvalidNumberMessage}));
     EXPECT_EQ(QApplication::focusWidget(), again->SetShui[4]);
     EXPECT_EQ(stored(), (FeeBoxes{"0.25", "0.1", "3", "2", "0.5", "0.6"}));
+    // So do values no fee can have, each with the others sound.
+    const struct {
+        int box;
+        const char* text;
+    } noFee[] = {{0, "3.4e38"}, {4, "150"}, {1, "1e-50"}, {2, "1e20"}};
+    for (const auto& c : noFee) {
+        setBoxes(*again, FeeBoxes{"0.25", "0.1", "3", "2", "0.5", "0.6"});
+        again->SetShui[c.box]->setText(QString::fromLatin1(c.text));
+        messages.texts.clear();
+        again->Command1->click();
+        EXPECT_EQ(messages.texts, QStringList{InvalidNumberMessage}) << c.text;
+        EXPECT_EQ(QApplication::focusWidget(), again->SetShui[c.box]) << c.text;
+        EXPECT_EQ(stored(), (FeeBoxes{"0.25", "0.1", "3", "2", "0.5", "0.6"})) << c.text;
+    }
 }
 
 TEST_F(SettingsWindowTest, EmptyFeeTableShowsDashesAndSaveInsertsTheRecord) {
