@@ -101,6 +101,11 @@ QApplication& application() {
     return app;
 }
 
+// The start measured opens no web window.
+std::unique_ptr<shell::BrowserView> noBrowserView() {
+    return {};
+}
+
 void BM_StartupToFirstChart(benchmark::State& st) {
     application();
     Fixture f;
@@ -108,7 +113,7 @@ void BM_StartupToFirstChart(benchmark::State& st) {
     for (auto _ : st) {
         auto shared = std::make_unique<chart::ChartShared>();
         shared->programFolder = f.programFolder;
-        auto w = std::make_unique<shell::frmMain>(*shared, store);
+        auto w = std::make_unique<shell::frmMain>(*shared, store, noBrowserView);
         w->MDIForm_Load();
         w->show();
         st.PauseTiming();

@@ -58,7 +58,7 @@ int singleInstanceProbe(int argc, char** argv) {
     platform::RecordingMessageSink sink;
     platform::setMessageSink(&sink);
     platform::SettingsStore store(QDir(folder).filePath(QStringLiteral("probe.ini")));
-    shell::QuillonProgram program(folder, store, 1);
+    shell::QuillonProgram program(folder, store, shell::loadWebEngineView, 1);
     const bool started = program.start();
     for (const QString& text : sink.texts)
         std::printf("%s\n", text.toUtf8().constData());
@@ -108,8 +108,7 @@ int firstPaintProbe(int argc, char** argv) {
     platform::RecordingMessageSink sink;
     platform::setMessageSink(&sink);
     platform::SettingsStore store(QDir(folder).filePath(QStringLiteral("probe.ini")));
-    shell::QuillonProgram program(folder, store, 0);
-    program.setBrowserViewMaker(shell::loadWebEngineView);
+    shell::QuillonProgram program(folder, store, shell::loadWebEngineView, 0);
     app.onFirstChartPaint = [&] {
         const qint64 elapsed = nowNs() - t0;
         std::printf("first_paint_ms=%.3f vmhwm_kb=%lld webengine_mapped=%d\n", double(elapsed) / 1e6,

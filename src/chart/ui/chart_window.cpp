@@ -17,6 +17,7 @@
 #include "platform/ui/picture_box.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -113,6 +114,8 @@ void frmDrawPic::buildControls(QAbstractItemModel* stockListModel) {
     Label1->setGeometry(2, 0, 40, rects_.Picture1.height());
     Text2 = new QLineEdit(Picture1);
     Text2->setObjectName(QStringLiteral("Text2"));
+    // Only a click puts the keyboard in the rate box: typing on the chart is for the quick search.
+    Text2->setFocusPolicy(Qt::ClickFocus);
     Text2->setGeometry(42, 0, 50, rects_.Picture1.height());
     UpDown1 = new QWidget(Picture1);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
@@ -410,6 +413,9 @@ void frmDrawPic::Form_Resize() {
 
 void frmDrawPic::Form_Activate() {
     SyncMainMenus();
+    // The price pane takes the keyboard, unless the click that activated the window put it in a part.
+    if (!isAncestorOf(QApplication::focusWidget()))
+        pPic1->setFocus();
 }
 
 bool frmDrawPic::SaveLastCode() {

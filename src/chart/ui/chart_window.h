@@ -79,6 +79,8 @@ public:
 
     // ---- Window events.
     void Form_Resize() override;
+    // SyncMainMenus; the price pane takes the focus unless the click that activated the window gave it to
+    // another part.
     void Form_Activate();
     void Form_Unload();
     void Command1_Click();

@@ -1,10 +1,70 @@
-// Shows a message in a modal box and maps the pressed button to an answer.
+// Shows a message in a modal box over the window that raised it and maps the pressed button to an answer.
 #include "message_box.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
+#include <algorithm>
 
 namespace platform {
+
+namespace {
+
+bool canOwn(const QWidget* window) {
+    return window && window->isVisible() && !window->isMinimized();
+}
+
+// The room beside the title for what a window manager adds to the title bar: the icon, up to three
+// buttons and their gaps, in pixels.
+constexpr int TitleBarRoom = 120;
+
+// Qt sizes a box for its title text and a few pixels more; a window manager that puts an icon and buttons
+// in the title bar then cuts a short box's title ("Pe…ck"). The title bar's font is often bold.
+void makeRoomForTitle(QMessageBox& box) {
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
+                      0, 1, grid->columnCount());
+}
+
+// Centred on its owner once its size is known. Qt places a box before it has its final size, and counts
+// the title bar twice while the box has no frame yet: the box stood a title bar above the middle.
+class OwnedBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const QWidget* owner = parentWidget();
+        if (!owner)
+            return;
+        QRect place(QPoint(), size());
+        place.moveCenter(owner->mapToGlobal(owner->rect().center()));
+        if (const QScreen* screen = owner->screen()) {
+            const QRect room = screen->availableGeometry();
+            place.moveLeft(
+                std::clamp(place.left(), room.left(), std::max(room.left(), room.right() - width())));
+            place.moveTop(
+                std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() - height())));
+        }
+        setGeometry(place);
+    }
+};
+
+} // namespace
+
+QWidget* MessageBoxSink::owner() const {
+    if (QWidget* active = QApplication::activeWindow(); canOwn(active))
+        return active;
+    if (QWidget* modal = QApplication::activeModalWidget(); canOwn(modal))
+        return modal;
+    return canOwn(defaultOwner_) ? defaultOwner_.data() : nullptr;
+}
 
 MessageAnswer MessageBoxSink::show(const QString& text, const QString& title, MessageButtons buttons) {
     QMessageBox::StandardButtons set = QMessageBox::Ok;
@@ -22,9 +82,17 @@ MessageAnswer MessageBoxSink::show(const QString& text, const QString& title, Me
         set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         break;
     }
-    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? QApplication::applicationName() : title, text, set,
-                    parent_.data());
-    switch (box.exec()) {
+    const QPointer<QWidget> ownedBy = owner();
+    // On the heap and deleted on close: an owner that goes while the box is open takes the box with it.
+    auto* box = new OwnedBox(QMessageBox::NoIcon, title.isEmpty() ? QApplication::applicationName() : title,
+                             text, set, ownedBy.data());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    makeRoomForTitle(*box);
+    const int pressed = box->exec();
+    // Without a window manager that hands the focus back, no window would be active now.
+    if (canOwn(ownedBy))
+        ownedBy->activateWindow();
+    switch (pressed) {
     case QMessageBox::Ok:
         return MessageAnswer::Ok;
     case QMessageBox::Yes:

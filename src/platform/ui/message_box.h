@@ -1,4 +1,4 @@
-// The message sink of the window programs: a modal QMessageBox.
+// The message sink of the window programs: a modal QMessageBox owned by the window that raised it.
 #pragma once
 
 #include "platform/messages.h"
@@ -10,13 +10,20 @@ namespace platform {
 
 class MessageBoxSink : public MessageSink {
 public:
-    explicit MessageBoxSink(QWidget* parent = nullptr) : parent_(parent) {}
-    void setParent(QWidget* parent) { parent_ = parent; }
-    // An empty title shows the program's name, as the window system does.
+    // `defaultOwner` owns the boxes raised while no window of the program is active.
+    explicit MessageBoxSink(QWidget* defaultOwner = nullptr) : defaultOwner_(defaultOwner) {}
+    void setDefaultOwner(QWidget* owner) { defaultOwner_ = owner; }
+
+    // The box is owned by the active window (the one that raised it): centred on it, kept above it, and
+    // the focus goes back to it when the box closes. An empty title shows the program's name, as the
+    // window system does; the box is wide enough for the whole title.
     MessageAnswer show(const QString& text, const QString& title, MessageButtons buttons) override;
 
+    // The window that owns a box shown now.
+    QWidget* owner() const;
+
 private:
-    QPointer<QWidget> parent_;
+    QPointer<QWidget> defaultOwner_;
 };
 
 } // namespace platform

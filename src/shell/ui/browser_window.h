@@ -16,7 +16,9 @@ class QToolBar;
 
 namespace shell {
 
-using BrowserViewMaker = std::unique_ptr<BrowserView> (*)();
+// Makes the page view of each new web window; it may make none (the web engine could not be loaded). A
+// reference, so that an owner without its maker does not build.
+using BrowserViewMaker = std::unique_ptr<BrowserView> (&)();
 
 class frmBrowser : public QWidget, public BrowserWindow {
     Q_OBJECT

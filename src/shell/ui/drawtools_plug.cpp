@@ -19,52 +19,54 @@ using C = chart::ChartCommands;
 // main window it stays on, keeping its tool.
 class PaletteWindow : public QObject, public ToolWindow {
 public:
-    PaletteWindow(drawtools::Tool* palette, QObject* parent) : QObject(parent), palette_(palette) {
-        connect(palette, &drawtools::Tool::unloaded, this, [this] { notifyClosed(); });
+    explicit PaletteWindow(drawtools::Tool& palette) : palette_(palette) {
+        connect(&palette, &drawtools::Tool::unloaded, this, [this] { notifyClosed(); });
     }
     void open() override {
-        palette_->show();
-        palette_->raise();
+        // Never with a minimised state that a window manager left behind (see frmMain::MDIForm_Resize).
+        palette_.showNormal();
+        palette_.raise();
     }
-    void close() override { palette_->close(); }
-    bool isOpen() const override { return palette_->isVisible(); }
+    void close() override { palette_.close(); }
+    bool isOpen() const override { return palette_.isVisible(); }
 
 private:
-    drawtools::Tool* palette_;
+    drawtools::Tool& palette_;
 };
 
 // A modal dialog opened for one use, sending its confirmation to the active chart window.
 template <class Dialog, class Send> void runDialog(frmMain& main, Send send) {
-    MainCommands* commands = MainCommands::of(main);
-    if (!commands)
-        return;
     Dialog dialog(&main);
     dialog.setWindowIcon(programIcon());
     QObject::connect(&dialog, &Dialog::confirmed, &dialog,
-                     [commands, send](auto value) { commands->sendToChart([&](C& c) { send(c, value); }); });
+                     [&main, send](auto value) { main.sendToChart([&](C& c) { send(c, value); }); });
     dialog.exec();
+}
+
+drawtools::GannSet* makeGannSet(frmMain& main) {
+    auto* gannSet = new drawtools::GannSet(&main);
+    gannSet->setWindowIcon(programIcon());
+    gannSet->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(gannSet, &drawtools::GannSet::confirmed, gannSet, [&main](float rate, qint16 cycle) {
+        main.sendToChart([&](C& c) { c.SetGannBoAndCyc(rate, cycle); });
+    });
+    return gannSet;
 }
 
 } // namespace
 
-drawtools::Tool* plugDrawTools(frmMain& main) {
-    MainCommands* commands = MainCommands::of(main);
-    if (!commands)
-        return nullptr;
+DrawToolWindows::DrawToolWindows(frmMain& main)
+    : palette_(new drawtools::Tool(main.shared().CurDrawTool, &main)),
+      paletteWindow_(std::make_unique<PaletteWindow>(*palette_)),
+      gannSetWindow_(
+          std::make_unique<WidgetToolWindow>(makeGannSet(main), WidgetToolWindow::CloseKind::Close)) {
+    palette_->setWindowIcon(programIcon());
+}
 
-    auto* palette = new drawtools::Tool(main.shared().CurDrawTool, &main);
-    palette->setWindowIcon(programIcon());
-    commands->plugWindow(ToggledWindow::Tool, new PaletteWindow(palette, commands));
+DrawToolWindows::~DrawToolWindows() = default;
 
-    auto* gannSet = new drawtools::GannSet(&main);
-    gannSet->setWindowIcon(programIcon());
-    gannSet->setWindowModality(Qt::ApplicationModal);
-    QObject::connect(gannSet, &drawtools::GannSet::confirmed, commands, [commands](float rate, qint16 cycle) {
-        commands->sendToChart([&](C& c) { c.SetGannBoAndCyc(rate, cycle); });
-    });
-    commands->plugWindow(ToggledWindow::GannSet,
-                         new WidgetToolWindow(gannSet, WidgetToolWindow::CloseKind::Close, commands));
-    return palette;
+ToolWindow& DrawToolWindows::gannSetWindow() const {
+    return *gannSetWindow_;
 }
 
 void runBoDongLv(frmMain& main) {

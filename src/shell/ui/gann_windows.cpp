@@ -89,26 +89,8 @@ QWidget* fixedChild(frmMain& main, QWidget* window) {
 
 } // namespace
 
-// The main window's cycle-calculator choice, as the spiral projection reads and resets it.
-class GannWindows::CycleModeOfMain : public ganntools::CycleMode {
-public:
-    explicit CycleModeOfMain(frmMain& main) : main_(&main) {}
-    qint16 CycleCalcKind() const override {
-        const MainCommands* commands = main_ ? MainCommands::of(*main_) : nullptr;
-        return commands ? commands->CycleCalcKind : 0;
-    }
-    void setCycleCalcKind(qint16 mode) override {
-        if (MainCommands* commands = main_ ? MainCommands::of(*main_) : nullptr)
-            commands->CycleCalcKind = mode;
-    }
-
-private:
-    QPointer<frmMain> main_;
-};
-
 GannWindows::GannWindows(frmMain& main, const QString& programFolder)
-    : QObject(&main), cycleMode_(std::make_unique<CycleModeOfMain>(main)),
-      ganpic_([programFolder] { return new ganntools::ganpic(programFolder); },
+    : ganpic_([programFolder] { return new ganntools::ganpic(programFolder); },
               WidgetToolWindow::CloseKind::Hide),
       ganpicBoxes_(ganpic_),
       calculator_([] { return new ganntools::Calculator; }, WidgetToolWindow::CloseKind::Close),
@@ -126,24 +108,11 @@ GannWindows::GannWindows(frmMain& main, const QString& programFolder)
           WidgetToolWindow::CloseKind::Close),
       day2day_([&main, programFolder] { return fixedChild(main, new ganntools::Day2Day(programFolder)); },
                WidgetToolWindow::CloseKind::Close),
-      helix_([this, programFolder] { return new ganntools::FrmHelix(*cycleMode_, programFolder); },
+      helix_([&main, programFolder] { return new ganntools::FrmHelix(main, programFolder); },
              WidgetToolWindow::CloseKind::Close),
-      helixBoxes_(helix_) {
-    setObjectName(QStringLiteral("GannWindows"));
-    if (MainCommands* commands = MainCommands::of(main)) {
-        commands->plugWindow(ToggledWindow::ganpic, &ganpic_);
-        commands->plugWindow(ToggledWindow::Calculator, &calculator_);
-        commands->plugWindow(ToggledWindow::TimeCircle, &timeCircle_);
-        commands->plugWindow(ToggledWindow::PriceCircle, &priceCircle_);
-        commands->plugWindow(ToggledWindow::Day2Day, &day2day_);
-    }
-}
+      helixBoxes_(helix_) {}
 
 GannWindows::~GannWindows() = default;
-
-GannWindows* GannWindows::of(const frmMain& main) {
-    return main.findChild<GannWindows*>(QStringLiteral("GannWindows"), Qt::FindDirectChildrenOnly);
-}
 
 ganntools::ganpic* GannWindows::loadedGanpic() const {
     return static_cast<ganntools::ganpic*>(ganpic_.loaded());

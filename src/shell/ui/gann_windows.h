@@ -5,7 +5,6 @@
 #include "chart/chart_commands.h"
 #include "shell/ui/main_commands_ui.h"
 
-#include <QObject>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -73,18 +72,24 @@ private:
     LoadedToolWindow& window_;
 };
 
-// The Gann tool windows of a main window (a child of it): the Gann chart window on mnuGannChart (F7),
-// hidden rather than closed by its item, and as the chart window's GannChartBoxes; the calculator, the two
-// circles and the time calculator on their toggles (the last three as fixed children in the main window's
-// area); the spiral projection on the cycle-calculator menu and as the chart window's HelixBoxes.
-class GannWindows : public QObject {
-    Q_OBJECT
+// The Gann tool windows of a main window: the Gann chart window on mnuGannChart (F7), hidden rather than
+// closed by its item, and as the chart window's GannChartBoxes; the calculator, the two circles and the
+// time calculator on their toggles (the last three as fixed children in the main window's area); the
+// spiral projection on the cycle-calculator menu and as the chart window's HelixBoxes, reading the main
+// window's cycle-calculator choice.
+class GannWindows {
 public:
-    // Plugs the toggled windows into `main`'s toggles; make it once the main window's command layer exists.
     GannWindows(frmMain& main, const QString& programFolder);
-    ~GannWindows() override;
-    // Those plugged into `main`, or nullptr.
-    static GannWindows* of(const frmMain& main);
+    ~GannWindows();
+    GannWindows(const GannWindows&) = delete;
+    GannWindows& operator=(const GannWindows&) = delete;
+
+    // As their toggles show and close them.
+    ToolWindow& ganpicWindow() { return ganpic_; }
+    ToolWindow& calculatorWindow() { return calculator_; }
+    ToolWindow& timeCircleWindow() { return timeCircle_; }
+    ToolWindow& priceCircleWindow() { return priceCircle_; }
+    ToolWindow& day2dayWindow() { return day2day_; }
 
     // The boxes the chart window writes, loading their window hidden when it is not loaded.
     chart::GannChartBoxes* ganpicBoxes() { return &ganpicBoxes_; }
@@ -101,8 +106,6 @@ public:
     ganntools::FrmHelix* loadedFrmHelix() const;
 
 private:
-    class CycleModeOfMain;
-    std::unique_ptr<CycleModeOfMain> cycleMode_;
     LoadedToolWindow ganpic_;
     GanpicBoxes ganpicBoxes_;
     LoadedToolWindow calculator_;

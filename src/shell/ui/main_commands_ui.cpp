@@ -99,24 +99,40 @@ struct MainCommands::ToggleParts {
           toggle(item, button.get()) {}
 };
 
-MainCommands::MainCommands(frmMain& main)
-    : QObject(&main), main_(main), windows_(main), programFolder_(platform::executableFolder()),
+ToolWindow& ToggledWindows::of(ToggledWindow which) const {
+    switch (which) {
+    case ToggledWindow::Tool:
+        return Tool;
+    case ToggledWindow::ganpic:
+        return ganpic;
+    case ToggledWindow::GannSet:
+        return GannSet;
+    case ToggledWindow::Calculator:
+        return Calculator;
+    case ToggledWindow::TimeCircle:
+        return TimeCircle;
+    case ToggledWindow::PriceCircle:
+        return PriceCircle;
+    case ToggledWindow::Day2Day:
+        break;
+    }
+    return Day2Day;
+}
+
+MainCommands::MainCommands(frmMain& main, const ToggledWindows& windows)
+    : main_(main), windows_(main), programFolder_(platform::executableFolder()),
       start_([](const QString& path) { return platform::startProgram(path); }), end_([] { std::_Exit(0); }) {
-    setObjectName(QStringLiteral("MainCommands"));
     for (const ToggleBinding& b : toggleBindings()) {
-        toggles_[size_t(slotOf(b.window))] =
-            std::make_unique<ToggleParts>(main_.action(QString::fromLatin1(b.menuItem)),
-                                          b.button ? main_.toolbarAction(b.button) : nullptr);
+        auto& parts = toggles_[size_t(slotOf(b.window))];
+        parts = std::make_unique<ToggleParts>(main_.action(QString::fromLatin1(b.menuItem)),
+                                              b.button ? main_.toolbarAction(b.button) : nullptr);
+        parts->toggle.setWindow(&windows.of(b.window));
     }
     connectMenus();
     connectToolbar();
 }
 
 MainCommands::~MainCommands() = default;
-
-MainCommands* MainCommands::of(const frmMain& main) {
-    return main.findChild<MainCommands*>(QStringLiteral("MainCommands"), Qt::FindDirectChildrenOnly);
-}
 
 void MainCommands::plugWindow(ToggledWindow which, ToolWindow* window) {
     toggle(which).setWindow(window);
@@ -128,26 +144,11 @@ WindowToggle& MainCommands::toggle(ToggledWindow which) {
 
 // ------------------------------------------------------------------------------------------- dispatch
 
-bool MainCommands::sendToChartWindow(const std::function<void(chart::frmDrawPic&)>& command) {
-    chart::frmDrawPic* chartWindow = main_.activeChart();
-    if (!chartWindow)
-        return false;
-    command(*chartWindow);
-    return true;
-}
-
-bool MainCommands::sendToChart(const std::function<void(chart::ChartCommands&)>& command) {
-    return sendToChartWindow([&command](chart::frmDrawPic& w) {
-        chart::ChartCommands commands = w.commands();
-        command(commands);
-    });
-}
-
 void MainCommands::styleOrIndicator(const QString& name) {
     if (memberForName(name) == NameMember::KLineSelect)
-        sendToChart([&name](chart::ChartCommands& c) { c.KLineSelect(name); });
+        main_.sendToChart([&name](chart::ChartCommands& c) { c.KLineSelect(name); });
     else
-        sendToChart([&name](chart::ChartCommands& c) { c.ZhiBiaoSelect(name); });
+        main_.sendToChart([&name](chart::ChartCommands& c) { c.ZhiBiaoSelect(name); });
 }
 
 // ------------------------------------------------------------------------------------ other programs
@@ -237,7 +238,7 @@ void MainCommands::connectMenus() {
     const auto array = [this](const char* name, std::function<void(int, QAction*)> command) {
         connectArray(QString::fromLatin1(name), std::move(command));
     };
-    const auto toChart = [this](std::function<void(C&)> command) { sendToChart(command); };
+    const auto toChart = [this](std::function<void(C&)> command) { main_.sendToChart(command); };
 
     // File.
     item("mnuFileOpen", [this](QAction*) { main_.NewChartWindow(); });
@@ -271,7 +272,7 @@ void MainCommands::connectMenus() {
 
     // Cycle calculator.
     array("mnuCycleCalc1", [this](int index, QAction*) {
-        CycleCalcKind = qint16(index);
+        main_.setCycleCalcKind(qint16(index));
         windows_.showFrmHelix();
     });
 
@@ -337,12 +338,12 @@ void MainCommands::onToolbarButton(int position, const QString& key) {
     case 6:
     case 7: {
         const qint16 period = qint16(position - 4);
-        sendToChartWindow([period](chart::frmDrawPic& w) { w.GetMain(period); });
+        main_.sendToChartWindow([period](chart::frmDrawPic& w) { w.GetMain(period); });
         break;
     }
     case 10: {
         const QString value = QString::number(main_.buttonValue(10));
-        sendToChart([&value](C& c) { c.KLineConvert(value); });
+        main_.sendToChart([&value](C& c) { c.KLineConvert(value); });
         break;
     }
     case 12:
@@ -355,20 +356,20 @@ void MainCommands::onToolbarButton(int position, const QString& key) {
         }
         break;
     case 16:
-        sendToChart([](C& c) { c.LoadTxtForm(); });
+        main_.sendToChart([](C& c) { c.LoadTxtForm(); });
         break;
     case 17:
         startPennick();
         break;
     case 19:
     case 20:
-        sendToChart([&key](C& c) { c.AutoReturn(key); });
+        main_.sendToChart([&key](C& c) { c.AutoReturn(key); });
         break;
     case 21:
-        sendToChart([](C& c) { c.ClearOneDraw(); });
+        main_.sendToChart([](C& c) { c.ClearOneDraw(); });
         break;
     case 22:
-        sendToChart([](C& c) { c.ClearAllDraw(); });
+        main_.sendToChart([](C& c) { c.ClearAllDraw(); });
         break;
     default:
         // Buttons 8 and 9: a click on the face does nothing; their lists send their keys.

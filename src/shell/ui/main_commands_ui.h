@@ -16,11 +16,6 @@
 class QAction;
 class QWidget;
 
-namespace chart {
-class ChartCommands;
-class frmDrawPic;
-} // namespace chart
-
 namespace shell {
 
 class frmMain;
@@ -45,22 +40,30 @@ private:
     CloseKind kind_;
 };
 
+// The windows the seven toggles start with, one for each ToggledWindow; not owned. A reference each, so
+// that a toggle without its window does not build.
+struct ToggledWindows {
+    ToolWindow& Tool;
+    ToolWindow& ganpic;
+    ToolWindow& GannSet;
+    ToolWindow& Calculator;
+    ToolWindow& TimeCircle;
+    ToolWindow& PriceCircle;
+    ToolWindow& Day2Day;
+
+    ToolWindow& of(ToggledWindow which) const;
+};
+
 class MainCommands : public QObject {
     Q_OBJECT
 public:
-    // Connects the commands to `main`'s actions; a child of `main`.
-    explicit MainCommands(frmMain& main);
+    // Connects the commands to `main`'s actions, each toggle with its window of `windows`.
+    MainCommands(frmMain& main, const ToggledWindows& windows);
     ~MainCommands() override;
 
-    // The one command layer of a main window; nullptr when none was made.
-    static MainCommands* of(const frmMain& main);
-
-    // Plugs a window with a check mark in (nullptr unplugs); not owned.
+    // Plugs another window in place of the one a toggle has (nullptr unplugs); not owned.
     void plugWindow(ToggledWindow which, ToolWindow* window);
     WindowToggle& toggle(ToggledWindow which);
-
-    // The item of the cycle-calculator menu last chosen: 1 spiral focus, 3 number count, 0 none.
-    qint16 CycleCalcKind = 0;
 
     // Where the other programs are looked for (the executable's folder unless set).
     void setProgramFolder(const QString& folder) { programFolder_ = folder; }
@@ -71,9 +74,6 @@ public:
     void setPrintFile(const QString& pdfPath) { printFile_ = pdfPath; }
 
     // ---- Commands, as the menus and buttons run them.
-    // Runs `command` on the active child when it is a chart window; false (nothing sent) otherwise.
-    bool sendToChart(const std::function<void(chart::ChartCommands&)>& command);
-    bool sendToChartWindow(const std::function<void(chart::frmDrawPic&)>& command);
     void styleOrIndicator(const QString& name);
     void startPennick();
     void startNuvrel();

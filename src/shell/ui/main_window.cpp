@@ -9,6 +9,7 @@
 #include "marketdata/ui/conversion_window.h"
 #include "marketdata/ui/data_source_dialog.h"
 #include "platform/settings_store.h"
+#include "platform/ui/picture_box.h"
 #include "shell/main_placement.h"
 #include "shell/menu_table.h"
 #include "shell/program_files.h"
@@ -50,7 +51,8 @@ QString actionKey(const QString& name, int index) {
 
 // Where no window manager hands the focus back, a dialog that closes leaves no window of the program active,
 // and the keys then reach the focus widget with no shortcut matched (Ctrl+I typing a tab into the chart).
-// When the active window hides, the focus comes back to the modal window still open or to the main window.
+// When the active window hides, the focus comes back to the modal window still open, else to the window
+// that owns the one that hid (a message box's, the Gann chart window), else to the main window.
 class FocusReturn : public QObject {
 public:
     explicit FocusReturn(QWidget& main) : QObject(&main), main_(main) { qApp->installEventFilter(this); }
@@ -61,19 +63,27 @@ protected:
             auto* widget = static_cast<QWidget*>(watched);
             // The window system still has the focus on the window that hides.
             if (widget->isWindow() && widget != &main_ && widget->windowHandle() &&
-                widget->windowHandle() == QGuiApplication::focusWindow())
-                QTimer::singleShot(0, this, [this] { giveFocusBack(); });
+                widget->windowHandle() == QGuiApplication::focusWindow()) {
+                QPointer<QWidget> owner = widget->parentWidget() ? widget->parentWidget()->window() : nullptr;
+                QTimer::singleShot(0, this, [this, owner] { giveFocusBack(owner); });
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void giveFocusBack() {
+    static bool canTakeFocus(const QWidget* window) {
+        return window && window->isVisible() && !window->isMinimized();
+    }
+    void giveFocusBack(QWidget* owner) {
         const QWidget* active = QApplication::activeWindow();
-        if ((active && active->isVisible()) || !main_.isVisible() || main_.isMinimized())
+        if (active && active->isVisible())
             return;
-        QWidget* modal = QApplication::activeModalWidget();
-        (modal ? modal : &main_)->activateWindow();
+        QWidget* target = QApplication::activeModalWidget();
+        if (!target)
+            target = canTakeFocus(owner) ? owner : &main_;
+        if (canTakeFocus(target))
+            target->activateWindow();
     }
 
     QWidget& main_;
@@ -81,8 +91,9 @@ private:
 
 } // namespace
 
-frmMain::frmMain(chart::ChartShared& shared, platform::SettingsStore& store, QWidget* parent)
-    : QMainWindow(parent), shared_(shared), store_(store) {
+frmMain::frmMain(chart::ChartShared& shared, platform::SettingsStore& store, BrowserViewMaker makeBrowserView,
+                 QWidget* parent)
+    : QMainWindow(parent), shared_(shared), store_(store), makeBrowserView_(makeBrowserView) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(MainCaption());
     setWindowIcon(programIcon());
@@ -103,10 +114,17 @@ frmMain::frmMain(chart::ChartShared& shared, platform::SettingsStore& store, QWi
         }
     });
     new FocusReturn(*this);
-    // The command layer: menus, toolbar and lists connected to their commands (a child of this window).
-    new MainCommands(*this);
-    palette_ = plugDrawTools(*this);
-    gannWindows_ = new GannWindows(*this, shared_.programFolder);
+    drawTools_ = std::make_unique<DrawToolWindows>(*this);
+    gannWindows_ = std::make_unique<GannWindows>(*this, shared_.programFolder);
+    // The command layer: menus, toolbar and lists connected to their commands, each toggle to its window.
+    commands_ =
+        std::make_unique<MainCommands>(*this, ToggledWindows{.Tool = drawTools_->paletteWindow(),
+                                                             .ganpic = gannWindows_->ganpicWindow(),
+                                                             .GannSet = drawTools_->gannSetWindow(),
+                                                             .Calculator = gannWindows_->calculatorWindow(),
+                                                             .TimeCircle = gannWindows_->timeCircleWindow(),
+                                                             .PriceCircle = gannWindows_->priceCircleWindow(),
+                                                             .Day2Day = gannWindows_->day2dayWindow()});
 }
 
 frmMain::~frmMain() = default;
@@ -336,11 +354,40 @@ chart::frmDrawPic* frmMain::activeChart() const {
     return qobject_cast<chart::frmDrawPic*>(ActiveForm());
 }
 
+bool frmMain::sendToChartWindow(const std::function<void(chart::frmDrawPic&)>& command) {
+    chart::frmDrawPic* chartWindow = activeChart();
+    if (!chartWindow)
+        return false;
+    command(*chartWindow);
+    return true;
+}
+
+bool frmMain::sendToChart(const std::function<void(chart::ChartCommands&)>& command) {
+    return sendToChartWindow([&command](chart::frmDrawPic& w) {
+        chart::ChartCommands commands = w.commands();
+        command(commands);
+    });
+}
+
+QWidget* frmMain::paletteWindow() const {
+    return &drawTools_->palette();
+}
+
 chart::frmDrawPic* frmMain::NewChartWindow() {
     auto* chartWindow = new chart::frmDrawPic(shared_, this, &stockListModel_);
     QMdiSubWindow* sub = mdi_->addSubWindow(chartWindow);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(programIcon());
+    // Maximised or restored, the frame hides and shows itself and the focus would land on the next part
+    // that takes it: the price pane takes the keyboard again. (An activation changes the state too; the
+    // chart window's own activation sees to that.)
+    connect(sub, &QMdiSubWindow::windowStateChanged, chartWindow,
+            [chartWindow](Qt::WindowStates before, Qt::WindowStates now) {
+                const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowMinimized;
+                if ((before & sized) != (now & sized) && (now & Qt::WindowActive) &&
+                    !(now & Qt::WindowMinimized))
+                    chartWindow->pPic1->setFocus();
+            });
     sub->resize(sub->sizeHint());
     // Before the main window shows, the area would place the child once it knows its own size, flush with
     // its right edge when the child is the wider: past the left edge, where the scale strip is. The first
@@ -387,9 +434,16 @@ void frmMain::SaveVer() {
 
 void frmMain::MDIForm_Resize() {
     const QAction* tools = action(QStringLiteral("mnuDrawTools"));
-    if (!tools || !tools->isChecked() || !palette_)
+    if (!tools || !tools->isChecked())
         return;
-    palette_->setVisible(!isMinimized());
+    QWidget& palette = drawTools_->palette();
+    if (isMinimized()) {
+        palette.hide();
+        return;
+    }
+    // A window manager minimises the palette with its owner and leaves it that state; shown again with it,
+    // the palette would be minimised at once and take the main window along, at every restore.
+    palette.showNormal();
 }
 
 void frmMain::MDIForm_Unload() {
@@ -555,7 +609,7 @@ void frmMain::showDataCon() {
 }
 
 void frmMain::showSystemSet() {
-    SystemSet dialog(shared_, MainCommands::of(*this), this);
+    SystemSet dialog(shared_, *this);
     dialog.exec();
 }
 
@@ -570,8 +624,6 @@ void frmMain::showReadTxt() {
 }
 
 void frmMain::showFrmBrowser(const QString& StartingAddress) {
-    if (!makeBrowserView_)
-        return;
     // No view when the web engine could not be loaded: the maker has said why.
     if (std::unique_ptr<BrowserView> view = makeBrowserView_())
         openBrowserWindow(*mdi_, std::move(view), StartingAddress);

@@ -5,6 +5,7 @@
 
 #include "chart/chart_commands.h"
 #include "chart/chart_state.h"
+#include "ganntools/ui/frm_helix.h"
 #include "shell/main_commands.h"
 #include "shell/ui/browser_window.h"
 
@@ -12,6 +13,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringListModel>
+#include <functional>
+#include <memory>
 
 class QAction;
 class QActionGroup;
@@ -37,16 +40,29 @@ class DataCon;
 
 namespace shell {
 
+class DrawToolWindows;
 class GannWindows;
+class MainCommands;
 class ReadTxt;
 
-class frmMain : public QMainWindow, public chart::ChartMainWindow, public CommandWindows {
+class frmMain : public QMainWindow,
+                public chart::ChartMainWindow,
+                public CommandWindows,
+                public ganntools::CycleMode {
     Q_OBJECT
 public:
     // `shared` holds the program folder and receives the data source, stock list and colours at load;
-    // `store` keeps the placement.
-    frmMain(chart::ChartShared& shared, platform::SettingsStore& store, QWidget* parent = nullptr);
+    // `store` keeps the placement; `makeBrowserView` makes the page views of the web windows (only the
+    // program links the web engine).
+    frmMain(chart::ChartShared& shared, platform::SettingsStore& store, BrowserViewMaker makeBrowserView,
+            QWidget* parent = nullptr);
     ~frmMain() override;
+
+    // What the main window makes, each handed what it needs when it is made: the palette and GannSet, the
+    // Gann tool windows, then the command layer with the windows its toggles keep in step.
+    DrawToolWindows& drawToolWindows() { return *drawTools_; }
+    GannWindows& gannWindows() { return *gannWindows_; }
+    MainCommands& commands() { return *commands_; }
 
     // ---- Menus. Items of an item array share the array's name and differ by item number; a single item
     // has the number -1. Actions are checkable where the item shows a check mark; Qt then flips the mark
@@ -77,6 +93,9 @@ public:
     QMdiArea* mdiArea() const { return mdi_; }
     QWidget* ActiveForm() const;            // the child window with the focus, or null
     chart::frmDrawPic* activeChart() const; // the active child when it is a chart window
+    // Runs `command` on the active child when it is a chart window; false (nothing sent) otherwise.
+    bool sendToChart(const std::function<void(chart::ChartCommands&)>& command);
+    bool sendToChartWindow(const std::function<void(chart::frmDrawPic&)>& command);
     chart::frmDrawPic* NewChartWindow();
     QStringListModel* stockListModel() { return &stockListModel_; }
     // Rebuilds the stock list of the current data source and the model the quick searches show.
@@ -90,7 +109,12 @@ public:
     void FillToolbarMenus();
 
     // The drawing-tool palette, shown and hidden with the window's state while mnuDrawTools is checked.
-    QWidget* paletteWindow() const { return palette_; }
+    QWidget* paletteWindow() const;
+
+    // The item of the cycle-calculator menu last chosen (1 spiral focus, 3 number count, 0 none), as the
+    // menu sets it and the spiral projection reads and resets it.
+    qint16 CycleCalcKind() const override { return cycleCalcKind_; }
+    void setCycleCalcKind(qint16 mode) override { cycleCalcKind_ = mode; }
 
     // ---- The main window as a chart window reaches it.
     bool isChecked(chart::MenuArray menu, int item) const override;
@@ -122,8 +146,6 @@ public:
     void showInputStr() override;
     // Shown without waiting; it clears no mark when it closes.
     void showFrmHelix() override;
-    // The page views of the web windows; only the program links the web engine.
-    void setBrowserViewMaker(BrowserViewMaker makeView) { makeBrowserView_ = makeView; }
 
     chart::ChartShared& shared() { return shared_; }
 
@@ -161,11 +183,14 @@ private:
     QLabel* panels_[3] = {nullptr, nullptr, nullptr};
     QTimer* clock_ = nullptr;
     QStringListModel stockListModel_;
-    QPointer<QWidget> palette_;
-    GannWindows* gannWindows_ = nullptr; // a child
+    BrowserViewMaker makeBrowserView_;
+    qint16 cycleCalcKind_ = 0;
+    // Gone in the reverse order: the command layer lets go of the windows before they go.
+    std::unique_ptr<DrawToolWindows> drawTools_;
+    std::unique_ptr<GannWindows> gannWindows_;
+    std::unique_ptr<MainCommands> commands_;
     QPointer<marketdata::DataCon> conversion_;
     QPointer<ReadTxt> baseInfo_;
-    BrowserViewMaker makeBrowserView_ = nullptr;
     bool unloaded_ = false;
 };
 

@@ -14,8 +14,9 @@
 
 namespace shell {
 
-QuillonProgram::QuillonProgram(const QString& programFolder, platform::SettingsStore& store, int splashTickMs)
-    : store_(store), splashTickMs_(splashTickMs) {
+QuillonProgram::QuillonProgram(const QString& programFolder, platform::SettingsStore& store,
+                               BrowserViewMaker makeBrowserView, int splashTickMs)
+    : store_(store), makeBrowserView_(makeBrowserView), splashTickMs_(splashTickMs) {
     shared_.programFolder = programFolder;
 }
 
@@ -35,9 +36,8 @@ bool QuillonProgram::start() {
 void QuillonProgram::showMainWindow() {
     // The sample series is part of the installation; a folder that cannot hold it only loses the sample.
     EnsureSampleSeries(shared_.programFolder);
-    main_ = std::make_unique<frmMain>(shared_, store_);
+    main_ = std::make_unique<frmMain>(shared_, store_, makeBrowserView_);
     connect(main_.get(), &frmMain::programEnd, this, &QuillonProgram::ended);
-    main_->setBrowserViewMaker(makeBrowserView_);
     main_->MDIForm_Load();
     main_->show();
     emit mainWindowShown();
@@ -47,15 +47,14 @@ int runQuillon(BrowserViewMaker makeBrowserView) {
     platform::SettingsStore store;
     platform::MessageBoxSink boxes;
     platform::setMessageSink(&boxes);
-    QuillonProgram program(platform::defaultProgramFolder(), store);
-    program.setBrowserViewMaker(makeBrowserView);
+    QuillonProgram program(platform::defaultProgramFolder(), store, makeBrowserView);
     if (!program.start()) {
         platform::setMessageSink(nullptr);
         return 0;
     }
-    boxes.setParent(nullptr);
+    // A box is owned by the window that raised it; the main window owns those raised while none is active.
     QObject::connect(&program, &QuillonProgram::mainWindowShown,
-                     [&] { boxes.setParent(program.mainWindow()); });
+                     [&] { boxes.setDefaultOwner(program.mainWindow()); });
     // The palette and the other top-level tool windows go with the main window.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&program, &QuillonProgram::ended, qApp, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -22,16 +22,15 @@ class frmMain;
 class QuillonProgram : public QObject {
     Q_OBJECT
 public:
-    // `store` keeps the placement; tests pass a store of their own and a short splash tick.
-    QuillonProgram(const QString& programFolder, platform::SettingsStore& store, int splashTickMs = 100);
+    // `store` keeps the placement; `makeBrowserView` makes the web windows' page views; tests pass a store
+    // of their own and a short splash tick.
+    QuillonProgram(const QString& programFolder, platform::SettingsStore& store,
+                   BrowserViewMaker makeBrowserView, int splashTickMs = 100);
     ~QuillonProgram() override;
 
     // Shows the splash, or, when another copy of the program runs on the same program folder, the message
     // "已经运行！" and returns false: nothing has been read or written then.
     bool start();
-
-    // The page views of the web windows; without one "Web 浏览器(&W)" opens nothing.
-    void setBrowserViewMaker(BrowserViewMaker makeView) { makeBrowserView_ = makeView; }
 
     aboutform* splash() const { return splash_.get(); }
     frmMain* mainWindow() const { return main_.get(); }
@@ -48,8 +47,8 @@ private:
 
     chart::ChartShared shared_;
     platform::SettingsStore& store_;
+    BrowserViewMaker makeBrowserView_;
     int splashTickMs_;
-    BrowserViewMaker makeBrowserView_ = nullptr;
     std::unique_ptr<platform::SingleInstance> instance_;
     std::unique_ptr<aboutform> splash_;
     std::unique_ptr<frmMain> main_;

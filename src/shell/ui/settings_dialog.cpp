@@ -6,7 +6,7 @@
 #include "platform/raster_picture.h"
 #include "platform/ui/picture_box.h"
 #include "shell/settings_preview.h"
-#include "shell/ui/main_commands_ui.h"
+#include "shell/ui/main_window.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -30,8 +30,8 @@ constexpr int KeyRole = Qt::UserRole;
 
 } // namespace
 
-SystemSet::SystemSet(chart::ChartShared& shared, MainCommands* commands, QWidget* parent)
-    : QDialog(parent), shared_(shared), commands_(commands) {
+SystemSet::SystemSet(chart::ChartShared& shared, frmMain& main)
+    : QDialog(&main), shared_(shared), main_(main) {
     setObjectName(QStringLiteral("SystemSet"));
     setWindowTitle(QStringLiteral("系统设置"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -293,12 +293,10 @@ void SystemSet::Command1_Click() {
         platform::messages().show(outcome.message, windowTitle());
         return;
     }
-    if (commands_) {
-        commands_->sendToChartWindow([](chart::frmDrawPic& w) {
-            w.iniAllVal();
-            w.DoResize();
-        });
-    }
+    main_.sendToChartWindow([](chart::frmDrawPic& w) {
+        w.iniAllVal();
+        w.DoResize();
+    });
     Timer1->stop();
     accept();
 }

@@ -26,14 +26,14 @@ class PictureBox;
 
 namespace shell {
 
-class MainCommands;
+class frmMain;
 
 class SystemSet : public QDialog {
     Q_OBJECT
 public:
-    // Opens from the two files of `shared`'s program folder. `commands` sends the reload to the active
-    // chart window after OK; it may be null (no main window).
-    SystemSet(chart::ChartShared& shared, MainCommands* commands, QWidget* parent = nullptr);
+    // Opens from the two files of `shared`'s program folder, a dialog of `main`, which sends the reload to
+    // its active chart window after OK.
+    SystemSet(chart::ChartShared& shared, frmMain& main);
     ~SystemSet() override;
 
     // ---- Controls, by their names.
@@ -84,7 +84,7 @@ private:
     void DrawPreview();
 
     chart::ChartShared& shared_;
-    MainCommands* commands_;
+    frmMain& main_;
     chart::ColorTable WorkColors_{};
     PreviewBlink blink_;
 };

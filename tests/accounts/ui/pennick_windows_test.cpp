@@ -14,6 +14,7 @@
 #include "marketdata/data_source.h"
 #include "marketdata/quote_fixture.h"
 #include "platform/messages.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/picture_box.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -398,6 +400,40 @@ TEST_F(Windows, LoginOpensTheMainWindowForTheUpperCasedName) {
     EXPECT_TRUE(!guard || !guard->isVisible());
     main->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Pennick's boxes as its program shows them (no window to fall back on): owned by the window that raised
+// them and centred on it, where they had no owner and stood in the middle of the screen, and wide enough
+// for their title, which read "Pe…ck"; the focus comes back to that window after 确定.
+TEST_F(Windows, ABoxIsOwnedByItsWindowAndShowsItsWholeTitle) {
+    platform::MessageBoxSink boxes;
+    platform::setMessageSink(&boxes);
+    PennickStart start(folder.path());
+    ASSERT_TRUE(start.start());
+    frmLogin* login = start.loginWindow();
+    login->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(login));
+    QWidget* owner = nullptr;
+    QString title;
+    QRect frame;
+    whenModal([&](QWidget* box) {
+        owner = box->parentWidget();
+        title = box->windowTitle();
+        frame = box->frameGeometry();
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    login->txtUserName->setText(QStringLiteral("wang"));
+    login->txtPassword->setText(QStringLiteral("wrong"));
+    login->cmdOK->click();
+    platform::setMessageSink(&messages.sink);
+    EXPECT_EQ(owner, login);
+    EXPECT_LE((frame.center() - login->frameGeometry().center()).manhattanLength(), 4);
+    EXPECT_EQ(title, QStringLiteral("Pennick"));
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    EXPECT_GE(frame.width(), QFontMetrics(bold).horizontalAdvance(title) + 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), login);
 }
 
 TEST_F(Windows, LoginWindowLayout) {

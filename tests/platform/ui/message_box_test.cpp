@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -55,6 +57,77 @@ TEST(MessageBoxSink, EmptyTitleShowsTheProgramName) {
     pressWhenShown(QMessageBox::Ok, &text, &title);
     sink.show(QStringLiteral("x"), QString(), MessageButtons::Ok);
     EXPECT_EQ(title, QStringLiteral("Quillon"));
+}
+
+// What a box showed of itself while it was open.
+struct SeenBox {
+    QWidget* owner = nullptr;
+    QRect frame;
+    QString title;
+};
+
+void pressOkWhenShown(SeenBox* seen) {
+    QTimer::singleShot(0, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen->owner = box->parentWidget();
+        seen->frame = box->frameGeometry();
+        seen->title = box->windowTitle();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+// The box of the window that raised it: owned by it (kept above it), centred on it, and the focus back
+// on it after 确定, not on another window of the program (the main window, which owned every box).
+TEST(MessageBoxSink, TheActiveWindowOwnsTheBoxAndHasTheFocusBack) {
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    main.setGeometry(screen);
+    main.show();
+    // Away from the main window's centre, with room around it for the box.
+    QWidget raiser;
+    raiser.setGeometry(screen.x() + screen.width() / 2, screen.y() + screen.height() / 2, screen.width() / 3,
+                       screen.height() / 3);
+    raiser.show();
+    raiser.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&raiser));
+    MessageBoxSink sink(&main);
+    EXPECT_EQ(sink.owner(), &raiser);
+
+    SeenBox seen;
+    pressOkWhenShown(&seen);
+    EXPECT_EQ(sink.show(QStringLiteral("输入的日期有误，请重新输入。"), QString(), MessageButtons::Ok),
+              MessageAnswer::Ok);
+    EXPECT_EQ(seen.owner, &raiser);
+    const QPoint off = seen.frame.center() - raiser.frameGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 4) << "centred on the window that raised it";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &raiser);
+}
+
+// Qt leaves 50 pixels beside the title text; a window manager's icon and buttons take more, and cut a
+// short box's title ("Pe…ck").
+TEST(MessageBoxSink, TheBoxIsWideEnoughForItsWholeTitleBesideTheTitleBarButtons) {
+    for (const QString& title :
+         {QStringLiteral("Pennick"), QStringLiteral("Quillon"), QStringLiteral("提示")}) {
+        SCOPED_TRACE(title.toStdString());
+        MessageBoxSink sink;
+        QWidget* box = nullptr;
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            width = box->width();
+            static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+        });
+        sink.show(QStringLiteral("x"), title, MessageButtons::Ok);
+        ASSERT_NE(box, nullptr);
+        QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+        bold.setBold(true);
+        EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + 100);
+    }
 }
 
 } // namespace

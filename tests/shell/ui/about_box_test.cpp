@@ -6,6 +6,7 @@
 #include "shell/program_files.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/no_browser_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -105,7 +106,7 @@ TEST(AboutBox, TheHelpItemShowsItModallyOverTheMainWindow) {
     chart::ChartShared shared;
     shared.programFolder = dir.path();
     platform::SettingsStore store(dir.filePath("placement.ini"));
-    frmMain main(shared, store);
+    frmMain main(shared, store, noBrowserView);
     main.show();
     bool seen = false;
     QTimer::singleShot(0, &main, [&] {

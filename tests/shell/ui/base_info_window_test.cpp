@@ -6,6 +6,7 @@
 #include "shell/base_info.h"
 #include "shell/ui/base_info_window.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/no_browser_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,7 +38,7 @@ struct BaseInfoWindowTest : ::testing::Test {
         QDir().mkpath(shared.programFolder);
         shared.source = DataSource{0, dir.filePath("data")};
         store = std::make_unique<platform::SettingsStore>(dir.filePath("placement.ini"));
-        main = std::make_unique<frmMain>(shared, *store);
+        main = std::make_unique<frmMain>(shared, *store, noBrowserView);
         main->show();
     }
     void TearDown() override { main.reset(); }

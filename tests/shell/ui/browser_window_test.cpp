@@ -5,6 +5,7 @@
 #include "shell/product_links.h"
 #include "shell/ui/browser_window.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/no_browser_view.h"
 
 #include <gtest/gtest.h>
 
@@ -130,19 +131,22 @@ TEST_F(BrowserWindow, StartsAtTheStartingAddressAndTheToolbarActs) {
     EXPECT_EQ(browser->windowTitle(), QStringLiteral("Page A"));
 }
 
+// The views the maker below has made.
+std::vector<FakeBrowserView*> made;
+
+std::unique_ptr<shell::BrowserView> makeFakeView() {
+    auto view = std::make_unique<FakeBrowserView>(new QWidget);
+    made.push_back(view.get());
+    return view;
+}
+
 TEST(BrowserMenu, EachChoiceOpensAnotherWindowAtTheHomePage) {
     QTemporaryDir dir;
     chart::ChartShared shared;
     shared.programFolder = dir.path();
     platform::SettingsStore store(dir.filePath("placement.ini"));
-    shell::frmMain main(shared, store);
-    static std::vector<FakeBrowserView*> made;
     made.clear();
-    main.setBrowserViewMaker([] {
-        auto view = std::make_unique<FakeBrowserView>(new QWidget);
-        made.push_back(view.get());
-        return std::unique_ptr<shell::BrowserView>(std::move(view));
-    });
+    shell::frmMain main(shared, store, makeFakeView);
     main.show();
     QAction* item = main.action(QStringLiteral("mnuViewWebBrowser"));
     ASSERT_NE(item, nullptr);
@@ -163,9 +167,8 @@ TEST(BrowserMenu, AViewThatCannotBeMadeOpensNoWindow) {
     chart::ChartShared shared;
     shared.programFolder = dir.path();
     platform::SettingsStore store(dir.filePath("placement.ini"));
-    shell::frmMain main(shared, store);
     // As the plugin loader does when the web engine cannot be loaded (it tells why itself).
-    main.setBrowserViewMaker([] { return std::unique_ptr<shell::BrowserView>(); });
+    shell::frmMain main(shared, store, shell::noBrowserView);
     main.show();
     const qsizetype before = main.mdiArea()->subWindowList().size();
     main.action(QStringLiteral("mnuViewWebBrowser"))->trigger();

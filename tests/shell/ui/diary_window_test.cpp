@@ -8,6 +8,7 @@
 #include "shell/ui/diary_window.h"
 #include "shell/ui/main_commands_ui.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/no_browser_view.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ struct DiaryWindow : ::testing::Test {
         ASSERT_TRUE(QDir(dir.path()).mkpath("txt"));
         shared.programFolder = dir.path();
         store = std::make_unique<platform::SettingsStore>(dir.filePath("placement.ini"));
-        main = std::make_unique<shell::frmMain>(shared, *store);
+        main = std::make_unique<shell::frmMain>(shared, *store, shell::noBrowserView);
         main->resize(900, 700);
         main->show();
         platform::setMessageSink(&sink);
@@ -377,8 +378,7 @@ struct UpdateCommand : DiaryWindow {
     bool startWorks = true;
     void SetUp() override {
         DiaryWindow::SetUp();
-        shell::MainCommands* commands = shell::MainCommands::of(*main);
-        ASSERT_NE(commands, nullptr);
+        shell::MainCommands* commands = &main->commands();
         QDir(dir.path()).mkpath("programs");
         commands->setProgramFolder(dir.filePath("programs"));
         writeFile(dir.filePath("programs/nuvrel"), "#!/bin/sh\n");

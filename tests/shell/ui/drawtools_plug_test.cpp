@@ -11,6 +11,7 @@
 #include "shell/program_files.h"
 #include "shell/ui/main_commands_ui.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/no_browser_view.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,8 @@ struct DrawToolsPlugTest : ::testing::Test {
         ASSERT_TRUE(dir.isValid());
         shared.programFolder = dir.path();
         store = std::make_unique<platform::SettingsStore>(dir.filePath("placement.ini"));
-        main = std::make_unique<shell::frmMain>(shared, *store);
-        commands = shell::MainCommands::of(*main);
-        ASSERT_NE(commands, nullptr);
+        main = std::make_unique<shell::frmMain>(shared, *store, shell::noBrowserView);
+        commands = &main->commands();
         main->show();
     }
     void TearDown() override { main.reset(); }

@@ -8,10 +8,12 @@
 #include "ganntools/ui/ganpic.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/picture_box.h"
 #include "shell/ui/gann_windows.h"
 #include "shell/ui/main_commands_ui.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/no_browser_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,11 +21,13 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -43,9 +47,8 @@ struct GannWindowsFixture : ::testing::Test {
         platform::setMessageSink(&messages);
         shared.programFolder = dir.path();
         store = std::make_unique<platform::SettingsStore>(dir.filePath("placement.ini"));
-        main = std::make_unique<shell::frmMain>(shared, *store);
-        gann = shell::GannWindows::of(*main);
-        ASSERT_NE(gann, nullptr);
+        main = std::make_unique<shell::frmMain>(shared, *store, shell::noBrowserView);
+        gann = &main->gannWindows();
         main->show();
     }
     void TearDown() override {
@@ -104,6 +107,35 @@ TEST_F(GannWindowsFixture, ClosingTheWindowClearsTheItemAndTheNextShowingLoadsIt
     EXPECT_EQ(w->windowTitle(), QStringLiteral("圆形图"));
     EXPECT_EQ(w->Text2->text(), QStringLiteral("1"));
     EXPECT_EQ(w->Text1->text(), QStringLiteral("15"));
+}
+
+// 时间 with no start date: the date message is the Gann chart window's own box, and after 确定 that window
+// is active again, not the main window (which owned every box, and took the focus back from the box).
+TEST_F(GannWindowsFixture, ItsMessageBoxIsItsOwnAndGivesTheFocusBackToIt) {
+    platform::MessageBoxSink boxes(main.get());
+    platform::setMessageSink(&boxes);
+    gannChart()->trigger();
+    ganntools::ganpic* w = gann->loadedGanpic();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(w->Option2, Qt::LeftButton);
+    w->Text5->clear();
+    QWidget* owner = nullptr;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        owner = box->parentWidget();
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(text, QStringLiteral("输入的日期有误，请重新输入。"));
+    EXPECT_EQ(owner, w);
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), w);
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(GannWindowsFixture, TheChartWindowsValuesLoadTheWindowHiddenWithoutDrawing) {
@@ -280,10 +312,8 @@ TEST_F(GannWindowsFixture, SetQCriLoadsTheProjectionHiddenAndCalculatesNothing) 
     EXPECT_TRUE(messages.texts.isEmpty());
 
     // The cycle menu then shows it in number-count mode, keeping the date.
-    auto* commands = shell::MainCommands::of(*main);
-    ASSERT_NE(commands, nullptr);
     main->action(QStringLiteral("mnuCycleCalc1"), 3)->trigger();
-    EXPECT_EQ(commands->CycleCalcKind, 3);
+    EXPECT_EQ(main->CycleCalcKind(), 3);
     EXPECT_EQ(gann->loadedFrmHelix(), w);
     EXPECT_TRUE(w->isVisible());
     w->Form_Activate();
@@ -296,13 +326,13 @@ TEST_F(GannWindowsFixture, SetQCriLoadsTheProjectionHiddenAndCalculatesNothing) 
     settle();
     EXPECT_EQ(gann->loadedFrmHelix(), nullptr);
     EXPECT_TRUE(main->action(QStringLiteral("mnuCycleCalc1"), 3)->isChecked());
-    EXPECT_EQ(commands->CycleCalcKind, 3);
+    EXPECT_EQ(main->CycleCalcKind(), 3);
     chartWindow->commands().SetQCri(1);
     w = gann->loadedFrmHelix();
     ASSERT_NE(w, nullptr);
-    commands->CycleCalcKind = 5;
+    main->setCycleCalcKind(5);
     w->Form_Activate();
-    EXPECT_EQ(commands->CycleCalcKind, 0);
+    EXPECT_EQ(main->CycleCalcKind(), 0);
     EXPECT_FALSE(w->isVisible());
 }
 

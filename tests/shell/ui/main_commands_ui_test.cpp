@@ -4,8 +4,11 @@
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "platform/ui/picture_box.h"
+#include "shell/ui/drawtools_plug.h"
+#include "shell/ui/gann_windows.h"
 #include "shell/ui/main_commands_ui.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/no_browser_view.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <set>
+#include <type_traits>
 
 namespace {
 
@@ -56,7 +61,7 @@ struct WatchedMain : shell::frmMain {
     void openDiary(const QString& caption, const QString&) override { diaries.push_back(caption); }
     void showFrmHelix() override {
         ++helixShown;
-        kindWhenHelixShown = MainCommands::of(*this)->CycleCalcKind;
+        kindWhenHelixShown = CycleCalcKind();
     }
     void showFrmBrowser(const QString& StartingAddress) override { browserAddresses << StartingAddress; }
     void showSystemSet() override { ++settingsShown; }
@@ -73,10 +78,9 @@ struct MainFixture : ::testing::Test {
         ASSERT_TRUE(dir.isValid());
         shared.programFolder = dir.path();
         store = std::make_unique<platform::SettingsStore>(dir.filePath("placement.ini"));
-        main = std::make_unique<WatchedMain>(shared, *store);
+        main = std::make_unique<WatchedMain>(shared, *store, shell::noBrowserView);
         main->FillToolbarMenus();
-        commands = MainCommands::of(*main);
-        ASSERT_NE(commands, nullptr);
+        commands = &main->commands();
         main->show();
     }
     void TearDown() override {
@@ -322,6 +326,27 @@ TEST_F(MainFixture, EveryToggleKeepsItsPair) {
     }
 }
 
+// The main window is not made without the maker of its web windows' page views, nor the command layer
+// without the windows of its toggles: a missing one does not build, where it used to leave a menu item
+// that did nothing.
+static_assert(!std::is_constructible_v<shell::frmMain, chart::ChartShared&, platform::SettingsStore&>);
+static_assert(
+    !std::is_constructible_v<shell::frmMain, chart::ChartShared&, platform::SettingsStore&, std::nullptr_t>);
+static_assert(!std::is_constructible_v<MainCommands, shell::frmMain&>);
+
+TEST_F(MainFixture, EveryToggleHasItsOwnWindowFromTheStart) {
+    std::set<const shell::ToolWindow*> windows;
+    for (const shell::ToggleBinding& b : shell::toggleBindings()) {
+        SCOPED_TRACE(b.menuItem);
+        const shell::ToolWindow* window = commands->toggle(b.window).window();
+        EXPECT_NE(window, nullptr);
+        windows.insert(window);
+    }
+    EXPECT_EQ(windows.size(), shell::toggleBindings().size());
+    EXPECT_EQ(commands->toggle(ToggledWindow::Tool).window(), &main->drawToolWindows().paletteWindow());
+    EXPECT_EQ(commands->toggle(ToggledWindow::ganpic).window(), &main->gannWindows().ganpicWindow());
+}
+
 TEST_F(MainFixture, UnpluggedToggleLeavesNoMark) {
     commands->plugWindow(ToggledWindow::PriceCircle, nullptr);
     clickButton(14);
@@ -392,12 +417,12 @@ TEST_F(MainFixture, PrintsTheActiveChildIntoAPdfFile) {
 
 TEST_F(MainFixture, CycleCalculatorSetsItsKindAndShowsTheProjection) {
     click(item("mnuCycleCalc1", 3));
-    EXPECT_EQ(commands->CycleCalcKind, 3);
+    EXPECT_EQ(main->CycleCalcKind(), 3);
     EXPECT_EQ(main->kindWhenHelixShown, 3);
     EXPECT_TRUE(item("mnuCycleCalc1", 3)->isChecked());
     EXPECT_FALSE(item("mnuCycleCalc1", 1)->isChecked());
     click(item("mnuCycleCalc1", 1));
-    EXPECT_EQ(commands->CycleCalcKind, 1);
+    EXPECT_EQ(main->CycleCalcKind(), 1);
     EXPECT_EQ(main->helixShown, 2);
 }
 
@@ -448,4 +473,25 @@ TEST_F(MainFixture, ShortcutsReachTheirCommandsWhenTheFocusComesBackFromADialog)
         EXPECT_EQ(opened, round);
         EXPECT_TRUE(chartWindow->Frame1->isHidden()) << round;
     }
+}
+
+// A dialog of another top-level window (a message box of the Gann chart window) gives the focus back to
+// that window, which the main window would otherwise cover.
+TEST_F(MainFixture, TheFocusComesBackToTheWindowThatOwnsTheDialog) {
+    QWidget gannChart;
+    gannChart.setWindowTitle(QStringLiteral("江恩图表"));
+    gannChart.show();
+    gannChart.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&gannChart));
+    {
+        QDialog dialog(&gannChart);
+        dialog.setModal(true);
+        dialog.show();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &dialog);
+        dialog.close();
+        QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &gannChart);
 }

@@ -9,8 +9,10 @@
 #include "shell/menu_table.h"
 #include "shell/program_files.h"
 #include "shell/toolbar_table.h"
+#include "shell/ui/no_browser_view.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest/QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace shell;
@@ -50,7 +53,7 @@ struct MainWindowTest : ::testing::Test {
 
 TEST_F(MainWindowTest, LoadOpensTheFirstChartFillsTheListsAndWritesTheFiles) {
     platform::SettingsStore store(settingsFile);
-    frmMain w(shared, store);
+    frmMain w(shared, store, noBrowserView);
     w.MDIForm_Load();
 
     EXPECT_EQ(w.pos(), QPoint(67, 67)) << "1000 twips";
@@ -85,7 +88,7 @@ TEST_F(MainWindowTest, LoadOpensTheFirstChartFillsTheListsAndWritesTheFiles) {
 
 TEST_F(MainWindowTest, EveryMenuItemIsANamedActionWithItsShortcut) {
     platform::SettingsStore store(settingsFile);
-    frmMain w(shared, store);
+    frmMain w(shared, store, noBrowserView);
     int items = 0;
     std::function<void(const std::vector<MenuNode>&)> walk = [&](const std::vector<MenuNode>& nodes) {
         for (const MenuNode& n : nodes) {
@@ -113,7 +116,7 @@ TEST_F(MainWindowTest, EveryMenuItemIsANamedActionWithItsShortcut) {
 
 TEST_F(MainWindowTest, RadioArraysAndFlipArraysBehaveAsGroups) {
     platform::SettingsStore store(settingsFile);
-    frmMain w(shared, store);
+    frmMain w(shared, store, noBrowserView);
     QAction* grid2 = w.action(QStringLiteral("mnuZuoBiao1"), 2);
     QAction* grid3 = w.action(QStringLiteral("mnuZuoBiao1"), 3);
     grid2->trigger();
@@ -142,7 +145,7 @@ TEST_F(MainWindowTest, RadioArraysAndFlipArraysBehaveAsGroups) {
 
 TEST_F(MainWindowTest, ToolbarButtonsByPosition) {
     platform::SettingsStore store(settingsFile);
-    frmMain w(shared, store);
+    frmMain w(shared, store, noBrowserView);
     for (const ToolbarButton& b : ToolbarButtons()) {
         QAction* a = w.toolbarAction(b.position);
         ASSERT_NE(a, nullptr) << b.position;
@@ -176,7 +179,7 @@ TEST_F(MainWindowTest, ToolbarButtonsByPosition) {
 
 TEST_F(MainWindowTest, StatusBarPanels) {
     platform::SettingsStore store(settingsFile);
-    frmMain w(shared, store);
+    frmMain w(shared, store, noBrowserView);
     EXPECT_EQ(w.statusPanel(1)->text(), QStringLiteral("状态"));
     EXPECT_EQ(w.statusPanel(2)->text(), QDate::currentDate().toString(QStringLiteral("yyyy-M-d")));
     EXPECT_FALSE(w.statusPanel(3)->text().isEmpty());
@@ -189,7 +192,7 @@ TEST_F(MainWindowTest, CloseStoresPlacementAfterTheChildrenUnlessMinimised) {
     EnsureSampleSeries(shared.programFolder);
     {
         platform::SettingsStore store(settingsFile);
-        frmMain w(shared, store);
+        frmMain w(shared, store, noBrowserView);
         w.MDIForm_Load();
         w.show();
         w.move(90, 60);
@@ -205,7 +208,7 @@ TEST_F(MainWindowTest, CloseStoresPlacementAfterTheChildrenUnlessMinimised) {
     EXPECT_EQ(ReadPlacement(store, {}), fromPixels(QRect(90, 60, 500, 400)));
 
     {
-        frmMain w(shared, store);
+        frmMain w(shared, store, noBrowserView);
         w.MDIForm_Load();
         w.show();
         w.resize(300, 200);
@@ -218,21 +221,21 @@ TEST_F(MainWindowTest, CloseStoresPlacementAfterTheChildrenUnlessMinimised) {
 
     QRect maximised;
     {
-        frmMain w(shared, store);
+        frmMain w(shared, store, noBrowserView);
         w.MDIForm_Load();
         w.showMaximized();
         maximised = QRect(w.pos(), w.size());
         w.close();
     }
     EXPECT_EQ(ReadPlacement(store, {}), fromPixels(maximised));
-    frmMain next(shared, store);
+    frmMain next(shared, store, noBrowserView);
     next.MDIForm_Load();
     EXPECT_EQ(QRect(next.pos(), next.size()), maximised) << "the maximised bounds are used at the next start";
 }
 
 TEST_F(MainWindowTest, PaletteHidesWhileMinimisedOnlyWhenItsItemIsChecked) {
     platform::SettingsStore store(settingsFile);
-    frmMain w(shared, store);
+    frmMain w(shared, store, noBrowserView);
     w.show();
     QWidget* palette = w.paletteWindow();
     ASSERT_NE(palette, nullptr);
@@ -250,9 +253,42 @@ TEST_F(MainWindowTest, PaletteHidesWhileMinimisedOnlyWhenItsItemIsChecked) {
     EXPECT_TRUE(palette->isHidden()) << "with the item clear the palette stays closed";
 }
 
+// A window manager minimises the palette with its owner and leaves that state on it, in either order.
+// Shown again with it, the palette is minimised at once and takes the main window along, at every restore.
+TEST_F(MainWindowTest, PaletteComesBackNotMinimisedWhenTheMainWindowIsRestored) {
+    platform::SettingsStore store(settingsFile);
+    frmMain w(shared, store, noBrowserView);
+    w.show();
+    QWidget* palette = w.paletteWindow();
+    QAction* tools = w.action(QStringLiteral("mnuDrawTools"));
+    tools->trigger();
+    ASSERT_TRUE(palette->isVisible());
+    const auto minimise = [](QWidget* window) {
+        window->setWindowState(window->windowState() | Qt::WindowMinimized);
+    };
+    for (const bool paletteFirst : {true, false}) {
+        SCOPED_TRACE(paletteFirst ? "the palette minimised first" : "the main window minimised first");
+        minimise(paletteFirst ? palette : &w);
+        minimise(paletteFirst ? &w : palette);
+        EXPECT_TRUE(palette->isHidden());
+        w.setWindowState(Qt::WindowNoState);
+        EXPECT_TRUE(palette->isVisible());
+        EXPECT_FALSE(palette->isMinimized());
+        EXPECT_TRUE(tools->isChecked());
+    }
+
+    // Closed and opened again by its item, it comes back as a palette too.
+    minimise(palette);
+    tools->trigger();
+    ASSERT_FALSE(palette->isVisible());
+    tools->trigger();
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_FALSE(palette->isMinimized());
+}
+
 TEST_F(MainWindowTest, ChartWindowsAreTheActiveChildAndListedInTheWindowMenu) {
     platform::SettingsStore store(settingsFile);
-    frmMain w(shared, store);
+    frmMain w(shared, store, noBrowserView);
     w.MDIForm_Load();
     chart::frmDrawPic* second = w.NewChartWindow();
     EXPECT_EQ(w.activeChart(), second);
@@ -272,7 +308,7 @@ TEST_F(MainWindowTest, ChartWindowsAreTheActiveChildAndListedInTheWindowMenu) {
 
 TEST_F(MainWindowTest, CheckOnlyMarksOneItemOfTheArrayAsTheMenuTableHasIt) {
     platform::SettingsStore store(settingsFile);
-    frmMain w(shared, store);
+    frmMain w(shared, store, noBrowserView);
     using M = chart::MenuArray;
     const std::pair<M, const char*> arrays[] = {
         {M::mnuZuoBiao1, "mnuZuoBiao1"},     {M::mnuDrawLouXuan1, "mnuDrawLouXuan1"},
@@ -306,7 +342,7 @@ TEST_F(MainWindowTest, CheckOnlyMarksOneItemOfTheArrayAsTheMenuTableHasIt) {
 TEST_F(MainWindowTest, AtTheDefaultPlacementEveryPartOfTheFirstChartCanBeScrolledTo) {
     EnsureSampleSeries(shared.programFolder);
     platform::SettingsStore store(settingsFile);
-    frmMain w(shared, store);
+    frmMain w(shared, store, noBrowserView);
     w.MDIForm_Load();
     w.show();
     QCoreApplication::processEvents();
@@ -352,7 +388,7 @@ TEST_F(MainWindowTest, AtTheDefaultPlacementEveryPartOfTheFirstChartCanBeScrolle
 // The marks a chart window's mouse reads, the status panel it writes and the context menu it opens.
 TEST_F(MainWindowTest, ChartMouseReadsTheMarksWritesTheStatusAndOpensTheMenus) {
     platform::SettingsStore store(settingsFile);
-    frmMain w(shared, store);
+    frmMain w(shared, store, noBrowserView);
     w.MDIForm_Load();
     w.show();
     chart::ChartMainWindow& main = w;
@@ -381,4 +417,65 @@ TEST_F(MainWindowTest, ChartMouseReadsTheMarksWritesTheStatusAndOpensTheMenus) {
     EXPECT_TRUE(sendToChart->isVisible()) << "the menu at the pointer, without a nested loop";
     sendToChart->close();
     w.action(QStringLiteral("mnuGannChart"))->setChecked(false);
+}
+
+// Maximising or restoring a chart, or coming back to it, leaves the keyboard on its price pane, never on
+// the rate box that 开始 shows, even when that box had it before: typing opens the quick search and the
+// rate stays. Only a click puts the keyboard in the rate box, in an inactive chart too.
+TEST_F(MainWindowTest, AChartTakesTheKeysInItsPricePaneWhenActivatedRestoredOrMaximised) {
+    EnsureSampleSeries(shared.programFolder);
+    platform::SettingsStore store(settingsFile);
+    frmMain w(shared, store, noBrowserView);
+    w.MDIForm_Load();
+    w.resize(1000, 800);
+    w.show();
+    auto* firstSub = qobject_cast<QMdiSubWindow*>(w.activeChart()->parentWidget());
+    chart::frmDrawPic* chartWindow = w.NewChartWindow();
+    auto* sub = qobject_cast<QMdiSubWindow*>(chartWindow->parentWidget());
+    ASSERT_NE(firstSub, nullptr);
+    ASSERT_NE(sub, nullptr);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::mouseClick(chartWindow->Command1, Qt::LeftButton);
+    ASSERT_TRUE(chartWindow->Text2->isVisible());
+    const QString rate = chartWindow->Text2->text();
+
+    const auto clickTheRateBox = [&] {
+        QTest::mouseClick(chartWindow->Text2, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), chartWindow->Text2);
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+    } steps[] = {
+        {"maximised", [&] { sub->showMaximized(); }},
+        {"restored", [&] { sub->showNormal(); }},
+        {"activated again",
+         [&] {
+             w.mdiArea()->setActiveSubWindow(firstSub);
+             w.mdiArea()->setActiveSubWindow(sub);
+         }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        clickTheRateBox();
+        s.act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), chartWindow->pPic1);
+    }
+
+    // A click on the rate box of a chart that is not active.
+    w.mdiArea()->setActiveSubWindow(firstSub);
+    QTest::mouseClick(chartWindow->Text2, Qt::LeftButton);
+    EXPECT_EQ(w.mdiArea()->activeSubWindow(), sub);
+    EXPECT_EQ(QApplication::focusWidget(), chartWindow->Text2) << "a click on the rate box";
+
+    // As the issue had it: maximised and restored with the rate box shown, then a code typed.
+    sub->showMaximized();
+    sub->showNormal();
+    QCoreApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+    EXPECT_EQ(chartWindow->Text2->text(), rate);
+    EXPECT_TRUE(chartWindow->Frame1->isVisible());
+    EXPECT_EQ(chartWindow->Text1->text(), QStringLiteral("6"));
 }

@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/no_browser_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +32,7 @@ struct MarketDataMenus : ::testing::Test {
         shared.programFolder = dir.path();
         shared.source = DataSource{11, dir.path()};
         store = std::make_unique<platform::SettingsStore>(dir.filePath("placement.ini"));
-        main = std::make_unique<shell::frmMain>(shared, *store);
+        main = std::make_unique<shell::frmMain>(shared, *store, shell::noBrowserView);
         main->reloadStockList();
         main->show();
     }

@@ -6,6 +6,7 @@
 #include "platform/single_instance.h"
 #include "shell/program_files.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/no_browser_view.h"
 #include "shell/ui/splash_window.h"
 
 #include <QCoreApplication>
@@ -50,7 +51,7 @@ TEST(Splash, TimerDrivesTheTicks) {
 TEST(ProgramStart, SplashThenTheMainWindowWithTheFirstChart) {
     QTemporaryDir dir;
     platform::SettingsStore store(dir.filePath(QStringLiteral("s.ini")));
-    QuillonProgram program(dir.path(), store, 1);
+    QuillonProgram program(dir.path(), store, noBrowserView, 1);
     QSignalSpy shown(&program, &QuillonProgram::mainWindowShown);
     ASSERT_TRUE(program.start());
     ASSERT_NE(program.splash(), nullptr);

@@ -7,6 +7,7 @@
 #include "platform/ui/picture_box.h"
 #include "shell/ui/main_commands_ui.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/no_browser_view.h"
 #include "shell/ui/settings_dialog.h"
 
 #include <QAction>
@@ -48,7 +49,7 @@ struct SettingsDialogTest : ::testing::Test {
         shared.programFolder = dir.path();
         chart::ReadColorSet(shared.programFolder, shared.ColorSet); // as the main window's load does
         store = std::make_unique<platform::SettingsStore>(dir.filePath("placement.ini"));
-        main = std::make_unique<frmMain>(shared, *store);
+        main = std::make_unique<frmMain>(shared, *store, noBrowserView);
         platform::setMessageSink(&messages);
     }
     void TearDown() override {
@@ -62,7 +63,7 @@ struct SettingsDialogTest : ::testing::Test {
     void writeSet1(const SysSet& s) { ASSERT_TRUE(chart::SaveSysSet(shared.programFolder, s)); }
 
     std::unique_ptr<SystemSet> open() {
-        auto d = std::make_unique<SystemSet>(shared, MainCommands::of(*main), main.get());
+        auto d = std::make_unique<SystemSet>(shared, *main);
         d->show();
         return d;
     }
