@@ -51,8 +51,9 @@ bool periodKey(qint32 dateNum, int period, int& year, int& number) {
 
 std::vector<KLineRec> buildPeriodBars(const std::vector<KLineRec>& daily, int period) {
     std::vector<KLineRec> out;
-    // Volume and amount add up in double: finite days can sum past the float range, which the finished bar
-    // is then checked against.
+    // Days finite throughout (as the readers keep them) give a bar whose prices are some of theirs, and
+    // whose sums, added up in double, are finite but may lie past the float range: the one check a built
+    // bar needs, made before the sums become floats, which would turn them infinite.
     KLineRec bar;
     double volume = 0;
     double amount = 0;
@@ -63,9 +64,7 @@ std::vector<KLineRec> buildPeriodBars(const std::vector<KLineRec>& daily, int pe
             return;
         bar.Volume = static_cast<float>(volume);
         bar.Amount = static_cast<float>(amount);
-        // The same rule as a read bar: one that is not finite throughout is passed over.
-        if (isFiniteBar(bar))
-            out.push_back(bar);
+        out.push_back(bar);
     };
     int refYear = 0;
     int refNumber = 0;

@@ -81,7 +81,8 @@ bool periodKey(qint32 dateNum, int period, int& year, int& number);
 // Weekly (period 2) or monthly (period 3) bars from daily bars, oldest first. A bar takes the open of its
 // first day, the close and date of its last, the extremes, and the sums of volume and amount. Days group by
 // (year, week) or (year, month), so the same week or month of another year starts a new bar. A day whose
-// DateNum is no calendar date is passed over, and so is a bar whose sums leave the float range.
+// DateNum is no calendar date is passed over, and so is a bar whose sums leave the float range. The days
+// are finite throughout (isFiniteBar), as every reader keeps them; so are the bars then.
 std::vector<KLineRec> buildPeriodBars(const std::vector<KLineRec>& daily, int period);
 
 } // namespace marketdata

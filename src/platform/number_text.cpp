@@ -3,6 +3,8 @@
 // byte-buffer form for bulk output takes the plain path below only for values outside its exact range.
 #include "number_text.h"
 
+#include "rounding.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -116,10 +118,11 @@ QString numText(double value, NumberForm form) {
 // ------------------------------------------------------------------------------------ byte-buffer form
 //
 // The fast path: a float has 24 significant bits, so for 10^-6 <= |v| < 10^7 the product |v| * 10^k
-// (k <= 12, 5^k below 2^28) is exact in double and rounding it to the nearest whole number, halves to even,
-// gives the seven digits exactly as the formatted conversion behind numText does; from 10^7 on a float is
-// a whole number and the rounding is done on integers. Anything else takes numText itself. A test holds
-// the two forms together over hard and random values.
+// (k <= 12, 5^k below 2^28) is exact in double and rounding it to the nearest whole number, halves to even
+// (roundHalfEvenSmall, in the default rounding mode the programs keep), gives the seven digits exactly as
+// the formatted conversion behind numText does; from 10^7 on a float is a whole number and the rounding is
+// done on integers. Anything else takes numText itself. A test holds the two forms together over hard and
+// random values.
 namespace {
 
 constexpr double Pow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
@@ -233,13 +236,6 @@ char* wholeText(char* out, bool negative, quint32 whole, int decimals) {
     return out + 1 + last - point;
 }
 
-// Nearest whole number, halves to even, of 0 <= x < 2^51: adding 1.5 * 2^52 leaves no fraction bits, so
-// the addition rounds in the default mode.
-double roundEven(double x) {
-    constexpr double Shift = 6755399441055744.0;
-    return (x + Shift) - Shift;
-}
-
 } // namespace
 
 char* appendNumText(char* out, float value) {
@@ -254,7 +250,7 @@ char* appendNumText(char* out, float value) {
     const double a = std::fabs(double(value));
     if (a < 1e7 && a >= 1e-3) {
         const double thousandths = a * 1000; // exact (5^3 times 24 bits)
-        const double k = roundEven(thousandths);
+        const double k = roundHalfEvenSmall(thousandths);
         // A whole number of at most seven digits; or the float nearest to k / 1000 below 10000: k / 1000
         // has at most seven significant digits, and the float lies within half a unit of the seventh of
         // it (half a float step is below that unit's half at every decade up to 10000), so k / 1000 is
@@ -288,7 +284,7 @@ char* appendNumText(char* out, float value) {
             e = (a >= 1e1) + (a >= 1e2) + (a >= 1e3) + (a >= 1e4) + (a >= 1e5) + (a >= 1e6);
         else
             e = -1 - (a * 1e1 < 1) - (a * 1e2 < 1) - (a * 1e3 < 1) - (a * 1e4 < 1) - (a * 1e5 < 1);
-        r = quint64(roundEven(a * Pow10[6 - e]));
+        r = quint64(roundHalfEvenSmall(a * Pow10[6 - e]));
     }
     if (r >= 10000000) { // rounded up to the next power of ten
         r /= 10;

@@ -16,10 +16,14 @@
 // over those that later ones cover (columnRun); a polyline's points in one column become one vertical
 // stroke (polyline_columns.h), and a slot polyline finds a column's last point from the spacing.
 //
-// Every drawing entry first calls layer(), which opens the painter and reports the change; then notes the
-// pixel rectangle it may touch with drawn() (the transient layer is cleared only where it was drawn on);
-// then sets pixels. Positions become pixels through the picture's one conversion (axisX, axisY and
-// nearestPixel).
+// The change rule: no pixel of either layer is set unless drawn() has first noted a rectangle that covers
+// it. The screen repaints only the changes (takeChanges), and the transient layer is cleared only where it
+// was drawn on, so a pixel set outside what drawn() noted shows stale until something else repaints there,
+// or outlives the transient layer's clear. So every drawing entry calls layer(), which opens the painter
+// and notes nothing; then drawn() with the pixels it may touch, or drawnEverywhere() where it cannot tell
+// (keepsDrawn() spares working that out once everything is noted anyway); then sets pixels. Clears and a
+// resize note their own changes. Positions become pixels through the picture's one conversion (axisX,
+// axisY and nearestPixel).
 #include "raster_picture.h"
 
 #include "ellipse_arcs.h"

@@ -159,9 +159,8 @@ TEST(DoResize, OnePaneDrawsStyleOverlayGridAndMonthLinesInThatOrder) {
     Expected e;
     const auto view = viewOf(s);
     e.step(e.pPic1, [&] { chartdraw::DrawCandles(s.Bars, 20.5, 9.5, styleViewOf(s), e.pPic1, Up, Down); });
-    for (const auto& [period, colour] :
-         {std::pair{5, Line1}, {10, Line2}, {20, Line3}, {30, Line4}, {60, Line5}})
-        e.step(e.pPic1, [&] { ind::DrawMa(e.pPic1, view, Padded, period, colour); });
+    for (const auto& ma : {std::pair{5, Line1}, {10, Line2}, {20, Line3}, {30, Line4}, {60, Line5}})
+        e.step(e.pPic1, [&] { ind::DrawMa(e.pPic1, view, Padded, ma.first, ma.second); });
     e.step(e.pPic1, [&] { ind::DrawPercentGrid(e.pPic1, e.pScale, Unpadded, Grid); });
     e.step(e.pPic1, [&] { ind::DrawSolarMonthLines(e.pPic1, view, Unpadded); });
     e.step(e.pPic1, [&] { ind::DrawLunarMonthLines(e.pPic1, view, Unpadded, LunarCalendar::instance()); });
@@ -341,8 +340,8 @@ TEST(DoResize, EachOverlayKeyDrawsOverTheStyleInThePaddedRange) {
          }},
         {"Drawp--趋势线",
          [](Expected& e, const ind::IndicatorView& v) {
-             for (const auto& [period, colour] : {std::pair{7, Line1}, {8, Line2}, {9, Line3}})
-                 e.step(e.pPic1, [&] { ind::DrawTrendFit(e.pPic1, v, Padded, period, colour); });
+             for (const auto& fit : {std::pair{7, Line1}, {8, Line2}, {9, Line3}})
+                 e.step(e.pPic1, [&] { ind::DrawTrendFit(e.pPic1, v, Padded, fit.first, fit.second); });
          }},
         // No overlay: the candles alone.
         {"主图不叠加", nullptr},

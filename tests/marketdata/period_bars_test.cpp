@@ -52,7 +52,8 @@ TEST(BuildPeriodBars, JoinsDaysOfOneMonthAndSkipsImpossibleDates) {
 }
 
 // Finite days can sum past the float range: such a bar is passed over as a read one would be, the bars
-// around it kept; sums that stay inside the range are kept to the precision of a double.
+// around it kept; sums that stay inside the range are kept to the precision of a double. The volume's check
+// alone stops the first case and the amount's alone the second: as floats their sums would be infinite.
 TEST(BuildPeriodBars, BarsWhoseSumsLeaveTheFloatRangeArePassedOver) {
     const float big = 3e38f;
     const struct {

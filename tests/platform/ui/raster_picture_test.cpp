@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 using namespace platform;
@@ -381,7 +382,8 @@ qint64 areaOf(const QRegion& region) {
 }
 
 // A screen repainted only where the picture reports changes shows what the picture holds, after any
-// primitive on either layer, any clear and any refresh; a cross-hair moved over a chart repaints slivers.
+// primitive on either layer (batches of strokes too), any clear and any refresh; a cross-hair moved over a
+// chart repaints slivers.
 TEST(RasterPicture, RepaintingOnlyTheChangesKeepsTheScreenRight) {
     RasterPicture pic(300, 200);
     ASSERT_TRUE(pic.setScale(0, 50, 120, -50));
@@ -415,7 +417,7 @@ TEST(RasterPicture, RepaintingOnlyTheChangesKeepsTheScreenRight) {
 
     std::mt19937 rng(9);
     std::uniform_real_distribution<double> x(-30, 150), y(-20, 70), r(0, 60), angle(-7, 7);
-    std::uniform_int_distribution<int> kind(0, 10), style(0, 4), width(1, 3), many(1, 30);
+    std::uniform_int_distribution<int> kind(0, 11), style(0, 4), width(1, 3), many(1, 30);
     for (int round = 0; round < 300; ++round) {
         pic.setAutoRedraw(round % 7 == 0);
         pic.setDrawStyle(style(rng));
@@ -464,6 +466,34 @@ TEST(RasterPicture, RepaintingOnlyTheChangesKeepsTheScreenRight) {
                 else
                     pic.Refresh();
                 break;
+            case 9: {
+                // A batch as bars narrower than a pixel hand it over: six strokes of every kind to a pixel
+                // column, some of no number, the columns six pixels (2.4 units) apart, so that what one
+                // column reports covers no other; in the round's pen, or in the solid one-pixel pen, which
+                // draws such a batch column by column.
+                std::vector<Stroke> strokes;
+                const double left = x(rng);
+                for (int k = 0; k < 60; ++k) {
+                    const double column = left + (k / 6) * 2.4;
+                    const Color colour = k % 4 == 0 ? Red : k % 4 == 1 ? Blue : Blue ^ (round << 3);
+                    const double top = k % 17 == 5 ? std::numeric_limits<double>::quiet_NaN() : y(rng);
+                    strokes.push_back(Stroke{StrokeKind(k % 3), colour, column, top, column, y(rng)});
+                }
+                const int roundStyle = pic.DrawStyle(), roundWidth = pic.DrawWidth();
+                if (i % 2 == 0) {
+                    pic.setDrawStyle(Solid);
+                    pic.setDrawWidth(1);
+                }
+                // Shown on its own, so that no change reported before it (a rotated text changes
+                // everything) hides one it fails to report.
+                repaint();
+                pic.Strokes(strokes.data(), qsizetype(strokes.size()));
+                repaint();
+                ASSERT_EQ(screen, pic.composed()) << "a batch in round " << round;
+                pic.setDrawStyle(roundStyle);
+                pic.setDrawWidth(roundWidth);
+                break;
+            }
             default:
                 pic.Line(x(rng), y(rng), x(rng), y(rng), Red);
             }

@@ -316,7 +316,9 @@ TEST_F(MainWindowTest, CheckOnlyMarksOneItemOfTheArrayAsTheMenuTableHasIt) {
         {M::mnuDrawEight1, "mnuDrawEight1"}, {M::mnuDrawPs1, "mnuDrawPs1"},
         {M::mnugannset1, "mnugannset1"},     {M::mnuinputstr1, "mnuinputstr1"},
         {M::mnuTimeCoor1, "mnuTimeCoor1"}};
-    for (const auto& [menu, name] : arrays) {
+    for (const auto& entry : arrays) {
+        const M menu = entry.first;
+        const char* const name = entry.second; // a variable, not a binding: the lambda below reads it
         SCOPED_TRACE(name);
         const std::vector<int> items = arrayIndices(QString::fromLatin1(name));
         ASSERT_GE(items.size(), 2u);

@@ -1,5 +1,5 @@
-// The raster picture skips a full-width line on a row that holds it already: the image must be the one
-// every line drawn gives, whatever came between two lines on one row.
+// Full-width lines drawn again and again on the same rows, with anything between them: the image is the one
+// every line drawn in turn gives.
 #include "platform/raster_picture.h"
 
 #include <QPainter>
@@ -38,7 +38,7 @@ struct Pane : RasterPicture {
 
 // Thousands of full-width lines on a few dozen rows, in two colours taking turns in runs: the same image as
 // QPainter drawing each line in turn.
-TEST(RasterRowSkip, ALadderOfRepeatedRowsDrawsAsEveryLineWould) {
+TEST(RasterRepeatedLines, ALadderOfRepeatedRowsDrawsAsEveryLineWould) {
     Pane pic;
     QImage reference(200, 100, QImage::Format_RGB32);
     reference.fill(Qt::white);
@@ -60,7 +60,7 @@ TEST(RasterRowSkip, ALadderOfRepeatedRowsDrawsAsEveryLineWould) {
 }
 
 // A full-width line, then something else over its row, then the same line again: the line shows whole.
-TEST(RasterRowSkip, WhatIsDrawnBetweenTwoLinesOnARowIsDrawnOver) {
+TEST(RasterRepeatedLines, WhatIsDrawnBetweenTwoLinesOnARowIsDrawnOver) {
     const std::vector<std::pair<const char*, std::function<void(RasterPicture&)>>> between{
         {"vertical line", [](RasterPicture& p) { p.Line(500, 0, 500, 10, Green); }},
         {"short line", [](RasterPicture& p) { p.Line(400, 5, 600, 5, Green); }},
@@ -112,7 +112,7 @@ TEST(RasterRowSkip, WhatIsDrawnBetweenTwoLinesOnARowIsDrawnOver) {
     }
 }
 
-TEST(RasterRowSkip, AnotherColourOrTheOtherLayerIsDrawn) {
+TEST(RasterRepeatedLines, AnotherColourOrTheOtherLayerIsDrawn) {
     Pane pic;
     pic.Line(0, 5, 2000, 5, Red);
     const int row = int(std::floor(pic.toPixelY(5) + 0.5));
