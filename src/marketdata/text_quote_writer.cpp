@@ -2,6 +2,7 @@
 #include "marketdata/text_quote_writer.h"
 
 #include "platform/number_text.h"
+#include "platform/system_error.h"
 
 #include <QFile>
 #include <array>
@@ -89,13 +90,6 @@ char* appendDate(char* out, qint32 date, DateForm form) {
     return put(out, y.constData(), y.size());
 }
 
-QString systemError(int error) {
-    char buf[256] = {};
-    // The GNU strerror_r returns its text (perhaps a static one) instead of always filling the buffer.
-    const char* text = strerror_r(error, buf, sizeof buf);
-    return QString::fromLocal8Bit(text);
-}
-
 bool writeAll(int fd, const char* data, qsizetype size, int& error) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size_t(size));
@@ -134,7 +128,7 @@ WriteOutcome replaceThroughNamedFile(const QByteArray& target, QByteArrayView by
             break;
     }
     if (fd < 0) {
-        outcome.error = systemError(errno);
+        outcome.error = platform::systemErrorText(errno);
         return outcome;
     }
     bool ok = writeAll(fd, bytes.data(), bytes.size(), error);
@@ -153,7 +147,7 @@ WriteOutcome replaceThroughNamedFile(const QByteArray& target, QByteArrayView by
     }
     if (!ok) {
         ::unlink(temporary.constData());
-        outcome.error = systemError(error);
+        outcome.error = platform::systemErrorText(error);
         return outcome;
     }
     outcome.kind = WriteOutcome::Written;
@@ -208,13 +202,13 @@ WriteOutcome replaceFile(const QString& file, QByteArrayView bytes, const std::a
         // File systems without unnamed files (and kernels that predate them) refuse the flag itself.
         if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL)
             return replaceThroughNamedFile(target, bytes, cancel, outcome);
-        outcome.error = systemError(error);
+        outcome.error = platform::systemErrorText(error);
         return outcome;
     }
     int error = 0;
     if (!writeAll(fd, bytes.data(), bytes.size(), error)) {
         ::close(fd);
-        outcome.error = systemError(error);
+        outcome.error = platform::systemErrorText(error);
         return outcome;
     }
     if (cancel && cancel->load(std::memory_order_relaxed)) {
@@ -244,7 +238,7 @@ WriteOutcome replaceFile(const QString& file, QByteArrayView bytes, const std::a
     }
     ::close(fd);
     if (!ok) {
-        outcome.error = systemError(error);
+        outcome.error = platform::systemErrorText(error);
         return outcome;
     }
     outcome.kind = WriteOutcome::Written;

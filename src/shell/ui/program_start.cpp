@@ -23,9 +23,15 @@ QuillonProgram::~QuillonProgram() = default;
 
 bool QuillonProgram::start() {
     instance_ = std::make_unique<platform::SingleInstance>(ProductName, shared_.programFolder);
-    if (!instance_->tryLock()) {
+    switch (instance_->tryLock()) {
+    case platform::SingleInstance::Lock::HeldByAnother:
         platform::messages().show(QStringLiteral("已经运行！"));
         return false;
+    case platform::SingleInstance::Lock::Failed:
+        platform::messages().show(instance_->failureMessage());
+        break;
+    case platform::SingleInstance::Lock::Held:
+        break;
     }
     splash_ = std::make_unique<aboutform>([this] { showMainWindow(); }, splashTickMs_);
     splash_->show();

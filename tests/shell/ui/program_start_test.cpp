@@ -1,5 +1,6 @@
-// Program start: the splash's 38 ticks, the main window it hands over to, and a second copy refused in a
-// process of its own while the first keeps running.
+// Program start: the splash's 38 ticks, the main window it hands over to, a second copy refused in a
+// process of its own while the first keeps running, and a lock file that cannot be made told while the
+// start goes on.
 #include "shell/ui/program_start.h"
 
 #include "platform/settings_store.h"
@@ -10,13 +11,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace shell;
 
@@ -70,7 +74,7 @@ TEST(ProgramStart, SplashThenTheMainWindowWithTheFirstChart) {
 TEST(ProgramStart, SecondCopyShowsTheMessageAndEndsWhileTheFirstKeepsItsLock) {
     QTemporaryDir dir;
     auto first = std::make_unique<platform::SingleInstance>(ProductName, dir.path());
-    ASSERT_TRUE(first->tryLock());
+    ASSERT_EQ(first->tryLock(), platform::SingleInstance::Lock::Held);
     const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/quillon_start_probe");
 
     QProcess second;
@@ -88,6 +92,26 @@ TEST(ProgramStart, SecondCopyShowsTheMessageAndEndsWhileTheFirstKeepsItsLock) {
     ASSERT_TRUE(next.waitForFinished(30000));
     EXPECT_EQ(next.exitCode(), 0);
     EXPECT_TRUE(next.readAllStandardOutput().trimmed().isEmpty());
+}
+
+TEST(ProgramStart, ALockFileThatCannotBeWrittenIsToldAndTheStartGoesOn) {
+    QTemporaryDir dir;
+    QProcess limited;
+    // The child alone under a file-size limit of 0, the signal of a write past it ignored as main() does.
+    limited.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    });
+    limited.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillon_start_probe"),
+                  {dir.path()});
+    ASSERT_TRUE(limited.waitForFinished(30000));
+    EXPECT_EQ(limited.exitCode(), 0) << "the start goes on";
+    const QString said = QString::fromUtf8(limited.readAllStandardOutput());
+    const QString lockPath = platform::SingleInstance(ProductName, dir.path()).lockPath();
+    EXPECT_FALSE(said.contains(QStringLiteral("已经运行！"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(lockPath)) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("超出文件大小限制"))) << said.toStdString();
 }
 
 TEST(ProgramStart, NoWebEngineIsMappedUntilTheWebWindowOpens) {
