@@ -33,6 +33,8 @@ bool QuillonProgram::start() {
     case platform::SingleInstance::Lock::Held:
         break;
     }
+    if (!store_.notice().isEmpty())
+        platform::messages().show(store_.notice());
     splash_ = std::make_unique<aboutform>([this] { showMainWindow(); }, splashTickMs_);
     splash_->show();
     return true;

@@ -27,8 +27,8 @@ public:
     ~QuillonProgram() override;
 
     // Shows the splash, or, when another copy of the program runs on the same program folder, the message
-    // "已经运行！" and returns false: nothing has been read or written then. A lock file that cannot be made
-    // is told before the splash.
+    // "已经运行！" and returns false: nothing has been read or written then. A lock file that cannot be made,
+    // and a settings store kept in memory, are told before the splash.
     bool start();
 
     // The page views of the web windows; without one "Web 浏览器(&W)" opens nothing.

@@ -1,8 +1,9 @@
 // Program start: the splash's 38 ticks, the main window it hands over to, a second copy refused in a
-// process of its own while the first keeps running, and a lock file that cannot be made told while the
-// start goes on.
+// process of its own while the first keeps running, and a lock file or a settings file that cannot be used
+// told while the start goes on.
 #include "shell/ui/program_start.h"
 
+#include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "platform/single_instance.h"
 #include "shell/program_files.h"
@@ -112,6 +113,28 @@ TEST(ProgramStart, ALockFileThatCannotBeWrittenIsToldAndTheStartGoesOn) {
     EXPECT_FALSE(said.contains(QStringLiteral("已经运行！"))) << said.toStdString();
     EXPECT_TRUE(said.contains(lockPath)) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("超出文件大小限制"))) << said.toStdString();
+}
+
+// A folder in place of the settings file (as a FIFO or a huge file would be): said once before the splash,
+// then the program runs on with its settings in memory and leaves the folder as it is.
+TEST(ProgramStart, ASettingsFileThatCannotBeUsedIsToldOnceAndTheStartGoesOn) {
+    QTemporaryDir dir;
+    const QString settingsFile = dir.filePath(QStringLiteral("s.ini"));
+    ASSERT_TRUE(QDir().mkdir(settingsFile));
+    platform::RecordingMessageSink sink;
+    platform::setMessageSink(&sink);
+    platform::SettingsStore store(settingsFile);
+    QuillonProgram program(dir.path(), store, 1);
+    QSignalSpy shown(&program, &QuillonProgram::mainWindowShown);
+    ASSERT_TRUE(program.start());
+    EXPECT_EQ(sink.texts, QStringList{store.notice()});
+    EXPECT_TRUE(store.notice().contains(settingsFile));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == 1; }, 5000));
+    EXPECT_TRUE(program.mainWindow()->isVisible());
+    program.mainWindow()->close(); // stores the placement
+    EXPECT_EQ(sink.texts.size(), 1) << "said once";
+    EXPECT_TRUE(QFileInfo(settingsFile).isDir());
+    platform::setMessageSink(nullptr);
 }
 
 TEST(ProgramStart, NoWebEngineIsMappedUntilTheWebWindowOpens) {
