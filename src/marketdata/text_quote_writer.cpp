@@ -4,11 +4,16 @@
 #include "platform/number_text.h"
 #include "platform/system_error.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace marketdata {
@@ -106,6 +111,7 @@ bool writeAll(int fd, const char* data, qsizetype size, int& error) {
 }
 
 std::atomic<quint64> temporaryCounter{0};
+void (*betweenLinkAndRename)() = nullptr;
 
 // A short hidden name beside the target that no listing pattern of the conversion matches, unique in this
 // process: ".quillon-<pid>-<n>.tmp".
@@ -230,6 +236,8 @@ WriteOutcome replaceFile(const QString& file, QByteArrayView bytes, const std::a
             if (!ok && error != EEXIST)
                 break;
         }
+        if (ok && betweenLinkAndRename)
+            betweenLinkAndRename();
         if (ok && ::rename(temporary.constData(), target.constData()) != 0) {
             ok = false;
             error = errno;
@@ -243,6 +251,33 @@ WriteOutcome replaceFile(const QString& file, QByteArrayView bytes, const std::a
     }
     outcome.kind = WriteOutcome::Written;
     return outcome;
+}
+
+void removeLeftoverTemporaries(const QString& folder) {
+    // As temporaryName writes them; a pid has at most 10 digits, the counter at most 20.
+    static const QRegularExpression ours(
+        QStringLiteral("^\\.quillon-([1-9][0-9]{0,9})-(0|[1-9][0-9]{0,19})\\.tmp$"));
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList({QStringLiteral(".quillon-*.tmp")},
+                      QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::CaseSensitive);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = ours.match(name);
+        if (!match.hasMatch())
+            continue;
+        const qint64 pid = match.captured(1).toLongLong();
+        // Whatever answers a signal test runs (another user's process refuses it but runs).
+        if (pid > std::numeric_limits<pid_t>::max() || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        struct stat st {};
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(path.constData());
+    }
+}
+
+void setBetweenLinkAndRename(void (*call)()) {
+    betweenLinkAndRename = call;
 }
 
 } // namespace marketdata
