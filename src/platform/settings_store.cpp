@@ -25,7 +25,7 @@ QString unusableReason(const QString& file) {
         return QStringLiteral("不是普通文件");
     // The placement holds a few short values, as the settings files do.
     if (info.size() > ItemReader::SettingsFileMaxBytes)
-        return QStringLiteral("文件大于 %1 字节").arg(ItemReader::SettingsFileMaxBytes);
+        return QStringLiteral("文件大于 %1 MB").arg(ItemReader::SettingsFileMaxBytes >> 20);
     return {};
 }
 } // namespace
