@@ -100,7 +100,10 @@ TEST(SettingsStore, AFileThatIsNoRegularFileWithinTheBoundIsLeftAloneForAStoreIn
         {"a dangling link", [](const QString& p) { return QFile::link(p + QStringLiteral(".gone"), p); },
          "不是普通文件"},
         {"a file one byte over the bound",
-         [bound](const QString& p) { return writeBytes(p, paddedSettings(bound + 1)); }, "文件大于"},
+         [](const QString& p) {
+             return writeBytes(p, paddedSettings(platform::ItemReader::SettingsFileMaxBytes + 1));
+         },
+         "文件大于"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
