@@ -266,6 +266,8 @@ ConversionCounts runConversion(const ConversionPlan& plan, qint16 targetFormat, 
             state.groups.push_back({i});
         }
     }
+    // What an earlier run killed between a link and its rename left behind.
+    removeLeftoverTemporaries(targetFolder);
     const int workers = std::clamp(threads, 1, std::max(1, int(state.groups.size())));
     std::vector<std::thread> others;
     for (int t = 1; t < workers; ++t)

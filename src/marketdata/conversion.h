@@ -78,7 +78,8 @@ constexpr int ProgressIntervalMs = 40;
 // Converts every stock of the plan into `targetFolder` in the layout `targetFormat`, on `threads` threads
 // (the calling one among them; below 1 means one). Outputs of one name are written in list order, so the
 // later wins. `cancel` is read before each stock and before each rename: once set, no stock starts and no
-// unfinished file is left.
+// unfinished file is left. First the temporary files a killed run left in the target folder are removed
+// (removeLeftoverTemporaries).
 ConversionCounts runConversion(const ConversionPlan& plan, qint16 targetFormat, const QString& targetFolder,
                                int threads, const std::atomic<bool>& cancel,
                                ConversionProgress* progress = nullptr);

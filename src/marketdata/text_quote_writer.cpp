@@ -2,12 +2,18 @@
 #include "marketdata/text_quote_writer.h"
 
 #include "platform/number_text.h"
+#include "platform/system_error.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace marketdata {
@@ -89,13 +95,6 @@ char* appendDate(char* out, qint32 date, DateForm form) {
     return put(out, y.constData(), y.size());
 }
 
-QString systemError(int error) {
-    char buf[256] = {};
-    // The GNU strerror_r returns its text (perhaps a static one) instead of always filling the buffer.
-    const char* text = strerror_r(error, buf, sizeof buf);
-    return QString::fromLocal8Bit(text);
-}
-
 bool writeAll(int fd, const char* data, qsizetype size, int& error) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size_t(size));
@@ -112,6 +111,7 @@ bool writeAll(int fd, const char* data, qsizetype size, int& error) {
 }
 
 std::atomic<quint64> temporaryCounter{0};
+void (*betweenLinkAndRename)() = nullptr;
 
 // A short hidden name beside the target that no listing pattern of the conversion matches, unique in this
 // process: ".quillon-<pid>-<n>.tmp".
@@ -134,7 +134,7 @@ WriteOutcome replaceThroughNamedFile(const QByteArray& target, QByteArrayView by
             break;
     }
     if (fd < 0) {
-        outcome.error = systemError(errno);
+        outcome.error = platform::systemErrorText(errno);
         return outcome;
     }
     bool ok = writeAll(fd, bytes.data(), bytes.size(), error);
@@ -153,7 +153,7 @@ WriteOutcome replaceThroughNamedFile(const QByteArray& target, QByteArrayView by
     }
     if (!ok) {
         ::unlink(temporary.constData());
-        outcome.error = systemError(error);
+        outcome.error = platform::systemErrorText(error);
         return outcome;
     }
     outcome.kind = WriteOutcome::Written;
@@ -208,13 +208,13 @@ WriteOutcome replaceFile(const QString& file, QByteArrayView bytes, const std::a
         // File systems without unnamed files (and kernels that predate them) refuse the flag itself.
         if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL)
             return replaceThroughNamedFile(target, bytes, cancel, outcome);
-        outcome.error = systemError(error);
+        outcome.error = platform::systemErrorText(error);
         return outcome;
     }
     int error = 0;
     if (!writeAll(fd, bytes.data(), bytes.size(), error)) {
         ::close(fd);
-        outcome.error = systemError(error);
+        outcome.error = platform::systemErrorText(error);
         return outcome;
     }
     if (cancel && cancel->load(std::memory_order_relaxed)) {
@@ -236,6 +236,8 @@ WriteOutcome replaceFile(const QString& file, QByteArrayView bytes, const std::a
             if (!ok && error != EEXIST)
                 break;
         }
+        if (ok && betweenLinkAndRename)
+            betweenLinkAndRename();
         if (ok && ::rename(temporary.constData(), target.constData()) != 0) {
             ok = false;
             error = errno;
@@ -244,11 +246,38 @@ WriteOutcome replaceFile(const QString& file, QByteArrayView bytes, const std::a
     }
     ::close(fd);
     if (!ok) {
-        outcome.error = systemError(error);
+        outcome.error = platform::systemErrorText(error);
         return outcome;
     }
     outcome.kind = WriteOutcome::Written;
     return outcome;
+}
+
+void removeLeftoverTemporaries(const QString& folder) {
+    // As temporaryName writes them; a pid has at most 10 digits, the counter at most 20.
+    static const QRegularExpression ours(
+        QStringLiteral("^\\.quillon-([1-9][0-9]{0,9})-(0|[1-9][0-9]{0,19})\\.tmp$"));
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList({QStringLiteral(".quillon-*.tmp")},
+                      QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::CaseSensitive);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = ours.match(name);
+        if (!match.hasMatch())
+            continue;
+        const qint64 pid = match.captured(1).toLongLong();
+        // Whatever answers a signal test runs (another user's process refuses it but runs).
+        if (pid > std::numeric_limits<pid_t>::max() || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        struct stat st {};
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(path.constData());
+    }
+}
+
+void setBetweenLinkAndRename(void (*call)()) {
+    betweenLinkAndRename = call;
 }
 
 } // namespace marketdata

@@ -42,6 +42,16 @@ struct WriteOutcome {
 WriteOutcome replaceFile(const QString& file, QByteArrayView bytes,
                          const std::atomic<bool>* cancel = nullptr);
 
+// Removes from `folder` the temporary files of replaceFile whose process is gone, as a kill between the
+// link and the rename leaves them: names exactly ".quillon-<pid>-<n>.tmp" (decimal, no leading zeros),
+// regular files, of a process that no longer runs. A running process's files (this one's included), other
+// names and other kinds of file stay.
+void removeLeftoverTemporaries(const QString& folder);
+
+// Tests only: called between the link under the temporary name and the rename over the old file, where a
+// kill leaves the temporary file. Null (the default) calls nothing.
+void setBetweenLinkAndRename(void (*call)());
+
 // Writes folder/code.txt whole by replaceFile (no flush: the file can be made again). `buffer` is scratch
 // space the caller may reuse between calls.
 WriteOutcome WriteTextQuotes(const BarSeries& Bars, const QString& code, qint16 format, const QString& folder,

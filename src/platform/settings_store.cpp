@@ -1,7 +1,12 @@
-// The settings store: QSettings under fixed names, every key in section "Settings".
+// The settings store: QSettings on one ini file, every key in section "Settings"; in memory when the file
+// is no regular file within the bound.
 #include "settings_store.h"
 
+#include "platform/text_file.h"
+
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace platform {
 
@@ -9,25 +14,58 @@ namespace {
 QString key(const QString& name) {
     return QStringLiteral("Settings/") + name;
 }
+
+// Why the file cannot hold the settings; empty when it can (a missing file is made by the first sync). The
+// rule of every file read: regular files only, within a bound.
+QString unusableReason(const QString& file) {
+    const QFileInfo info(file);
+    if (!info.exists() && !info.isSymLink())
+        return {};
+    if (!info.isFile())
+        return QStringLiteral("不是普通文件");
+    // The placement holds a few short values, as the settings files do.
+    if (info.size() > ItemReader::SettingsFileMaxBytes)
+        return QStringLiteral("文件大于 %1 MB").arg(ItemReader::SettingsFileMaxBytes >> 20);
+    return {};
+}
 } // namespace
 
-SettingsStore::SettingsStore(const QString& iniFile)
-    : settings_(iniFile.isEmpty()
-                    ? std::make_unique<QSettings>(QStringLiteral("Quillon"), QStringLiteral("Quillon"))
-                    : std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}
+QString SettingsStore::defaultFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Quillon/Quillon.conf");
+}
+
+SettingsStore::SettingsStore(const QString& iniFile) {
+    // One file named outright: QSettings by organisation and application would also read the system's and
+    // the organisation's files, each of them unchecked.
+    const QString file = iniFile.isEmpty() ? defaultFile() : iniFile;
+    const QString reason = unusableReason(file);
+    if (reason.isEmpty())
+        settings_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    else
+        notice_ =
+            QStringLiteral("无法使用设置文件：\n%1\n%2\n本次运行的设置只保存在内存中。").arg(file, reason);
+}
 
 SettingsStore::~SettingsStore() = default;
 
 QVariant SettingsStore::value(const QString& name, const QVariant& fallback) const {
+    if (!settings_)
+        return memory_.value(name, fallback);
     return settings_->value(key(name), fallback);
 }
 
 void SettingsStore::setValue(const QString& name, const QVariant& value) {
+    if (!settings_) {
+        memory_.insert(name, value);
+        return;
+    }
     settings_->setValue(key(name), value);
 }
 
 void SettingsStore::sync() {
-    settings_->sync();
+    if (settings_)
+        settings_->sync();
 }
 
 } // namespace platform

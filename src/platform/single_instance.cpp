@@ -1,10 +1,18 @@
 // The single-instance lock: a QLockFile in the runtime folder, named after the program and its folder.
 #include "single_instance.h"
 
+#include "platform/system_error.h"
+
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -15,6 +23,26 @@ QString lockFolder() {
         folder = QDir::tempPath();
     QDir().mkpath(folder);
     return folder;
+}
+
+// QLockFile keeps the errno of a failed creation or write to itself: the same creation and a write of a lock
+// file's size, tried on an unnamed file in the lock's folder (nothing is left of it), give it. 0 when the
+// try succeeds or the file system has no unnamed files.
+int lockWriteError(const QString& lockPath) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(lockPath).absolutePath());
+    const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? 0 : errno;
+    const QByteArray bytes(64, '0');
+    const ssize_t written = ::write(fd, bytes.constData(), size_t(bytes.size()));
+    const int error = written < 0 ? errno : written < bytes.size() ? ENOSPC : 0;
+    ::close(fd);
+    return error;
+}
+
+QString lockFailedMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("无法建立锁文件：\n%1\n%2\n程序照常启动，但不能发现同时运行的另一个副本。")
+        .arg(path, reason);
 }
 } // namespace
 
@@ -36,10 +64,29 @@ SingleInstance::SingleInstance(const QString& programName, const QString& progra
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::tryLock() {
+SingleInstance::Lock SingleInstance::tryLock() {
     if (lock_->isLocked())
-        return true;
-    return lock_->tryLock(0);
+        return Lock::Held;
+    failure_.clear();
+    // Anything but a regular file in the lock's place is no lock of a running copy, and QLockFile would
+    // read a FIFO there until some writer came.
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path_).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        failure_ = lockFailedMessage(path_, QStringLiteral("不是普通文件"));
+        return Lock::Failed;
+    }
+    if (lock_->tryLock(0))
+        return Lock::Held;
+    if (lock_->error() == QLockFile::LockFailedError)
+        return Lock::HeldByAnother;
+    const int error = lockWriteError(path_);
+    QString reason = QStringLiteral("原因不明");
+    if (error != 0)
+        reason = systemErrorText(error);
+    else if (lock_->error() == QLockFile::PermissionError)
+        reason = systemErrorText(EACCES);
+    failure_ = lockFailedMessage(path_, reason);
+    return Lock::Failed;
 }
 
 QString SingleInstance::lockPath() const {

@@ -10,15 +10,23 @@ namespace platform {
 
 class SingleInstance {
 public:
+    enum class Lock {
+        Held,          // this process holds the lock; a stale lock of a crashed run does not block
+        HeldByAnother, // a running copy holds it: "已经运行！"
+        Failed,        // the lock file could not be made or written: failureMessage() says which and why
+    };
+
     SingleInstance(const QString& programName, const QString& programFolder);
     ~SingleInstance();
-    // True when this process now holds the lock; a stale lock of a crashed run does not block.
-    bool tryLock();
+    Lock tryLock();
     QString lockPath() const;
+    // After Failed: the lock file and the reason, for the user.
+    QString failureMessage() const { return failure_; }
 
 private:
     std::unique_ptr<QLockFile> lock_;
     QString path_;
+    QString failure_;
 };
 
 } // namespace platform

@@ -72,6 +72,13 @@ StyleState stateOf(bool has) {
     return has ? StyleState::All : StyleState::None;
 }
 
+// One form for every name of a file (relative, through links), so that a save finds the file a load named.
+QString samePathForm(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
 } // namespace
 
 const std::vector<DiaryButton>& diaryButtons() {
@@ -242,21 +249,43 @@ QString diaryReadFailedMessage(const QString& path, const QString& error) {
     return QStringLiteral("日记读取失败：\n%1\n%2").arg(path, error);
 }
 
+QString diaryTooLargeReason() {
+    return QStringLiteral("文件大于 %1 MB").arg(DiaryMaxBytes >> 20);
+}
+
+QString diaryUnreadTargetMessage(const QString& path) {
+    return QStringLiteral("日记没有保存：\n%1\n这个文件未能读取，保存会替换其中的内容。").arg(path);
+}
+
 Diary::Diary(QTextDocument& document, QString programFolder)
     : doc_(document), programFolder_(std::move(programFolder)) {}
 
 bool Diary::load(const QString& path) {
+    const bool loaded = read(path);
+    // Whatever is there and failed to load stays unread: a save of this diary must not replace it.
+    if (loaded)
+        unreadFiles_.remove(samePathForm(path));
+    else if (QFileInfo::exists(path))
+        unreadFiles_.insert(samePathForm(path));
+    return loaded;
+}
+
+bool Diary::read(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile()) {
         platform::messages().show(diaryReadFailedMessage(path, info.exists() ? QStringLiteral("不是文件")
                                                                              : QStringLiteral("文件不存在")));
         return false;
     }
-    // Read whole: a diary cut short would be saved back without its end.
+    // Read whole or not at all: a diary cut short would be saved back without its end.
     QString error;
-    const auto bytes = platform::readWholeFile(path, -1, &error);
+    const auto bytes = platform::readWholeFile(path, DiaryMaxBytes + 1, &error);
     if (!bytes) {
         platform::messages().show(diaryReadFailedMessage(path, error));
+        return false;
+    }
+    if (bytes->size() > DiaryMaxBytes) {
+        platform::messages().show(diaryReadFailedMessage(path, diaryTooLargeReason()));
         return false;
     }
     if (!readRtf(doc_, *bytes)) {
@@ -280,6 +309,10 @@ bool Diary::SaveTxt() {
     const std::optional<QString> target = diarySaveTarget(programFolder_, caption_);
     if (!target) {
         platform::messages().show(diaryNoTargetMessage(caption_));
+        return false;
+    }
+    if (unreadFiles_.contains(samePathForm(*target))) {
+        platform::messages().show(diaryUnreadTargetMessage(*target));
         return false;
     }
     QString error;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -66,6 +67,11 @@ inline const QString DiaryChangedQuestion = QStringLiteral("日记已修改，�
 QString diaryNoTargetMessage(const QString& caption);
 QString diarySaveFailedMessage(const QString& path, const QString& error);
 QString diaryReadFailedMessage(const QString& path, const QString& error);
+// A diary larger than this is refused whole, never read in part (a part would be saved back without the
+// rest). A real diary is a few hundred kilobytes; one of 8 MB takes about a second to open.
+inline constexpr qint64 DiaryMaxBytes = qint64(8) << 20;
+QString diaryTooLargeReason();
+QString diaryUnreadTargetMessage(const QString& path);
 
 // One diary: its document and its caption, which names the file (a code or a full path). Failures are
 // reported through platform::messages().
@@ -79,21 +85,26 @@ public:
     QTextDocument& document() { return doc_; }
 
     // Replaces the text with the RTF file's; false (text kept, the failure reported) when it cannot be
-    // read or holds no RTF. A successful load leaves the diary unchanged (not modified).
+    // read, is larger than DiaryMaxBytes or holds no RTF. A successful load leaves the diary unchanged (not
+    // modified).
     bool load(const QString& path);
     // "打开" after its dialog: an empty choice does nothing; a loaded file's full path becomes the caption.
     bool openChosen(const QString& path);
-    // "保存": the whole text, written whole, to diarySaveTarget. False, and said, when there is no target or
-    // the file cannot be written; the text and the old file are kept.
+    // "保存": the whole text, written whole, to diarySaveTarget. False, and said, when there is no target,
+    // the target is a file this diary failed to load (its content would be lost), or the file cannot be
+    // written; the text and the old file are kept.
     bool SaveTxt();
     // Before closing: true when nothing changed, or the user saves (successfully) or gives the changes
     // up; false when the user cancels or the save fails.
     bool QueryUnload();
 
 private:
+    bool read(const QString& path);
+
     QTextDocument& doc_;
     QString programFolder_;
     QString caption_;
+    QSet<QString> unreadFiles_; // files failed loads left unread, which a save must not replace
 };
 
 } // namespace shell

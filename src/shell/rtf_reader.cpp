@@ -684,8 +684,7 @@ qsizetype rtfStart(const QByteArray& bytes) {
     return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf") ? i : -1;
 }
 
-void readInto(QTextDocument& doc, const QByteArray& rtf) {
-    QTextCursor cursor(&doc);
+void readInto(QTextCursor& cursor, const QByteArray& rtf) {
     RtfReader(QByteArrayView(rtf).sliced(rtfStart(rtf)), cursor).run();
 }
 
@@ -698,8 +697,18 @@ bool looksLikeRtf(const QByteArray& bytes) {
 bool readRtf(QTextDocument& doc, const QByteArray& rtf) {
     if (!looksLikeRtf(rtf))
         return false;
+    // The text is replaced in one edit, the clearing included, as QTextDocument::setPlainText does: an
+    // editor showing the document then lays out the first page at once and the rest in steps while it takes
+    // input, where an edit a paragraph laid out the whole text again each time (seconds for a megabyte).
+    // A text replaced by a file's is no step to undo, and recording its every insertion costs.
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
     doc.clear();
-    readInto(doc, rtf);
+    readInto(cursor, rtf);
+    cursor.endEditBlock();
+    doc.setUndoRedoEnabled(undo);
     return true;
 }
 
@@ -708,7 +717,8 @@ bool insertRtf(QTextCursor& cursor, const QByteArray& rtf) {
         return false;
     QTextDocument read;
     read.setDefaultFont(cursor.document()->defaultFont());
-    readInto(read, rtf);
+    QTextCursor into(&read);
+    readInto(into, rtf);
     cursor.insertFragment(QTextDocumentFragment(&read));
     return true;
 }

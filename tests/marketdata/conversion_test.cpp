@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 #include <csignal>
@@ -475,6 +476,67 @@ TEST(ConversionRunTest, AWriteCutShortLeavesNoTemporaryFile) {
     EXPECT_EXIT(convertUnderLimit(SIG_IGN), testing::ExitedWithCode(0), "");
     EXPECT_EQ(filesIn(target.path()), QStringList{"000002.txt"});
     EXPECT_EQ(readAll(target.path() + "/000002.txt"), QByteArray("old\r\n"));
+}
+
+TEST(ConversionRunTest, TemporaryFileOfARunKilledBeforeItsRenameIsRemovedByTheNextRun) {
+    // The child is forked, so that it writes into this test's folders.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    CapturedMessages messages;
+    DataFolder data;
+    QTemporaryDir target;
+    data.write("data/sznse/day/000002.DAY", quotefixture::qianlongBytes(days(20030602, 5)));
+    {
+        QFile f(target.path() + "/000002.txt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old\r\n");
+    }
+    ConversionPlan plan;
+    plan.fPath = data.path();
+    plan.DataVal = 0;
+    plan.items.push_back({"000002", "000002", "000002"});
+    // Killed once the whole output is linked under its temporary name, before the rename over the old file.
+    EXPECT_EXIT(
+        {
+            setBetweenLinkAndRename([] { std::raise(SIGKILL); });
+            run(plan, 0, target.path());
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    QStringList left = filesIn(target.path());
+    left.removeOne("000002.txt");
+    ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
+    const QRegularExpressionMatch killed =
+        QRegularExpression(QStringLiteral("^\\.quillon-([0-9]+)-[0-9]+\\.tmp$")).match(left[0]);
+    ASSERT_TRUE(killed.hasMatch()) << left[0].toStdString();
+    EXPECT_EQ(readAll(target.path() + "/000002.txt"), QByteArray("old\r\n"));
+
+    // Beside it: the files of running processes, and names and kinds of file that are not the writer's.
+    const QString gone = killed.captured(1);
+    const QString self = QString::number(::getpid());
+    const QStringList kept = {
+        ".quillon-" + self + "-7.tmp",      ".quillon-1-3.tmp",
+        ".quillon-" + gone + "-01.tmp",     ".quillon-0" + gone + "-1.tmp",
+        ".quillon-" + gone + "-1.tmp.part", "quillon-" + gone + "-1.tmp",
+        ".quillon-" + gone + "-1.TMP",      ".Quillon-" + gone + "-1.tmp",
+        ".quillon-" + gone + "-x.tmp",      ".quillon--" + gone + "-1.tmp",
+    };
+    for (const QString& name : kept) {
+        QFile f(target.path() + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    ASSERT_TRUE(QDir(target.path()).mkdir(".quillon-" + gone + "-2.tmp"));
+    ASSERT_TRUE(QFile::link(target.path() + "/000002.txt", target.path() + "/.quillon-" + gone + "-3.tmp"));
+
+    const ConversionCounts counts = run(plan, 0, target.path());
+    EXPECT_EQ(counts.written, 1);
+    EXPECT_FALSE(QFileInfo::exists(target.path() + "/" + left[0])) << "the killed run's file is removed";
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFileInfo::exists(target.path() + "/" + name)) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(target.path() + "/.quillon-" + gone + "-2.tmp").isDir());
+    EXPECT_TRUE(QFileInfo(target.path() + "/.quillon-" + gone + "-3.tmp").isSymLink());
+    BarSeries bars;
+    ASSERT_EQ(ReadQianlongQuotes(data.path(), "000002", 1, 0, 0, bars), ReadStatus::Read);
+    EXPECT_EQ(readAll(target.path() + "/000002.txt"), plainFile(bars, 0));
 }
 
 namespace {

@@ -1,9 +1,21 @@
-// The settings store keeps its keys in section "Settings" of the file it is given.
+// The settings store keeps its keys in section "Settings" of the file it is given; a file that is no regular
+// file within the bound is neither read nor written, and the store works in memory.
 #include "platform/settings_store.h"
 
+#include "platform/text_file.h"
+
+#include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using platform::SettingsStore;
 
@@ -18,6 +30,7 @@ TEST(SettingsStore, KeepsValuesInSectionSettings) {
         s.setValue("MainLeft", 1500);
         s.setValue("MainWidth", 6500);
         s.sync();
+        EXPECT_TRUE(s.notice().isEmpty());
     }
     QFile f(ini);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -29,6 +42,110 @@ TEST(SettingsStore, KeepsValuesInSectionSettings) {
     EXPECT_EQ(again.value("MainLeft").toInt(), 1500);
     EXPECT_EQ(again.value("MainWidth").toInt(), 6500);
     EXPECT_FALSE(again.value("MainTop").isValid());
+    EXPECT_TRUE(again.notice().isEmpty());
+}
+
+// The user's store is the file QSettings has always kept for the organisation and the application, so that a
+// placement saved before is found.
+TEST(SettingsStore, DefaultFileIsTheOneQSettingsKeeps) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    EXPECT_EQ(SettingsStore::defaultFile(), QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                                      QStringLiteral("Quillon"), QStringLiteral("Quillon"))
+                                                .fileName());
+    EXPECT_TRUE(SettingsStore::defaultFile().startsWith(config.path()));
+}
+
+// A settings file whose bytes are "[Settings]" with MainLeft=1500, padded with comment lines to `size`.
+QByteArray paddedSettings(qint64 size) {
+    QByteArray bytes = "[Settings]\nMainLeft=1500\n";
+    const QByteArray comment = ';' + QByteArray(62, 'x') + '\n';
+    while (bytes.size() + comment.size() <= size)
+        bytes += comment;
+    bytes += QByteArray(size - bytes.size(), '\n');
+    return bytes;
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Makes the store; a store that opens a FIFO waits in the open for a writer, which is then given to it so
+// that the test ends. Null when the store did not come within the time.
+std::unique_ptr<SettingsStore> makeStore(const QString& path) {
+    auto made = std::async(std::launch::async, [path] { return std::make_unique<SettingsStore>(path); });
+    if (made.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+        return made.get();
+    while (made.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    made.get();
+    return nullptr;
+}
+
+TEST(SettingsStore, AFileThatIsNoRegularFileWithinTheBoundIsLeftAloneForAStoreInMemory) {
+    const qint64 bound = platform::ItemReader::SettingsFileMaxBytes;
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+         "不是普通文件"},
+        {"a folder", [](const QString& p) { return QDir().mkdir(p); }, "不是普通文件"},
+        {"a dangling link", [](const QString& p) { return QFile::link(p + QStringLiteral(".gone"), p); },
+         "不是普通文件"},
+        {"a file one byte over the bound",
+         [](const QString& p) {
+             return writeBytes(p, paddedSettings(platform::ItemReader::SettingsFileMaxBytes + 1));
+         },
+         "文件大于"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("Quillon.conf"));
+        ASSERT_TRUE(c.make(path));
+        QFileInfo before(path);
+        const QByteArray bytesBefore = before.isFile() ? paddedSettings(bound + 1) : QByteArray();
+
+        const std::unique_ptr<SettingsStore> store = makeStore(path);
+        if (!store) {
+            ADD_FAILURE() << "the store waited on the file";
+            continue;
+        }
+        EXPECT_TRUE(store->notice().contains(path)) << store->notice().toStdString();
+        EXPECT_TRUE(store->notice().contains(QString::fromUtf8(c.reason))) << store->notice().toStdString();
+        EXPECT_FALSE(store->value("MainLeft").isValid()) << "nothing of the file is read";
+        // The run keeps its values in memory ...
+        store->setValue("MainLeft", 700);
+        EXPECT_EQ(store->value("MainLeft").toInt(), 700);
+        EXPECT_EQ(store->value("MainTop", 3).toInt(), 3);
+        store->sync();
+        // ... and the file stays as it was.
+        const QFileInfo after(path);
+        EXPECT_EQ(after.isFile(), before.isFile());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        if (after.isFile()) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll() == bytesBefore);
+        }
+    }
+}
+
+TEST(SettingsStore, AFileAtTheBoundIsRead) {
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("Quillon.conf"));
+    ASSERT_TRUE(writeBytes(path, paddedSettings(platform::ItemReader::SettingsFileMaxBytes)));
+    const SettingsStore store(path);
+    EXPECT_TRUE(store.notice().isEmpty());
+    EXPECT_EQ(store.value("MainLeft").toInt(), 1500);
 }
 
 } // namespace

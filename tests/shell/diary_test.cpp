@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
@@ -15,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -261,6 +263,113 @@ TEST_F(DiaryFiles, AFileThatCannotBeReadIsSaidAndTheTextKept) {
         EXPECT_FALSE(diary->openChosen(path));
         EXPECT_EQ(diary->caption(), QStringLiteral("600000"));
     }
+}
+
+// RTF of exactly `size` bytes: a paragraph "start", a skipped group padded to the size, and "END".
+QByteArray rtfOfSize(qint64 size) {
+    const QByteArray head = "{\\rtf1 start\\par {\\*\\generator ";
+    const QByteArray tail = "}END}";
+    return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+}
+
+TEST_F(DiaryFiles, ADiaryOverTheBoundIsRefusedWholeAndOneAtItIsReadToItsEnd) {
+    const QString path = dir.filePath("txt/600000.rtf");
+    writeFile(path, rtfOfSize(shell::DiaryMaxBytes));
+    ASSERT_TRUE(diary->load(path));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("start\nEND"));
+    EXPECT_TRUE(sink.texts.isEmpty());
+
+    writeFile(path, rtfOfSize(shell::DiaryMaxBytes + 1));
+    doc.setPlainText(QStringLiteral("kept"));
+    EXPECT_FALSE(diary->load(path));
+    EXPECT_EQ(sink.texts, QStringList{shell::diaryReadFailedMessage(path, shell::diaryTooLargeReason())});
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("kept"));
+}
+
+// The diary's own file that failed to load is there still: saving the (empty or other) text over it would
+// lose what it holds.
+TEST_F(DiaryFiles, AFileThatFailedToLoadIsNotSavedOver) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"no RTF", "just some words\r\n"},
+        {"over the bound", rtfOfSize(shell::DiaryMaxBytes + 1)},
+    };
+    const QString path = dir.filePath("txt/600000.rtf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTextDocument text;
+        shell::Diary d(text, dir.path());
+        d.setCaption(QStringLiteral("600000"));
+        writeFile(path, c.bytes);
+        ASSERT_FALSE(d.load(path));
+        text.setPlainText(QStringLiteral("new notes"));
+        sink.texts.clear();
+        EXPECT_FALSE(d.SaveTxt());
+        EXPECT_EQ(sink.texts, QStringList{shell::diaryUnreadTargetMessage(path)});
+        EXPECT_TRUE(fileBytes(path) == c.bytes);
+        EXPECT_TRUE(text.isModified());
+        // Another file that fails to load leaves the guard of the first.
+        EXPECT_FALSE(d.load(dir.filePath("txt")));
+        EXPECT_FALSE(d.SaveTxt());
+        EXPECT_TRUE(fileBytes(path) == c.bytes);
+    }
+    // Once the file loads, it is the diary's again.
+    writeFile(path, "{\\rtf1 old}");
+    ASSERT_TRUE(diary->load(path));
+    diary->setCaption(QStringLiteral("600000"));
+    QTextCursor(&doc).insertText(QStringLiteral("new "));
+    EXPECT_TRUE(diary->SaveTxt());
+}
+
+// What a document tells its layout: each change as (from, removed, added).
+class ChangeLog : public QAbstractTextDocumentLayout {
+public:
+    using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+    struct Change {
+        int from, removed, added;
+    };
+    std::vector<Change> changes;
+
+    void draw(QPainter*, const PaintContext&) override {}
+    int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock&) const override { return {}; }
+
+protected:
+    void documentChanged(int from, int removed, int added) override {
+        changes.push_back({from, removed, added});
+    }
+};
+
+// An editor lays its document out at every change it is told of: a load is told as one change of the whole
+// document, which an editor lays out as a new document (the first page at once, the rest in steps), and is
+// no step the user could undo piece by piece.
+TEST_F(DiaryFiles, ALoadIsOneChangeOfTheWholeDocument) {
+    QByteArray rtf = "{\\rtf1 ";
+    for (int i = 0; i < 200; ++i)
+        rtf += "{\\b day " + QByteArray::number(i) + "} plain\\qc\\par\\ql ";
+    rtf += "}";
+    const QString path = dir.filePath("txt/600000.rtf");
+    writeFile(path, rtf);
+    doc.setPlainText(QStringLiteral("before"));
+    auto* log = new ChangeLog(&doc);
+    doc.setDocumentLayout(log);
+    log->changes.clear(); // the document as the layout found it
+    ASSERT_TRUE(diary->load(path));
+    EXPECT_EQ(doc.blockCount(), 200);
+    ASSERT_FALSE(log->changes.empty());
+    EXPECT_LE(log->changes.size(), 2u) << "the text went in piece by piece"; // the old text out, the new in
+    const ChangeLog::Change last = log->changes.back();
+    EXPECT_EQ(last.from, 0);
+    EXPECT_EQ(last.removed, 0);
+    EXPECT_EQ(last.added, doc.characterCount()) << "the whole document is new";
+    EXPECT_FALSE(doc.isUndoAvailable());
+    EXPECT_TRUE(doc.isUndoRedoEnabled()) << "typing after the load can be undone";
 }
 
 TEST_F(DiaryFiles, OpeningAFileMakesItsFullPathTheCaptionAndSavesBackThere) {

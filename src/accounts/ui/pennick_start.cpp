@@ -78,9 +78,15 @@ frmLogin* PennickStart::loginWindow() const {
 }
 
 bool PennickStart::start() {
-    if (!instance_.tryLock()) {
+    switch (instance_.tryLock()) {
+    case platform::SingleInstance::Lock::HeldByAnother:
         message(AlreadyRunningMessage);
         return false;
+    case platform::SingleInstance::Lock::Failed:
+        message(instance_.failureMessage());
+        break;
+    case platform::SingleInstance::Lock::Held:
+        break;
     }
     if (noAccountDatabase(programFolder_)) {
         if (platform::messages().show(NoDatabaseQuestion, MessageTitle, platform::MessageButtons::YesNo) !=

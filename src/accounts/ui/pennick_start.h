@@ -42,7 +42,8 @@ public:
     ~PennickStart();
 
     // The start up to the login window shown. False when the program is to end: another copy runs
-    // ("已经运行！"), no database and none made, or the database cannot be opened (its message shown).
+    // ("已经运行！"), no database and none made, or the database cannot be opened (its message shown). A lock
+    // file that cannot be made is told, and the start goes on.
     bool start();
 
     frmLogin* loginWindow() const;

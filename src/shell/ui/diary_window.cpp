@@ -98,9 +98,25 @@ void frmtext::setCaption(const QString& caption) {
 }
 
 bool frmtext::load(const QString& path) {
+    const DocumentAside aside(*rtfText_);
     const bool loaded = diary_.load(path);
     rtfText_SelChange();
     return loaded;
+}
+
+// The box lays its document out at every change and carries its caret along: fed in place, a load would
+// leave the caret at the end, and showing it there, or moving it back, lays out the whole text at once.
+// Put aside, the document takes the text as it would outside any window, and given back it is laid out as a
+// new document is: the first page at once, the rest in steps while the box takes input, the caret at the
+// start as the Windows box puts it after a load.
+frmtext::DocumentAside::DocumentAside(QTextEdit& box) : box_(box), doc_(*box.document()) {
+    // A document its control owns would be deleted when another is set: the box owns it instead.
+    doc_.setParent(&box_);
+    box_.setDocument(&aside_);
+}
+
+frmtext::DocumentAside::~DocumentAside() {
+    box_.setDocument(&doc_);
 }
 
 void frmtext::resizeEvent(QResizeEvent* event) {
@@ -201,6 +217,7 @@ void frmtext::OpenTxt() {
 }
 
 bool frmtext::openChosen(const QString& path) {
+    const DocumentAside aside(*rtfText_);
     if (!diary_.openChosen(path))
         return false;
     setWindowTitle(diary_.caption());

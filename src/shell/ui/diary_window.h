@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSize>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
 #include <functional>
@@ -74,6 +75,18 @@ protected:
 
 private:
     bool unloadAgreed_ = false;
+    // Holds the box's document away from it while a load replaces its text.
+    class DocumentAside {
+    public:
+        explicit DocumentAside(QTextEdit& box);
+        ~DocumentAside();
+
+    private:
+        QTextEdit& box_;
+        QTextDocument& doc_;
+        QTextDocument aside_;
+    };
+
     void Form_Resize();
     void rtfText_SelChange();
     void toggle(DiaryStyle style);

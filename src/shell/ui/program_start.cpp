@@ -24,10 +24,18 @@ QuillonProgram::~QuillonProgram() = default;
 
 bool QuillonProgram::start() {
     instance_ = std::make_unique<platform::SingleInstance>(ProductName, shared_.programFolder);
-    if (!instance_->tryLock()) {
+    switch (instance_->tryLock()) {
+    case platform::SingleInstance::Lock::HeldByAnother:
         platform::messages().show(QStringLiteral("已经运行！"));
         return false;
+    case platform::SingleInstance::Lock::Failed:
+        platform::messages().show(instance_->failureMessage());
+        break;
+    case platform::SingleInstance::Lock::Held:
+        break;
     }
+    if (!store_.notice().isEmpty())
+        platform::messages().show(store_.notice());
     splash_ = std::make_unique<aboutform>([this] { showMainWindow(); }, splashTickMs_);
     splash_->show();
     return true;

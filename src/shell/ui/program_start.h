@@ -29,7 +29,8 @@ public:
     ~QuillonProgram() override;
 
     // Shows the splash, or, when another copy of the program runs on the same program folder, the message
-    // "已经运行！" and returns false: nothing has been read or written then.
+    // "已经运行！" and returns false: nothing has been read or written then. A lock file that cannot be made,
+    // and a settings store kept in memory, are told before the splash.
     bool start();
 
     aboutform* splash() const { return splash_.get(); }

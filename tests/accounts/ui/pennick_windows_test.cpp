@@ -35,7 +35,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 
 using namespace accounts;
 using namespace accounts_test;
@@ -372,6 +374,25 @@ TEST_F(Windows, SecondCopySaysAlreadyRunning) {
     EXPECT_EQ(second.loginWindow(), nullptr);
     EXPECT_EQ(messages.sink.texts, QStringList{QStringLiteral("已经运行！")});
     EXPECT_EQ(messages.sink.titles, QStringList{QStringLiteral("Pennick")});
+}
+
+TEST_F(Windows, ALockFileThatCannotBeWrittenIsToldAndTheStartGoesOn) {
+    // A file-size limit of 0 for the start alone: the lock file is made, its first byte refused.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const rlimit none{0, old.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &none);
+    PennickStart start(folder.path());
+    const bool started = start.start();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(started);
+    EXPECT_NE(start.loginWindow(), nullptr);
+    ASSERT_EQ(messages.sink.texts.size(), 1);
+    EXPECT_NE(messages.sink.texts[0], QStringLiteral("已经运行！"));
+    EXPECT_TRUE(messages.sink.texts[0].contains(QStringLiteral(".lock"))) << "names the lock file";
+    EXPECT_TRUE(messages.sink.texts[0].contains(QStringLiteral("超出文件大小限制"))) << "and the reason";
 }
 
 TEST_F(Windows, LoginOpensTheMainWindowForTheUpperCasedName) {

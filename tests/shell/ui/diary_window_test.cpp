@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -156,6 +157,38 @@ TEST_F(DiaryWindow, AFileOpenedElsewhereSavesBackThere) {
     ASSERT_TRUE(shell::readRtf(back, fileBytes(path)));
     EXPECT_EQ(back.toPlainText(), QStringLiteral("plan B"));
     EXPECT_FALSE(QFile::exists(diaryPath("600000")));
+}
+
+// A long diary opens at its start, as the Windows box shows a loaded file, both from the chart window's code
+// and by 打开; the text is the box's own afterwards (typed into, saved, asked about).
+TEST_F(DiaryWindow, ALongDiaryOpensAtItsStart) {
+    QByteArray rtf = "{\\rtf1 ";
+    for (int i = 0; i < 3000; ++i)
+        rtf += "entry " + QByteArray::number(i) + "\\par ";
+    rtf += "last}";
+    writeFile(diaryPath("600000"), rtf);
+    writeFile(dir.filePath("other.rtf"), rtf);
+    frmtext* d = open(QStringLiteral("600000"), diaryPath("600000"));
+    const auto atStart = [](frmtext* w) {
+        EXPECT_EQ(w->rtfText()->document(), &w->diary().document());
+        EXPECT_EQ(w->rtfText()->document()->blockCount(), 3001);
+        EXPECT_EQ(w->rtfText()->textCursor().position(), 0);
+        EXPECT_FALSE(w->rtfText()->textCursor().hasSelection());
+        EXPECT_EQ(w->rtfText()->verticalScrollBar()->value(), 0);
+    };
+    atStart(d);
+    ASSERT_TRUE(d->openChosen(dir.filePath("other.rtf")));
+    atStart(d);
+    EXPECT_TRUE(sink.texts.isEmpty());
+
+    type(d, QStringLiteral("new "));
+    EXPECT_TRUE(d->rtfText()->toPlainText().startsWith(QStringLiteral("new entry 0\n")));
+    EXPECT_TRUE(d->diary().document().isModified());
+    click(d, "保存");
+    QTextDocument back;
+    ASSERT_TRUE(shell::readRtf(back, fileBytes(dir.filePath("other.rtf"))));
+    EXPECT_EQ(back.toPlainText(), d->rtfText()->toPlainText());
+    EXPECT_TRUE(back.toPlainText().endsWith(QStringLiteral("\nlast")));
 }
 
 TEST_F(DiaryWindow, CopyAndPasteKeepBoldAndGiveOtherProgramsPlainText) {

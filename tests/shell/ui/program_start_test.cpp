@@ -1,7 +1,9 @@
-// Program start: the splash's 38 ticks, the main window it hands over to, and a second copy refused in a
-// process of its own while the first keeps running.
+// Program start: the splash's 38 ticks, the main window it hands over to, a second copy refused in a
+// process of its own while the first keeps running, and a lock file or a settings file that cannot be used
+// told while the start goes on.
 #include "shell/ui/program_start.h"
 
+#include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "platform/single_instance.h"
 #include "shell/program_files.h"
@@ -11,13 +13,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace shell;
 
@@ -71,7 +76,7 @@ TEST(ProgramStart, SplashThenTheMainWindowWithTheFirstChart) {
 TEST(ProgramStart, SecondCopyShowsTheMessageAndEndsWhileTheFirstKeepsItsLock) {
     QTemporaryDir dir;
     auto first = std::make_unique<platform::SingleInstance>(ProductName, dir.path());
-    ASSERT_TRUE(first->tryLock());
+    ASSERT_EQ(first->tryLock(), platform::SingleInstance::Lock::Held);
     const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/quillon_start_probe");
 
     QProcess second;
@@ -89,6 +94,48 @@ TEST(ProgramStart, SecondCopyShowsTheMessageAndEndsWhileTheFirstKeepsItsLock) {
     ASSERT_TRUE(next.waitForFinished(30000));
     EXPECT_EQ(next.exitCode(), 0);
     EXPECT_TRUE(next.readAllStandardOutput().trimmed().isEmpty());
+}
+
+TEST(ProgramStart, ALockFileThatCannotBeWrittenIsToldAndTheStartGoesOn) {
+    QTemporaryDir dir;
+    QProcess limited;
+    // The child alone under a file-size limit of 0, the signal of a write past it ignored as main() does.
+    limited.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    });
+    limited.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillon_start_probe"),
+                  {dir.path()});
+    ASSERT_TRUE(limited.waitForFinished(30000));
+    EXPECT_EQ(limited.exitCode(), 0) << "the start goes on";
+    const QString said = QString::fromUtf8(limited.readAllStandardOutput());
+    const QString lockPath = platform::SingleInstance(ProductName, dir.path()).lockPath();
+    EXPECT_FALSE(said.contains(QStringLiteral("已经运行！"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(lockPath)) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("超出文件大小限制"))) << said.toStdString();
+}
+
+// A folder in place of the settings file (as a FIFO or a huge file would be): said once before the splash,
+// then the program runs on with its settings in memory and leaves the folder as it is.
+TEST(ProgramStart, ASettingsFileThatCannotBeUsedIsToldOnceAndTheStartGoesOn) {
+    QTemporaryDir dir;
+    const QString settingsFile = dir.filePath(QStringLiteral("s.ini"));
+    ASSERT_TRUE(QDir().mkdir(settingsFile));
+    platform::RecordingMessageSink sink;
+    platform::setMessageSink(&sink);
+    platform::SettingsStore store(settingsFile);
+    QuillonProgram program(dir.path(), store, 1);
+    QSignalSpy shown(&program, &QuillonProgram::mainWindowShown);
+    ASSERT_TRUE(program.start());
+    EXPECT_EQ(sink.texts, QStringList{store.notice()});
+    EXPECT_TRUE(store.notice().contains(settingsFile));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == 1; }, 5000));
+    EXPECT_TRUE(program.mainWindow()->isVisible());
+    program.mainWindow()->close(); // stores the placement
+    EXPECT_EQ(sink.texts.size(), 1) << "said once";
+    EXPECT_TRUE(QFileInfo(settingsFile).isDir());
+    platform::setMessageSink(nullptr);
 }
 
 TEST(ProgramStart, NoWebEngineIsMappedUntilTheWebWindowOpens) {

@@ -1,0 +1,39 @@
+// errno values as text: the causes a user can mend in Chinese, the rest in the system's words.
+#include "platform/system_error.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+
+QString systemErrorText(int error) {
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("磁盘空间已满");
+    case EDQUOT:
+        return QStringLiteral("超出磁盘配额");
+    case EFBIG:
+        return QStringLiteral("超出文件大小限制");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("没有写入权限");
+    case EROFS:
+        return QStringLiteral("文件系统只读");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("文件或文件夹不存在");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("打开的文件过多");
+    case EIO:
+        return QStringLiteral("读写错误");
+    default:
+        break;
+    }
+    char buf[256] = {};
+    // The GNU strerror_r returns its text (perhaps a static one) instead of always filling the buffer.
+    const char* text = strerror_r(error, buf, sizeof buf);
+    return QString::fromLocal8Bit(text);
+}
+
+} // namespace platform
