@@ -4,6 +4,7 @@
 
 #include "accounts/db_password.h"
 #include "platform/blanks.h"
+#include "platform/system_error.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,8 +123,7 @@ Status createAccountDatabase(const QString& programFolder, const QString& firstN
         removeWithJournal(temporary);
         if (err == EEXIST)
             return fail(QStringLiteral("账户数据库已经存在：%1").arg(target));
-        return fail(
-            QStringLiteral("不能建立 %1：%2").arg(target, QString::fromLocal8Bit(std::strerror(err))));
+        return fail(QStringLiteral("不能建立 %1：%2").arg(target, platform::systemErrorText(err)));
     }
     syncFolder(programFolder);
     return {};

@@ -125,7 +125,7 @@ TEST(ProgramStart, ASettingsFileThatCannotBeUsedIsToldOnceAndTheStartGoesOn) {
     platform::RecordingMessageSink sink;
     platform::setMessageSink(&sink);
     platform::SettingsStore store(settingsFile);
-    QuillonProgram program(dir.path(), store, 1);
+    QuillonProgram program(dir.path(), store, noBrowserView, 1);
     QSignalSpy shown(&program, &QuillonProgram::mainWindowShown);
     ASSERT_TRUE(program.start());
     EXPECT_EQ(sink.texts, QStringList{store.notice()});
