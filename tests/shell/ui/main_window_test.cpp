@@ -472,7 +472,7 @@ TEST_F(MainWindowTest, AChartTakesTheKeysInItsPricePaneWhenActivatedRestoredOrMa
     EXPECT_EQ(w.mdiArea()->activeSubWindow(), sub);
     EXPECT_EQ(QApplication::focusWidget(), chartWindow->Text2) << "a click on the rate box";
 
-    // As the issue had it: maximised and restored with the rate box shown, then a code typed.
+    // A chart maximised and restored with the rate box shown, then a code typed.
     sub->showMaximized();
     sub->showNormal();
     QCoreApplication::processEvents();
