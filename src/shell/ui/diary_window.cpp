@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QToolBar>
 
 namespace shell {
@@ -108,15 +109,25 @@ bool frmtext::load(const QString& path) {
 // leave the caret at the end, and showing it there, or moving it back, lays out the whole text at once.
 // Put aside, the document takes the text as it would outside any window, and given back it is laid out as a
 // new document is: the first page at once, the rest in steps while the box takes input, the caret at the
-// start as the Windows box puts it after a load.
-frmtext::DocumentAside::DocumentAside(QTextEdit& box) : box_(box), doc_(*box.document()) {
+// start as the Windows box puts it after a load. Meanwhile the box paints nothing (a message box saying why
+// a file did not open leaves the diary on screen as it was), and a load that changed nothing gives the caret
+// and the view back where they were.
+frmtext::DocumentAside::DocumentAside(QTextEdit& box)
+    : box_(box), doc_(*box.document()), revision_(doc_.revision()), cursor_(box.textCursor()),
+      scrolled_(box.verticalScrollBar()->value()) {
     // A document its control owns would be deleted when another is set: the box owns it instead.
     doc_.setParent(&box_);
+    box_.setUpdatesEnabled(false);
     box_.setDocument(&aside_);
 }
 
 frmtext::DocumentAside::~DocumentAside() {
     box_.setDocument(&doc_);
+    if (doc_.revision() == revision_) {
+        box_.setTextCursor(cursor_);
+        box_.verticalScrollBar()->setValue(scrolled_);
+    }
+    box_.setUpdatesEnabled(true);
 }
 
 void frmtext::resizeEvent(QResizeEvent* event) {

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSize>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
@@ -84,6 +85,9 @@ private:
     private:
         QTextEdit& box_;
         QTextDocument& doc_;
+        const int revision_;
+        const QTextCursor cursor_;
+        const int scrolled_;
         QTextDocument aside_;
     };
 

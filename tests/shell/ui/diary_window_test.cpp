@@ -191,6 +191,59 @@ TEST_F(DiaryWindow, ALongDiaryOpensAtItsStart) {
     EXPECT_TRUE(back.toPlainText().endsWith(QStringLiteral("\nlast")));
 }
 
+// A message box runs its own event loop over the window: while it says why a file did not open, the box
+// shows the diary as it was and paints nothing of an emptied one, and afterwards the caret, the view and the
+// changes are where the user left them.
+TEST_F(DiaryWindow, AFileThatDoesNotOpenLeavesTheDiaryAsItWasShown) {
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    };
+    struct ModalSink : platform::RecordingMessageSink {
+        frmtext* window = nullptr;
+        int paintsWhileShown = 0;
+        platform::MessageAnswer show(const QString& text, const QString& title,
+                                     platform::MessageButtons buttons) override {
+            PaintCount count;
+            window->rtfText()->viewport()->installEventFilter(&count);
+            window->rtfText()->viewport()->repaint(); // as an exposure under the box would
+            QCoreApplication::processEvents();
+            paintsWhileShown += count.paints;
+            return RecordingMessageSink::show(text, title, buttons);
+        }
+    } modal;
+
+    QByteArray rtf = "{\\rtf1 ";
+    for (int i = 0; i < 400; ++i)
+        rtf += "entry " + QByteArray::number(i) + "\\par ";
+    rtf += "last}";
+    writeFile(diaryPath("600000"), rtf);
+    writeFile(dir.filePath("plain.rtf"), "plain words, no rich text");
+    frmtext* d = open(QStringLiteral("600000"), diaryPath("600000"));
+    type(d, QStringLiteral("new "));
+    QTextCursor c = d->rtfText()->textCursor();
+    c.setPosition(2000);
+    d->rtfText()->setTextCursor(c);
+    const int scrolled = d->rtfText()->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    const QString before = d->rtfText()->toPlainText();
+
+    modal.window = d;
+    platform::setMessageSink(&modal);
+    EXPECT_FALSE(d->openChosen(dir.filePath("plain.rtf")));
+    ASSERT_EQ(modal.texts.size(), 1);
+    EXPECT_EQ(modal.paintsWhileShown, 0) << "the box painted while its document was put aside";
+    EXPECT_EQ(d->rtfText()->document(), &d->diary().document());
+    EXPECT_EQ(d->rtfText()->toPlainText(), before);
+    EXPECT_EQ(d->rtfText()->textCursor().position(), 2000);
+    EXPECT_EQ(d->rtfText()->verticalScrollBar()->value(), scrolled);
+    EXPECT_TRUE(d->diary().document().isModified());
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("600000"));
+}
+
 TEST_F(DiaryWindow, CopyAndPasteKeepBoldAndGiveOtherProgramsPlainText) {
     frmtext* d = open(QStringLiteral("600000"));
     writeFile(dir.filePath("in.rtf"), "{\\rtf1 buy {\\b now} here}");
