@@ -28,6 +28,7 @@
 #include <memory>
 #include <set>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -343,8 +344,19 @@ TEST_F(MainFixture, EveryToggleHasItsOwnWindowFromTheStart) {
         windows.insert(window);
     }
     EXPECT_EQ(windows.size(), shell::toggleBindings().size());
-    EXPECT_EQ(commands->toggle(ToggledWindow::Tool).window(), &main->drawToolWindows().paletteWindow());
-    EXPECT_EQ(commands->toggle(ToggledWindow::ganpic).window(), &main->gannWindows().ganpicWindow());
+    // Each toggle with the window of its own name: two swapped would still be seven windows.
+    shell::DrawToolWindows& draw = main->drawToolWindows();
+    shell::GannWindows& gann = main->gannWindows();
+    const std::pair<ToggledWindow, const shell::ToolWindow*> own[] = {
+        {ToggledWindow::Tool, &draw.paletteWindow()},
+        {ToggledWindow::GannSet, &draw.gannSetWindow()},
+        {ToggledWindow::ganpic, &gann.ganpicWindow()},
+        {ToggledWindow::Calculator, &gann.calculatorWindow()},
+        {ToggledWindow::TimeCircle, &gann.timeCircleWindow()},
+        {ToggledWindow::PriceCircle, &gann.priceCircleWindow()},
+        {ToggledWindow::Day2Day, &gann.day2dayWindow()}};
+    for (const auto& [which, window] : own)
+        EXPECT_EQ(commands->toggle(which).window(), window) << int(which);
 }
 
 TEST_F(MainFixture, UnpluggedToggleLeavesNoMark) {
