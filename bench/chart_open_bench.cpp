@@ -3,6 +3,7 @@
 #include "bench_chart_window.h"
 #include "chart/chart_state.h"
 #include "chart/ui/chart_window.h"
+#include "gui_app.h"
 #include "marketdata/data_source.h"
 #include "marketdata/stock_list.h"
 #include "platform/settings_store.h"
@@ -92,22 +93,13 @@ void BM_OpenChart5000Bars(benchmark::State& st) {
 }
 BENCHMARK(BM_OpenChart5000Bars)->Unit(benchmark::kMillisecond);
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "chart_open_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // The start measured opens no web window.
 std::unique_ptr<shell::BrowserView> noBrowserView() {
     return {};
 }
 
 void BM_StartupToFirstChart(benchmark::State& st) {
-    application();
+    ensureWidgetApp();
     Fixture f;
     platform::SettingsStore store(f.dir.filePath(QStringLiteral("settings.ini")));
     for (auto _ : st) {

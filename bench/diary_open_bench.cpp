@@ -4,16 +4,16 @@
 // the editor has laid out the whole text (which it otherwise finishes in steps while the window takes input).
 // Floors: the same bytes read whole (the read alone), and the same characters given to a shown editor as
 // plain text in one call and painted (Qt's own layout of the text, without formats).
+#include "diary_text.h"
+#include "gui_app.h"
 #include "platform/text_file.h"
 #include "shell/rtf.h"
 #include "shell/ui/diary_window.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
@@ -23,48 +23,26 @@ namespace {
 
 constexpr qint64 DiaryBytes = 1 << 20;
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "diary_open_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // Paragraphs of a trade diary until the RTF reaches DiaryBytes.
 QByteArray diaryRtf() {
     QTextDocument doc;
-    doc.setDefaultFont(QFont(QStringLiteral("宋体"), 9));
-    QTextCursor c(&doc);
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    QTextCharFormat red;
-    red.setForeground(QColor(255, 0, 0));
     QByteArray rtf;
-    int i = 0;
-    while (rtf.size() < DiaryBytes) {
-        // The RTF grows by about 120 bytes a paragraph: written out once every hundred.
-        for (int k = 0; k < 100; ++k, ++i) {
-            if (i > 0)
-                c.insertBlock();
-            c.insertText(QStringLiteral("2003-6-%1 ").arg(i % 30 + 1), bold);
-            c.insertText(QStringLiteral("买入 600000 浦发银行 1000 股，价格 10.5 元。"), QTextCharFormat());
-            c.insertText(QStringLiteral("止损 9.8\t目标 12.6"), red);
-        }
+    // The RTF grows by about 120 bytes a paragraph: written out once every hundred.
+    for (int first = 0; rtf.size() < DiaryBytes; first += 100) {
+        appendDiaryParagraphs(doc, first, 100);
         rtf = shell::writeRtf(doc);
     }
     return rtf;
 }
 
 struct Fixture {
-    QApplication& app = application(); // before the first widget
     QTemporaryDir dir;
     QString path;
     QByteArray rtf;
     QString plainText;
 
     Fixture() {
+        ensureWidgetApp(); // before the first widget
         rtf = diaryRtf();
         path = dir.filePath(QStringLiteral("600000.rtf"));
         QFile f(path);
