@@ -257,8 +257,8 @@ QString diaryUnreadTargetMessage(const QString& path) {
     return QStringLiteral("日记没有保存：\n%1\n这个文件未能读取，保存会替换其中的内容。").arg(path);
 }
 
-Diary::Diary(QTextDocument& document, QString programFolder)
-    : doc_(document), programFolder_(std::move(programFolder)) {}
+Diary::Diary(QTextDocument& document, QString programFolder, DiaryDisplay& display)
+    : doc_(document), display_(display), programFolder_(std::move(programFolder)) {}
 
 bool Diary::load(const QString& path) {
     const bool loaded = read(path);
@@ -288,10 +288,11 @@ bool Diary::read(const QString& path) {
         platform::messages().show(diaryReadFailedMessage(path, diaryTooLargeReason()));
         return false;
     }
-    if (!readRtf(doc_, *bytes)) {
+    if (!looksLikeRtf(*bytes)) {
         platform::messages().show(diaryReadFailedMessage(path, QStringLiteral("不是 RTF 格式的文件")));
         return false;
     }
+    display_.replacing([this, &bytes] { readRtf(doc_, *bytes); });
     doc_.setModified(false);
     return true;
 }

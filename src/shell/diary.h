@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -73,11 +74,22 @@ inline constexpr qint64 DiaryMaxBytes = qint64(8) << 20;
 QString diaryTooLargeReason();
 QString diaryUnreadTargetMessage(const QString& path);
 
+// What shows a diary's document. A load that has read a file whole and found RTF in it replaces the text
+// inside replacing(), which calls `replaceText` once: a window lays the new text out once, rather than at
+// every step, and nothing else of a load (a message saying why a file did not open) happens in there.
+class DiaryDisplay {
+public:
+    virtual void replacing(const std::function<void()>& replaceText) = 0;
+
+protected:
+    ~DiaryDisplay() = default;
+};
+
 // One diary: its document and its caption, which names the file (a code or a full path). Failures are
 // reported through platform::messages().
 class Diary {
 public:
-    Diary(QTextDocument& document, QString programFolder);
+    Diary(QTextDocument& document, QString programFolder, DiaryDisplay& display);
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption) { caption_ = caption; }
@@ -102,6 +114,7 @@ private:
     bool read(const QString& path);
 
     QTextDocument& doc_;
+    DiaryDisplay& display_;
     QString programFolder_;
     QString caption_;
     QSet<QString> unreadFiles_; // files failed loads left unread, which a save must not replace

@@ -180,17 +180,27 @@ TEST(DiarySaveTarget, CodesAndRtfPaths) {
     }
 }
 
+// A diary shown nowhere: its text is replaced in place.
+struct NoDisplay : shell::DiaryDisplay {
+    int replacements = 0;
+    void replacing(const std::function<void()>& replaceText) override {
+        ++replacements;
+        replaceText();
+    }
+};
+
 struct DiaryFiles : ::testing::Test {
     QTemporaryDir dir;
     platform::RecordingMessageSink sink;
     QTextDocument doc;
+    NoDisplay display;
     std::unique_ptr<shell::Diary> diary;
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QDir(dir.path()).mkpath("txt"));
         platform::setMessageSink(&sink);
-        diary = std::make_unique<shell::Diary>(doc, dir.path());
+        diary = std::make_unique<shell::Diary>(doc, dir.path(), display);
     }
     void TearDown() override { platform::setMessageSink(nullptr); }
     QByteArray fileBytes(const QString& path) {
@@ -214,7 +224,7 @@ TEST_F(DiaryFiles, SavesACodesDiaryAndReadsItBack) {
 
     QTextDocument back;
     back.setDefaultFont(BaseFont);
-    shell::Diary reader(back, dir.path());
+    shell::Diary reader(back, dir.path(), display);
     ASSERT_TRUE(reader.load(dir.filePath("txt/0007.rtf")));
     EXPECT_EQ(dump(back), dump(doc));
     EXPECT_FALSE(back.isModified());
@@ -263,6 +273,12 @@ TEST_F(DiaryFiles, AFileThatCannotBeReadIsSaidAndTheTextKept) {
         EXPECT_FALSE(diary->openChosen(path));
         EXPECT_EQ(diary->caption(), QStringLiteral("600000"));
     }
+    // The display was never told of a replacement: what it shows stays while the failure is said.
+    EXPECT_EQ(display.replacements, 0);
+    writeFile(dir.filePath("txt/600000.rtf"), "{\\rtf1 read}");
+    ASSERT_TRUE(diary->load(dir.filePath("txt/600000.rtf")));
+    EXPECT_EQ(display.replacements, 1);
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("read"));
 }
 
 // RTF of exactly `size` bytes: a paragraph "start", a skipped group padded to the size, and "END".
@@ -301,7 +317,7 @@ TEST_F(DiaryFiles, AFileThatFailedToLoadIsNotSavedOver) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTextDocument text;
-        shell::Diary d(text, dir.path());
+        shell::Diary d(text, dir.path(), display);
         d.setCaption(QStringLiteral("600000"));
         writeFile(path, c.bytes);
         ASSERT_FALSE(d.load(path));

@@ -17,7 +17,6 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScrollBar>
 #include <QToolBar>
 
 namespace shell {
@@ -54,7 +53,8 @@ void DiaryTextBox::insertFromMimeData(const QMimeData* source) {
 
 frmtext::frmtext(const QString& programFolder, QWidget* parent)
     : QWidget(parent), tbToolBar_(new QToolBar(this)), rtfText_(new DiaryTextBox(this)),
-      diary_(*rtfText_->document(), programFolder), clock_([] { return QDateTime::currentDateTime(); }) {
+      diary_(*rtfText_->document(), programFolder, *this),
+      clock_([] { return QDateTime::currentDateTime(); }) {
     setObjectName(QStringLiteral("frmtext"));
     setWindowIcon(programIcon());
     tbToolBar_->setObjectName(QStringLiteral("tbToolBar"));
@@ -99,7 +99,6 @@ void frmtext::setCaption(const QString& caption) {
 }
 
 bool frmtext::load(const QString& path) {
-    const DocumentAside aside(*rtfText_);
     const bool loaded = diary_.load(path);
     rtfText_SelChange();
     return loaded;
@@ -109,25 +108,16 @@ bool frmtext::load(const QString& path) {
 // leave the caret at the end, and showing it there, or moving it back, lays out the whole text at once.
 // Put aside, the document takes the text as it would outside any window, and given back it is laid out as a
 // new document is: the first page at once, the rest in steps while the box takes input, the caret at the
-// start as the Windows box puts it after a load. Meanwhile the box paints nothing (a message box saying why
-// a file did not open leaves the diary on screen as it was), and a load that changed nothing gives the caret
-// and the view back where they were.
-frmtext::DocumentAside::DocumentAside(QTextEdit& box)
-    : box_(box), doc_(*box.document()), revision_(doc_.revision()), cursor_(box.textCursor()),
-      scrolled_(box.verticalScrollBar()->value()) {
+// start as the Windows box puts it after a load. Only the replacement itself is done aside: a message that
+// a file did not open shows over the diary as it was.
+void frmtext::replacing(const std::function<void()>& replaceText) {
+    QTextDocument& doc = *rtfText_->document();
     // A document its control owns would be deleted when another is set: the box owns it instead.
-    doc_.setParent(&box_);
-    box_.setUpdatesEnabled(false);
-    box_.setDocument(&aside_);
-}
-
-frmtext::DocumentAside::~DocumentAside() {
-    box_.setDocument(&doc_);
-    if (doc_.revision() == revision_) {
-        box_.setTextCursor(cursor_);
-        box_.verticalScrollBar()->setValue(scrolled_);
-    }
-    box_.setUpdatesEnabled(true);
+    doc.setParent(rtfText_);
+    QTextDocument aside;
+    rtfText_->setDocument(&aside);
+    replaceText();
+    rtfText_->setDocument(&doc);
 }
 
 void frmtext::resizeEvent(QResizeEvent* event) {
@@ -228,7 +218,6 @@ void frmtext::OpenTxt() {
 }
 
 bool frmtext::openChosen(const QString& path) {
-    const DocumentAside aside(*rtfText_);
     if (!diary_.openChosen(path))
         return false;
     setWindowTitle(diary_.caption());

@@ -8,8 +8,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSize>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
 #include <functional>
@@ -33,7 +31,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 };
 
-class frmtext : public QWidget, public UnloadQuery {
+class frmtext : public QWidget, public UnloadQuery, private DiaryDisplay {
     Q_OBJECT
 public:
     // The size the window opens with, frame included (6870 x 4740 twips).
@@ -76,21 +74,9 @@ protected:
 
 private:
     bool unloadAgreed_ = false;
-    // Holds the box's document away from it while a load replaces its text.
-    class DocumentAside {
-    public:
-        explicit DocumentAside(QTextEdit& box);
-        ~DocumentAside();
 
-    private:
-        QTextEdit& box_;
-        QTextDocument& doc_;
-        const int revision_;
-        const QTextCursor cursor_;
-        const int scrolled_;
-        QTextDocument aside_;
-    };
-
+    // The load's replacement of the text, done with the box's document put aside.
+    void replacing(const std::function<void()>& replaceText) override;
     void Form_Resize();
     void rtfText_SelChange();
     void toggle(DiaryStyle style);

@@ -191,27 +191,18 @@ TEST_F(DiaryWindow, ALongDiaryOpensAtItsStart) {
     EXPECT_TRUE(back.toPlainText().endsWith(QStringLiteral("\nlast")));
 }
 
-// A message box runs its own event loop over the window: while it says why a file did not open, the box
-// shows the diary as it was and paints nothing of an emptied one, and afterwards the caret, the view and the
-// changes are where the user left them.
+// A message box runs its own event loop over the window, in which the box repaints whatever it is exposed:
+// while the message says why a file did not open, the box shows the diary as it was, and afterwards the
+// caret, the view and the changes are where the user left them.
 TEST_F(DiaryWindow, AFileThatDoesNotOpenLeavesTheDiaryAsItWasShown) {
-    struct PaintCount : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            paints += e->type() == QEvent::Paint;
-            return false;
-        }
-    };
     struct ModalSink : platform::RecordingMessageSink {
         frmtext* window = nullptr;
-        int paintsWhileShown = 0;
+        QTextDocument* shownDocument = nullptr;
+        QString shownText;
         platform::MessageAnswer show(const QString& text, const QString& title,
                                      platform::MessageButtons buttons) override {
-            PaintCount count;
-            window->rtfText()->viewport()->installEventFilter(&count);
-            window->rtfText()->viewport()->repaint(); // as an exposure under the box would
-            QCoreApplication::processEvents();
-            paintsWhileShown += count.paints;
+            shownDocument = window->rtfText()->document();
+            shownText = shownDocument->toPlainText();
             return RecordingMessageSink::show(text, title, buttons);
         }
     } modal;
@@ -222,6 +213,7 @@ TEST_F(DiaryWindow, AFileThatDoesNotOpenLeavesTheDiaryAsItWasShown) {
     rtf += "last}";
     writeFile(diaryPath("600000"), rtf);
     writeFile(dir.filePath("plain.rtf"), "plain words, no rich text");
+    writeFile(dir.filePath("huge.rtf"), "{\\rtf1 " + QByteArray(shell::DiaryMaxBytes, 'x') + "}");
     frmtext* d = open(QStringLiteral("600000"), diaryPath("600000"));
     type(d, QStringLiteral("new "));
     QTextCursor c = d->rtfText()->textCursor();
@@ -233,15 +225,20 @@ TEST_F(DiaryWindow, AFileThatDoesNotOpenLeavesTheDiaryAsItWasShown) {
 
     modal.window = d;
     platform::setMessageSink(&modal);
-    EXPECT_FALSE(d->openChosen(dir.filePath("plain.rtf")));
-    ASSERT_EQ(modal.texts.size(), 1);
-    EXPECT_EQ(modal.paintsWhileShown, 0) << "the box painted while its document was put aside";
-    EXPECT_EQ(d->rtfText()->document(), &d->diary().document());
-    EXPECT_EQ(d->rtfText()->toPlainText(), before);
-    EXPECT_EQ(d->rtfText()->textCursor().position(), 2000);
-    EXPECT_EQ(d->rtfText()->verticalScrollBar()->value(), scrolled);
-    EXPECT_TRUE(d->diary().document().isModified());
-    EXPECT_EQ(d->windowTitle(), QStringLiteral("600000"));
+    for (const char* file : {"plain.rtf", "huge.rtf", "missing.rtf"}) {
+        SCOPED_TRACE(file);
+        modal.texts.clear();
+        EXPECT_FALSE(d->openChosen(dir.filePath(file)));
+        ASSERT_EQ(modal.texts.size(), 1);
+        EXPECT_EQ(modal.shownDocument, &d->diary().document()) << "the box showed another document";
+        EXPECT_EQ(modal.shownText, before);
+        EXPECT_EQ(d->rtfText()->document(), &d->diary().document());
+        EXPECT_EQ(d->rtfText()->toPlainText(), before);
+        EXPECT_EQ(d->rtfText()->textCursor().position(), 2000);
+        EXPECT_EQ(d->rtfText()->verticalScrollBar()->value(), scrolled);
+        EXPECT_TRUE(d->diary().document().isModified());
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("600000"));
+    }
 }
 
 TEST_F(DiaryWindow, CopyAndPasteKeepBoldAndGiveOtherProgramsPlainText) {
