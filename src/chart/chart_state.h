@@ -96,6 +96,7 @@ struct ChartState {
 
     // ---- Texts of the window's controls that the loads write.
     QString Text1 = QStringLiteral("000001"); // the code box every load reads
+    QString LoadedCode;                       // the code the last load read (the search may change Text1)
     QString Text4;                            // the caption head: the stock's list entry
     QString Text2;                            // the volatility rate as the rate box shows it
     QString Caption = QStringLiteral("Form1");

@@ -33,7 +33,7 @@ TEST(QuickSearch, ListFollowsTheStartOfTheCode) {
         {"600036 招商", 2, "code and name"},
         {"1A0001", 3, "letter case aside"},
         {"1a000", 3, "the first of two"},
-        {"", 0, "an empty text matches the first entry"},
+        {"", std::nullopt, "an empty text chooses nothing: the selection stays"},
         {" 6", std::nullopt, "a blank in front matches nothing"},
         {"6 ", std::nullopt, "a blank behind matches nothing"},
         {"  ", std::nullopt, "blanks only"},

@@ -40,6 +40,9 @@ void StartQuickSearch(ChartState& state, const QString& typed) {
 
 std::optional<int> QuickSearchMatch(const QStringList& entries, const QString& text) {
     const qsizetype n = platform::trimBlanks(text).size();
+    // Every entry starts with nothing: an empty box is no choice of the first stock.
+    if (text.isEmpty())
+        return std::nullopt;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         if (QStringView(entries[i]).left(n).compare(text, Qt::CaseInsensitive) == 0)
             return int(i);
@@ -59,6 +62,14 @@ SearchChoice ResolveSearchEntry(int DataKind, const std::optional<QString>& sele
 
 void LoadSearchedStock(ChartState& state, ChartShared& shared, ChartWindow& window,
                        const std::optional<QString>& selectedEntry) {
+    // A control key opened the frame and nothing followed: leaving it is no load (a load drops the
+    // drawings), and the box shows the code the period keys and the diary read.
+    if (platform::trimBlanks(platform::withoutControlCharacters(state.Text1)).isEmpty()) {
+        state.Text1 = state.LoadedCode;
+        state.Frame1Visible = false;
+        window.showState();
+        return;
+    }
     state.MeasureTextRatio(window.picture(ChartPicture::pPic1));
     // The index entries of the list are lower case ("1a0001 上证指数"); the loader upper-cases the code.
     state.Text1 = platform::withoutControlCharacters(state.Text1).toLower();

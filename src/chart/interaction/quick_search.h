@@ -26,7 +26,8 @@ void StartQuickSearch(ChartState& state, const QString& typed);
 
 // The entry the list selects for the code box's text: the first whose first n characters equal the text,
 // letter case aside, n the text's length without blanks (U+0020) at its ends. So a text with a blank at
-// either end matches nothing, and an empty text matches the first entry. Empty when none matches.
+// either end matches nothing, and nor does an empty text (the box a control key opened): the selection
+// stays. Empty when none matches.
 std::optional<int> QuickSearchMatch(const QStringList& entries, const QString& text);
 
 // What the Enter of the code box loads: Text4 (the caption head) and Text1 (the code).
@@ -42,7 +43,9 @@ SearchChoice ResolveSearchEntry(int DataKind, const std::optional<QString>& sele
 
 // Enter in the code box: the text line of the price pane measured, the code without control characters,
 // lower-cased and resolved against the selected entry (none when the list has no single selection), the
-// stock loaded and the chart redrawn. The window gives the focus to the price pane after.
+// stock loaded and the chart redrawn. With nothing typed (blanks aside) the frame closes, the box shows the
+// chart's code again and nothing loads: the chart keeps its stock and drawings. The window gives the focus
+// to the price pane after.
 void LoadSearchedStock(ChartState& state, ChartShared& shared, ChartWindow& window,
                        const std::optional<QString>& selectedEntry);
 

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
@@ -110,9 +111,65 @@ TEST_F(UserDrives, KeysOnTheOtherPicturesAndControlCharacters) {
     QTest::keyClick(w.pPic2, Qt::Key_Escape);
     EXPECT_TRUE(w.Frame1->isVisible());
     EXPECT_EQ(w.Text1->text(), "") << "the frame opens, the control character is not kept";
-    EXPECT_EQ(selectedRow(w), 0) << "an empty box matches the first entry";
+    EXPECT_EQ(selectedRow(w), 1) << "an empty box chooses nothing: the loaded stock stays selected";
     QTest::keyClick(w.pScale2, Qt::Key_A);
     EXPECT_EQ(w.Text1->text(), "a");
+}
+
+// A control key on the chart opens the frame with nothing typed; Enter then leaves it without a load, so
+// the chart keeps its stock and its drawings. Digits typed after the control key still search.
+TEST_F(UserDrives, EnterWithNothingTypedClosesTheSearchAndLoadsNothing) {
+    frmDrawPic w(shared, &main, &model);
+    showActive(w);
+    ASSERT_EQ(selectedRow(w), 1) << "the loaded stock's entry";
+    // One straight line on the chart: a load would drop it.
+    platform::Picture& pane = w.pPic1->picture();
+    main.marks[{MenuArray::mnuDrawTools, 1}] = true;
+    shared.CurDrawTool = 5;
+    emit w.pPic1->mouseDown(1, 0, pane.fromPixelX(40), pane.fromPixelY(60));
+    emit w.pPic1->mouseMove(1, 0, pane.fromPixelX(200), pane.fromPixelY(100));
+    emit w.pPic1->mouseUp(1, 0, pane.fromPixelX(200), pane.fromPixelY(100));
+    main.marks[{MenuArray::mnuDrawTools, 1}] = false;
+    const int drawings = w.state().DrawList.DrawCount;
+    ASSERT_EQ(drawings, 2);
+    const QString caption = w.windowTitle();
+    ASSERT_TRUE(caption.startsWith("600000")) << caption.toStdString();
+
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        QTest::keyClick(w.pPic1, key);
+        ASSERT_TRUE(w.Frame1->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), w.Text1);
+        EXPECT_EQ(selectedRow(w), 1) << "the selection stays on the loaded stock";
+        QTest::keyClick(w.Text1, Qt::Key_Return);
+        EXPECT_FALSE(w.Frame1->isVisible()) << "Enter leaves the frame";
+        EXPECT_EQ(w.state().BarCount(), 200) << "no stock loaded";
+        EXPECT_EQ(w.state().DrawList.DrawCount, drawings) << "the drawings stay";
+        EXPECT_EQ(w.windowTitle(), caption);
+        EXPECT_EQ(w.Text1->text(), "600000") << "the box shows the chart's code again";
+        EXPECT_EQ(w.state().Text1, "600000");
+        EXPECT_EQ(selectedRow(w), 1);
+        EXPECT_EQ(QApplication::focusWidget(), w.pPic1) << "the arrow keys work at once";
+    }
+
+    // Blanks only are nothing typed either.
+    QTest::keyClick(w.pPic1, Qt::Key_Escape);
+    QTest::keyClicks(w.Text1, "  ");
+    QTest::keyClick(w.Text1, Qt::Key_Enter);
+    EXPECT_FALSE(w.Frame1->isVisible());
+    EXPECT_EQ(w.state().DrawList.DrawCount, drawings);
+    EXPECT_EQ(w.Text1->text(), "600000");
+
+    // A code typed after a control key searches and loads.
+    QTest::keyClick(w.pPic1, Qt::Key_Escape);
+    QTest::keyClicks(w.Text1, "60003");
+    EXPECT_EQ(w.Text1->text(), "60003");
+    EXPECT_EQ(selectedRow(w), 2);
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    EXPECT_EQ(w.Text1->text(), "600036");
+    EXPECT_EQ(w.state().BarCount(), 120);
+    EXPECT_TRUE(w.windowTitle().startsWith("600036 招商银行 ")) << w.windowTitle().toStdString();
+    EXPECT_EQ(w.state().DrawList.DrawCount, 1) << "a load drops the drawings";
 }
 
 TEST_F(UserDrives, RateBoxTypingSpinnerAndTheRateDialog) {
