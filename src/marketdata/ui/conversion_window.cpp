@@ -137,6 +137,9 @@ DataCon::DataCon(const QString& programFolder, const DataSource& source, QWidget
     connect(&run_, &ConversionRun::finished, this, [this](const ConversionCounts& counts) {
         form_.runEnded(counts, settingsSaved_);
         refresh();
+        if (okHadFocus_ && focusWidget() == focusLeftByOk_.data())
+            Command1->setFocus();
+        okHadFocus_ = false;
     });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -176,8 +179,10 @@ void DataCon::StarChangeGp(const QString& fPath, qint16 DataVal, qint16 ReadCyc)
     if (run_.running())
         return;
     ConversionPlan plan = planConversion(fPath, DataVal, ReadCyc);
+    okHadFocus_ = focusWidget() == Command1;
     form_.runStarted();
     refresh();
+    focusLeftByOk_ = focusWidget();
     run_.start(std::move(plan), form_.targetFormat(), form_.controls().targetFolder, threads_);
 }
 

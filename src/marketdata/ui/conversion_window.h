@@ -7,6 +7,7 @@
 #include "marketdata/conversion_form.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class QComboBox;
 class QLabel;
@@ -67,6 +68,10 @@ private:
     ConversionRun run_;
     int threads_ = 0;
     bool settingsSaved_ = true;
+    // Where the focus went when 确定, which had it, was disabled for a run: still there at the end, it goes
+    // back to 确定 (the next Space runs again rather than pressing 退出).
+    bool okHadFocus_ = false;
+    QPointer<QWidget> focusLeftByOk_;
 };
 
 } // namespace marketdata

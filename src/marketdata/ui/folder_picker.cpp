@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStorageInfo>
@@ -55,6 +56,9 @@ FolderPicker::FolderPicker(QWidget* parent) : QWidget(parent) {
     };
     connect(folders_, &QTreeView::clicked, this, chosen);
     connect(folders_, &QTreeView::activated, this, chosen);
+    // Enter in the list opens the folder; the list passes the key on, and a dialog's default button would
+    // take it too.
+    folders_->installEventFilter(this);
     // The folders above the marked one are read in the background; each batch of rows that arrives (and the
     // sort after it) would push it out of view.
     connect(model_, &QFileSystemModel::directoryLoaded, this, &FolderPicker::keepMarkedInView);
@@ -64,6 +68,23 @@ FolderPicker::FolderPicker(QWidget* parent) : QWidget(parent) {
     connect(folders_->verticalScrollBar(), &QScrollBar::actionTriggered, this,
             [this] { following_.clear(); });
     showFolder(QDir::homePath());
+}
+
+bool FolderPicker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == folders_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            const QModelIndex index = folders_->currentIndex();
+            if (index.isValid()) {
+                following_.clear();
+                folders_->expand(index);
+                emit folderChosen(QDir::toNativeSeparators(model_->filePath(index)));
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString FolderPicker::currentDrive() const {

@@ -34,6 +34,9 @@ public:
 signals:
     void folderChosen(const QString& path);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     int driveIndexOf(const QString& path) const;
     void keepMarkedInView();

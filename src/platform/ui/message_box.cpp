@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QWindow>
 #include <algorithm>
 
 namespace platform {
@@ -61,6 +62,8 @@ protected:
 QWidget* MessageBoxSink::owner() const {
     if (QWidget* active = QApplication::activeWindow(); canOwn(active))
         return active;
+    if (canOwn(focusGivenBack_))
+        return focusGivenBack_.data();
     if (QWidget* modal = QApplication::activeModalWidget(); canOwn(modal))
         return modal;
     return canOwn(defaultOwner_) ? defaultOwner_.data() : nullptr;
@@ -89,9 +92,20 @@ MessageAnswer MessageBoxSink::show(const QString& text, const QString& title, Me
     box->setAttribute(Qt::WA_DeleteOnClose);
     makeRoomForTitle(*box);
     const int pressed = box->exec();
-    // Without a window manager that hands the focus back, no window would be active now.
-    if (canOwn(ownedBy))
+    // Without a window manager that hands the focus back, no window would be active now. A window manager
+    // activates it later: a second box raised before then is still this window's.
+    if (canOwn(ownedBy)) {
         ownedBy->activateWindow();
+        focusGivenBack_ = ownedBy;
+        if (!watching_) {
+            watching_ = true;
+            QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &activation_,
+                             [this](QWindow* window) {
+                                 if (window)
+                                     focusGivenBack_.clear();
+                             });
+        }
+    }
     switch (pressed) {
     case QMessageBox::Ok:
         return MessageAnswer::Ok;

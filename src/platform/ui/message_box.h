@@ -19,11 +19,16 @@ public:
     // window system does; the box is wide enough for the whole title.
     MessageAnswer show(const QString& text, const QString& title, MessageButtons buttons) override;
 
-    // The window that owns a box shown now.
+    // The window that owns a box shown now: the active window; while none is (as between two boxes, before
+    // the window system has activated the window the first gave the focus back to), that window; else the
+    // modal dialog, else the default owner.
     QWidget* owner() const;
 
 private:
     QPointer<QWidget> defaultOwner_;
+    QPointer<QWidget> focusGivenBack_; // until a window of the program is active again
+    QObject activation_;               // receives the program's activations
+    bool watching_ = false;
 };
 
 } // namespace platform

@@ -1,12 +1,15 @@
 // The data-source dialog, the conversion window and the folder picker offscreen: controls and captions,
 // the one path from the form into the controls, OK and its signal, a run in the background and leaving
 // during one.
+#include "common/ui/box_answerer.h"
 #include "marketdata/quote_fixture.h"
 #include "marketdata/ui/conversion_window.h"
 #include "marketdata/ui/data_source_dialog.h"
 #include "marketdata/ui/folder_picker.h"
 #include "platform/messages.h"
+#include "platform/ui/message_box.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -313,4 +316,150 @@ TEST_F(WindowTest, FolderListsOpenAtTheFolderInTheBox) {
     showAndLoad(window, {{window.Dir1, quotes}, {window.Dir2, target}});
     EXPECT_TRUE(showsInView(*window.Dir1, quotes));
     EXPECT_TRUE(showsInView(*window.Dir2, target));
+}
+
+namespace {
+
+// The folder list's row of a folder.
+QModelIndex rowOf(const FolderPicker& picker, const QString& folder) {
+    return qobject_cast<QFileSystemModel*>(picker.folders()->model())->index(folder);
+}
+
+} // namespace
+
+// Enter in 数据路径's folder list opens the marked folder and nothing else: the boxes follow it, and OK, the
+// dialog's default button, stays its own step (it had run at once: "上海目录错误", or the dialog closed).
+TEST_F(WindowTest, EnterInDataSetsFolderListOpensTheFolderOnly) {
+    mkdir("a/sub");
+    const QString quotes = mkdir("ml30");
+    QFile f(program.path() + "/dateset.dat");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(" 0 \r\n" + quotes.toUtf8() + "\r\n");
+    f.close();
+    DataSet dialog(ProgramVariant::Quillon, program.path(), source);
+    QSignalSpy rebuilds(&dialog, &DataSet::rebuildStockList);
+    showAndLoad(dialog, {{dialog.Dir1, quotes}});
+    QTreeView* tree = dialog.Dir1->folders();
+    tree->setFocus();
+    ASSERT_EQ(dialog.Dir1->markedFolder(), quotes);
+
+    QTest::keyClick(tree, Qt::Key_Up);
+    ASSERT_EQ(dialog.Dir1->markedFolder(), data.path() + "/a");
+    EXPECT_EQ(dialog.Text1->text(), quotes) << "moving in the list chooses nothing";
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(dialog.Text1->text(), data.path() + "/a");
+    EXPECT_EQ(dialog.Text2->text(), data.path() + "/a/DATA/SHASE");
+    EXPECT_TRUE(tree->isExpanded(rowOf(*dialog.Dir1, data.path() + "/a"))) << "its folders show";
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(", ").toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(rebuilds.count(), 0) << "OK did not run";
+    EXPECT_EQ(QApplication::focusWidget(), tree);
+
+    // The keypad's Enter too; Enter elsewhere is still OK's.
+    const QModelIndex a = rowOf(*dialog.Dir1, data.path() + "/a");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->model()->rowCount(a) == 1; }, 10000));
+    QTest::keyClick(tree, Qt::Key_Down);
+    QTest::keyClick(tree, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(dialog.Text1->text(), data.path() + "/a/sub");
+    EXPECT_EQ(rebuilds.count(), 0);
+    QTest::keyClick(dialog.Text1, Qt::Key_Return);
+    EXPECT_EQ(rebuilds.count(), 1);
+    EXPECT_EQ(messages.texts, (QStringList{QStringLiteral("上海目录错误"), QStringLiteral("深圳目录错误")}));
+}
+
+// 数据管理's two folder lists the same way: Enter fills the box above and starts no run.
+TEST_F(WindowTest, EnterInDataConsFolderListsOpensTheFolderOnly) {
+    mkdir("a");
+    const QString quotes = mkdir("ml30");
+    mkdir("b");
+    const QString target = mkdir("out");
+    QFile c(program.path() + "/Cdateset.dat");
+    ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+    c.write(" 0 \r\n" + target.toUtf8() + "\r\n");
+    c.close();
+    DataCon window(program.path(), DataSource{0, quotes});
+    showAndLoad(window, {{window.Dir1, quotes}, {window.Dir2, target}});
+    const struct {
+        FolderPicker* picker;
+        QLineEdit* box;
+        QString from;
+    } lists[] = {{window.Dir1, window.Text1, quotes}, {window.Dir2, window.Text2, target}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.box->objectName().toStdString());
+        list.picker->folders()->setFocus();
+        ASSERT_EQ(list.picker->markedFolder(), list.from);
+        QTest::keyClick(list.picker->folders(), Qt::Key_Up);
+        const QString marked = list.picker->markedFolder();
+        ASSERT_NE(marked, list.from);
+        QTest::keyClick(list.picker->folders(), Qt::Key_Return);
+        EXPECT_EQ(list.box->text(), marked);
+    }
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.Command1->isEnabled()) << "no run";
+    EXPECT_TRUE(window.Text3->text().isEmpty());
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(", ").toStdString();
+    EXPECT_EQ(file(program.path() + "/Cdateset.dat"), " 0 \r\n" + target.toUtf8() + "\r\n");
+}
+
+// 数据管理 with the keys alone: a source without its market folders gives two "没有发现原目录" boxes, both
+// owned by 数据管理, which has the keys after them (they went to the main window, whose next Enter loaded a
+// stock). After each run the focus is on 确定 again, so Space runs again instead of pressing 退出.
+TEST_F(WindowTest, DataConKeepsTheKeysAfterItsMessagesAndAfterARun) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    main.setGeometry(screen);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    platform::MessageBoxSink boxes(&main);
+    platform::setMessageSink(&boxes);
+
+    quotefixture::DataFolder quotes;
+    for (int i = 0; i < 3; ++i) {
+        std::vector<quotefixture::Rec40> recs;
+        for (qint32 d : quotefixture::weekdays(20030602, 40))
+            recs.push_back(quotefixture::dayRec(d, 10000 + i));
+        quotes.write(QStringLiteral("data/sznse/day/%1.DAY").arg(2 + i, 6, 10, QLatin1Char('0')),
+                     quotefixture::qianlongBytes(recs));
+    }
+    const QString target = mkdir("out");
+    const QString empty = mkdir("empty");
+    DataCon window(program.path(), DataSource{0, empty});
+    window.setThreads(2);
+    window.Text2->setText(target);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Command1->setFocus();
+
+    test_fakes::BoxAnswerer answer;
+    const auto ended = [&] { return window.Command1->isEnabled(); };
+    QTest::keyClick(window.Command1, Qt::Key_Space);
+    ASSERT_EQ(answer.seen.size(), 2);
+    for (const auto& box : answer.seen) {
+        EXPECT_EQ(box.text, QStringLiteral("没有发现原目录"));
+        EXPECT_EQ(box.owner, &window);
+    }
+    ASSERT_TRUE(QTest::qWaitFor(ended, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }));
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    EXPECT_EQ(QApplication::focusWidget(), window.Command1);
+
+    // The source with Shenzhen's stocks, typed into its box; one box for Shanghai's folder, then the run.
+    window.Text1->setFocus();
+    QTest::keyClick(window.Text1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(window.Text1, quotes.path());
+    ASSERT_EQ(window.Text1->text(), quotes.path());
+    window.Command1->setFocus();
+    QTest::keyClick(window.Command1, Qt::Key_Space);
+    ASSERT_EQ(answer.seen.size(), 3);
+    EXPECT_EQ(answer.seen[2].owner, &window);
+    ASSERT_TRUE(QTest::qWaitFor(ended, 20000));
+    EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), window.Command1) << "not on 退出";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(window.isVisible()) << "Space ran again";
+    EXPECT_EQ(answer.seen.size(), 4);
+    ASSERT_TRUE(QTest::qWaitFor(ended, 20000));
+    EXPECT_EQ(QApplication::focusWidget(), window.Command1);
 }

@@ -1,9 +1,12 @@
 // The message box sink: shows the text and maps the pressed button to the answer.
 #include "platform/ui/message_box.h"
 
+#include "common/ui/box_answerer.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -104,6 +107,45 @@ TEST(MessageBoxSink, TheActiveWindowOwnsTheBoxAndHasTheFocusBack) {
     EXPECT_LE(off.manhattanLength(), 4) << "centred on the window that raised it";
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), &raiser);
+}
+
+// A window's button raises two boxes in a row (as 数据管理's OK does for two missing folders). Between them
+// no window is active until the window system hands the focus back; the second box is still the raiser's, and
+// after it the keys go to the raiser, not to the main window.
+TEST(MessageBoxSink, TwoBoxesInARowAreBothTheRaisersAndTheFocusGoesBackToIt) {
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    main.setGeometry(screen);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    MessageBoxSink sink(&main);
+    QWidget raiser;
+    raiser.setGeometry(screen.x() + 40, screen.y() + 40, 300, 200);
+    auto* ok = new QPushButton(QStringLiteral("确定"), &raiser);
+    QObject::connect(ok, &QPushButton::clicked, [&] {
+        sink.show(QStringLiteral("没有发现原目录"), QString(), MessageButtons::Ok);
+        sink.show(QStringLiteral("没有发现原目录"), QString(), MessageButtons::Ok);
+    });
+    raiser.show();
+    raiser.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&raiser));
+    ok->setFocus();
+
+    test_fakes::BoxAnswerer answer;
+    QTest::keyClick(ok, Qt::Key_Space);
+    ASSERT_EQ(answer.seen.size(), 2);
+    EXPECT_EQ(answer.seen[0].owner, &raiser);
+    EXPECT_EQ(answer.seen[1].owner, &raiser) << "the second box, raised while no window was active";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() != nullptr; }));
+    EXPECT_EQ(QApplication::activeWindow(), &raiser);
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+
+    // Once another window has been active, a box raised while none is goes to the default owner again.
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    EXPECT_EQ(sink.owner(), &main);
 }
 
 // Qt leaves 50 pixels beside the title text; a window manager's icon and buttons take more, and cut a
