@@ -187,6 +187,14 @@ void frmBefor::buildControls() {
     });
     connect(MSFlexGrid1, &FlexGridView::menuKey, this,
             [this](const QPoint& pos) { MSFlexGrid1_MouseDown(Qt::RightButton, pos); });
+
+    // Tab goes down the window, then along the toolbar and round again: the window opens with the focus
+    // on 买人股票, the first in that order, not on a toolbar command.
+    QList<QWidget*> order{Command1, Command2, Command3, Command4, Command5, Text1, Text2, Text3, MSFlexGrid1};
+    for (QAction* action : Toolbar1->actions())
+        order.append(Toolbar1->widgetForAction(action));
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
 }
 
 void frmBefor::GetMame(const QString& GuName, const QString& GuPower) {

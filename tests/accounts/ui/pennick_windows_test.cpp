@@ -341,6 +341,10 @@ TEST_F(Windows, TabLeavesTheGridAndReachesEveryToolbarCommand) {
     trade(QStringLiteral("600000"), BuyWord, 10, 100);
     trade(QStringLiteral("600001"), BuyWord, 10, 100);
     auto w = openMain();
+    // The window opens with the focus on 买人股票, the toolbar's commands coming after the grid.
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    EXPECT_EQ(QApplication::focusWidget(), w->Command1) << nameOf(QApplication::focusWidget());
     focusIn(*w, w->Command1);
     ASSERT_EQ(QApplication::focusWidget(), w->Command1);
     const std::vector<QWidget*> order{
