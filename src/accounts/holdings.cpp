@@ -85,8 +85,20 @@ float GetLastClose(const DataSource& source, const QString& code, BarSeries& Bar
     return Bars.at(Bars.BarCount()).ClosePrice;
 }
 
-void ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source, BarSeries& Bars,
-                  FlexGridModel& grid, HoldingTotals& totals) {
+QString noQuotesMessage(const QStringList& codes, const QString& dataPath) {
+    // A long list is cut so that the box stays on the screen.
+    constexpr int MaxListed = 10;
+    QString listed = codes.mid(0, MaxListed).join(QStringLiteral("、"));
+    if (codes.size() > MaxListed)
+        listed += QStringLiteral(" 等 %1 只").arg(codes.size());
+    const QString folder = dataPath.isEmpty() ? QStringLiteral("（没有设置）") : dataPath;
+    return QStringLiteral("读不到以下股票的行情：%1\n数据文件夹：%2\n这些股票的现在总价和浮动赢亏空着，"
+                          "持股市值不含它们。")
+        .arg(listed, folder);
+}
+
+QStringList ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source, BarSeries& Bars,
+                         FlexGridModel& grid, HoldingTotals& totals) {
     std::vector<QString> cells(HoldingCols);
     for (int c = 1; c < HoldingCols; ++c)
         cells[std::size_t(c)] = HoldingHeaders()[c - 1];
@@ -96,9 +108,10 @@ void ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source
     if (!codes || codes->empty()) {
         grid.setCells(1, HoldingCols, std::move(cells));
         grid.setColWidth(0, FixedColWidth);
-        return;
+        return {};
     }
 
+    QStringList noQuotes;
     double marketValue = 0;
     int rows = 1;
     for (int i = 0; i < codes->rowCount(); ++i) {
@@ -110,23 +123,31 @@ void ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source
         const double cost = money(codes->number(i, 3));
         const QString code = codes->text(i, 0);
         const double close = GetLastClose(source, code, Bars);
-        const double value = close * double(held);
+        // Without quotes the stock has no price: 0 would show it as worth nothing.
+        const bool quoted = Bars.BarCount() > 0;
+        const double value = quoted ? close * double(held) : 0.0;
+        if (!quoted)
+            noQuotes.append(code);
 
         cells.resize(cells.size() + HoldingCols);
         QString* row = cells.data() + std::size_t(rows) * HoldingCols;
         row[1] = code;
         row[2] = QStringLiteral(" ");
         row[4] = platform::numText(held, platform::NumberForm::Plain);
-        row[6] = holdingText(value);
+        if (quoted)
+            row[6] = holdingText(value);
         // Held shares with nothing bought (sales of negative counts): no average to show.
         if (bought != 0) {
             const double average = cost / double(bought);
             const double paid = average * double(held);
             row[3] = holdingText(average);
             row[5] = holdingText(paid);
-            row[7] = holdingText(value - paid);
+            if (quoted)
+                row[7] = holdingText(value - paid);
         } else {
-            row[3] = row[5] = row[7] = NoAverage;
+            row[3] = row[5] = NoAverage;
+            if (quoted)
+                row[7] = NoAverage;
         }
         marketValue += value;
         ++rows;
@@ -138,6 +159,7 @@ void ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source
     totals.netDeposits = holdingText(fundSum(db, GuName, DepositWord) - fundSum(db, GuName, WithdrawWord));
     if (const QString percent = resultPercentText(marketValue, totals.netDeposits); !percent.isEmpty())
         totals.resultPercent = percent;
+    return noQuotes;
 }
 
 } // namespace accounts

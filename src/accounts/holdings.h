@@ -34,9 +34,15 @@ float GetLastClose(const DataSource& source, const QString& code, BarSeries& Bar
 
 // ShowHoldings: the grid (8 columns, header row, one row per code whose purchases exceed its sales, in the
 // order the codes were first traded) and the totals. Failing statements are skipped: a value not read is
-// 0. Uses `Bars` for each close lookup.
-void ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source, BarSeries& Bars,
-                  FlexGridModel& grid, HoldingTotals& totals);
+// 0. Uses `Bars` for each close lookup. A stock whose quotes cannot be read (no file under the data folder,
+// or no bar in it) has no price: its 现在总价 and 浮动赢亏 stay empty and it adds nothing to the market
+// value. The codes of those stocks, in the grid's order.
+QStringList ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source, BarSeries& Bars,
+                         FlexGridModel& grid, HoldingTotals& totals);
+
+// What the user is told once after a valuation in which held stocks had no quotes: which stocks, and the
+// data folder they were looked for in.
+QString noQuotesMessage(const QStringList& codes, const QString& dataPath);
 
 // A money figure as the holdings show it: the value in single precision, zero before the point, up to 7
 // digits (12838.4, 0.25, 1.5E+07); empty when it does not fit a single.

@@ -16,7 +16,9 @@ MainLoad LoadMainWindow(AccountContext& context, BarSeries& bars, FlexGridModel&
         return load;
     }
     AccountDb& db = load.db.emplace(std::move(opened).value());
-    ShowHoldings(db, context.GuName, context.source, bars, grid, totals);
+    if (const QStringList noQuotes = ShowHoldings(db, context.GuName, context.source, bars, grid, totals);
+        !noQuotes.isEmpty())
+        load.messages.append(noQuotesMessage(noQuotes, context.source.DataPath));
     if (const QString message = ReadFeeRates(db, context.fees); !message.isEmpty())
         load.messages.append(message);
     marketdata::LoadGpStockList(context.programFolder, context.stockList);

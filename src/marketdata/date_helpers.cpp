@@ -42,6 +42,14 @@ QString SolarToLunarText(const LunarCalendar& calendar, qint32 DateNum) {
     return QString::fromLatin1(begin, end - begin);
 }
 
+int YearFromDigits(const QString& digits) {
+    const int y = digits.toInt();
+    // One or two digits are read as the system reads them: 0 to 29 in this century, 30 to 99 in the last.
+    if (digits.size() > 2)
+        return y;
+    return y < 30 ? 2000 + y : 1900 + y;
+}
+
 std::optional<QDate> DateFromText(const QString& text) {
     // Three numbers joined by one separator used twice; blanks around each number.
     static const QRegularExpression pattern(
@@ -51,23 +59,15 @@ std::optional<QDate> DateFromText(const QString& text) {
         return std::nullopt;
     const QString first = match.captured(1);
     const bool yearFirst = first.size() >= 3 || match.captured(2) == QLatin1String("-");
-    // A year of one or two digits is read as the system reads it: 0 to 29 in this century, 30 to 99 in
-    // the last.
-    const auto year = [](const QString& digits) {
-        const int y = digits.toInt();
-        if (digits.size() > 2)
-            return y;
-        return y < 30 ? 2000 + y : 1900 + y;
-    };
     QDate date;
     if (yearFirst) {
         if (match.captured(3).size() > 2 || match.captured(4).size() > 2)
             return std::nullopt;
-        date = QDate(year(first), match.captured(3).toInt(), match.captured(4).toInt());
+        date = QDate(YearFromDigits(first), match.captured(3).toInt(), match.captured(4).toInt());
     } else {
         if (match.captured(3).size() > 2)
             return std::nullopt;
-        date = QDate(year(match.captured(4)), first.toInt(), match.captured(3).toInt());
+        date = QDate(YearFromDigits(match.captured(4)), first.toInt(), match.captured(3).toInt());
     }
     if (!inDateRange(date))
         return std::nullopt;

@@ -15,6 +15,9 @@ namespace marketdata {
 QString SolarToLunarText(qint32 DateNum);
 QString SolarToLunarText(const LunarCalendar& calendar, qint32 DateNum);
 
+// A year typed as digits: 2000 to 2029 for one or two digits 0 to 29, 1930 to 1999 for 30 to 99; three or
+// more digits are the year as it stands.
+int YearFromDigits(const QString& digits);
 // The one date-text parser: "yyyy-M-d", "yyyy-MM-dd", "yyyy/M/d", and month/day/year " M/ D/ YYYY" as the
 // tool windows write it (blanks around each number allowed; the year first when it has three or four
 // digits or "-" joins the numbers, else the month). A year of one or two digits is 2000 to 2029 for 0 to

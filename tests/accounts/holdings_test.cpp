@@ -170,18 +170,47 @@ TEST(ResultPercent, Forms) {
             << c.value << " " << c.netDeposits;
 }
 
-TEST_F(Holdings, MissingQuotesGiveCloseZero) {
+// A held stock whose quotes cannot be read (no file, or a file without a bar) has no price: its 现在总价 and
+// 浮动赢亏 stay empty rather than showing it as worth nothing, and its code is given back to be told.
+TEST_F(Holdings, HeldStocksWithoutQuotesHaveNoPrice) {
     buy(QStringLiteral("600000"), 10, 100);
     buy(QStringLiteral("600001"), 20, 100);
     close(QStringLiteral("600001"), 21);
     quotes.write(QStringLiteral("data/shase/day/600002.day"), QByteArray(100, '\xff')); // garbage
     buy(QStringLiteral("600002"), 5, 100);
-    show();
+    money(DepositWord, 1000);
+    const QStringList noQuotes = ShowHoldings(*db, Wang, source, bars, grid, totals);
     ASSERT_EQ(grid.Rows(), 4);
-    EXPECT_EQ(row(1), (QStringList{"600000", " ", "10", "100", "1000", "0", "-1000"}));
+    EXPECT_EQ(row(1), (QStringList{"600000", " ", "10", "100", "1000", "", ""}));
     EXPECT_EQ(row(2), (QStringList{"600001", " ", "20", "100", "2000", "2100", "100"}));
-    EXPECT_EQ(grid.TextMatrix(3, 6), QStringLiteral("0"));
+    EXPECT_EQ(row(3), (QStringList{"600002", " ", "5", "100", "500", "", ""}));
+    EXPECT_EQ(noQuotes, (QStringList{"600000", "600002"}));
     EXPECT_EQ(totals.marketValue, QStringLiteral("2100"));
+    EXPECT_EQ(totals.resultPercent, QStringLiteral(" 52.38%"));
+
+    // Every stock with quotes: nothing to tell.
+    close(QStringLiteral("600000"), 11);
+    quotes.write(QStringLiteral("data/shase/day/600002.day"), qianlongCloses({6}));
+    EXPECT_EQ(ShowHoldings(*db, Wang, source, bars, grid, totals), QStringList());
+    EXPECT_EQ(grid.TextMatrix(1, 6), QStringLiteral("1100"));
+    EXPECT_EQ(grid.TextMatrix(3, 7), QStringLiteral("100"));
+}
+
+// The one message after such a valuation names the stocks and the data folder they were looked for in.
+TEST(NoQuotesMessage, NamesTheStocksAndTheDataFolder) {
+    const QString one = noQuotesMessage({QStringLiteral("600000")}, QStringLiteral("/data/ml30"));
+    EXPECT_TRUE(one.contains(QStringLiteral("600000"))) << one.toStdString();
+    EXPECT_TRUE(one.contains(QStringLiteral("/data/ml30"))) << one.toStdString();
+    EXPECT_TRUE(one.contains(QStringLiteral("行情"))) << one.toStdString();
+    EXPECT_TRUE(noQuotesMessage({QStringLiteral("600000")}, QString()).contains(QStringLiteral("没有设置")));
+    // A long list is cut after ten codes, with the count.
+    QStringList many;
+    for (int i = 0; i < 25; ++i)
+        many.append(QStringLiteral("6000%1").arg(i, 2, 10, QLatin1Char('0')));
+    const QString cut = noQuotesMessage(many, QStringLiteral("/d"));
+    EXPECT_TRUE(cut.contains(QStringLiteral("600009")));
+    EXPECT_FALSE(cut.contains(QStringLiteral("600010")));
+    EXPECT_TRUE(cut.contains(QStringLiteral("25"))) << cut.toStdString();
 }
 
 TEST_F(Holdings, ShareSumsBeyondSixteenBits) {
@@ -195,9 +224,10 @@ TEST_F(Holdings, ShareSumsBeyondSixteenBits) {
 
 TEST_F(Holdings, LargeValuesInExponentForm) {
     buy(QStringLiteral("600000"), 15, 1000000);
+    close(QStringLiteral("600000"), 1);
     show();
     EXPECT_EQ(grid.TextMatrix(1, 5), QStringLiteral("1.5E+07"));
-    EXPECT_EQ(grid.TextMatrix(1, 7), QStringLiteral("-1.5E+07"));
+    EXPECT_EQ(grid.TextMatrix(1, 7), QStringLiteral("-1.4E+07"));
     EXPECT_EQ(holdingText(15000000.0), QStringLiteral("1.5E+07"));
     EXPECT_EQ(holdingText(0.25), QStringLiteral("0.25"));
     EXPECT_EQ(holdingText(1e300), QString()); // beyond a single
@@ -210,7 +240,7 @@ TEST_F(Holdings, NothingCarriesOverToTheNextCode) {
     show();
     ASSERT_EQ(grid.Rows(), 3);
     EXPECT_EQ(row(1), (QStringList{"600000", " ", "10", "1000", "10000", "12000", "2000"}));
-    EXPECT_EQ(row(2), (QStringList{"600001", " ", "--", "100", "--", "0", "--"}));
+    EXPECT_EQ(row(2), (QStringList{"600001", " ", "--", "100", "--", "", ""}));
 }
 
 TEST_F(Holdings, CodesInTheOrderFirstTraded) {

@@ -89,6 +89,25 @@ TEST_F(MainLoadTest, AnEmptyFeeTableIsToldAfterTheHoldingsAndTheLoadGoesOn) {
     EXPECT_EQ(context.stockList.count(), 2);
 }
 
+// Held stocks whose quotes cannot be read are told once, in one message naming them and the data folder,
+// and the load goes on.
+TEST_F(MainLoadTest, HeldStocksWithoutQuotesAreToldOnce) {
+    withTradeAndQuotes();
+    {
+        AccountDb db = folder.open();
+        for (const char* code : {"600001", "600002"})
+            ASSERT_TRUE(db.insertTrade(TradeRec{Wang, QString::fromLatin1(code), QStringLiteral("股票"),
+                                                QDate(2003, 6, 25), 10, 100, 0, BuyWord, BuyWord})
+                            .ok());
+    }
+    const MainLoad loaded = load();
+    ASSERT_TRUE(loaded.db.has_value());
+    EXPECT_EQ(loaded.messages, QStringList{noQuotesMessage({"600001", "600002"}, quotes.path())});
+    EXPECT_EQ(totals.marketValue, QStringLiteral("1100"));
+    EXPECT_EQ(grid.TextMatrix(2, 6), QString());
+    EXPECT_EQ(context.stockList.count(), 2);
+}
+
 TEST_F(MainLoadTest, FeeValuesAsTheWindowsKeepThem) {
     folder.makeDatabase();
     FeeRates fees;

@@ -71,9 +71,12 @@ TEST(ProgramFolder, PerUserFolderStartsFromTheSettingsBesideTheProgram) {
     put(program.filePath("set1.dat"), "settings");
     put(program.filePath("Color1.dat"), "colours");
     put(program.filePath("gp.dat"), "not a seeded file");
+    put(program.filePath("pennick.ini"), "DbPassword=site key\r\n");
     put(user.filePath("set1.dat"), "the user's own");
     seedProgramFolder(program.path(), user.path());
     EXPECT_EQ(bytesOf(user.filePath("dateset.dat")), " 0 \r\n/data/ml30\r\n");
+    // Pennick's key and address beside a read-only program hold for the user's own book.
+    EXPECT_EQ(bytesOf(user.filePath("pennick.ini")), "DbPassword=site key\r\n");
     EXPECT_EQ(bytesOf(user.filePath("Color1.dat")), "colours");
     EXPECT_EQ(bytesOf(user.filePath("set1.dat")), "the user's own"); // never replaced
     EXPECT_FALSE(QFileInfo::exists(user.filePath("gp.dat")));

@@ -5,10 +5,13 @@
 
 namespace accounts {
 
-// A QDateEdit moves on to the next section by itself once a section can take no further digit (four year
-// digits, a month of 2 to 12); the separator typed next would then skip the section it moved to, so that
-// "2003-06-15" became 2003-12-06. Here the one separator typed right after such a move is the one the box
-// has already passed, and is taken as typed. Arrow keys, a click and the calendar work as in any QDateEdit.
+// A QDateEdit moves on to the next part of the date by itself once a part can take no further digit (four
+// year digits, a month of 2 to 12). Here the part the user typed in stays the one that Right, Left and a
+// typed separator ("-", "/", ".", a blank) move from: each goes to the next or previous part and selects
+// it, so that "2003", Right, "06", Right, "15" is 2003-06-15 whether or not the box moved on. A year typed
+// with one or two digits is read as a full year ("03" is 2003) when the year is left by any key, a click or
+// the focus going elsewhere, where the box would keep the old year. Up, Down, the mouse and the calendar
+// work as in any QDateEdit.
 class DateBox : public QDateEdit {
     Q_OBJECT
 public:
@@ -17,10 +20,21 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    bool movedOn_ = false; // the last key was a digit after which the box moved on by itself
+    // The part the user is in: the one typed in when the box has moved on by itself.
+    int userSection() const;
+    // Selects part `index` with nothing typed in it yet.
+    void goToSection(int index);
+    // A short year typed is made the date's year.
+    void takeTypedYear();
+    void forgetTyped();
+
+    int typedSection_ = -1; // the part the digits in typed_ went to
+    QString typed_;         // the digits typed since that part was entered
+    bool movedOn_ = false;  // the last digit made the box move on from typedSection_ by itself
 };
 
 } // namespace accounts

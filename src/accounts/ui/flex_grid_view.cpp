@@ -4,8 +4,10 @@
 #include "accounts/flex_grid_model.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -59,6 +61,7 @@ FlexGridView::FlexGridView(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    setTabKeyNavigation(false); // Tab leaves the grid; the arrows move within it
     setItemDelegate(new FixedCellDelegate(this));
     viewport()->installEventFilter(this);
 }
@@ -81,7 +84,7 @@ void FlexGridView::setGrid(FlexGridModel* grid) {
     showModelRow();
 }
 
-void FlexGridView::fitColumnsToContents() {
+void FlexGridView::fitColumnsToContents(int minTwips) {
     if (!grid_)
         return;
     const QFontMetrics metrics(font());
@@ -91,7 +94,7 @@ void FlexGridView::fitColumnsToContents() {
         int widest = 0;
         for (int r = 0; r < grid_->Rows(); ++r)
             widest = std::max(widest, metrics.horizontalAdvance(grid_->TextMatrix(r, c)));
-        grid_->setColWidth(c, (widest + margin) * TwipsPerPixel);
+        grid_->setColWidth(c, std::max(minTwips, (widest + margin) * TwipsPerPixel));
     }
 }
 
@@ -131,6 +134,43 @@ void FlexGridView::currentChanged(const QModelIndex& current, const QModelIndex&
         grid_->setRow(current.row());
     else
         showModelRow(); // the fixed row never becomes current
+}
+
+bool FlexGridView::onDataRow() const {
+    return grid_ && grid_->Row() >= 1 && grid_->Row() < grid_->Rows();
+}
+
+void FlexGridView::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (mods & Qt::ControlModifier)) {
+        // Ctrl+Tab leaves the grid as Tab does (a view would move from cell to cell).
+        event->accept();
+        focusNextPrevChild(key == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
+        return;
+    }
+    const bool enter = (key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier;
+    const bool menu =
+        (key == Qt::Key_Menu && mods == Qt::NoModifier) || (key == Qt::Key_F10 && mods == Qt::ShiftModifier);
+    if ((enter || menu) && onDataRow()) {
+        event->accept();
+        if (enter) {
+            emit enterPressed();
+            return;
+        }
+        const QModelIndex current = grid_->index(grid_->Row(), std::max(1, currentIndex().column()));
+        scrollTo(current);
+        const QRect cell = visualRect(current);
+        emit menuKey(QPoint(cell.left(), cell.bottom()));
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void FlexGridView::contextMenuEvent(QContextMenuEvent* event) {
+    // The window system sends one for the Menu key ahead of the key itself, which opens the menu; a right
+    // press is reported by mouseDown.
+    event->accept();
 }
 
 bool FlexGridView::eventFilter(QObject* watched, QEvent* event) {

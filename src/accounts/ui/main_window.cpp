@@ -14,12 +14,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace accounts {
@@ -83,8 +85,15 @@ void frmBefor::buildControls() {
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     Toolbar1->toggleViewAction()->setVisible(false);
     setContextMenuPolicy(Qt::NoContextMenu); // no menu to hide the toolbar
-    for (const ToolButtonText& tool : ToolButtons)
-        Toolbar1->addAction(QString::fromUtf8(tool.caption))->setData(int(tool.button));
+    for (const ToolButtonText& tool : ToolButtons) {
+        QAction* action = Toolbar1->addAction(QString::fromUtf8(tool.caption));
+        action->setData(int(tool.button));
+        // Reached with Tab like the buttons below it (a toolbar's buttons take no focus), pressed with Space
+        // or Enter; a click leaves the focus where it was.
+        QWidget* button = Toolbar1->widgetForAction(action);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
+    }
     connect(Toolbar1, &QToolBar::actionTriggered, this, &frmBefor::Toolbar1_ButtonClick);
 
     auto* central = new QWidget(this);
@@ -94,10 +103,10 @@ void frmBefor::buildControls() {
     auto* top = new QHBoxLayout;
     auto* entry = new QGroupBox(central);
     auto* entryLayout = new QGridLayout(entry);
-    Command1 = new QPushButton(QStringLiteral("买人股票"), entry);
-    Command2 = new QPushButton(QStringLiteral("卖出股票"), entry);
-    Command3 = new QPushButton(QStringLiteral("存入资金"), entry);
-    Command4 = new QPushButton(QStringLiteral("提取资金"), entry);
+    Command1 = new EntryButton(QStringLiteral("买人股票"), entry);
+    Command2 = new EntryButton(QStringLiteral("卖出股票"), entry);
+    Command3 = new EntryButton(QStringLiteral("存入资金"), entry);
+    Command4 = new EntryButton(QStringLiteral("提取资金"), entry);
     Label5 = new QLabel(QStringLiteral("Pennick   v0.99"), entry);
     Label2 = new QLabel(QStringLiteral("操作平台"), entry);
     Label6 = new QLabel(readAddress(programFolder()), entry);
@@ -135,7 +144,7 @@ void frmBefor::buildControls() {
     // 持股列表 and the three totals in one row above the grid.
     auto* totalsFrame = new QGroupBox(central);
     auto* totalsLayout = new QHBoxLayout(totalsFrame);
-    Command5 = new QPushButton(QStringLiteral("持股列表"), totalsFrame);
+    Command5 = new EntryButton(QStringLiteral("持股列表"), totalsFrame);
     totalsLayout->addWidget(Command5);
     auto addTotal = [&](const QString& caption) {
         auto* label = new QLabel(caption, totalsFrame);
@@ -171,6 +180,21 @@ void frmBefor::buildControls() {
     connect(MSFlexGrid1, &FlexGridView::clicked, this, &frmBefor::MSFlexGrid1_Click);
     connect(MSFlexGrid1, &FlexGridView::doubleClicked, this, &frmBefor::MSFlexGrid1_DblClick);
     connect(MSFlexGrid1, &FlexGridView::mouseDown, this, &frmBefor::MSFlexGrid1_MouseDown);
+    // Enter on a row is the double click, the Menu key and Shift+F10 the right button.
+    connect(MSFlexGrid1, &FlexGridView::enterPressed, this, [this] {
+        MSFlexGrid1_Click();
+        MSFlexGrid1_DblClick();
+    });
+    connect(MSFlexGrid1, &FlexGridView::menuKey, this,
+            [this](const QPoint& pos) { MSFlexGrid1_MouseDown(Qt::RightButton, pos); });
+
+    // Tab goes down the window, then along the toolbar and round again: the window opens with the focus
+    // on 买人股票, the first in that order, not on a toolbar command.
+    QList<QWidget*> order{Command1, Command2, Command3, Command4, Command5, Text1, Text2, Text3, MSFlexGrid1};
+    for (QAction* action : Toolbar1->actions())
+        order.append(Toolbar1->widgetForAction(action));
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
 }
 
 void frmBefor::GetMame(const QString& GuName, const QString& GuPower) {
@@ -185,6 +209,7 @@ bool frmBefor::Form_Load() {
     if (!load.db)
         return false;
     db_ = std::move(load.db);
+    holdingWidths();
     showTotals();
     setWindowTitle(context_.GuName + QStringLiteral(" 的帐户管理"));
     List1->clear();
@@ -195,14 +220,19 @@ bool frmBefor::Form_Load() {
 void frmBefor::ShowHoldings() {
     if (!db_)
         return;
+    const QStringList noQuotes =
+        accounts::ShowHoldings(*db_, context_.GuName, context_.source, bars_, grid_, totals_);
     holdingWidths();
-    accounts::ShowHoldings(*db_, context_.GuName, context_.source, bars_, grid_, totals_);
     showTotals();
+    if (!noQuotes.isEmpty())
+        message(noQuotesMessage(noQuotes, context_.source.DataPath));
 }
 
 void frmBefor::holdingWidths() {
+    // The laid-out width, or more where a figure or a code needs it: a large value is never cut.
     for (int c = 1; c < 8; ++c)
         grid_.setColWidth(c, GridColWidthTwips);
+    MSFlexGrid1->fitColumnsToContents(GridColWidthTwips);
 }
 
 void frmBefor::showTotals() {
@@ -288,6 +318,19 @@ void frmBefor::mnudel_Click() {
 
 void frmBefor::openWindow(AccountWindow kind, const QString& code) {
     openAccountWindow(kind, *this, code);
+}
+
+bool frmBefor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (auto* button = qobject_cast<QToolButton*>(watched);
+            button && enter && button->defaultAction() && !key->isAutoRepeat()) {
+            button->defaultAction()->trigger();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmBefor::closeEvent(QCloseEvent* event) {

@@ -93,11 +93,14 @@ protected:
     // Opens an entry, report or settings window modally (the factory); tests watch it.
     virtual void openWindow(AccountWindow kind, const QString& code = {});
     void closeEvent(QCloseEvent* event) override;
+    // Enter on a focused toolbar button presses it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void ShowHoldings();
-    // Columns 1 to 7 as the window lays them out for the holdings (the raw records fit their texts).
+    // Columns 1 to 7 of the holdings: as the window lays them out, wider where a text needs it (the raw
+    // records fit their texts).
     void holdingWidths();
     void showTotals();
     void message(const QString& text);

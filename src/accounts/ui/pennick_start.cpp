@@ -10,6 +10,7 @@
 #include "accounts/user_admin.h"
 #include "platform/blanks.h"
 #include "platform/messages.h"
+#include "platform/ui/title_width.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace accounts {
@@ -46,6 +48,9 @@ FirstAccountDialog::FirstAccountDialog(const QString& programFolder, QWidget* pa
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
     outer->addLayout(buttons);
+    // Wide enough for its whole title, which is longer than its boxes.
+    outer->addItem(new QSpacerItem(platform::titleBarWidth(windowTitle()), 0, QSizePolicy::Minimum,
+                                   QSizePolicy::Minimum));
     connect(cmdOK, &QPushButton::clicked, this, &FirstAccountDialog::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -36,6 +36,9 @@ RecordListWindow::RecordListWindow(AccountMainWindow& main, Kind kind, QWidget* 
     mnudel->setObjectName(QStringLiteral("mnudel"));
     connect(mnudel, &QAction::triggered, this, &RecordListWindow::mnudel_Click);
     connect(MSFlexGrid1, &FlexGridView::mouseDown, this, &RecordListWindow::MSFlexGrid1_MouseDown);
+    // The Menu key and Shift+F10 open the menu as the right button does, for the current row.
+    connect(MSFlexGrid1, &FlexGridView::menuKey, this,
+            [this](const QPoint& pos) { MSFlexGrid1_MouseDown(Qt::RightButton, pos); });
 }
 
 RecordListWindow::~RecordListWindow() = default;
@@ -51,23 +54,19 @@ bool RecordListWindow::Form_Load() {
     if (!db_)
         return false;
     SeachA();
-    // Wide enough for a date, an amount or a column name such as FundReason.
-    for (int c = 1; c < grid_.Cols(); ++c)
-        grid_.setColWidth(c, DataColWidth);
     return true;
 }
 
 void RecordListWindow::SeachA() {
     if (!db_)
         return;
-    if (kind_ == Kind::Money) {
-        records_.SeachA(*db_, StatementId::Funds, {GuName()});
-        return;
-    }
-    if (Status s =
-            records_.SeachA(*db_, StatementId::CodeTrades, {GuName(), Code1_}, RecordGrid::OnFailure::Stop);
-        !s)
-        message(s.message());
+    Status filled = kind_ == Kind::Money ? records_.SeachA(*db_, StatementId::Funds, {GuName()})
+                                         : records_.SeachA(*db_, StatementId::CodeTrades, {GuName(), Code1_},
+                                                           RecordGrid::OnFailure::Stop);
+    // Every amount and reason whole; a column is never narrower than a date or a name such as FundReason.
+    MSFlexGrid1->fitColumnsToContents(DataColWidth);
+    if (!filled && kind_ == Kind::StockTrades)
+        message(filled.message());
 }
 
 void RecordListWindow::MSFlexGrid1_MouseDown(Qt::MouseButton button, const QPoint& pos) {

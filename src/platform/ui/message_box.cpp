@@ -1,5 +1,6 @@
 // Shows a message in a modal box over the window that raised it and maps the pressed button to an answer.
 #include "message_box.h"
+#include "title_width.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -17,16 +18,9 @@ bool canOwn(const QWidget* window) {
     return window && window->isVisible() && !window->isMinimized();
 }
 
-// The room beside the title for what a window manager adds to the title bar: the icon, up to three
-// buttons and their gaps, in pixels.
-constexpr int TitleBarRoom = 120;
-
-// Qt sizes a box for its title text and a few pixels more; a window manager that puts an icon and buttons
-// in the title bar then cuts a short box's title ("Pe…ck"). The title bar's font is often bold.
+// Qt sizes a box for its title text and a few pixels more, which a window manager's title bar cuts.
 void makeRoomForTitle(QMessageBox& box) {
-    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
-    titleFont.setBold(true);
-    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarRoom;
+    const int width = titleBarWidth(box.windowTitle());
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
                       0, 1, grid->columnCount());

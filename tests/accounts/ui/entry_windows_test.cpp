@@ -57,36 +57,84 @@ void enter(QWidget* w) {
     QTest::keyClick(w, Qt::Key_Return);
 }
 
-// Dates typed key by key into the window's own picker as it stands after its load (focus on the year),
-// each into a freshly opened window: the box moves on after four year digits or a month such as 6 by
-// itself, and the "-" typed then must not skip the next section.
+// Keys for a date box: ">" is Right, "<" is Left, anything else the character typed.
+void typeDate(QWidget* box, const char* keys) {
+    for (const char* k = keys; *k; ++k) {
+        if (*k == '>')
+            QTest::keyClick(box, Qt::Key_Right);
+        else if (*k == '<')
+            QTest::keyClick(box, Qt::Key_Left);
+        else
+            QTest::keyClick(box, *k);
+    }
+}
+
+// Dates typed key by key into the window's own picker as it stands after its load (2002-12-20, focus on
+// the year), each into a freshly opened window. The box moves on by itself after four year digits, a month
+// of 2 to 12 or a day of 4 to 31; the separator or Right typed then goes from the part typed in, not from
+// where the box went, and digits typed after an arrow land in the part it reached.
 template <typename Open> void typedDatesAreTheDatesTyped(Open open) {
     const struct {
-        const char* typed;
+        const char* keys;
         QDate date;
     } cases[] = {
-        {"2003-06-15", QDate(2003, 6, 15)},  {"2003-6-15", QDate(2003, 6, 15)},
-        {"2003-6-5", QDate(2003, 6, 5)},     {"2003-1-5", QDate(2003, 1, 5)},
-        {"2003-01-05", QDate(2003, 1, 5)},   {"2003-10-1", QDate(2003, 10, 1)},
-        {"2003-12-25", QDate(2003, 12, 25)}, {"1999-9-30", QDate(1999, 9, 30)},
+        {"2003-06-15", QDate(2003, 6, 15)},
+        {"2003-6-15", QDate(2003, 6, 15)},
+        {"2003-6-5", QDate(2003, 6, 5)},
+        {"2003-1-5", QDate(2003, 1, 5)},
+        {"2003-01-05", QDate(2003, 1, 5)},
+        {"2003-10-1", QDate(2003, 10, 1)},
+        {"2003-12-25", QDate(2003, 12, 25)},
+        {"1999-9-30", QDate(1999, 9, 30)},
+        {"2003/6/15", QDate(2003, 6, 15)},
+        {"20030615", QDate(2003, 6, 15)},
+        // One Right after each part, whether the box moved on (2003, 06, 6) or not (1, 03).
+        {"2003>06>15", QDate(2003, 6, 15)},
+        {"2003>6>15", QDate(2003, 6, 15)},
+        {"2003>1>5", QDate(2003, 1, 5)},
+        {"2003>12>25", QDate(2003, 12, 25)},
+        {"2003-06>15", QDate(2003, 6, 15)},
+        {">>15<6", QDate(2002, 6, 15)},
+        {"2003<1999", QDate(1999, 12, 20)},
+        {">6>15<<2003", QDate(2003, 6, 15)},
+        {"2003>06<2004", QDate(2004, 6, 20)},
+        // A year of two digits, or one, is a full year.
+        {"03>6>15", QDate(2003, 6, 15)},
+        {"03-06-15", QDate(2003, 6, 15)},
+        {"99>9>30", QDate(1999, 9, 30)},
+        {"3>1>5", QDate(2003, 1, 5)},
+        {"03>2>29", QDate(2003, 2, 28)},
     };
     for (const auto& c : cases) {
         auto w = open();
         ASSERT_EQ(QApplication::focusWidget(), w->DTPicker1);
-        QTest::keyClicks(w->DTPicker1, QString::fromLatin1(c.typed));
-        EXPECT_EQ(w->DTPicker1->date(), c.date)
-            << c.typed << " became " << w->DTPicker1->text().toStdString();
+        typeDate(w->DTPicker1, c.keys);
+        EXPECT_EQ(w->DTPicker1->date(), c.date) << c.keys << " became " << w->DTPicker1->text().toStdString();
     }
-    // The arrow keys: up a year, along to the month and down six, along to the day and down five.
+    // A year typed short and left with Enter or Tab is the full year too.
+    for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
+        auto w = open();
+        typeDate(w->DTPicker1, "03");
+        QTest::keyClick(w->DTPicker1, leave);
+        EXPECT_NE(QApplication::focusWidget(), w->DTPicker1);
+        EXPECT_EQ(w->DTPicker1->date(), QDate(2003, 12, 20)) << w->DTPicker1->text().toStdString();
+    }
+    // From another date than the start date (the box moves on after a month of 6 there as well).
     auto w = open();
+    w->DTPicker1->setDate(QDate(2005, 7, 4));
+    typeDate(w->DTPicker1, "2003>06>15");
+    EXPECT_EQ(w->DTPicker1->date(), QDate(2003, 6, 15)) << w->DTPicker1->text().toStdString();
+
+    // The arrow keys alone: up a year, along to the month and down six, along to the day and down five.
+    w = open();
     QDateEdit* box = w->DTPicker1;
     QTest::keyClick(box, Qt::Key_Up);
-    for (int i = 0; i < 10 && box->currentSection() != QDateTimeEdit::MonthSection; ++i)
-        QTest::keyClick(box, Qt::Key_Right);
+    QTest::keyClick(box, Qt::Key_Right);
+    EXPECT_EQ(box->currentSection(), QDateTimeEdit::MonthSection);
     for (int i = 0; i < 6; ++i)
         QTest::keyClick(box, Qt::Key_Down);
-    for (int i = 0; i < 10 && box->currentSection() != QDateTimeEdit::DaySection; ++i)
-        QTest::keyClick(box, Qt::Key_Right);
+    QTest::keyClick(box, Qt::Key_Right);
+    EXPECT_EQ(box->currentSection(), QDateTimeEdit::DaySection);
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(box, Qt::Key_Down);
     EXPECT_EQ(box->date(), QDate(2003, 6, 15)) << box->text().toStdString();

@@ -169,6 +169,73 @@ TEST_F(ListWindowTest, NoKeyDeletes) {
     EXPECT_TRUE(w->isVisible());
 }
 
+// The Menu key and Shift+F10 open the list's menu for the current row, moved there with the arrows; its
+// 删除 is chosen with the keys. In both lists.
+TEST_F(ListWindowTest, MenuKeyOpensTheMenuForTheCurrentRow) {
+    for (int i = 1; i <= 3; ++i)
+        addFund(i * 100, QStringLiteral("WANG"), i);
+    auto w = openList(RecordListWindow::Kind::Money);
+    w->MSFlexGrid1->setFocus();
+    QTest::keyClick(w->MSFlexGrid1, Qt::Key_Down);
+    ASSERT_EQ(w->grid().Row(), 2);
+    QTest::keyClick(w->MSFlexGrid1, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(w->mnufile->isVisible());
+    const QRect row = w->MSFlexGrid1->visualRect(w->grid().index(2, 1));
+    EXPECT_LE(
+        (w->mnufile->pos() - w->MSFlexGrid1->viewport()->mapToGlobal(row.bottomLeft())).manhattanLength(), 4);
+    QTest::keyClick(w->mnufile, Qt::Key_Escape);
+    EXPECT_FALSE(w->mnufile->isVisible());
+    EXPECT_EQ(amounts(), (QStringList{"100", "200", "300"}));
+
+    QTest::keyClick(w->MSFlexGrid1, Qt::Key_Menu);
+    ASSERT_TRUE(w->mnufile->isVisible());
+    QTest::keyClick(w->mnufile, Qt::Key_Down);
+    QTest::keyClick(w->mnufile, Qt::Key_Return);
+    EXPECT_EQ(amounts(), (QStringList{"100", "300"}));
+    EXPECT_EQ(column(w->grid(), 2), (QStringList{"100", "300"}));
+
+    addTrade(QStringLiteral("600000"), 100);
+    addTrade(QStringLiteral("600000"), 200);
+    auto cha = openList(RecordListWindow::Kind::StockTrades, QStringLiteral("600000"));
+    cha->MSFlexGrid1->setFocus();
+    QTest::keyClick(cha->MSFlexGrid1, Qt::Key_Menu);
+    ASSERT_TRUE(cha->mnufile->isVisible());
+    QTest::keyClick(cha->mnufile, Qt::Key_Down);
+    QTest::keyClick(cha->mnufile, Qt::Key_Return);
+    EXPECT_EQ(column(cha->grid(), 6), QStringList{"200"});
+}
+
+// Every amount, reason and name is shown whole ("止损：跌破…" was cut at 1200 twips); a column is never
+// narrower than that.
+TEST_F(ListWindowTest, ColumnsFitTheirTexts) {
+    {
+        AccountDb db = folder.open();
+        ASSERT_TRUE(
+            db.insertFund(FundRec{QStringLiteral("WANG"), QDate(2005, 12, 25), 123456789.25,
+                                  QStringLiteral("止损：跌破二十日均线，量能萎缩，减仓一半"), DepositWord}));
+        ASSERT_TRUE(db.insertTrade(TradeRec{QStringLiteral("WANG"), QStringLiteral("600000"),
+                                            QStringLiteral("浦发银行股份有限公司"), QDate(2005, 12, 25),
+                                            1234.5678, 123456789, 0.3, BuyWord, QStringLiteral("r")}));
+    }
+    const auto fits = [](RecordListWindow& w) {
+        FlexGridModel& g = w.grid();
+        FlexGridView* view = w.MSFlexGrid1;
+        const QFontMetrics metrics(view->font());
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        ASSERT_EQ(g.Rows(), 2);
+        for (int c = 1; c < g.Cols(); ++c) {
+            EXPECT_GE(view->columnWidth(c), 1200 / TwipsPerPixel) << c;
+            for (int r = 0; r < g.Rows(); ++r)
+                EXPECT_LE(metrics.horizontalAdvance(g.TextMatrix(r, c)) + margins, view->columnWidth(c))
+                    << r << "," << c << " " << g.TextMatrix(r, c).toStdString();
+        }
+    };
+    auto money = openList(RecordListWindow::Kind::Money);
+    fits(*money);
+    auto cha = openList(RecordListWindow::Kind::StockTrades, QStringLiteral("600000"));
+    fits(*cha);
+}
+
 TEST_F(ListWindowTest, FailedOpenEndsTheProgram) {
     QFile::remove(folder.dbPath());
     RecordListWindow w(main, RecordListWindow::Kind::Money);

@@ -17,6 +17,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/picture_box.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -81,6 +82,27 @@ QAction* toolbarAction(frmBefor& w, const QString& caption) {
     return nullptr;
 }
 
+QWidget* toolbarButton(frmBefor& w, const char* caption) {
+    return w.Toolbar1->widgetForAction(toolbarAction(w, QString::fromUtf8(caption)));
+}
+
+// One key to the widget with the focus; the widget that has it then.
+QWidget* press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return nullptr;
+    QTest::keyClick(focus, Qt::Key(key), modifiers);
+    return QApplication::focusWidget();
+}
+
+std::string nameOf(const QWidget* w) {
+    if (!w)
+        return "none";
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text().toStdString();
+    return w->metaObject()->className();
+}
+
 // The main window with the factory's windows replaced by a record of what was asked.
 class TestMain : public frmBefor {
 public:
@@ -143,6 +165,13 @@ struct Windows : ::testing::Test {
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         return w;
+    }
+    // The main window active with the focus on `focus`, for the keys.
+    static void focusIn(frmBefor& w, QWidget* focus) {
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        focus->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
     }
     // The centre of a cell of the main grid, in its viewport.
     static QPoint cell(frmBefor& w, int row, int col) {
@@ -260,6 +289,185 @@ TEST_F(Windows, RawRecordsColumnsFitTheirTexts) {
         EXPECT_EQ(view->columnWidth(c), holdingWidth) << c;
 }
 
+// The holdings' columns are as wide as their largest figures ("2.687088E+09", not "2.6870…") and never
+// narrower than the window lays them out.
+TEST_F(Windows, HoldingsColumnsFitTheirFigures) {
+    trade(QStringLiteral("600000"), BuyWord, 123.4567, 21765432);
+    trade(QStringLiteral("600001"), BuyWord, 10, 100);
+    quotesOf(QStringLiteral("600001"), 5);
+    auto w = openMain();
+    FlexGridModel& g = w->grid();
+    ASSERT_EQ(g.Rows(), 3);
+    ASSERT_EQ(g.TextMatrix(1, 5), QStringLiteral("2.687088E+09"));
+    FlexGridView* view = w->MSFlexGrid1;
+    const QFontMetrics metrics(view->font());
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const auto fits = [&] {
+        for (int c = 1; c < g.Cols(); ++c) {
+            EXPECT_GE(view->columnWidth(c), 1200 / TwipsPerPixel) << c;
+            for (int r = 0; r < g.Rows(); ++r)
+                EXPECT_LE(metrics.horizontalAdvance(g.TextMatrix(r, c)) + margins, view->columnWidth(c))
+                    << r << "," << c << " " << g.TextMatrix(r, c).toStdString();
+        }
+    };
+    fits();
+    // 持股列表 again, after the raw records had their own widths.
+    toolbarAction(*w, QStringLiteral("原始记录"))->trigger();
+    w->Command5->click();
+    fits();
+}
+
+// A held stock whose quotes cannot be read has empty price cells, and one message says which and where
+// they were looked for, at the load and at each 持股列表.
+TEST_F(Windows, HoldingsWithoutQuotesAreToldOnce) {
+    trade(QStringLiteral("600000"), BuyWord, 10, 100);
+    trade(QStringLiteral("600001"), BuyWord, 10, 100);
+    trade(QStringLiteral("600002"), BuyWord, 10, 100);
+    quotesOf(QStringLiteral("600001"), 5);
+    auto w = openMain();
+    const QString told = noQuotesMessage({QStringLiteral("600000"), QStringLiteral("600002")}, quotes.path());
+    EXPECT_EQ(messages.sink.texts, QStringList{told});
+    EXPECT_EQ(w->grid().TextMatrix(1, 6), QString());
+    EXPECT_EQ(w->grid().TextMatrix(1, 7), QString());
+    EXPECT_EQ(w->grid().TextMatrix(2, 6), QStringLiteral("1050"));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("1050"));
+    w->Command5->click();
+    EXPECT_EQ(messages.sink.texts, (QStringList{told, told}));
+}
+
+// Tab goes through the whole window and out of the grid (the arrows move within it), on to the toolbar's
+// commands, each pressed with Space or Enter.
+TEST_F(Windows, TabLeavesTheGridAndReachesEveryToolbarCommand) {
+    trade(QStringLiteral("600000"), BuyWord, 10, 100);
+    trade(QStringLiteral("600001"), BuyWord, 10, 100);
+    auto w = openMain();
+    // The window opens with the focus on 买人股票, the toolbar's commands coming after the grid.
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    EXPECT_EQ(QApplication::focusWidget(), w->Command1) << nameOf(QApplication::focusWidget());
+    focusIn(*w, w->Command1);
+    ASSERT_EQ(QApplication::focusWidget(), w->Command1);
+    const std::vector<QWidget*> order{
+        w->Command2,
+        w->Command3,
+        w->Command4,
+        w->Command5,
+        w->Text1,
+        w->Text2,
+        w->Text3,
+        w->MSFlexGrid1,
+        toolbarButton(*w, "设置"),
+        toolbarButton(*w, "交易明细"),
+        toolbarButton(*w, "赢亏记录"),
+        toolbarButton(*w, "资金记录"),
+        toolbarButton(*w, "原始记录"),
+        toolbarButton(*w, "退出"),
+        w->Command1,
+    };
+    for (QWidget* next : order)
+        ASSERT_EQ(press(Qt::Key_Tab), next) << nameOf(next) << " got " << nameOf(QApplication::focusWidget());
+    for (auto it = order.rbegin() + 1; it != order.rend(); ++it)
+        ASSERT_EQ(press(Qt::Key_Backtab, Qt::ShiftModifier), *it) << nameOf(*it);
+    ASSERT_EQ(press(Qt::Key_Backtab, Qt::ShiftModifier), w->Command1);
+
+    // In the grid the arrows move the row; Shift+Tab and Ctrl+Tab leave it as well.
+    focusIn(*w, w->MSFlexGrid1);
+    EXPECT_EQ(w->grid().Row(), 1);
+    EXPECT_EQ(press(Qt::Key_Down), w->MSFlexGrid1);
+    EXPECT_EQ(press(Qt::Key_Right), w->MSFlexGrid1);
+    EXPECT_EQ(w->grid().Row(), 2);
+    EXPECT_EQ(press(Qt::Key_Backtab, Qt::ShiftModifier), w->Text3);
+    focusIn(*w, w->MSFlexGrid1);
+    EXPECT_EQ(press(Qt::Key_Tab, Qt::ControlModifier), toolbarButton(*w, "设置"));
+    focusIn(*w, w->MSFlexGrid1);
+    EXPECT_EQ(press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), w->Text3);
+
+    // Space or Enter on a toolbar command presses it; so does Enter on a button below.
+    focusIn(*w, toolbarButton(*w, "设置"));
+    press(Qt::Key_Space);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return); // 交易明细
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space); // 赢亏记录
+    press(Qt::Key_Tab);
+    press(Qt::Key_Enter, Qt::KeypadModifier); // 资金记录
+    std::vector<AccountWindow> kinds;
+    for (const TestMain::Opened& o : w->opened)
+        kinds.push_back(o.kind);
+    EXPECT_EQ(kinds, (std::vector<AccountWindow>{AccountWindow::Settings, AccountWindow::TradeDetails,
+                                                 AccountWindow::ProfitLoss, AccountWindow::MoneyList}));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return); // 原始记录
+    EXPECT_TRUE(w->RawShown());
+    focusIn(*w, w->Command3);
+    press(Qt::Key_Return);
+    ASSERT_EQ(w->opened.size(), 5u);
+    EXPECT_EQ(w->opened[4].kind, AccountWindow::MoneyIn);
+
+    QSignalSpy ends(w.get(), &frmBefor::programEnds);
+    focusIn(*w, toolbarButton(*w, "退出"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(ends.count(), 1);
+}
+
+// Enter on a row does what a double click does: the row's chart, then its stock's records.
+TEST_F(Windows, EnterOnARowOpensTheStockRecords) {
+    trade(QStringLiteral("600000"), BuyWord, 10, 100);
+    trade(QStringLiteral("600001"), BuyWord, 10, 100);
+    quotesOf(QStringLiteral("600001"), 120);
+    auto w = openMain();
+    focusIn(*w, w->MSFlexGrid1);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    ASSERT_EQ(w->opened.size(), 1u);
+    EXPECT_EQ(w->opened[0].kind, AccountWindow::StockRecords);
+    EXPECT_EQ(w->opened[0].code, QStringLiteral("600001"));
+    EXPECT_TRUE(w->opened[0].chartDrawn);
+    // The same in the raw records, from the keypad's Enter.
+    toolbarAction(*w, QStringLiteral("原始记录"))->trigger();
+    focusIn(*w, w->MSFlexGrid1);
+    press(Qt::Key_Up);
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(w->opened.size(), 2u);
+    EXPECT_EQ(w->opened[1].code, QStringLiteral("600000"));
+}
+
+// The Menu key and Shift+F10 open the grid's right-button menu for the current row, under it, while the raw
+// records show; its 删除 is chosen with the keys.
+TEST_F(Windows, MenuKeyOpensTheEditMenuForTheCurrentRow) {
+    for (int i = 1; i <= 5; ++i)
+        trade(QStringLiteral("60000%1").arg(i), BuyWord, 10, 100 * i);
+    auto w = openMain();
+    focusIn(*w, w->MSFlexGrid1);
+    press(Qt::Key_Menu);
+    EXPECT_FALSE(w->mnuEdit->isVisible()) << "no menu over the holdings";
+
+    toolbarAction(*w, QStringLiteral("原始记录"))->trigger();
+    focusIn(*w, w->MSFlexGrid1);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    ASSERT_EQ(w->grid().Row(), 3);
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(w->mnuEdit->isVisible());
+    const QRect row = w->MSFlexGrid1->visualRect(w->grid().index(3, 1));
+    const QPoint under = w->MSFlexGrid1->viewport()->mapToGlobal(row.bottomLeft());
+    EXPECT_LE((w->mnuEdit->pos() - under).manhattanLength(), 4);
+    QTest::keyClick(w->mnuEdit, Qt::Key_Escape);
+    EXPECT_FALSE(w->mnuEdit->isVisible());
+    EXPECT_EQ(w->grid().Rows(), 6) << "nothing deleted";
+
+    focusIn(*w, w->MSFlexGrid1);
+    press(Qt::Key_Menu);
+    ASSERT_TRUE(w->mnuEdit->isVisible());
+    QTest::keyClick(w->mnuEdit, Qt::Key_Down);
+    QTest::keyClick(w->mnuEdit, Qt::Key_Return);
+    ASSERT_EQ(w->grid().Rows(), 5);
+    QStringList codes;
+    for (int r = 1; r < 5; ++r)
+        codes.append(w->grid().TextMatrix(r, 1));
+    EXPECT_EQ(codes, (QStringList{"600001", "600002", "600004", "600005"}));
+}
+
 TEST_F(Windows, DeletingRowThreeRemovesTheThirdRecord) {
     for (int i = 1; i <= 5; ++i)
         trade(QStringLiteral("60000%1").arg(i), BuyWord, 10, 100 * i);
@@ -280,10 +488,13 @@ TEST_F(Windows, DeletingRowThreeRemovesTheThirdRecord) {
     for (int r = 1; r < 5; ++r)
         codes.append(w->grid().TextMatrix(r, 1));
     EXPECT_EQ(codes, (QStringList{"600001", "600002", "600004", "600005"}));
-    // The holdings then value the stocks without it.
+    // The holdings then value the stocks without it (none has quotes: that is told, at the load and now).
     w->Command5->click();
     EXPECT_EQ(w->grid().Rows(), 5);
-    EXPECT_TRUE(messages.sink.texts.isEmpty());
+    const QString path = quotes.path();
+    EXPECT_EQ(messages.sink.texts,
+              (QStringList{noQuotesMessage({"600001", "600002", "600003", "600004", "600005"}, path),
+                           noQuotesMessage(codes, path)}));
 }
 
 TEST_F(Windows, DepositLeavesTheTotalsUntilHoldingsList) {
@@ -545,6 +756,18 @@ TEST_F(Windows, FirstStartMakesTheDatabase) {
 }
 
 // A user2.mdb of 0 bytes is no book: the start offers to make one, and the new book takes its place.
+// The first-start window is wide enough for its whole title ("新建账户数据库--Pennick"), as the message boxes
+// are.
+TEST_F(Windows, FirstStartWindowShowsItsWholeTitle) {
+    FirstAccountDialog first(folder.path());
+    first.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
+    EXPECT_EQ(first.windowTitle(), QStringLiteral("新建账户数据库--Pennick"));
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    EXPECT_GE(first.width(), QFontMetrics(bold).horizontalAdvance(first.windowTitle()) + 100);
+}
+
 TEST_F(Windows, AnEmptyFileGetsTheFirstStartOffer) {
     QFile f(folder.dbPath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
