@@ -17,7 +17,6 @@ namespace accounts {
 namespace {
 
 constexpr int FixedColWidth = 200; // twips
-constexpr int HoldingCols = 8;
 // The chart of the clicked stock: the newest 80 bars but the last, three empty slots on the right.
 constexpr int ChartSpan = 80;
 const chartdraw::KLineView ChartView{80, 1, 3};
@@ -55,6 +54,10 @@ const QStringList& HoldingHeaders() {
     return headers;
 }
 
+int holdingColumnCount() {
+    return int(HoldingHeaders().size()) + 1;
+}
+
 QString holdingText(double value) {
     const std::optional<float> single = platform::toSingle(value);
     if (!single || !std::isfinite(*single))
@@ -87,14 +90,15 @@ float GetLastClose(const DataSource& source, const QString& code, BarSeries& Bar
 
 void ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source, BarSeries& Bars,
                   FlexGridModel& grid, HoldingTotals& totals) {
-    std::vector<QString> cells(HoldingCols);
-    for (int c = 1; c < HoldingCols; ++c)
+    const int cols = holdingColumnCount();
+    std::vector<QString> cells(static_cast<std::size_t>(cols));
+    for (int c = 1; c < cols; ++c)
         cells[std::size_t(c)] = HoldingHeaders()[c - 1];
 
     // The codes in statement 2's order with statement 4's and 5's sums, read in one pass.
     Result<RecordSet> codes = db.query(StatementId::HoldingTotals, {GuName});
     if (!codes || codes->empty()) {
-        grid.setCells(1, HoldingCols, std::move(cells));
+        grid.setCells(1, cols, std::move(cells));
         grid.setColWidth(0, FixedColWidth);
         return;
     }
@@ -112,8 +116,8 @@ void ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source
         const double close = GetLastClose(source, code, Bars);
         const double value = close * double(held);
 
-        cells.resize(cells.size() + HoldingCols);
-        QString* row = cells.data() + std::size_t(rows) * HoldingCols;
+        cells.resize(cells.size() + std::size_t(cols));
+        QString* row = cells.data() + std::size_t(rows) * std::size_t(cols);
         row[1] = code;
         row[2] = QStringLiteral(" ");
         row[4] = platform::numText(held, platform::NumberForm::Plain);
@@ -131,7 +135,7 @@ void ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source
         marketValue += value;
         ++rows;
     }
-    grid.setCells(rows, HoldingCols, std::move(cells));
+    grid.setCells(rows, cols, std::move(cells));
     grid.setColWidth(0, FixedColWidth);
 
     totals.marketValue = holdingText(marketValue);
