@@ -94,8 +94,6 @@ void FlexGridModel::resize(int rows, int cols) {
     if (rows < rows_ || cols < cols_) {
         dropOutside(texts_, rows, cols);
         dropOutside(colors_, rows, cols);
-        for (auto it = recIds_.begin(); it != recIds_.end();)
-            it = it.key() >= rows ? recIds_.erase(it) : std::next(it);
         baseRows_ = std::min(baseRows_, rows);
         baseCols_ = std::min(baseCols_, cols);
     }
@@ -163,14 +161,7 @@ void FlexGridModel::setCellForeColor(int row, int col, const QColor& color) {
 qint64 FlexGridModel::RowRecId(int row) const {
     if (row < 0 || row >= rows_)
         return 0;
-    if (const auto it = recIds_.constFind(row); it != recIds_.cend())
-        return *it;
     return base_ && row < baseRows_ ? base_->recId(row) : 0;
-}
-
-void FlexGridModel::setRowRecId(int row, qint64 recId) {
-    if (row >= 0 && row < rows_)
-        recIds_.insert(row, recId);
 }
 
 int FlexGridModel::ColWidth(int col) const {
@@ -197,7 +188,6 @@ void FlexGridModel::Clear() {
     baseRows_ = baseCols_ = 0;
     texts_.clear();
     colors_.clear();
-    recIds_.clear();
     emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
 }
 
@@ -210,7 +200,6 @@ void FlexGridModel::setCells(int rows, int cols, std::shared_ptr<const GridCells
     baseCols_ = base_ ? cols_ : 0;
     texts_.clear();
     colors_.clear();
-    recIds_.clear();
     widths_.resize(std::size_t(cols_), DefaultColWidth);
     capRow();
     endResetModel();

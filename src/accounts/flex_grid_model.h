@@ -56,8 +56,7 @@ public:
     // The text colour of one cell; an invalid colour goes back to the view's own.
     QColor CellForeColor(int row, int col) const;
     void setCellForeColor(int row, int col, const QColor& color);
-    qint64 RowRecId(int row) const;
-    void setRowRecId(int row, qint64 recId);
+    qint64 RowRecId(int row) const; // the fill's; 0 outside it
 
     int ColWidth(int col) const; // twips; DefaultColWidth outside the grid
     void setColWidth(int col, int twips);
@@ -93,7 +92,6 @@ private:
     int baseRows_ = 0, baseCols_ = 0;
     QHash<quint64, QString> texts_; // written over the fill
     QHash<quint64, QRgb> colors_;
-    QHash<int, qint64> recIds_;
     std::vector<int> widths_;
 };
 

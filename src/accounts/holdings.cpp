@@ -17,7 +17,6 @@ namespace accounts {
 namespace {
 
 constexpr int FixedColWidth = 200; // twips
-constexpr int HoldingCols = 8;
 // The chart of the clicked stock: the newest 80 bars but the last, three empty slots on the right.
 constexpr int ChartSpan = 80;
 const chartdraw::KLineView ChartView{80, 1, 3};
@@ -53,6 +52,10 @@ const QStringList& HoldingHeaders() {
         QStringLiteral("浮动赢亏"),
     };
     return headers;
+}
+
+int holdingColumnCount() {
+    return int(HoldingHeaders().size()) + 1;
 }
 
 QString holdingText(double value) {
@@ -99,14 +102,15 @@ QString noQuotesMessage(const QStringList& codes, const QString& dataPath) {
 
 QStringList ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source, BarSeries& Bars,
                          FlexGridModel& grid, HoldingTotals& totals) {
-    std::vector<QString> cells(HoldingCols);
-    for (int c = 1; c < HoldingCols; ++c)
+    const int cols = holdingColumnCount();
+    std::vector<QString> cells(static_cast<std::size_t>(cols));
+    for (int c = 1; c < cols; ++c)
         cells[std::size_t(c)] = HoldingHeaders()[c - 1];
 
     // The codes in statement 2's order with statement 4's and 5's sums, read in one pass.
     Result<RecordSet> codes = db.query(StatementId::HoldingTotals, {GuName});
     if (!codes || codes->empty()) {
-        grid.setCells(1, HoldingCols, std::move(cells));
+        grid.setCells(1, cols, std::move(cells));
         grid.setColWidth(0, FixedColWidth);
         return {};
     }
@@ -129,8 +133,8 @@ QStringList ShowHoldings(AccountDb& db, const QString& GuName, const DataSource&
         if (!quoted)
             noQuotes.append(code);
 
-        cells.resize(cells.size() + HoldingCols);
-        QString* row = cells.data() + std::size_t(rows) * HoldingCols;
+        cells.resize(cells.size() + std::size_t(cols));
+        QString* row = cells.data() + std::size_t(rows) * std::size_t(cols);
         row[1] = code;
         row[2] = QStringLiteral(" ");
         row[4] = platform::numText(held, platform::NumberForm::Plain);
@@ -152,7 +156,7 @@ QStringList ShowHoldings(AccountDb& db, const QString& GuName, const DataSource&
         marketValue += value;
         ++rows;
     }
-    grid.setCells(rows, HoldingCols, std::move(cells));
+    grid.setCells(rows, cols, std::move(cells));
     grid.setColWidth(0, FixedColWidth);
 
     totals.marketValue = holdingText(marketValue);

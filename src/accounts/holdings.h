@@ -16,6 +16,9 @@ namespace accounts {
 
 // The holdings grid's headers, columns 1 to 7.
 const QStringList& HoldingHeaders();
+// The holdings grid's columns: the fixed column 0 and one for each header. The main window lays its grid
+// out with this count.
+int holdingColumnCount();
 
 // The texts of the three totals boxes: 总投入资金, 持股市值, 亏损. ShowHoldings leaves a text as it was
 // where it computes none (no trades at all; a market value of 0 for the result).
@@ -32,11 +35,11 @@ struct HoldingTotals {
 float GetLastClose(const DataSource& source, const QString& code, BarSeries& Bars,
                    platform::Picture* chart = nullptr);
 
-// ShowHoldings: the grid (8 columns, header row, one row per code whose purchases exceed its sales, in the
-// order the codes were first traded) and the totals. Failing statements are skipped: a value not read is
-// 0. Uses `Bars` for each close lookup. A stock whose quotes cannot be read (no file under the data folder,
-// or no bar in it) has no price: its 现在总价 and 浮动赢亏 stay empty and it adds nothing to the market
-// value. The codes of those stocks, in the grid's order.
+// ShowHoldings: the grid (holdingColumnCount() columns, header row, one row per code whose purchases exceed
+// its sales, in the order the codes were first traded) and the totals. Failing statements are skipped: a
+// value not read is 0. Uses `Bars` for each close lookup. A stock whose quotes cannot be read (no file under
+// the data folder, or no bar in it) has no price: its 现在总价 and 浮动赢亏 stay empty and it adds nothing to
+// the market value. The codes of those stocks, in the grid's order.
 QStringList ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source, BarSeries& Bars,
                          FlexGridModel& grid, HoldingTotals& totals);
 

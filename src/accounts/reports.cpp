@@ -43,6 +43,9 @@ QString wholeText(std::optional<qint64> v) {
 }
 
 // The minimum of a code in cents: empty when the code has none; `unset` when it has one that is not set.
+// Only the trade details apply the minimum fees. The holdings' cost and the realised results take each
+// record's stored rate alone, in their statements (statements.cpp), as their rules say: a change of the
+// minimum rule here changes the trade details alone.
 std::optional<qint64> minimumCents(const QString& code, const FeeRates& fees, bool& unset) {
     const QStringView p = QStringView(code).left(2);
     std::optional<float> min;

@@ -45,6 +45,8 @@ const QStringList& tradeDetailHeaders(); // 成交日期 .. 成交金额
 // product is in cents) rounded; the code's first two characters pick a minimum: "00", "40" MinFeeSz, "60"
 // MinFeeSh, which a fee not above it becomes; others have none and their fee is not shown (it still
 // counts). The amount is −(price × shares + fee) for a purchase, price × shares − fee for a sale.
+// The minimums apply here only: the realised results below and the holdings' cost (holdings.h) charge each
+// record's stored rate alone, in their statements.
 struct TradeFee {
     enum class Status { Ok, NoMinimum, Overflow }; // NoMinimum: the code's minimum is unset
     Status status = Status::Ok;

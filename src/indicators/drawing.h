@@ -83,11 +83,4 @@ private:
     size_t size_ = 0;
 };
 
-// A dotted level line across the whole width of the pane; the pen goes back to solid afterwards.
-inline void dottedLevel(platform::Picture& pic, double y, platform::Color c) {
-    pic.setDrawStyle(platform::Dot);
-    segment(pic, 0, y, pic.ScaleWidth(), y, c);
-    pic.setDrawStyle(platform::Solid);
-}
-
 } // namespace indicators

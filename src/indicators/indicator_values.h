@@ -24,9 +24,8 @@ struct ViewSpan {
     int L = 0;
     double W = 0;
     bool hasW = false;
-    int floor1() const { return F0 <= 0 ? 1 : F0; }              // raised to 1, as the candles
-    int floor2() const { return F0 <= 1 ? 2 : F0; }              // raised to 2
-    int lastStored() const { return L < MaxBars ? L : MaxBars; } // L bounded to the work arrays
+    int floor1() const { return F0 <= 0 ? 1 : F0; } // raised to 1, as the candles
+    int floor2() const { return F0 <= 1 ? 2 : F0; } // raised to 2
 };
 ViewSpan viewSpan(const IndicatorView& view, double scaleWidth);
 

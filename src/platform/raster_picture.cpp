@@ -22,8 +22,9 @@
 // or outlives the transient layer's clear. So every drawing entry calls layer(), which opens the painter
 // and notes nothing; then drawn() with the pixels it may touch, or drawnEverywhere() where it cannot tell
 // (keepsDrawn() spares working that out once everything is noted anyway); then sets pixels. Clears and a
-// resize note their own changes. Positions become pixels through the picture's one conversion (axisX,
-// axisY and nearestPixel).
+// resize note their own changes. Positions become pixel coordinates through the picture's one conversion
+// (axisX, axisY); lines, boxes, points and polylines are then snapped to whole pixels by nearestPixel,
+// while circles and text are placed at the unsnapped coordinates.
 #include "raster_picture.h"
 
 #include "ellipse_arcs.h"

@@ -1,5 +1,6 @@
 // Trade details and realised profit and loss from the statements' results.
 #include "account_db_fixture.h"
+#include "accounts/holdings.h"
 #include "accounts/reports.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +261,28 @@ TEST_F(ReportsTest, ProfitLossResultBeyondWholeYuan) {
 TEST_F(ReportsTest, ProfitLossPurchasesOnlyListNothing) {
     add(QStringLiteral("600000"), false, 10, 100, 0);
     EXPECT_TRUE(profitLoss().rows.empty());
+}
+
+// The minimum fees are the trade details' alone. Two trades whose fees at the rate lie below the Shanghai
+// minimum: the details charge the minimum, the realised result and the holdings' cost the rate alone.
+TEST_F(ReportsTest, MinimumFeesApplyToTheTradeDetailsAlone) {
+    add(QStringLiteral("600000"), false, 9, 100, 0.5); // 4.50 at the rate
+    add(QStringLiteral("600000"), true, 12, 40, 0.5);  // 2.40 at the rate
+    const Report d = details(minimums(5, 10));
+    ASSERT_EQ(d.rows.size(), 2u);
+    EXPECT_EQ(feeAndAmount(d.rows[0]), std::make_pair(QStringLiteral("10"), QStringLiteral("-910")));
+    EXPECT_EQ(feeAndAmount(d.rows[1]), std::make_pair(QStringLiteral("10"), QStringLiteral("470")));
+
+    const Report p = profitLoss(); // 480 less 2.40; 904.50 for 100 shares, 40 of them sold
+    ASSERT_EQ(p.rows.size(), 1u);
+    EXPECT_EQ(p.rows[0].cells.mid(5), (QStringList{"478", "116"}));
+
+    FlexGridModel grid;
+    BarSeries bars;
+    HoldingTotals totals;
+    ShowHoldings(*db, user, DataSource{}, bars, grid, totals);
+    ASSERT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.TextMatrix(1, 3), QStringLiteral("9.045")); // 900 + 4.50 over the 100 shares bought
 }
 
 TEST(ShowReport, GridResetToTheReport) {

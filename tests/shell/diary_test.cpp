@@ -24,6 +24,7 @@ using shell::DiaryAlignment;
 using shell::DiaryStyle;
 using shell::StyleState;
 using testing_rich_text::dump;
+using testing_rich_text::rtfOfSize;
 
 const QFont BaseFont(QStringLiteral("Base"), 10);
 
@@ -279,13 +280,6 @@ TEST_F(DiaryFiles, AFileThatCannotBeReadIsSaidAndTheTextKept) {
     ASSERT_TRUE(diary->load(dir.filePath("txt/600000.rtf")));
     EXPECT_EQ(display.replacements, 1);
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("read"));
-}
-
-// RTF of exactly `size` bytes: a paragraph "start", a skipped group padded to the size, and "END".
-QByteArray rtfOfSize(qint64 size) {
-    const QByteArray head = "{\\rtf1 start\\par {\\*\\generator ";
-    const QByteArray tail = "}END}";
-    return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
 }
 
 TEST_F(DiaryFiles, ADiaryOverTheBoundIsRefusedWholeAndOneAtItIsReadToItsEnd) {

@@ -1,5 +1,7 @@
 // The menu and toolbar tables: names, captions, shortcuts, arrays, and the two toolbar lists.
+#include "chart/chart_keys.h"
 #include "shell/menu_table.h"
+#include "shell/system_settings.h"
 #include "shell/toolbar_table.h"
 
 #include <QSet>
@@ -137,4 +139,32 @@ TEST(ToolbarTable, ListRowsOneAndNineShowTheSameTextWithDifferentKeys) {
         styles << e.key;
     }
     EXPECT_EQ(styles, (QStringList{"蜡烛线", "价格线", "美国线", "江恩柱", "混沌K线", "高低价线"}));
+}
+
+// The K-line styles the user can choose are written in three lists apart from the chart's catalogue: a
+// name there that the catalogue lacks would be sent to the chart as an indicator. Each list may offer fewer
+// styles than the catalogue has.
+TEST(StyleLists, EveryOfferedStyleIsACatalogueStyle) {
+    QStringList menu;
+    for (int index : arrayIndices(QStringLiteral("mnuKline1")))
+        menu << find(MenuBar(), QStringLiteral("mnuKline1"), index)->caption; // the name the item sends
+    QStringList toolbar;
+    for (const ListEntry& e : KLineTypeEntries())
+        toolbar << e.key;
+    const struct {
+        const char* list;
+        QStringList names;
+    } lists[] = {
+        {"K线类型 menu", menu},
+        {"toolbar list", toolbar},
+        {"settings start-up list", startupLists()[KLineList].stored},
+    };
+    for (const auto& [list, names] : lists) {
+        SCOPED_TRACE(list);
+        EXPECT_FALSE(names.isEmpty());
+        for (const QString& name : names) {
+            const chart::ChartKey* key = chart::findChartKey(name);
+            EXPECT_TRUE(key && key->pane == chart::ChartPane::Price) << name.toStdString();
+        }
+    }
 }

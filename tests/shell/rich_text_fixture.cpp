@@ -62,4 +62,10 @@ QString dump(const QTextDocument& doc) {
     return blocks.join(QLatin1Char('|'));
 }
 
+QByteArray rtfOfSize(qint64 size) {
+    const QByteArray head = "{\\rtf1 start\\par {\\*\\generator ";
+    const QByteArray tail = "}END}";
+    return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+}
+
 } // namespace testing_rich_text

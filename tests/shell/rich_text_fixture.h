@@ -3,6 +3,7 @@
 // s=points, c=#rrggbb; family and size shown only where they differ from the document's default font).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QTextDocument;
@@ -10,5 +11,9 @@ class QTextDocument;
 namespace testing_rich_text {
 
 QString dump(const QTextDocument& doc);
+
+// RTF of exactly `size` bytes: a paragraph "start", a skipped group padded to the size, and "END". Read
+// whole or cut anywhere, it is laid out at once.
+QByteArray rtfOfSize(qint64 size);
 
 } // namespace testing_rich_text

@@ -78,7 +78,7 @@ frmBefor::frmBefor(const QString& programFolder, QWidget* parent) : QMainWindow(
 frmBefor::~frmBefor() = default;
 
 void frmBefor::buildControls() {
-    grid_.setCols(8); // the holdings' columns, as the window lays the grid out
+    grid_.setCols(holdingColumnCount()); // the window lays the grid out for the holdings
     Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
@@ -230,7 +230,7 @@ void frmBefor::ShowHoldings() {
 
 void frmBefor::holdingWidths() {
     // The laid-out width, or more where a figure or a code needs it: a large value is never cut.
-    for (int c = 1; c < 8; ++c)
+    for (int c = 1; c < holdingColumnCount(); ++c)
         grid_.setColWidth(c, GridColWidthTwips);
     MSFlexGrid1->fitColumnsToContents(GridColWidthTwips);
 }

@@ -108,7 +108,6 @@ public:
     // Shows the state's texts in the controls: caption, code box, rate box, search frame.
     void showState() override;
     QRect coveredByToolbar(ChartPicture which) const override;
-    const PaneRects& paneRects() const { return rects_; }
 
     QSize sizeHint() const override; // the size the window is created with
 

@@ -134,10 +134,6 @@ MainCommands::MainCommands(frmMain& main, const ToggledWindows& windows)
 
 MainCommands::~MainCommands() = default;
 
-void MainCommands::plugWindow(ToggledWindow which, ToolWindow* window) {
-    toggle(which).setWindow(window);
-}
-
 WindowToggle& MainCommands::toggle(ToggledWindow which) {
     return toggles_[size_t(slotOf(which))]->toggle;
 }

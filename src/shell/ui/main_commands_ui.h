@@ -61,8 +61,7 @@ public:
     MainCommands(frmMain& main, const ToggledWindows& windows);
     ~MainCommands() override;
 
-    // Plugs another window in place of the one a toggle has (nullptr unplugs); not owned.
-    void plugWindow(ToggledWindow which, ToolWindow* window);
+    // The toggle of one window: its menu item, button and window.
     WindowToggle& toggle(ToggledWindow which);
 
     // Where the other programs are looked for (the executable's folder unless set).

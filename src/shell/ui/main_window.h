@@ -136,7 +136,8 @@ public:
     void showDataCon() override;
     void showSystemSet() override; // modal
     void showReadTxt() override;   // one modeless viewer, brought to the front when open
-    // A new web window in the area loading StartingAddress; none without a page-view maker.
+    // A new web window in the area loading StartingAddress; none when the page-view maker gives no view
+    // (the web engine could not be loaded).
     void showFrmBrowser(const QString& StartingAddress) override;
     void showAbouMme() override; // modal
     // The three parameter dialogs, modal; each confirmation goes to the active chart window, and to none

@@ -193,6 +193,12 @@ TEST_F(Windows, MainWindowLoad) {
     EXPECT_EQ(w->context().source.DataPath, quotes.path());
     EXPECT_TRUE(w->context().fees.recordFound);
     EXPECT_FALSE(w->RawShown());
+    // Every holdings header, each in a column laid out for the holdings.
+    ASSERT_EQ(w->grid().Cols(), holdingColumnCount());
+    for (int c = 1; c < holdingColumnCount(); ++c) {
+        EXPECT_EQ(w->grid().TextMatrix(0, c), HoldingHeaders()[c - 1]);
+        EXPECT_EQ(w->grid().ColWidth(c), w->grid().ColWidth(1)) << c;
+    }
     EXPECT_EQ(w->grid().TextMatrix(0, 1), QStringLiteral("股票代码"));
     EXPECT_EQ(w->grid().TextMatrix(1, 6), QStringLiteral("1050"));
     EXPECT_EQ(w->Text1->text(), QStringLiteral("1000"));
@@ -285,7 +291,7 @@ TEST_F(Windows, RawRecordsColumnsFitTheirTexts) {
                 << r << "," << c << " " << g.TextMatrix(r, c).toStdString();
 
     w->Command5->click();
-    for (int c = 1; c < 8; ++c)
+    for (int c = 1; c < holdingColumnCount(); ++c)
         EXPECT_EQ(view->columnWidth(c), holdingWidth) << c;
 }
 

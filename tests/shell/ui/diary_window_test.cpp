@@ -213,7 +213,8 @@ TEST_F(DiaryWindow, AFileThatDoesNotOpenLeavesTheDiaryAsItWasShown) {
     rtf += "last}";
     writeFile(diaryPath("600000"), rtf);
     writeFile(dir.filePath("plain.rtf"), "plain words, no rich text");
-    writeFile(dir.filePath("huge.rtf"), "{\\rtf1 " + QByteArray(shell::DiaryMaxBytes, 'x') + "}");
+    // One byte over the bound, and quick to lay out: a wrong bound fails here at once.
+    writeFile(dir.filePath("huge.rtf"), testing_rich_text::rtfOfSize(shell::DiaryMaxBytes + 1));
     frmtext* d = open(QStringLiteral("600000"), diaryPath("600000"));
     type(d, QStringLiteral("new "));
     QTextCursor c = d->rtfText()->textCursor();

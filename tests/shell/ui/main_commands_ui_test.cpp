@@ -266,7 +266,7 @@ TEST_F(MainFixture, CalculatorToggleStaysInStepWhenItClosesItself) {
     QWidget calculator;
     calculator.setWindowTitle("Calculator");
     shell::WidgetToolWindow window(&calculator);
-    commands->plugWindow(ToggledWindow::Calculator, &window);
+    commands->toggle(ToggledWindow::Calculator).setWindow(&window);
 
     clickButton(12);
     EXPECT_TRUE(calculator.isVisible());
@@ -289,7 +289,7 @@ TEST_F(MainFixture, ChildToolWindowClosingItselfClearsItsMark) {
     QMdiSubWindow* sub = main->mdiArea()->addSubWindow(circle);
     sub->hide();
     shell::WidgetToolWindow window(circle);
-    commands->plugWindow(ToggledWindow::TimeCircle, &window);
+    commands->toggle(ToggledWindow::TimeCircle).setWindow(&window);
     click(item("mnuTimeRound"));
     EXPECT_TRUE(sub->isVisible());
     EXPECT_EQ(main->buttonValue(13), 1);
@@ -312,7 +312,7 @@ TEST_F(MainFixture, EveryToggleKeepsItsPair) {
           Pair{ToggledWindow::ganpic, "mnuGannChart", 0}, Pair{ToggledWindow::GannSet, "mnuDrawGannZ2", 0}}) {
         SCOPED_TRACE(p.menu);
         FakeToolWindow window;
-        commands->plugWindow(p.which, &window);
+        commands->toggle(p.which).setWindow(&window);
         click(item(p.menu));
         EXPECT_TRUE(window.shown);
         if (p.button) {
@@ -323,7 +323,7 @@ TEST_F(MainFixture, EveryToggleKeepsItsPair) {
         if (p.button) {
             EXPECT_EQ(main->buttonValue(p.button), 0);
         }
-        commands->plugWindow(p.which, nullptr);
+        commands->toggle(p.which).setWindow(nullptr);
     }
 }
 
@@ -360,7 +360,7 @@ TEST_F(MainFixture, EveryToggleHasItsOwnWindowFromTheStart) {
 }
 
 TEST_F(MainFixture, UnpluggedToggleLeavesNoMark) {
-    commands->plugWindow(ToggledWindow::PriceCircle, nullptr);
+    commands->toggle(ToggledWindow::PriceCircle).setWindow(nullptr);
     clickButton(14);
     EXPECT_EQ(main->buttonValue(14), 0);
     EXPECT_FALSE(item("mnuPriceRound")->isChecked());
