@@ -129,10 +129,10 @@ TEST_F(ToolWindowKeys, TheCalculatorTakesTypedKeys) {
         {"6*7", Qt::KeypadModifier, Qt::Key_Return, "42"},
         {"10-2.5", Qt::NoModifier, Qt::Key_Return, "7.5"},
         {"1.5.2", Qt::NoModifier, 0, "1.52"},
-        {"12+3", Qt::NoModifier, Qt::Key_Escape, ""}, // Escape is "CA"
+        {"12+3", Qt::NoModifier, Qt::Key_Escape, ""},    // Escape is "CA"
         {"12", Qt::NoModifier, Qt::Key_Backspace, "12"}, // no key removes a digit
-        {"12abc", Qt::NoModifier, 0, "12"},             // letters are no keys
-        {"12+3 ", Qt::NoModifier, 0, "15"},             // Space presses the focused key, "="
+        {"12abc", Qt::NoModifier, 0, "12"},              // letters are no keys
+        {"12+3 ", Qt::NoModifier, 0, "15"},              // Space presses the focused key, "="
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -192,9 +192,9 @@ TEST_F(ToolWindowKeys, TheCalculatorsKeysComeBeforeShortcuts) {
 TEST_F(ToolWindowKeys, TheTimeCalculatorTabsInReadingOrder) {
     auto* w = open(new Day2Day(dir.path()));
     EXPECT_EQ(focus(), w->dayText[1]);
-    const QList<QWidget*> order{w->dayText[1], w->text(2),  w->text(3),  w->dayText[2], w->text(5),
-                                w->text(6),    w->Command1, w->dayText[0], w->text(4),  w->text(1),
-                                w->text(7),    w->text(8),  w->text(9),  w->Command2,   w->text(10),
+    const QList<QWidget*> order{w->dayText[1], w->text(2),  w->text(3),    w->dayText[2], w->text(5),
+                                w->text(6),    w->Command1, w->dayText[0], w->text(4),    w->text(1),
+                                w->text(7),    w->text(8),  w->text(9),    w->Command2,   w->text(10),
                                 w->Command3,   w->Command4};
     for (qsizetype i = 1; i < order.size(); ++i) {
         type(Qt::Key_Tab);
