@@ -28,4 +28,8 @@ QString MarkOf(const QString& typed) {
     return platform::trimBlanks(typed);
 }
 
+bool NothingTyped(const QString& typed) {
+    return platform::trimBlanks(typed).isEmpty();
+}
+
 } // namespace drawtools

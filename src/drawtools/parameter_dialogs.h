@@ -30,5 +30,7 @@ float RateOf(const QString& typed);
 std::optional<qint16> IntervalOf(const QString& typed);
 // The mark text: what was typed without the blanks (U+0020) around it.
 QString MarkOf(const QString& typed);
+// A box left empty or holding blanks alone: its dialog sends nothing.
+bool NothingTyped(const QString& typed);
 
 } // namespace drawtools

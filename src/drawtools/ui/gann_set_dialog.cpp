@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +75,7 @@ GannSet::GannSet(QWidget* parent) : QDialog(parent) {
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(DialogSize.width() - 84, 196, 76, 24);
     Command1->setAutoDefault(false);
+    Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &GannSet::Command1_Click);
 }
 
@@ -91,6 +91,11 @@ void GannSet::Form_Load() {
     values_.CycleBars = CycleBarsOf(values_.CycleChoice, Text1->text()).value_or(values_.CycleBars);
     values_.CycleRate = RateOf(Text2->text());
     Option1[size_t(values_.CycleChoice)]->setChecked(true);
+    // Tab reaches the options by the one that is on, as after a click or an arrow; a choice made with the
+    // keys at the last opening would otherwise stay the only Tab stop of the group.
+    for (QRadioButton* option : Option1)
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus
+                                                   : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
     Text2->setText(platform::numText(values_.CycleRate, platform::NumberForm::LeadingZero));
     Text1->setText(platform::numText(int(values_.CycleBars), platform::NumberForm::LeadingZero));
     Label1->setEnabled(values_.CycleChoice == CustomCycle);
@@ -119,14 +124,6 @@ void GannSet::Command1_Click() {
     values_.CycleRate = RateOf(Text2->text());
     emit confirmed(values_.CycleRate, values_.CycleBars);
     accept();
-}
-
-void GannSet::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void GannSet::showEvent(QShowEvent* event) {

@@ -1,5 +1,6 @@
 // The Gann-net period dialog GannSet ("选择周期"): six cycle options (five presets and a typed cycle) and
-// a rate; OK sends the rate and the cycle. Every opening starts from the design texts: 52, rate 0.
+// a rate; OK sends the rate and the cycle. Every opening starts from the design texts: 52, rate 0. Enter
+// anywhere in it presses OK; Escape, like the close box, closes it and sends nothing.
 #pragma once
 
 #include "drawtools/parameter_dialogs.h"
@@ -44,8 +45,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Escape closes nothing: the dialog goes by OK or its close box.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     GannSetValues values_;

@@ -5,7 +5,6 @@
 #include "drawtools/ui/dialog_placement.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -37,13 +36,11 @@ LineInputDialog::LineInputDialog(const char* name, const QString& caption, const
 void LineInputDialog::Text1_KeyPress(int KeyAscii) {
     if (KeyAscii != 13)
         return;
-    if (confirm())
+    // An empty box (or blanks alone) holds no value: the tool keeps the one it has.
+    if (NothingTyped(Text1->text()))
+        reject();
+    else if (confirm())
         accept();
-}
-
-void LineInputDialog::keyPressEvent(QKeyEvent* event) {
-    // The dialog has no buttons: Escape and Enter outside the box close nothing.
-    event->accept();
 }
 
 void LineInputDialog::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 // The three one-line parameter dialogs: BoDongLv ("输入波动率", the price step per bar), Inputcyc
 // ("输入时间间隔", the ruler interval) and InputStr ("输入字符", the mark text). Enter in the box sends
-// and closes; no other key does, Escape included; the close box sends nothing.
+// what was typed and closes; Escape and the close box close and send nothing, as does Enter on a box with
+// nothing typed.
 #pragma once
 
 #include <QDialog>
@@ -25,7 +26,6 @@ protected:
                     int labelWidth, QWidget* parent);
     // Sends what the box holds; false keeps the dialog open.
     virtual bool confirm() = 0;
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 };
 

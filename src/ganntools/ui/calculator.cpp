@@ -2,9 +2,11 @@
 #include "ganntools/ui/calculator.h"
 
 #include "platform/twips.h"
+#include "platform/ui/button_keys.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -70,12 +72,55 @@ Calculator::Calculator(QWidget* parent) : QWidget(parent) {
         b->setObjectName(QString::fromLatin1(k.name));
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         b->setMinimumWidth(10);
+        // A click leaves the focus where Tab put it, so that Enter stays "=" for a mouse user too.
+        b->setFocusPolicy(Qt::TabFocus);
         grid->addWidget(b, k.row, k.column, 1, k.span);
         keys_.insert(caption, b);
         connect(b, &QPushButton::clicked, this, [this, caption] { press(caption); });
     }
     // The inner area of a 7215 x 3330 window below its caption.
     setFixedSize(platform::twipSize(7095, 2925));
+    platform::enterPressesFocusedButton(*this);
+    key(QStringLiteral("="))->setFocus();
+}
+
+QString Calculator::keyTyped(const QKeyEvent& event) {
+    if ((event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier)
+        return {};
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("=");
+    case Qt::Key_Escape:
+        return QStringLiteral("CA");
+    case Qt::Key_Comma:
+        // The keypad's decimal key where the keyboard layout writes a comma.
+        return event.modifiers() & Qt::KeypadModifier ? QStringLiteral(".") : QString();
+    default:
+        break;
+    }
+    static const QString typed = QStringLiteral("0123456789.+-*/=");
+    const QString text = event.text();
+    return text.size() == 1 && typed.contains(text[0]) ? text : QString();
+}
+
+bool Calculator::event(QEvent* event) {
+    // The calculator's keys before any shortcut of the same key elsewhere in the program.
+    if (event->type() == QEvent::ShortcutOverride && !keyTyped(*static_cast<QKeyEvent*>(event)).isEmpty()) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void Calculator::keyPressEvent(QKeyEvent* event) {
+    // Enter on a focused key has pressed that key already; here it arrives with no key focused.
+    const QString caption = keyTyped(*event);
+    if (caption.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    press(caption);
 }
 
 void Calculator::press(const QString& caption) {

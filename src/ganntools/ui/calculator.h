@@ -1,5 +1,6 @@
 // The ratio calculator Calculator: the display above a grid of keys, a thin layer over CalcEngine. A
-// top-level window, centred, of a fixed size.
+// top-level window, centred, of a fixed size. Typed digits, point and operators act as their keys, Escape as
+// "CA"; Enter presses the focused key, which is "=" until Tab moves the focus (a click does not).
 #pragma once
 
 #include "ganntools/calc_engine.h"
@@ -7,6 +8,7 @@
 #include <QHash>
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -22,10 +24,14 @@ public:
     QPushButton* key(const QString& caption) const { return keys_.value(caption); }
     // A key pressed: the engine runs it and the display follows.
     void press(const QString& caption);
+    // The key a typed key stands for, or an empty text.
+    static QString keyTyped(const QKeyEvent& event);
 
     QLabel* lblDisplay = nullptr;
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

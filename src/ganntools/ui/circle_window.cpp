@@ -5,6 +5,7 @@
 #include "ganntools/ui/tool_file_dialog.h"
 #include "marketdata/date_helpers.h"
 #include "platform/twips.h"
+#include "platform/ui/button_keys.h"
 #include "platform/ui/picture_box.h"
 
 #include <QCalendarWidget>
@@ -29,6 +30,7 @@ CircleWindow::CircleWindow(CircleKind kind, const QString& programFolder, QWidge
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(model_.caption());
     buildControls();
+    platform::enterPressesFocusedButton(*this);
     // The load: the disc on the kept drawing, the angle routine at the centre, the folder.
     platform::RasterPicture& picture = Picture1->picture();
     picture.resize(Picture1->width(), Picture1->height());

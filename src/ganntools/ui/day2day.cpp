@@ -5,6 +5,7 @@
 #include "ganntools/ui/tool_file_dialog.h"
 #include "marketdata/date_helpers.h"
 #include "platform/twips.h"
+#include "platform/ui/button_keys.h"
 #include "platform/ui/picture_box.h"
 
 #include <QCalendarWidget>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace ganntools {
 
@@ -54,6 +56,7 @@ Day2Day::Day2Day(const QString& programFolder, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("时间计算器"));
     buildControls();
+    platform::enterPressesFocusedButton(*this);
     showBoxes();
     EnsureToolFolder(programFolder_, Folder);
 }
@@ -148,6 +151,15 @@ void Day2Day::buildControls() {
     MonthView1->setSelectedDate(QDate::currentDate());
     MonthView1->hide();
     connect(MonthView1, &QCalendarWidget::clicked, this, [this](QDate date) { MonthView1_DateClick(date); });
+
+    // Reading order, whatever the order of making: the upper calculator's boxes and its "=", the lower
+    // one's with its result, then the file buttons. The chain now starts at the first date box, where the
+    // window opens.
+    QWidget* const order[] = {dayText[1], text(2),    text(3),  dayText[2], text(5), text(6),
+                              Command1,   dayText[0], text(4),  text(1),    text(7), text(8),
+                              text(9),    Command2,   text(10), Command3,   Command4};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 std::array<Day2Day::BoxField, 12> Day2Day::boxFields() const {

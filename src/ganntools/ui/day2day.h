@@ -1,7 +1,7 @@
 // The date and time calculator Day2Day: the difference of two date-times printed on Picture1, a date-time
 // plus a duration in Text10, hour and minute spinners, a calendar for the date boxes, and its file. A thin
 // layer over the calculator's functions; a fixed child window that the shell puts into the main window's
-// area.
+// area. Tab goes through it in reading order from the first date box.
 #pragma once
 
 #include "ganntools/date_time_calc.h"

@@ -3,6 +3,7 @@
 
 #include "ganntools/tool_files.h"
 #include "ganntools/ui/tool_file_dialog.h"
+#include "platform/ui/button_keys.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -29,6 +30,7 @@ FrmHelix::FrmHelix(CycleMode& mode, const QString& programFolder, QWidget* paren
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("历法推导"));
     buildControls();
+    platform::enterPressesFocusedButton(*this);
     // The mode it is loaded in; an activation outside 1 to 4 hides it.
     setCaptions(mode_.CycleCalcKind());
     EnsureToolFolder(programFolder_, Folder);

@@ -2,6 +2,7 @@
 #include "ganntools/ui/ganpic.h"
 
 #include "platform/twips.h"
+#include "platform/ui/button_keys.h"
 #include "platform/ui/picture_box.h"
 
 #include <QAction>
@@ -9,9 +10,11 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -21,6 +24,28 @@
 
 namespace ganntools {
 
+namespace {
+
+// Drawn over the chart while the viewport has the focus, so that a keyboard user sees where the arrows go.
+class FocusMark : public QWidget {
+public:
+    explicit FocusMark(QWidget* viewport) : QWidget(viewport) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(viewport->rect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!parentWidget()->hasFocus())
+            return;
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
+
+} // namespace
+
 ganpic::ganpic(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent), programFolder_(programFolder), pictureBox_(new platform::PictureBox),
       controller_(*this) {
@@ -28,6 +53,7 @@ ganpic::ganpic(const QString& programFolder, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildControls();
+    platform::enterPressesFocusedButton(*this);
     wheelTimer_ = new QTimer(this);
     wheelTimer_->setInterval(0);
     connect(wheelTimer_, &QTimer::timeout, this, [this] { stepWheel(); });
@@ -52,6 +78,9 @@ void ganpic::buildControls() {
     Picture1->setParent(Frame1);
     Picture1->setCursor(Qt::OpenHandCursor);
     Picture1->move(0, 0);
+    focusMark_ = new FocusMark(Frame1);
+    Frame1->setFocusPolicy(Qt::StrongFocus);
+    Frame1->installEventFilter(this);
 
     VScroll1 = new QScrollBar(Qt::Vertical, central);
     VScroll1->setGeometry(Frame1->geometry().right() + 1, Frame1->y(), 15, Frame1->height());
@@ -88,6 +117,9 @@ void ganpic::buildControls() {
     Option1->setGeometry(8, 10, 56, 22);
     Option2 = new QRadioButton(QStringLiteral("时间"), Frame5);
     Option2->setGeometry(66, 10, 56, 22);
+    // The viewport comes first in the focus chain, so Tab reaches it after the last input and Shift+Tab
+    // from the first box; the window still opens in that box.
+    Text1->setFocus();
 
     mTux = menuBar()->addMenu(QStringLiteral("图形选择"));
     auto* kinds = new QActionGroup(this);
@@ -234,6 +266,57 @@ void ganpic::Command3_Click() {
 void ganpic::stx_Click(int index) {
     controller_.stx_Click(index);
     showState();
+}
+
+bool ganpic::Frame1_KeyDown(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    QScrollBar* bar = VScroll1;
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        bar = HScroll1;
+        action = QAbstractSlider::SliderSingleStepSub;
+        break;
+    case Qt::Key_Right:
+        bar = HScroll1;
+        action = QAbstractSlider::SliderSingleStepAdd;
+        break;
+    case Qt::Key_Up:
+        action = QAbstractSlider::SliderSingleStepSub;
+        break;
+    case Qt::Key_Down:
+        action = QAbstractSlider::SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = QAbstractSlider::SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = QAbstractSlider::SliderPageStepAdd;
+        break;
+    default:
+        return false;
+    }
+    bar->triggerAction(action);
+    return true;
+}
+
+bool ganpic::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Frame1) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (Frame1_KeyDown(*static_cast<QKeyEvent*>(event)))
+                return true;
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            focusMark_->update();
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void ganpic::showEvent(QShowEvent* event) {

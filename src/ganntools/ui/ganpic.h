@@ -1,6 +1,7 @@
 // The Gann chart window ganpic: the number chart in a fixed viewport with two scroll bars, the input boxes,
 // the buttons and the menu of chart kinds. A thin layer over GanpicController; it draws the wheel's rings
-// one per event-loop turn. Closing it unloads it (it deletes itself).
+// one per event-loop turn. Closing it unloads it (it deletes itself). The viewport is the last Tab stop:
+// there the arrows and Page Up/Down pan the chart as its scroll bars do.
 #pragma once
 
 #include "ganntools/ganpic_controller.h"
@@ -12,6 +13,7 @@ class QAction;
 class QActionGroup;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -71,6 +73,7 @@ public:
     void setSizeTwips(int width, int height) override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -94,11 +97,14 @@ private:
     // The picture's side only (the drawing button, the scroll bars, the picture's place): never a box.
     void showView();
     void stepWheel();
+    // A key on the viewport: the scroll bar step it stands for; false for any other key.
+    bool Frame1_KeyDown(const QKeyEvent& event);
 
     QString programFolder_;
     platform::PictureBox* pictureBox_ = nullptr; // Picture1, made before the controller
     GanpicController controller_;
     QTimer* wheelTimer_ = nullptr;
+    QWidget* focusMark_ = nullptr; // over the chart in Frame1
     bool placed_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "marketdata/ui/conversion_window.h"
 
 #include "marketdata/ui/folder_picker.h"
+#include "platform/ui/button_keys.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -70,6 +71,8 @@ DataCon::DataCon(const QString& programFolder, const DataSource& source, QWidget
     Command2->setObjectName(QStringLiteral("Command2"));
     for (QPushButton* b : {Command1, Command2})
         b->setAutoDefault(false);
+    // No default button (Enter in a box runs nothing), but Enter on a focused one presses it.
+    platform::enterPressesFocusedButton(*this);
 
     auto* choice = new QHBoxLayout;
     choice->setSpacing(4);

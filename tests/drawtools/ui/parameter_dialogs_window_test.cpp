@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,15 +108,103 @@ TEST(GannSetDialog, ItsPresetsAreTheCyclesOfTheNetButtons) {
     }
 }
 
+// The keys go to whatever has the focus, as a user's keys do.
+void type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key(key), modifiers);
+}
+
+void typeText(const QString& text) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, text);
+}
+
+// Tabs until `target` has the focus (at most twice round the dialog).
+void tabTo(QWidget* target) {
+    for (int i = 0; i < 20 && !target->hasFocus(); ++i)
+        type(Qt::Key_Tab);
+    ASSERT_TRUE(target->hasFocus()) << target->objectName().toStdString();
+}
+
 TEST(GannSetDialog, EscapeAndTheCloseBoxSendNothing) {
     GannSet dialog;
     QSignalSpy sent(&dialog, &GannSet::confirmed);
+    for (QWidget* (*focused)(GannSet&) : {+[](GannSet& d) -> QWidget* { return d.Text2; },
+                                          +[](GannSet& d) -> QWidget* { return d.Option1[0]; },
+                                          +[](GannSet& d) -> QWidget* { return d.Command1; }}) {
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        tabTo(focused(dialog));
+        if (dialog.Text2->hasFocus())
+            typeText(QStringLiteral("9"));
+        type(Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    }
     dialog.show();
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    QTest::keyClick(dialog.Text2, Qt::Key_Escape);
-    EXPECT_TRUE(dialog.isVisible());
     dialog.close();
     EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(sent.count(), 0);
+}
+
+// Enter in a box or on a choice presses OK, as it does on OK itself; the arrows move the choice.
+TEST(GannSetDialog, EnterAnywherePressesOk) {
+    GannSet dialog;
+    QSignalSpy sent(&dialog, &GannSet::confirmed);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    tabTo(dialog.Text2);
+    typeText(QStringLiteral("0.25"));
+    type(Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent[0][0].toFloat(), 0.25f);
+    EXPECT_EQ(sent[0][1].value<qint16>(), 52);
+
+    // The typed cycle: the custom choice reached with the arrows, its box with Tab.
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    tabTo(dialog.Option1[0]);
+    // Down the left column to 360, then right to the typed cycle.
+    for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
+        type(key);
+    ASSERT_TRUE(dialog.Option1[5]->isChecked());
+    EXPECT_TRUE(dialog.Text1->isEnabled());
+    tabTo(dialog.Text1);
+    typeText(QStringLiteral("100.5"));
+    type(Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(sent.count(), 2);
+    EXPECT_EQ(sent[1][1].value<qint16>(), 100);
+
+    // On a choice; and on OK itself.
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    tabTo(dialog.Option1[0]);
+    type(Qt::Key_Return);
+    ASSERT_EQ(sent.count(), 3);
+    EXPECT_EQ(sent[2][1].value<qint16>(), 52);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    tabTo(dialog.Command1);
+    type(Qt::Key_Return);
+    EXPECT_EQ(sent.count(), 4);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+// A cycle beyond 16 bits typed and Enter: nothing is sent, the box keeps the focus for a correction.
+TEST(GannSetDialog, EnterOnACycleItCannotSendKeepsItOpen) {
+    GannSet dialog;
+    QSignalSpy sent(&dialog, &GannSet::confirmed);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::mouseClick(dialog.Option1[5], Qt::LeftButton);
+    tabTo(dialog.Text1);
+    dialog.Text1->selectAll();
+    typeText(QStringLiteral("40000"));
+    type(Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Text1->hasFocus());
     EXPECT_EQ(sent.count(), 0);
 }
 
@@ -183,22 +272,55 @@ TEST(InputDialogs, EnterSendsWhatWasTyped) {
     }
 }
 
-TEST(InputDialogs, OtherKeysAndEscapeLeaveItOpenAndTheCloseBoxSendsNothing) {
+TEST(InputDialogs, OtherKeysLeaveItOpenAndEscapeAndTheCloseBoxSendNothing) {
     BoDongLv dialog;
     QSignalSpy sent(&dialog, &BoDongLv::confirmed);
     dialog.show();
-    typeInto(dialog.Text1, QStringLiteral("0.5"));
-    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Space, Qt::Key_F4}) {
-        QTest::keyClick(dialog.Text1, key);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    typeText(QStringLiteral("0.5"));
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_F4, Qt::Key_Backspace}) {
+        type(key);
         EXPECT_TRUE(dialog.isVisible()) << key;
     }
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    QTest::keyClick(&dialog, Qt::Key_Return);
-    EXPECT_TRUE(dialog.isVisible());
+    type(Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(sent.count(), 0);
+    dialog.show();
     dialog.close();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(sent.count(), 0);
+}
+
+// Escape, or Enter with nothing typed (blanks alone are nothing), closes each of the three and sends
+// nothing: the tool keeps its value.
+TEST(InputDialogs, EscapeAndEnterOnNothingSendNothing) {
+    BoDongLv rate;
+    Inputcyc interval;
+    InputStr mark;
+    struct Case {
+        drawtools::LineInputDialog* dialog;
+        QSignalSpy sent;
+    };
+    Case cases[]{{&rate, QSignalSpy(&rate, &BoDongLv::confirmed)},
+                 {&interval, QSignalSpy(&interval, &Inputcyc::confirmed)},
+                 {&mark, QSignalSpy(&mark, &InputStr::confirmed)}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.dialog->windowTitle().toStdString());
+        for (const char* typed : {"", "   ", "12"}) {
+            for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                if (*typed == '1' && key != Qt::Key_Escape)
+                    continue; // sent, as EnterSendsWhatWasTyped shows
+                c.dialog->show();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(c.dialog));
+                ASSERT_TRUE(c.dialog->Text1->hasFocus());
+                c.dialog->Text1->clear();
+                typeText(QString::fromLatin1(typed));
+                type(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                EXPECT_FALSE(c.dialog->isVisible()) << '"' << typed << "\" " << key;
+            }
+        }
+        EXPECT_EQ(c.sent.count(), 0);
+    }
 }
 
 TEST(InputDialogs, CentredOnTheirOwner) {

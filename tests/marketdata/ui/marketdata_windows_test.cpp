@@ -463,3 +463,30 @@ TEST_F(WindowTest, DataConKeepsTheKeysAfterItsMessagesAndAfterARun) {
     ASSERT_TRUE(QTest::qWaitFor(ended, 20000));
     EXPECT_EQ(QApplication::focusWidget(), window.Command1);
 }
+
+// Keys to whatever has the focus: Enter in a box runs nothing; on 确定 it runs, on 退出 it leaves.
+TEST_F(WindowTest, DataConEnterPressesTheFocusedButton) {
+    const QString target = mkdir("out");
+    DataCon window(program.path(), DataSource{0, data.filePath("missing")});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Text2->setText(target);
+    window.Text2->setFocus();
+    const auto type = [](int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); };
+    const auto tabTo = [&type](QWidget* target) {
+        for (int i = 0; i < 30 && !target->hasFocus(); ++i)
+            type(Qt::Key_Tab);
+        ASSERT_TRUE(target->hasFocus());
+    };
+    type(Qt::Key_Return);
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_TRUE(window.Command1->isEnabled());
+    tabTo(window.Command1);
+    type(Qt::Key_Return);
+    EXPECT_TRUE(messages.texts.contains(QStringLiteral("没有发现原目录")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.run().running(); }, 20000));
+    EXPECT_TRUE(window.isVisible());
+    tabTo(window.Command2);
+    type(Qt::Key_Enter);
+    EXPECT_FALSE(window.isVisible());
+}

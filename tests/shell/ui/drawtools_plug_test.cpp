@@ -125,12 +125,27 @@ TEST_F(DrawToolsPlugTest, GannSetSendsToTheActiveChartAndClearsItsMark) {
     EXPECT_EQ(chartWindow->state().Tools.GannCyc, 360);
     EXPECT_EQ(chartWindow->state().Tools.GannBo, 0.25f);
 
-    // Its close box sends nothing and clears the mark as well.
+    // Its close box sends nothing and clears the mark as well; so does Escape.
     item("mnuDrawGannZ2")->trigger();
     gannSet()->Text2->setText(QStringLiteral("9"));
     gannSet()->close();
     EXPECT_FALSE(item("mnuDrawGannZ2")->isChecked());
     EXPECT_EQ(chartWindow->state().Tools.GannBo, 0.25f);
+    item("mnuDrawGannZ2")->trigger();
+    QTest::keyClicks(gannSet()->Text2, QStringLiteral("9"));
+    QTest::keyClick(gannSet()->Text2, Qt::Key_Escape);
+    EXPECT_FALSE(gannSet()->isVisible());
+    EXPECT_FALSE(item("mnuDrawGannZ2")->isChecked());
+    EXPECT_EQ(chartWindow->state().Tools.GannBo, 0.25f);
+    // Enter in the rate box presses 确定.
+    item("mnuDrawGannZ2")->trigger();
+    gannSet()->Text2->selectAll();
+    QTest::keyClicks(gannSet()->Text2, QStringLiteral("0.5"));
+    QTest::keyClick(gannSet()->Text2, Qt::Key_Return);
+    EXPECT_FALSE(gannSet()->isVisible());
+    EXPECT_FALSE(item("mnuDrawGannZ2")->isChecked());
+    EXPECT_EQ(chartWindow->state().Tools.GannBo, 0.5f);
+    EXPECT_EQ(chartWindow->state().Tools.GannCyc, 52);
 }
 
 TEST_F(DrawToolsPlugTest, SmallDialogsSendToTheActiveChart) {
@@ -148,14 +163,26 @@ TEST_F(DrawToolsPlugTest, SmallDialogsSendToTheActiveChart) {
                                    [&](drawtools::InputStr& d) { typeEnter(d, QStringLiteral("  word  ")); });
     EXPECT_EQ(chartWindow->state().Tools.InputStrMode, 2);
     EXPECT_EQ(chartWindow->state().Tools.InputStr1, QStringLiteral("word"));
-    // Escape keeps the dialog; the close box sends nothing.
+    // Escape closes it and sends nothing, as the close box does; so does Enter with nothing typed.
     withModal<drawtools::InputStr>([&] { item("mnuinputstr1", 2)->trigger(); },
                                    [&](drawtools::InputStr& d) {
-                                       d.Text1->setText(QStringLiteral("other"));
+                                       QTest::keyClicks(d.Text1, QStringLiteral("other"));
                                        QTest::keyClick(d.Text1, Qt::Key_Escape);
-                                       EXPECT_TRUE(d.isVisible());
+                                       EXPECT_FALSE(d.isVisible());
                                    });
     EXPECT_EQ(chartWindow->state().Tools.InputStr1, QStringLiteral("word"));
+    withModal<drawtools::BoDongLv>([&] { item("mnuDrawAngle2", 1)->trigger(); },
+                                   [&](drawtools::BoDongLv& d) {
+                                       QTest::keyClick(d.Text1, Qt::Key_Return);
+                                       EXPECT_FALSE(d.isVisible());
+                                   });
+    EXPECT_EQ(chartWindow->state().Tools.BoDong, 0.f) << "abc was sent as 0 above";
+    withModal<drawtools::Inputcyc>([&] { item("mnuInputCyc1", 1)->trigger(); },
+                                   [&](drawtools::Inputcyc& d) {
+                                       QTest::keyClick(d.Text1, Qt::Key_Return);
+                                       EXPECT_FALSE(d.isVisible());
+                                   });
+    EXPECT_EQ(chartWindow->state().Tools.InputCyc, 7);
 }
 
 TEST_F(DrawToolsPlugTest, WithoutAChartNothingIsSent) {

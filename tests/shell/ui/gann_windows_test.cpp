@@ -337,3 +337,17 @@ TEST_F(GannWindowsFixture, SetQCriLoadsTheProjectionHiddenAndCalculatesNothing) 
 }
 
 } // namespace
+
+// 时间计算器 opened from the menu, as the main window puts it into its area, has the focus in its first date
+// box (above a chart too), and Tab goes on to the boxes of the same row.
+TEST_F(GannWindowsFixture, TheTimeCalculatorOpensInItsFirstDateBox) {
+    main->NewChartWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    main->action(QStringLiteral("mnuTimeCalc"))->trigger();
+    ganntools::Day2Day* w = gann->loadedDay2Day();
+    ASSERT_NE(w, nullptr);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), w->dayText[1]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->text(2));
+}
