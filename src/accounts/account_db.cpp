@@ -44,17 +44,25 @@ int accessError(const QString& path, int mode) {
     return ::access(QFile::encodeName(path).constData(), mode) == 0 ? 0 : errno;
 }
 
+// The database's folder when a write cannot make its journal there; empty when it can.
+QString folderCause(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    const int error = accessError(folder, W_OK | X_OK);
+    if (error == 0)
+        return {};
+    return QStringLiteral("账户数据库所在的文件夹 %1 不能写入（%2）：写入记录时要在那里建立日志文件。")
+        .arg(QDir::toNativeSeparators(folder), platform::systemErrorText(error));
+}
+
 // Why the engine could not open a file of the database at `path`: the file itself when it is missing or
 // closed to the user, else the journal that a write makes beside it, in the file's folder.
 QString cantOpenCause(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (!QFileInfo::exists(path))
         return QStringLiteral("找不到账户数据库 %1。").arg(QDir::toNativeSeparators(path));
     if (accessError(path, R_OK | W_OK) != 0)
         return QStringLiteral("账户数据库 user2.mdb 打不开：没有读写它的权限。");
-    if (const int folder = accessError(info.absolutePath(), W_OK | X_OK); folder != 0)
-        return QStringLiteral("账户数据库所在的文件夹 %1 不能写入（%2）：写入记录时要在那里建立日志文件。")
-            .arg(QDir::toNativeSeparators(info.absolutePath()), platform::systemErrorText(folder));
+    if (const QString folder = folderCause(path); !folder.isEmpty())
+        return folder;
     return QStringLiteral("账户数据库 user2.mdb 打不开。");
 }
 
@@ -78,12 +86,16 @@ QString failureCause(int code, int systemErrno, const QString& path) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return DatabaseInUseMessage;
-    case SQLITE_READONLY:
-        if (accessError(path, W_OK) == EROFS)
+    case SQLITE_READONLY: {
+        const int error = accessError(path, W_OK);
+        if (error == EROFS)
             return QStringLiteral("账户数据库 user2.mdb 不能写入：它所在的文件系统是只读的。");
-        if (accessError(path, W_OK) != 0)
+        if (error != 0)
             return QStringLiteral("账户数据库 user2.mdb 不能写入：没有写入它的权限。");
-        return QStringLiteral("账户数据库 user2.mdb 不能写入：它是以只读方式打开的。");
+        if (const QString folder = folderCause(path); !folder.isEmpty())
+            return folder;
+        return QStringLiteral("账户数据库 user2.mdb 不能写入。");
+    }
     case SQLITE_FULL:
         // The engine takes every short write for a full disk; under a file-size limit it may be the limit.
         if (platform::fileSizeLimit())
@@ -91,9 +103,8 @@ QString failureCause(int code, int systemErrno, const QString& path) {
                 .arg(platform::systemErrorText(EFBIG), platform::systemErrorText(ENOSPC));
         return QStringLiteral("账户数据库 user2.mdb 写不进去：%1。").arg(platform::systemErrorText(ENOSPC));
     case SQLITE_IOERR:
-        return QStringLiteral("读写账户数据库 user2.mdb 时出错：%1。")
-            .arg(systemErrno != 0 ? platform::systemErrorText(systemErrno)
-                                  : QStringLiteral("磁盘或文件系统出错"));
+        // The errno of other failures may be that of a later call the engine made.
+        return QStringLiteral("读写账户数据库 user2.mdb 时出错：磁盘或文件系统出错。");
     case SQLITE_CANTOPEN:
         return cantOpenCause(path);
     case SQLITE_CORRUPT:

@@ -712,7 +712,7 @@ TEST_F(Management, ListClickTakesTheName) {
 // 增加 from the keyboard (the name, Tab, the password twice, Tab to 增加, Space): the reserved name and the
 // name of a deleted account whose records are kept are refused with a message, nothing added.
 TEST_F(Management, AddRefusesTheReservedNameAndADeletedAccountsName) {
-    const auto press = [this](int tabs, QPushButton* button) {
+    const auto press = [](int tabs, QPushButton* button) {
         for (int i = 0; i < tabs; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), button);
