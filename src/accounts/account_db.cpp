@@ -5,12 +5,18 @@
 
 #include "accounts/db_password.h"
 #include "accounts/passwords.h"
+#include "platform/file_size_signal.h"
+#include "platform/system_error.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace accounts {
 
@@ -31,6 +37,95 @@ void upperNameFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 QString engineMessage(sqlite3* db, int rc) {
     return QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+}
+
+// errno of access(path, mode): 0 when allowed.
+int accessError(const QString& path, int mode) {
+    return ::access(QFile::encodeName(path).constData(), mode) == 0 ? 0 : errno;
+}
+
+// The database's folder when a write cannot make its journal there; empty when it can.
+QString folderCause(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    const int error = accessError(folder, W_OK | X_OK);
+    if (error == 0)
+        return {};
+    return QStringLiteral("账户数据库所在的文件夹 %1 不能写入（%2）：写入记录时要在那里建立日志文件。")
+        .arg(QDir::toNativeSeparators(folder), platform::systemErrorText(error));
+}
+
+// Why the engine could not open a file of the database at `path`: the file itself when it is missing or
+// closed to the user, else the journal that a write makes beside it, in the file's folder.
+QString cantOpenCause(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return QStringLiteral("找不到账户数据库 %1。").arg(QDir::toNativeSeparators(path));
+    if (accessError(path, R_OK | W_OK) != 0)
+        return QStringLiteral("账户数据库 user2.mdb 打不开：没有读写它的权限。");
+    if (const QString folder = folderCause(path); !folder.isEmpty())
+        return folder;
+    return QStringLiteral("账户数据库 user2.mdb 打不开。");
+}
+
+// The cause, in the user's words, of a failure the engine gives by its extended code and the system's
+// errno behind it, on the file at `path`; empty where the engine's words are all there is to say.
+QString failureCause(int code, int systemErrno, const QString& path) {
+    switch (code) {
+    case SQLITE_READONLY_DBMOVED:
+        return QStringLiteral("账户数据库 user2.mdb 在使用中被移走、改名或删除了：请把它放回原处后再试。");
+    case SQLITE_IOERR_WRITE:
+    case SQLITE_IOERR_FSYNC:
+    case SQLITE_IOERR_TRUNCATE:
+        if (systemErrno == EFBIG || systemErrno == ENOSPC || systemErrno == EDQUOT)
+            return QStringLiteral("账户数据库 user2.mdb 写不进去：%1。")
+                .arg(platform::systemErrorText(systemErrno));
+        break;
+    default:
+        break;
+    }
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DatabaseInUseMessage;
+    case SQLITE_READONLY: {
+        const int error = accessError(path, W_OK);
+        if (error == EROFS)
+            return QStringLiteral("账户数据库 user2.mdb 不能写入：它所在的文件系统是只读的。");
+        if (error != 0)
+            return QStringLiteral("账户数据库 user2.mdb 不能写入：没有写入它的权限。");
+        if (const QString folder = folderCause(path); !folder.isEmpty())
+            return folder;
+        return QStringLiteral("账户数据库 user2.mdb 不能写入。");
+    }
+    case SQLITE_FULL:
+        // The engine takes every short write for a full disk; under a file-size limit it may be the limit.
+        if (platform::fileSizeLimit())
+            return QStringLiteral("账户数据库 user2.mdb 写不进去：%1，或者%2。")
+                .arg(platform::systemErrorText(EFBIG), platform::systemErrorText(ENOSPC));
+        return QStringLiteral("账户数据库 user2.mdb 写不进去：%1。").arg(platform::systemErrorText(ENOSPC));
+    case SQLITE_IOERR:
+        // The errno of other failures may be that of a later call the engine made.
+        return QStringLiteral("读写账户数据库 user2.mdb 时出错：磁盘或文件系统出错。");
+    case SQLITE_CANTOPEN:
+        return cantOpenCause(path);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("账户数据库 user2.mdb 已经损坏。");
+    case SQLITE_NOMEM:
+        return QStringLiteral("内存不足。");
+    default:
+        return {};
+    }
+}
+
+// The engine's message of the last failure on `db` (of the file at `path`: by default its main file), after
+// the sentence that names its cause.
+QString failureMessage(sqlite3* db, int rc, QString path = {}) {
+    const QString engine = engineMessage(db, rc);
+    if (path.isEmpty() && db)
+        path = QString::fromUtf8(sqlite3_db_filename(db, "main"));
+    const QString cause = db ? failureCause(sqlite3_extended_errcode(db), sqlite3_system_errno(db), path)
+                             : failureCause(rc, 0, path);
+    return cause.isEmpty() ? engine : cause + QLatin1Char('\n') + engine;
 }
 
 // Binds the values in order; the data core's message for a value it does not bind.
@@ -112,7 +207,7 @@ struct Prepared {
     ~Prepared() { sqlite3_finalize(st); }
     std::optional<QString> prepare(sqlite3* db, const char* sql, const QVariantList& values) {
         if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-            return engineMessage(db, SQLITE_ERROR);
+            return failureMessage(db, SQLITE_ERROR);
         if (sqlite3_bind_parameter_count(st) != values.size())
             return QStringLiteral("%1 values bound where the statement takes %2")
                 .arg(values.size())
@@ -149,7 +244,7 @@ Result<AccountDb> AccountDb::openPath(const QString& path, const QString& key, b
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
     if (rc != SQLITE_OK) {
         // Keying a connection whose open failed crashes the engine: stop here.
-        const QString message = engineMessage(handle, rc);
+        const QString message = failureMessage(handle, rc, path);
         sqlite3_close(handle);
         return fail(message);
     }
@@ -158,7 +253,7 @@ Result<AccountDb> AccountDb::openPath(const QString& path, const QString& key, b
     const int keyed = sqlite3_key(handle, secret.constData(), int(secret.size()));
     secret.fill('\0');
     if (keyed != SQLITE_OK)
-        return fail(db.lastError());
+        return fail(db.failure());
     // SQLCipher 4 reads (and writes) the version 3 format only when told so, before the first access;
     // SQLCipher 3 does so anyway and takes the pragma for an unknown one, which does nothing.
     if (Status s = db.execute("PRAGMA cipher_compatibility = 3"); !s)
@@ -166,7 +261,7 @@ Result<AccountDb> AccountDb::openPath(const QString& path, const QString& key, b
     sqlite3_busy_timeout(handle, BusyTimeoutMs);
     if (sqlite3_create_function_v2(handle, UpperNameFunction, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                    upperNameFunction, nullptr, nullptr, nullptr) != SQLITE_OK)
-        return fail(db.lastError());
+        return fail(db.failure());
     if (!create) {
         // With a wrong key both calls above succeed; the first read is what fails.
         if (Status s = db.probe(); !s) {
@@ -176,7 +271,7 @@ Result<AccountDb> AccountDb::openPath(const QString& path, const QString& key, b
             case SQLITE_ERROR:   // a table missing: an empty or foreign file
                 return fail(UnreadableDatabaseMessage + QLatin1Char('\n') + s.message());
             default: // busy, locked, out of memory: the file itself may be sound
-                return fail(s.message());
+                return fail(db.failure());
             }
         }
     }
@@ -186,8 +281,11 @@ Result<AccountDb> AccountDb::openPath(const QString& path, const QString& key, b
 Status AccountDb::probe() {
     for (const char* table : TableNames) {
         const QByteArray sql = QByteArray("SELECT * FROM \"") + table + "\" LIMIT 1";
-        if (Result<RecordSet> r = select(sql.constData(), {}, RecordTable::None); !r)
-            return fail(r.message());
+        Prepared g;
+        if (sqlite3_prepare_v2(db_, sql.constData(), -1, &g.st, nullptr) != SQLITE_OK)
+            return fail(lastError());
+        if (const int rc = sqlite3_step(g.st); rc != SQLITE_ROW && rc != SQLITE_DONE)
+            return fail(lastError());
     }
     return {};
 }
@@ -212,6 +310,10 @@ QString AccountDb::lastError() const {
     return engineMessage(db_, SQLITE_ERROR);
 }
 
+QString AccountDb::failure() const {
+    return failureMessage(db_, SQLITE_ERROR);
+}
+
 Result<RecordSet> AccountDb::select(const char* sql, const QVariantList& values, RecordTable table) {
     Prepared g;
     if (std::optional<QString> failed = g.prepare(db_, sql, values))
@@ -234,7 +336,7 @@ Result<RecordSet> AccountDb::select(const char* sql, const QVariantList& values,
         set.endRow();
     }
     if (rc != SQLITE_DONE)
-        return fail(lastError());
+        return fail(failure());
     return set;
 }
 
@@ -246,7 +348,7 @@ Status AccountDb::execute(const char* sql, const QVariantList& values, int* chan
     while ((rc = sqlite3_step(g.st)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE)
-        return fail(lastError());
+        return fail(failure());
     if (changes)
         *changes = sqlite3_changes(db_);
     return {};
@@ -367,7 +469,8 @@ Result<QStringList> AccountDb::userNames() {
     return names;
 }
 
-Result<bool> AccountDb::addUser(const QString& name, const QString& password, const QString& power) {
+Result<AddUserOutcome> AccountDb::addUser(const QString& name, const QString& password,
+                                          const QString& power) {
     // Hashed before the write lock is taken: the hash is the slow part.
     const QString stored = hashPassword(password);
     if (stored.isEmpty())
@@ -379,14 +482,22 @@ Result<bool> AccountDb::addUser(const QString& name, const QString& password, co
     if (!existing)
         return fail(existing.message());
     if (existing.value())
-        return false;
+        return AddUserOutcome::NameExists;
+    // Records are keyed by the owner's name: those a deleted account left would be the new account's.
+    Result<RecordSet> owned = select("SELECT EXISTS (SELECT 1 FROM havewhat WHERE userid = ?1) "
+                                     "OR EXISTS (SELECT 1 FROM 资金表 WHERE userid = ?1)",
+                                     {userIdFor(name)}, RecordTable::None);
+    if (!owned)
+        return fail(owned.message());
+    if (owned->number(0, 0).value_or(0) != 0)
+        return AddUserOutcome::NameOwnsRecords;
     if (Status s = execute("INSERT INTO \"user\" (username, UserPassword, UserPower) VALUES (?1, ?2, ?3)",
                            {name, stored, power});
         !s)
         return fail(s.message());
     if (Status s = tx->commit(); !s)
         return fail(s.message());
-    return true;
+    return AddUserOutcome::Added;
 }
 
 Result<int> AccountDb::changeUser(qint64 userKey, const QString& name, const QString& password,
@@ -443,7 +554,7 @@ Status AccountDb::Transaction::commit() {
     if (!db_)
         return fail(QStringLiteral("the transaction has ended"));
     if (sqlite3_exec(db_, nested_ ? "RELEASE scope" : "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return fail(engineMessage(db_, SQLITE_ERROR)); // the destructor rolls back
+        return fail(failureMessage(db_, SQLITE_ERROR)); // the destructor rolls back
     db_ = nullptr;
     return {};
 }

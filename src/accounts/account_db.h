@@ -1,7 +1,9 @@
 // AccountDb: one connection to user2.mdb (SQLCipher), the only way to Pennick's data. Each window opens its
 // own and closes it by destroying it. Statements are named by id and their values bound; every result is
 // copied into memory and its statement finalised at once. Every write is committed at once unless a
-// Transaction holds it. Failures come back as the engine's message (never holding the key).
+// Transaction holds it. Failures come back as the engine's message (never holding the key), after a Chinese
+// sentence naming the cause where it is one a user meets (the file held by another program, read-only,
+// full, moved away, damaged ...).
 #pragma once
 
 #include "accounts/record_set.h"
@@ -25,10 +27,15 @@ inline const QString DatabaseFileName = QStringLiteral("user2.mdb");
 inline const QString UnreadableDatabaseMessage = QStringLiteral(
     "账户数据库 user2.mdb 读不出来：多半是 pennick.ini 中的 DbPassword 不是建立这个文件时的密码"
     "（请改回原来的密码后重新启动），或者文件已经损坏。");
+// Put before the engine's message when another program holds the file beyond the busy wait.
+inline const QString DatabaseInUseMessage =
+    QStringLiteral("账户数据库 user2.mdb 正被另一个程序使用，请稍后再试。");
 QString databasePath(const QString& programFolder);
 // The cause when the file at `path` is a link whose file is gone (no key and no damage is to blame): the
 // sentence naming the link's target. Empty when `path` is no such link.
 QString missingBehindLinkMessage(const QString& path);
+
+enum class AddUserOutcome { Added, NameExists, NameOwnsRecords };
 
 // Positions 1 to 6 of the fee record: FeeRateA, FeeRateFund, MinFeeSz, MinFeeSh, FeeRateShB, FeeRateSzB.
 using FeeRecord = std::array<double, 6>;
@@ -38,8 +45,8 @@ public:
     // Opens <programFolder>/user2.mdb read-write, never creating it; only when that worked keys it with
     // DbPassword (pennick.ini) and reads one record of each table, where a wrong key, a foreign, damaged or
     // empty file fails with UnreadableDatabaseMessage, a line break and the engine's message; a link to
-    // nothing with missingBehindLinkMessage alone; other failures with the engine's message alone. A busy
-    // file is waited for 2 s.
+    // nothing with missingBehindLinkMessage alone; other failures as every failure (a file held by another
+    // program with DatabaseInUseMessage first). A busy file is waited for 2 s.
     static Result<AccountDb> open(const QString& programFolder);
 
     AccountDb(AccountDb&& other) noexcept;
@@ -74,8 +81,10 @@ public:
     Result<std::optional<UserRec>> findUser(const QString& name);
     // Statement 18: the names of all accounts but ADMINISTOR.
     Result<QStringList> userNames();
-    // Adds the account with the password's hash, unless a name equal by upper case exists (false then).
-    Result<bool> addUser(const QString& name, const QString& password, const QString& power = PowerUser);
+    // Adds the account with the password's hash, unless a name equal by upper case exists, or records are
+    // still kept under the name (userIdFor) from an account deleted before: a new account never sees them.
+    Result<AddUserOutcome> addUser(const QString& name, const QString& password,
+                                   const QString& power = PowerUser);
     // Name, password (hashed here) and rights of one account; ADMINISTOR is never changed. Rows changed.
     Result<int> changeUser(qint64 userKey, const QString& name, const QString& password,
                            const QString& power);
@@ -108,7 +117,8 @@ private:
     Status probe();
     Status execute(const char* sql, const QVariantList& values = {}, int* changes = nullptr);
     Result<RecordSet> select(const char* sql, const QVariantList& values, RecordTable table);
-    QString lastError() const;
+    QString lastError() const; // the engine's words alone
+    QString failure() const;   // the engine's words after the sentence on their cause
 
     friend Status createAccountDatabase(const QString&, const QString&, const QString&);
 

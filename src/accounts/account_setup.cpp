@@ -74,7 +74,7 @@ Status createAccountDatabase(const QString& programFolder, const QString& firstN
     if (name.isEmpty())
         return fail(QStringLiteral("没有输入用户名称！"));
     if (upperName(name) == AdminName)
-        return fail(QStringLiteral("%1 是保留的用户名称。").arg(AdminName));
+        return fail(ReservedNameMessage);
     const QString target = databasePath(programFolder);
     if (!noAccountDatabase(programFolder)) {
         // A link to nothing is kept (it may stand for a file on a drive not mounted now) but is no file.
@@ -104,7 +104,7 @@ Status createAccountDatabase(const QString& programFolder, const QString& firstN
                 return s;
         if (Status s = db.writeFeeRecord(NewFileFeeRecord); !s)
             return s;
-        if (Result<bool> added = db.addUser(name, firstPassword, PowerSystem); !added)
+        if (Result<AddUserOutcome> added = db.addUser(name, firstPassword, PowerSystem); !added)
             return fail(added.message());
         if (Status s = tx->commit(); !s)
             return s;

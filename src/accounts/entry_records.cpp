@@ -3,6 +3,7 @@
 
 #include "accounts/account_db.h"
 #include "platform/blanks.h"
+#include "platform/char_classes.h"
 #include "platform/val.h"
 
 #include <cmath>
@@ -28,8 +29,59 @@ QString operationWord(MoneySide side) {
     return side == MoneySide::In ? DepositWord : WithdrawWord;
 }
 
+namespace {
+
+bool isComma(QChar c) {
+    return c == QLatin1Char(',') || c == QChar(0xFF0C); // the full-width comma of Chinese input
+}
+
+// The text with the commas that group the leading number's whole digits in threes taken out ("1,234.5"),
+// blanks passed over as Val passes them; empty when any other comma is there ("1,00", "0,5", "12元,3").
+std::optional<QString> withoutGroupingCommas(const QString& text) {
+    qsizetype i = 0;
+    const auto skipBlanks = [&] {
+        while (i < text.size() && platform::isSkippedByVal(text[i].unicode()))
+            ++i;
+    };
+    const auto digits = [&] {
+        int n = 0;
+        skipBlanks();
+        while (i < text.size() && platform::isAsciiDigit(text[i].unicode())) {
+            ++i;
+            ++n;
+            skipBlanks();
+        }
+        return n;
+    };
+    skipBlanks();
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        ++i;
+    QString out = text;
+    qsizetype removed = 0;
+    const int first = digits();
+    bool grouped = false;
+    while (i < text.size() && isComma(text[i])) {
+        if (first == 0 || (!grouped && first > 3))
+            return std::nullopt;
+        out.remove(i - removed++, 1);
+        ++i;
+        if (digits() != 3)
+            return std::nullopt;
+        grouped = true;
+    }
+    for (; i < text.size(); ++i)
+        if (isComma(text[i]))
+            return std::nullopt;
+    return out;
+}
+
+} // namespace
+
 std::optional<double> entryNumber(const QString& text) {
-    const double v = platform::Val(text);
+    const std::optional<QString> number = withoutGroupingCommas(text);
+    if (!number)
+        return std::nullopt;
+    const double v = platform::Val(*number);
     if (!std::isfinite(v))
         return std::nullopt;
     return v;

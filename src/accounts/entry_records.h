@@ -24,8 +24,10 @@ QString noQuantityMessage(TradeSide side); // "没有输入买入数量！" / "�
 QString operationWord(TradeSide side);     // 买进 / 卖出
 QString operationWord(MoneySide side);     // 存入 / 提取
 
-// A number box read as every window reads one (platform::Val); empty when the number lies beyond a double
-// ("1e400"), which is refused with InvalidNumberMessage rather than stored.
+// A number box read as every window reads one (platform::Val), but for commas: digits grouped by commas in
+// threes are read whole ("10,000" is 10000, where Val stops at the comma); empty, refused with
+// InvalidNumberMessage rather than stored, for any other comma ("1,00", "0,5") and for a number beyond a
+// double ("1e400").
 std::optional<double> entryNumber(const QString& text);
 
 // The fee value a stored code's first three characters name: "000" and "600" FeeRateA, "184" FeeRateFund,
@@ -65,7 +67,7 @@ struct EntryWrite {
     enum class Outcome {
         Written,
         Refused,     // a check of the boxes: message shown, the window stays
-        OpenFailed,  // the account database would not open: message shown, the program ends
+        OpenFailed,  // the account database would not open: message shown, the window stays
         WriteFailed, // the engine refused the row: message shown, the window stays
     };
     Outcome outcome = Outcome::Written;

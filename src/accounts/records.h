@@ -27,6 +27,8 @@ inline const QString PowerUser = QStringLiteral("user");
 inline const QString PowerSystem = QStringLiteral("System");
 // The reserved administrator account: never listed, changed or deleted, in any case.
 inline const QString AdminName = QStringLiteral("ADMINISTOR");
+// The refusal of an account named so.
+inline const QString ReservedNameMessage = AdminName + QStringLiteral(" 是保留的用户名称。");
 
 // Shown where a fee value is needed and 税率表 holds no record.
 inline const QString NoFeeRecordMessage =

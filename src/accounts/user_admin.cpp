@@ -5,6 +5,12 @@
 
 namespace accounts {
 
+QString ownsRecordsMessage(const QString& name) {
+    return QStringLiteral("不能增加用户 %1：数据库中还有以前一个同名账户留下的交易或资金记录，"
+                          "新账户不能用这个名称。请换一个用户名。")
+        .arg(name);
+}
+
 bool rightsAllow(const QString& name, const QString& uName1, const QString& uPower1) {
     const QString upper = upperName(platform::trimBlanks(name));
     if (upper == AdminName)
@@ -23,10 +29,21 @@ UserAdmin::Answer UserAdmin::add(const QString& name, const QString& password, c
     const QString n = platform::trimBlanks(name);
     if (n.isEmpty())
         return {};
-    Result<bool> added = db_.addUser(n, password, PowerUser);
+    // Such an account could never be listed, changed or deleted.
+    if (upperName(n) == AdminName)
+        return {false, ReservedNameMessage};
+    Result<AddUserOutcome> added = db_.addUser(n, password, PowerUser);
     if (!added)
         return {false, added.message()};
-    return {added.value(), {}};
+    switch (added.value()) {
+    case AddUserOutcome::Added:
+        return {true, {}};
+    case AddUserOutcome::NameExists:
+        return {};
+    case AddUserOutcome::NameOwnsRecords:
+        return {false, ownsRecordsMessage(n)};
+    }
+    return {};
 }
 
 std::optional<UserRec> UserAdmin::allowedAccount(const QString& name) {

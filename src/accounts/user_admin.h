@@ -10,6 +10,8 @@
 namespace accounts {
 
 inline const QString PasswordsDifferMessage = QStringLiteral("两次输入密码不相同");
+// 增加 of a name (as typed) under which a deleted account's records are still kept.
+QString ownsRecordsMessage(const QString& name);
 
 // May the logged-in user (uName1 trimmed and upper-cased, uPower1 as stored) change or delete the account
 // typed as `name`? Never ADMINISTOR in any case; any other account with the rights "System" (exactly);
@@ -28,8 +30,9 @@ public:
         bool changed = false; // a record was added, changed or removed
         QString message;      // to be shown (the differing passwords, a failed add); empty for none
     };
-    // 增加: a new account of rights "user" unless the passwords differ, the name is blank or an account of
-    // that name exists in any case.
+    // 增加: a new account of rights "user" unless the passwords differ, the name is blank, an account of
+    // that name exists in any case (nothing said), the name is ADMINISTOR in any case (ReservedNameMessage)
+    // or records of a deleted account of that name are still kept (ownsRecordsMessage): they stay theirs.
     Answer add(const QString& name, const QString& password, const QString& again);
     // 修改: when the rule allows the name, the account takes the name as typed and the new password, its
     // rights kept. Refusals and failures show nothing.

@@ -16,4 +16,9 @@ constexpr bool isSpaceOrTab(char16_t c) {
     return c == u' ' || c == u'\t';
 }
 
+// What Val passes over anywhere in a number: blanks, tabs and line feeds (a carriage return ends it).
+constexpr bool isSkippedByVal(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
 } // namespace platform

@@ -1,12 +1,17 @@
 // The settings store: QSettings on one ini file, every key in section "Settings"; in memory when the file
-// is no regular file within the bound.
+// is no readable regular file within the bound.
 #include "settings_store.h"
 
+#include "platform/system_error.h"
 #include "platform/text_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -26,6 +31,11 @@ QString unusableReason(const QString& file) {
     // The placement holds a few short values, as the settings files do.
     if (info.size() > ItemReader::SettingsFileMaxBytes)
         return QStringLiteral("文件大于 %1 MB").arg(ItemReader::SettingsFileMaxBytes >> 20);
+    // QSettings reads an unreadable file as empty and its next sync would write the run's values over it.
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == EACCES || errno == EPERM ? QStringLiteral("没有读取权限") : systemErrorText(errno);
+    ::close(fd);
     return {};
 }
 } // namespace

@@ -13,9 +13,9 @@ namespace platform {
 class SettingsStore {
 public:
     // Empty file: the user's store under the fixed organisation and product names (defaultFile()). Tests
-    // pass an ini file. A file that is there but no regular file, or larger than the settings files' bound
-    // (ItemReader::SettingsFileMaxBytes), is neither read nor written: the store keeps its values in memory
-    // for the run, and notice() says so.
+    // pass an ini file. A file that is there but no regular file, larger than the settings files' bound
+    // (ItemReader::SettingsFileMaxBytes) or not readable, is neither read nor written: the store keeps its
+    // values in memory for the run, and notice() says so.
     explicit SettingsStore(const QString& iniFile = {});
     ~SettingsStore();
 

@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,11 +35,47 @@ int lockWriteError(const QString& lockPath) {
     const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0)
         return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? 0 : errno;
+    // A short write says nothing of its cause; the write of the rest gives it (EFBIG past the file-size
+    // limit, ENOSPC on a full disk).
     const QByteArray bytes(64, '0');
-    const ssize_t written = ::write(fd, bytes.constData(), size_t(bytes.size()));
-    const int error = written < 0 ? errno : written < bytes.size() ? ENOSPC : 0;
+    int error = 0;
+    for (qsizetype done = 0; done < bytes.size() && error == 0;) {
+        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno != EINTR)
+            error = errno;
+        else if (written == 0)
+            error = ENOSPC;
+        else if (written > 0)
+            done += written;
+    }
     ::close(fd);
     return error;
+}
+
+// Does the lock file name a process that may be running? It holds the pid, the program's name and the
+// host, one a line. A process of this pid here (not this one) or on another host may be; an empty or
+// garbled file, left by a run killed while writing it, names none.
+bool namesLiveProcess(const QString& lockPath) {
+    const int fd =
+        ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char buf[512];
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    ::close(fd);
+    if (n <= 0)
+        return false;
+    const QList<QByteArray> lines = QByteArray(buf, int(n)).split('\n');
+    bool isNumber = false;
+    const qint64 pid = lines.value(0).toLongLong(&isNumber);
+    if (!isNumber || pid <= 0 || pid != qint64(pid_t(pid)))
+        return false;
+    const QByteArray host = lines.value(2);
+    if (!host.isEmpty() && QString::fromUtf8(host) != QSysInfo::machineHostName())
+        return true;
+    if (pid_t(pid) == ::getpid())
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 QString lockFailedMessage(const QString& path, const QString& reason) {
@@ -76,6 +114,12 @@ SingleInstance::Lock SingleInstance::tryLock() {
         return Lock::Failed;
     }
     if (lock_->tryLock(0))
+        return Lock::Held;
+    // QLockFile takes a lock for stale only when it names a process that is gone. A file that names no live
+    // process and that no process holds (a running copy holds its lock file, so the test lock taken by
+    // removeStaleLockFile succeeds only when none does) is stale whatever its age or content.
+    if (lock_->error() == QLockFile::LockFailedError && !namesLiveProcess(path_) &&
+        lock_->removeStaleLockFile() && lock_->tryLock(0))
         return Lock::Held;
     if (lock_->error() == QLockFile::LockFailedError)
         return Lock::HeldByAnother;

@@ -11,7 +11,8 @@ namespace platform {
 class SingleInstance {
 public:
     enum class Lock {
-        Held,          // this process holds the lock; a stale lock of a crashed run does not block
+        Held,          // this process holds the lock; a stale one (no process holds it and it names no live
+                       // process: a crashed run's, or one left empty or garbled) does not block
         HeldByAnother, // a running copy holds it: "已经运行！"
         Failed,        // the lock file could not be made or written: failureMessage() says which and why
     };

@@ -1,6 +1,8 @@
 // errno values as text: the causes a user can mend in Chinese, the rest in the system's words.
 #include "platform/system_error.h"
 
+#include "platform/file_size_signal.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -13,6 +15,9 @@ QString systemErrorText(int error) {
     case EDQUOT:
         return QStringLiteral("超出磁盘配额");
     case EFBIG:
+        // The limit named, so that the user finds it among the shell's limits (ulimit -f).
+        if (const std::optional<qint64> limit = fileSizeLimit())
+            return QStringLiteral("超出文件大小限制（%1 字节）").arg(*limit);
         return QStringLiteral("超出文件大小限制");
     case EACCES:
     case EPERM:

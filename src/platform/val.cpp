@@ -12,11 +12,8 @@ namespace platform {
 
 namespace {
 
-// What Val passes over anywhere in a number: blanks, tabs and line feeds. A carriage return is no such
-// character: it ends the number, as any other character does.
 bool skippedByVal(QChar c) {
-    const char16_t u = c.unicode();
-    return u == ' ' || u == '\t' || u == '\n';
+    return isSkippedByVal(c.unicode());
 }
 
 // Text without blanks, read one character at a time.

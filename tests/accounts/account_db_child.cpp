@@ -3,14 +3,18 @@
 //   write-loop <folder>: open through AccountDb and insert trade records until killed; "writing" every 20.
 //   as-nobody <folder> <action>: drop to the unprivileged user when run as root, then run the action
 //     ("insert" a record, or "create" a new database) and print its message, "ok" when it worked.
+//   insert-limited <folder> <bytes>: under that file-size limit, insert a record of 64 KB and print the
+//     message, "ok" when it worked.
 #include "accounts/account_setup.h"
 #include "accounts/passwords.h"
 
 #include <QCoreApplication>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace accounts;
@@ -58,6 +62,20 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
             }
         }
+    }
+    if (mode == QLatin1String("insert-limited")) {
+        Result<AccountDb> db = AccountDb::open(args.value(2));
+        if (!db)
+            return 3;
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{rlim_t(args.value(3).toLongLong()), rlim_t(args.value(3).toLongLong())};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 5;
+        TradeRec rec{QStringLiteral("WANG"), QStringLiteral("600000")};
+        rec.reason = QString(65536, QLatin1Char('x'));
+        Result<qint64> r = db->insertTrade(rec);
+        std::printf("%s\n", r ? "ok" : r.message().toUtf8().constData());
+        return 0;
     }
     if (mode == QLatin1String("as-nobody")) {
         if (geteuid() == 0) {

@@ -44,17 +44,22 @@ void ProgramFolder::writeIni(const QByteArray& text) {
         f.write(text);
 }
 
+QString runChild(const QStringList& arguments) {
+    QProcess child;
+    child.start(QStringLiteral(ACCOUNT_DB_CHILD), arguments);
+    const bool finished = child.waitForFinished(20000);
+    if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return QStringLiteral("exit %1").arg(child.exitCode());
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+}
+
 QString runInReadOnlyFolder(const QString& folder, const QString& action) {
     const QByteArray path = QFile::encodeName(folder);
     if (chmod(path.constData(), 0555) != 0)
         return QStringLiteral("exit chmod");
-    QProcess child;
-    child.start(QStringLiteral(ACCOUNT_DB_CHILD), {QStringLiteral("as-nobody"), folder, action});
-    const bool finished = child.waitForFinished(20000);
+    const QString message = runChild({QStringLiteral("as-nobody"), folder, action});
     chmod(path.constData(), 0700);
-    if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-        return QStringLiteral("exit %1").arg(child.exitCode());
-    return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    return message;
 }
 
 RawDb::RawDb(const QString& path, const QString& key) {

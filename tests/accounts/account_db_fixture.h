@@ -37,6 +37,9 @@ struct FreshDatabase : ::testing::Test {
     }
 };
 
+// Runs the child program (account_db_child.cpp) with these arguments: what it printed, or "exit N" when it
+// did not run through.
+QString runChild(const QStringList& arguments);
 // Runs the child program's `action` ("insert" or "create") in `folder` made read-only, as a user the
 // permissions apply to; its message ("ok" when it worked), or "exit N" when it did not run through.
 QString runInReadOnlyFolder(const QString& folder, const QString& action);

@@ -50,7 +50,7 @@ TEST(AccountDbOpen, OpensAFileMadeBySetUp) {
 
 // Every bad file gives the engine's message, never holding the key, and nothing is created. A file that
 // opens but cannot be read gets the Chinese sentence on the likely cause (the key setting, a damaged file)
-// before it.
+// before it; a missing file the sentence naming it.
 TEST(AccountDbOpen, BadFilesFailWithTheEngineMessage) {
     const QString key = QStringLiteral("k'ey\"with;quotes");
     const struct {
@@ -99,9 +99,11 @@ TEST(AccountDbOpen, BadFilesFailWithTheEngineMessage) {
         Result<AccountDb> db = AccountDb::open(folder.path());
         ASSERT_FALSE(db.ok()) << c.what;
         const QString engine = QString::fromUtf8(c.message);
-        EXPECT_EQ(
-            db.message().toStdString(),
-            (c.unreadable ? UnreadableDatabaseMessage + QLatin1Char('\n') + engine : engine).toStdString())
+        // A missing file is named, with its folder, before the engine's words.
+        const QString cause = c.unreadable ? UnreadableDatabaseMessage
+                                           : QStringLiteral("找不到账户数据库 %1。").arg(folder.dbPath());
+        EXPECT_EQ(db.message().toStdString(),
+                  (cause.isEmpty() ? engine : cause + QLatin1Char('\n') + engine).toStdString())
             << c.what;
         EXPECT_FALSE(db.message().contains(QStringLiteral("ey"))) << c.what;
         EXPECT_EQ(readBytes(folder.dbPath()), before) << c.what << ": the file is not touched";
@@ -174,7 +176,8 @@ TEST(AccountDbOpen, SqlCipherThreeFormat) {
     EXPECT_FALSE(readBytes(folder.dbPath()).startsWith("SQLite format 3"));
 }
 
-// Another program holding the file exclusively: a message after the busy wait, no hang.
+// Another program holding the file exclusively: after the busy wait, the cause in Chinese before the
+// engine's words, for the open, a listing and a write alike; no hang.
 TEST(AccountDbLocking, AnotherProcessExclusiveLockGivesAMessage) {
     ProgramFolder folder;
     folder.makeDatabase();
@@ -185,13 +188,14 @@ TEST(AccountDbLocking, AnotherProcessExclusiveLockGivesAMessage) {
     ASSERT_TRUE(child.waitForReadyRead(10000));
     ASSERT_EQ(child.readLine().trimmed(), QByteArray("locked"));
 
+    const QString held = DatabaseInUseMessage + QStringLiteral("\ndatabase is locked");
     Result<AccountDb> db = AccountDb::open(folder.path());
     ASSERT_FALSE(db.ok());
-    EXPECT_EQ(db.message(), QStringLiteral("database is locked"));
+    EXPECT_EQ(db.message(), held);
     Result<RecordSet> listed = already.query(StatementId::Trades, {QStringLiteral("WANG")});
-    EXPECT_EQ(listed.message(), QStringLiteral("database is locked"));
+    EXPECT_EQ(listed.message(), held);
     Result<qint64> written = already.insertFund(FundRec{QStringLiteral("WANG"), QDate(2002, 12, 20), 1});
-    EXPECT_EQ(written.message(), QStringLiteral("database is locked"));
+    EXPECT_EQ(written.message(), held);
 
     child.closeWriteChannel();
     ASSERT_TRUE(child.waitForFinished(10000));
@@ -224,7 +228,7 @@ TEST(AccountDbLocking, TransactionRollsBackUnlessCommitted) {
         ASSERT_TRUE(tx.ok());
         ASSERT_TRUE(db.insertFund(FundRec{QStringLiteral("WANG"), QDate(2002, 12, 20), 5}).ok());
         // A write inside the scope that opens its own: it nests.
-        Result<bool> added = db.addUser(QStringLiteral("LI"), QStringLiteral("x"));
+        Result<AddUserOutcome> added = db.addUser(QStringLiteral("LI"), QStringLiteral("x"));
         ASSERT_TRUE(added.ok()) << added.message().toStdString();
     }
     EXPECT_EQ(db.query(StatementId::Funds, {QStringLiteral("WANG")})->rowCount(), 0);
@@ -277,4 +281,56 @@ TEST(AccountDbLocking, ReadOnlyFolderGivesAMessage) {
     EXPECT_FALSE(message.isEmpty());
     EXPECT_EQ(RawDb(folder.dbPath(), DefaultDbPassword).one(QStringLiteral("SELECT count(*) FROM havewhat")),
               QStringLiteral("0"));
+}
+
+// Failures met in use: the cause in Chinese before the engine's words, which alone say little ("attempt to
+// write a readonly database"). Run by a user the permissions apply to, or under a file-size limit.
+TEST(AccountDbInUse, FailuresNameTheirCause) {
+    const struct {
+        const char* what;
+        std::function<QString(ProgramFolder&)> run; // the message of a write
+        const char* cause;                          // the sentence's start
+        const char* engine;
+    } cases[] = {
+        {"a file the user may not write",
+         [](ProgramFolder& f) {
+             chmod(QFile::encodeName(f.path()).constData(), 0777);
+             chmod(QFile::encodeName(f.dbPath()).constData(), 0644);
+             return accounts_test::runChild(
+                 {QStringLiteral("as-nobody"), f.path(), QStringLiteral("insert")});
+         },
+         "账户数据库 user2.mdb 不能写入：没有写入它的权限。", "attempt to write a readonly database"},
+        {"a folder the user may not write (the journal goes there)",
+         [](ProgramFolder& f) {
+             chmod(QFile::encodeName(f.dbPath()).constData(), 0666);
+             return accounts_test::runInReadOnlyFolder(f.path(), QStringLiteral("insert"));
+         },
+         "账户数据库所在的文件夹 ", "unable to open database file"},
+        {"the file moved away while open",
+         [](ProgramFolder& f) {
+             AccountDb db = f.open();
+             QFile::rename(f.dbPath(), f.dbPath() + QStringLiteral(".moved"));
+             return db.insertFund(FundRec{QStringLiteral("WANG"), QDate(2002, 12, 20), 1}).message();
+         },
+         "账户数据库 user2.mdb 在使用中被移走、改名或删除了", "attempt to write a readonly database"},
+        {"the file-size limit reached",
+         [](ProgramFolder& f) {
+             const qint64 size = QFileInfo(f.dbPath()).size();
+             return accounts_test::runChild(
+                 {QStringLiteral("insert-limited"), f.path(), QString::number(size)});
+         },
+         "账户数据库 user2.mdb 写不进去：超出文件大小限制（", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        folder.makeDatabase();
+        const QString message = c.run(folder);
+        chmod(QFile::encodeName(folder.path()).constData(), 0700);
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.cause))) << message.toStdString();
+        if (c.engine) {
+            EXPECT_TRUE(message.endsWith(QLatin1Char('\n') + QString::fromUtf8(c.engine)))
+                << message.toStdString();
+        }
+    }
 }

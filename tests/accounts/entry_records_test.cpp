@@ -38,8 +38,8 @@ TEST(EntryNumbers, ReadLikeEveryBox) {
         const char* text;
         double value;
     } cases[] = {
-        {"12.5", 12.5}, {"1 000", 1000},  {"1,000", 1}, {"800股", 800}, {"3000元", 3000},
-        {"-300", -300}, {"", 0},          {"abc", 0},   {"-", 0},       {" 2000 ", 2000},
+        {"12.5", 12.5}, {"1 000", 1000},  {"1,000", 1000}, {"800股", 800}, {"3000元", 3000},
+        {"-300", -300}, {"", 0},          {"abc", 0},      {"-", 0},       {" 2000 ", 2000},
         {"1e3", 1000},  {"1e308", 1e308}, {".5", 0.5},
     };
     for (const auto& c : cases) {
@@ -49,6 +49,29 @@ TEST(EntryNumbers, ReadLikeEveryBox) {
     }
     EXPECT_FALSE(entryNumber(QStringLiteral("1e400")));
     EXPECT_FALSE(entryNumber(QStringLiteral("-1e400")));
+}
+
+// Digits grouped by commas in threes are read whole, where Val would stop at the first comma; any other
+// comma refuses the text instead of storing the digits before it.
+TEST(EntryNumbers, CommasGroupThreeDigitsOrRefuse) {
+    const struct {
+        const char* text;
+        double value;
+    } read[] = {
+        {"10,000", 10000},  {"1,234,567.89", 1234567.89},
+        {"-1,000", -1000},  {"+999,999", 999999},
+        {"000,100", 100},   {"10,000元", 10000},
+        {"1,000e3", 1e6},   {" 1 , 000 ", 1000}, // blanks anywhere are passed over as ever
+        {"12，345", 12345},                      // the full-width comma of Chinese input
+    };
+    for (const auto& c : read) {
+        const std::optional<double> v = entryNumber(QString::fromUtf8(c.text));
+        ASSERT_TRUE(v) << c.text;
+        EXPECT_EQ(*v, c.value) << c.text;
+    }
+    for (const char* refused : {"1,00", "1,0000", "10,00,000", "1234,567", ",100", "1000,", "1,,000", "-,100",
+                                "0,5", "1.5,000", "1,000.000,5", "12元,3", "abc,", ",", "1，00"})
+        EXPECT_FALSE(entryNumber(QString::fromUtf8(refused))) << refused;
 }
 
 TEST(RatePrefix, FirstThreeCharactersOfTheStoredCode) {

@@ -23,7 +23,7 @@ struct Login : FreshDatabase {
 };
 
 TEST_F(Login, NameTrimmedAndUpperCasedFindsEitherCase) {
-    ASSERT_TRUE(db->addUser(QStringLiteral("abc"), QStringLiteral("secret")).value());
+    ASSERT_EQ(db->addUser(QStringLiteral("abc"), QStringLiteral("secret")).value(), AddUserOutcome::Added);
     const LoginCheck lower = checkLogin(*db, QStringLiteral("  abc "), QStringLiteral("secret"));
     EXPECT_EQ(lower.outcome, LoginCheck::Outcome::Passed);
     EXPECT_EQ(lower.GuName, QStringLiteral("ABC"));

@@ -104,10 +104,10 @@ TEST_F(Statements, RateReadsBackAsTheDecimal) {
 }
 
 TEST_F(Statements, UsersCompareByUnicodeUpperCase) {
-    ASSERT_TRUE(db->addUser(QStringLiteral("abc"), QStringLiteral("x")).value());
-    EXPECT_FALSE(db->addUser(QStringLiteral("ABC"), QStringLiteral("y")).value());
-    ASSERT_TRUE(db->addUser(QStringLiteral("Ä"), QStringLiteral("x")).value());
-    EXPECT_FALSE(db->addUser(QStringLiteral("ä"), QStringLiteral("y")).value());
+    ASSERT_EQ(db->addUser(QStringLiteral("abc"), QStringLiteral("x")).value(), AddUserOutcome::Added);
+    EXPECT_EQ(db->addUser(QStringLiteral("ABC"), QStringLiteral("y")).value(), AddUserOutcome::NameExists);
+    ASSERT_EQ(db->addUser(QStringLiteral("Ä"), QStringLiteral("x")).value(), AddUserOutcome::Added);
+    EXPECT_EQ(db->addUser(QStringLiteral("ä"), QStringLiteral("y")).value(), AddUserOutcome::NameExists);
     const struct {
         const char* typed;
         const char* found; // "" when none
@@ -143,7 +143,7 @@ TEST_F(Statements, AdministorIsNeverListedChangedOrDeleted) {
 }
 
 TEST_F(Statements, ChangeAndDeleteOneAccount) {
-    ASSERT_TRUE(db->addUser(QStringLiteral("ABC"), QStringLiteral("old")).value());
+    ASSERT_EQ(db->addUser(QStringLiteral("ABC"), QStringLiteral("old")).value(), AddUserOutcome::Added);
     const qint64 key = db->findUser(QStringLiteral("abc")).value()->UserKey;
     EXPECT_EQ(db->changeUser(key, QStringLiteral("abc"), QStringLiteral("new"), PowerUser).value(), 1);
     const UserRec changed = *db->findUser(QStringLiteral("ABC")).value();
@@ -300,9 +300,9 @@ TEST_F(Statements, LongTextsAndLineBreaksStoredAsTyped) {
     ASSERT_EQ(r->rowCount(), 1);
     EXPECT_EQ(r->text(0, 2), longText);
     EXPECT_EQ(db->query(StatementId::Funds, {Wang})->text(0, int(FundColumn::Reason)), longText);
-    Result<bool> added = db->addUser(longText, longText);
+    Result<AddUserOutcome> added = db->addUser(longText, longText);
     ASSERT_TRUE(added.ok());
-    EXPECT_TRUE(added.value());
+    EXPECT_EQ(added.value(), AddUserOutcome::Added);
     EXPECT_EQ(matchPassword(longText, db->findUser(longText).value()->UserPassword), PasswordMatch::Yes);
 }
 

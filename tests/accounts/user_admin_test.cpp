@@ -4,6 +4,7 @@
 #include "accounts/db_password.h"
 #include "accounts/passwords.h"
 #include "accounts/user_admin.h"
+#include "platform/blanks.h"
 
 using namespace accounts;
 using namespace accounts_test;
@@ -40,8 +41,8 @@ struct Users : FreshDatabase {
     // Accounts besides WANG (System): ABC and LI with rights "user".
     void SetUp() override {
         FreshDatabase::SetUp();
-        ASSERT_TRUE(db->addUser(QStringLiteral("ABC"), QStringLiteral("a1")).value());
-        ASSERT_TRUE(db->addUser(QStringLiteral("LI"), QStringLiteral("l1")).value());
+        ASSERT_EQ(db->addUser(QStringLiteral("ABC"), QStringLiteral("a1")).value(), AddUserOutcome::Added);
+        ASSERT_EQ(db->addUser(QStringLiteral("LI"), QStringLiteral("l1")).value(), AddUserOutcome::Added);
     }
     UserAdmin as(const QString& name, const QString& power) { return UserAdmin(*db, name, power); }
     QString password(const QString& name) {
@@ -155,6 +156,48 @@ TEST_F(Users, OnlyAdministorListsNothing) {
     raw.exec(QStringLiteral(
         "INSERT INTO \"user\" (username, UserPassword, UserPower) VALUES ('ADMINISTOR', 'x', 'System')"));
     EXPECT_TRUE(as(QStringLiteral("ADMINISTOR"), PowerSystem).names().isEmpty());
+}
+
+// The reserved name would make an account that is never listed and can never be changed or deleted.
+TEST_F(Users, AddRefusesTheReservedNameInAnyCase) {
+    UserAdmin abc = as(QStringLiteral("ABC"), PowerUser);
+    for (const char* name : {"ADMINISTOR", "Administor", " administor "}) {
+        const UserAdmin::Answer a =
+            abc.add(QString::fromUtf8(name), QStringLiteral("p"), QStringLiteral("p"));
+        EXPECT_FALSE(a.changed) << name;
+        EXPECT_EQ(a.message, ReservedNameMessage) << name;
+    }
+    EXPECT_FALSE(exists(QStringLiteral("ADMINISTOR")));
+    // The differing passwords are told first, as for any name.
+    EXPECT_EQ(abc.add(QStringLiteral("Administor"), QStringLiteral("a"), QStringLiteral("b")).message,
+              PasswordsDifferMessage);
+}
+
+// Records are kept under the owner's name: a new account of a deleted account's name would log in to its
+// money and trades. The name is refused while records of it are kept, in either table; none is deleted.
+TEST_F(Users, ANameThatStillOwnsRecordsIsRefusedAndTheRecordsStay) {
+    ASSERT_TRUE(db->insertTrade(TradeRec{QStringLiteral("LI"), QStringLiteral("600000")}).ok());
+    ASSERT_TRUE(db->insertFund(FundRec{QStringLiteral("ZHAO"), QDate(2003, 1, 2), 500}).ok());
+    UserAdmin wang = as(QStringLiteral("WANG"), PowerSystem);
+    ASSERT_TRUE(wang.remove(QStringLiteral("LI")).changed);
+
+    for (const char* name : {"li", " LI ", "zhao"}) {
+        const UserAdmin::Answer a =
+            wang.add(QString::fromUtf8(name), QStringLiteral("new"), QStringLiteral("new"));
+        EXPECT_FALSE(a.changed) << name;
+        EXPECT_EQ(a.message, ownsRecordsMessage(platform::trimBlanks(QString::fromUtf8(name)))) << name;
+        EXPECT_TRUE(a.message.contains(QStringLiteral("请换一个用户名"))) << name;
+    }
+    EXPECT_FALSE(exists(QStringLiteral("LI")));
+    EXPECT_FALSE(exists(QStringLiteral("ZHAO")));
+    EXPECT_EQ(db->query(StatementId::Trades, {QStringLiteral("LI")})->rowCount(), 1);
+    EXPECT_EQ(db->query(StatementId::Funds, {QStringLiteral("ZHAO")})->rowCount(), 1);
+
+    // A deleted account that left no records frees its name.
+    ASSERT_TRUE(wang.remove(QStringLiteral("ABC")).changed);
+    const UserAdmin::Answer again = wang.add(QStringLiteral("abc"), QStringLiteral("n"), QStringLiteral("n"));
+    EXPECT_TRUE(again.changed);
+    EXPECT_TRUE(again.message.isEmpty());
 }
 
 TEST_F(Users, FailedAddShowsTheEngineMessage) {

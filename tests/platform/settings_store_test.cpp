@@ -14,7 +14,9 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using platform::SettingsStore;
@@ -146,6 +148,56 @@ TEST(SettingsStore, AFileAtTheBoundIsRead) {
     const SettingsStore store(path);
     EXPECT_TRUE(store.notice().isEmpty());
     EXPECT_EQ(store.value("MainLeft").toInt(), 1500);
+}
+
+// A settings file the user may not read would be read as empty by QSettings and written over at the next
+// sync: it gets the notice of a file that is no regular file, and stays as it is.
+TEST(SettingsStore, AFileThatCannotBeReadIsLeftAloneForAStoreInMemory) {
+    QTemporaryDir tmp;
+    // Anyone may make files in the folder, so that a rename over the settings file would succeed.
+    ASSERT_EQ(::chmod(QFile::encodeName(tmp.path()).constData(), 0777), 0);
+    const QString path = tmp.filePath(QStringLiteral("Quillon.conf"));
+    const QByteArray bytes = "[Settings]\nMainLeft=1500\n";
+    ASSERT_TRUE(writeBytes(path, bytes));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0200), 0);
+
+    // In a child, as a user the permissions apply to (root reads anything).
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(out[0]);
+        ::alarm(20);
+        if (::geteuid() == 0) {
+            const passwd* nobody = ::getpwnam("nobody");
+            if (!nobody || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
+                _exit(5);
+        }
+        SettingsStore store(path);
+        const QByteArray notice = store.notice().toUtf8();
+        [[maybe_unused]] const ssize_t n = ::write(out[1], notice.constData(), size_t(notice.size()));
+        store.setValue(QStringLiteral("MainLeft"), 700);
+        store.sync();
+        _exit(store.value(QStringLiteral("MainLeft")).toInt() == 700 ? 0 : 6);
+    }
+    ::close(out[1]);
+    QByteArray said;
+    char buf[512];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+        said.append(buf, n);
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the run keeps its values in memory";
+    const QString notice = QString::fromUtf8(said);
+    EXPECT_TRUE(notice.contains(path)) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("没有读取权限"))) << notice.toStdString();
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes) << "the file is not written over";
 }
 
 } // namespace

@@ -80,11 +80,9 @@ void EntryWindow::Command3_Click() {
 bool EntryWindow::afterWrite(const EntryWrite& write) {
     switch (write.outcome) {
     case EntryWrite::Outcome::Refused:
+    case EntryWrite::Outcome::OpenFailed: // a file held or gone for a while: the entry may be tried again
     case EntryWrite::Outcome::WriteFailed:
         message(write.message);
-        return false;
-    case EntryWrite::Outcome::OpenFailed:
-        failedOpen(write.message);
         return false;
     case EntryWrite::Outcome::Written:
         break;

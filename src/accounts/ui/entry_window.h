@@ -34,8 +34,9 @@ protected:
     // Captions for the date and each box; the boxes named Text2 .. in order.
     EntryWindow(AccountMainWindow& main, const QString& title, const QStringList& captions, QWidget* parent);
     const QList<QLineEdit*>& boxes() const { return boxes_; }
-    // 确认's write: a refusal or a failed write shows its message and false; a failed open ends the
-    // program; a written row empties the boxes, puts the focus on the picker (its date kept) and is true.
+    // 确认's write: a refusal, a failed open or a failed write shows its message and is false, the window
+    // and what was typed kept; a written row empties the boxes, puts the focus on the picker (its date
+    // kept) and is true.
     bool afterWrite(const EntryWrite& write);
     // Tab out of the picker; the windows' own key handling of their fields.
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -123,9 +123,12 @@ void frmDataEnv::Command1_Click() {
         focusSelected(SetShui[bad]);
         return;
     }
-    std::optional<AccountDb> db = openDatabase();
-    if (!db)
+    // A file held by another program at the save is no reason to end the program and lose the boxes.
+    Result<AccountDb> db = AccountDb::open(main_.context().programFolder);
+    if (!db) {
+        message(db.message());
         return;
+    }
     if (Status s = WriteA(*db, b); !s)
         message(s.message());
 }

@@ -1,5 +1,6 @@
 // The buy, sell, deposit and withdrawal windows offscreen: refusals, the Enter chain, the lookup, what a
 // confirmed entry writes and leaves behind.
+#include "accounts/db_password.h"
 #include "accounts/ui/fake_main_window.h"
 #include "accounts/ui/money_entry_window.h"
 #include "accounts/ui/trade_entry_window.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 
 using namespace accounts;
@@ -332,7 +334,8 @@ TEST_F(TradeWindowTest, NoFeeRecordRefusesCodesThatNeedARate) {
     EXPECT_EQ(trades().number(0, int(TradeColumn::FeeRate)), 0);
 }
 
-TEST_F(TradeWindowTest, OverflowRefusedAndOpenFailureEndsTheProgram) {
+// A failed open at 确认 is no failed start: the file may be back in a moment, and the entry is kept.
+TEST_F(TradeWindowTest, OverflowRefusedAndAFailedOpenKeepsTheWindowAndTheEntry) {
     auto w = open(TradeSide::Buy);
     w->Text2->setText(QStringLiteral("600000"));
     w->Text5->setText(QStringLiteral("1e400"));
@@ -340,13 +343,22 @@ TEST_F(TradeWindowTest, OverflowRefusedAndOpenFailureEndsTheProgram) {
     EXPECT_EQ(messages.texts, QStringList{InvalidNumberMessage});
     EXPECT_TRUE(trades().empty());
 
-    QFile::remove(folder.dbPath());
+    ASSERT_TRUE(QFile::rename(folder.dbPath(), folder.dbPath() + QStringLiteral(".away")));
     w->Text5->setText(QStringLiteral("100"));
     w->Command2->click();
-    EXPECT_EQ(messages.texts.size(), 2);
-    EXPECT_EQ(main.ends, 1);
+    ASSERT_EQ(messages.texts.size(), 2);
+    EXPECT_TRUE(messages.texts[1].startsWith(QStringLiteral("找不到账户数据库 %1。\n").arg(folder.dbPath())))
+        << messages.texts[1].toStdString();
+    EXPECT_EQ(main.ends, 0);
     EXPECT_EQ(main.refreshes, 0);
-    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("600000"));
+    EXPECT_EQ(w->Text5->text(), QStringLiteral("100"));
+
+    ASSERT_TRUE(QFile::rename(folder.dbPath() + QStringLiteral(".away"), folder.dbPath()));
+    w->Command2->click();
+    EXPECT_EQ(trades().rowCount(), 1);
+    EXPECT_EQ(main.refreshes, 1);
 }
 
 TEST_F(MoneyWindowTest, EmptyPressWritesTheDefaults) {
@@ -390,6 +402,78 @@ TEST_F(MoneyWindowTest, EnterChainAndWhatIsStored) {
     EXPECT_TRUE(w->Text2->text().isEmpty());
     EXPECT_TRUE(w->Text3->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), w->DTPicker1);
+}
+
+// Another program holding user2.mdb beyond the busy wait at 确认: the reason in Chinese before the
+// engine's words, the window and the typed entry kept, and the entry written once the file is free.
+TEST_F(MoneyWindowTest, ADatabaseHeldByAnotherProgramKeepsTheEntry) {
+    auto w = open(MoneySide::In);
+    QProcess holder;
+    holder.start(QStringLiteral(ACCOUNT_DB_CHILD),
+                 {QStringLiteral("hold-exclusive"), folder.dbPath(), DefaultDbPassword});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_EQ(holder.readLine().trimmed(), QByteArray("locked"));
+
+    enter(w->DTPicker1);
+    type(w->Text2, QStringLiteral("5000"));
+    enter(w->Text2);
+    type(w->Text3, QStringLiteral("工资"));
+    enter(w->Text3);
+    ASSERT_EQ(QApplication::focusWidget(), w->Command2);
+    enter(w->Command2);
+    EXPECT_EQ(messages.texts, QStringList{DatabaseInUseMessage + QStringLiteral("\ndatabase is locked")});
+    EXPECT_EQ(main.ends, 0);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("5000"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("工资"));
+
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    enter(w->Command2);
+    const RecordSet set = funds();
+    ASSERT_EQ(set.rowCount(), 1);
+    EXPECT_EQ(set.number(0, int(FundColumn::Amount)), 5000);
+    EXPECT_EQ(set.text(0, int(FundColumn::Reason)), QStringLiteral("工资"));
+    EXPECT_EQ(messages.texts.size(), 1);
+}
+
+// "10,000" typed is ten thousand; a comma that groups no three digits refuses the entry, as it stands.
+TEST_F(MoneyWindowTest, CommaGroupedAmountsAreReadWhole) {
+    auto w = open(MoneySide::In);
+    enter(w->DTPicker1);
+    type(w->Text2, QStringLiteral("1,00"));
+    enter(w->Text2);
+    enter(w->Text3);
+    enter(w->Command2);
+    EXPECT_EQ(messages.texts, QStringList{InvalidNumberMessage});
+    EXPECT_TRUE(funds().empty());
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("1,00"));
+
+    w->Text2->setFocus();
+    w->Text2->selectAll();
+    type(w->Text2, QStringLiteral("10,000"));
+    enter(w->Text2);
+    enter(w->Text3);
+    enter(w->Command2);
+    const RecordSet set = funds();
+    ASSERT_EQ(set.rowCount(), 1);
+    EXPECT_EQ(set.number(0, int(FundColumn::Amount)), 10000);
+}
+
+TEST_F(TradeWindowTest, CommaGroupedPriceAndQuantityAreReadWhole) {
+    auto w = open(TradeSide::Buy);
+    w->Text2->setText(QStringLiteral("600000"));
+    w->Text4->setText(QStringLiteral("1,234.5"));
+    w->Text5->setText(QStringLiteral("12,000"));
+    w->Command2->click();
+    ASSERT_EQ(trades().rowCount(), 1);
+    EXPECT_EQ(trades().number(0, int(TradeColumn::Price)), 1234.5);
+    EXPECT_EQ(trades().number(0, int(TradeColumn::Shares)), 12000);
+    w->Text2->setText(QStringLiteral("600000"));
+    w->Text5->setText(QStringLiteral("1,2000"));
+    w->Command2->click();
+    EXPECT_EQ(messages.texts, QStringList{InvalidNumberMessage});
+    EXPECT_EQ(trades().rowCount(), 1);
 }
 
 TEST_F(MoneyWindowTest, OverflowEscapeAndClose) {

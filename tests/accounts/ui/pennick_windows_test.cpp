@@ -890,7 +890,7 @@ struct Management : Windows {
     void SetUp() override {
         Windows::SetUp();
         AccountDb db = folder.open();
-        ASSERT_TRUE(db.addUser(QStringLiteral("ABC"), QStringLiteral("a")).value());
+        ASSERT_EQ(db.addUser(QStringLiteral("ABC"), QStringLiteral("a")).value(), AddUserOutcome::Added);
         admin = std::make_unique<frmGuanli>(folder.path());
         admin->GetName(QStringLiteral("ABC"), PowerUser);
         admin->Form_Load();
@@ -936,6 +936,50 @@ TEST_F(Management, ListClickTakesTheName) {
     EXPECT_EQ(admin->Text1->text(), QStringLiteral("WANG"));
     EXPECT_TRUE(admin->Text2->text().isEmpty());
     EXPECT_TRUE(admin->Text3->text().isEmpty());
+}
+
+// 增加 from the keyboard (the name, Tab, the password twice, Tab to 增加, Space): the reserved name and the
+// name of a deleted account whose records are kept are refused with a message, nothing added.
+TEST_F(Management, AddRefusesTheReservedNameAndADeletedAccountsName) {
+    const auto press = [](int tabs, QPushButton* button) {
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Space);
+    };
+    const auto typeAccount = [this](const QString& name, const QString& password) {
+        admin->Text1->setFocus();
+        QTest::keyClicks(admin->Text1, name);
+        QTest::keyClick(admin->Text1, Qt::Key_Tab);
+        QTest::keyClicks(admin->Text2, password);
+        QTest::keyClick(admin->Text2, Qt::Key_Tab);
+        QTest::keyClicks(admin->Text3, password);
+    };
+    admin->activateWindow();
+    QApplication::setActiveWindow(admin.get());
+
+    typeAccount(QStringLiteral("Administor"), QStringLiteral("p"));
+    press(1, admin->Command1);
+    EXPECT_EQ(messages.sink.texts, QStringList{ReservedNameMessage});
+    EXPECT_EQ(listed(), (QStringList{"WANG", "ABC"}));
+    EXPECT_TRUE(admin->Text1->text().isEmpty());
+
+    // ABC, with a record of its own, deletes its account, and then it is added again.
+    {
+        AccountDb db = folder.open();
+        ASSERT_TRUE(db.insertFund(FundRec{QStringLiteral("ABC"), QDate(2003, 6, 25), 1000}).ok());
+    }
+    admin->Text1->setFocus();
+    QTest::keyClicks(admin->Text1, QStringLiteral("abc"));
+    press(5, admin->Command2);
+    EXPECT_EQ(listed(), (QStringList{"WANG"}));
+    typeAccount(QStringLiteral("abc"), QStringLiteral("new"));
+    press(1, admin->Command1);
+    EXPECT_EQ(messages.sink.texts.value(1), ownsRecordsMessage(QStringLiteral("abc")));
+    EXPECT_EQ(listed(), (QStringList{"WANG"}));
+    AccountDb db = folder.open();
+    EXPECT_FALSE(db.findUser(QStringLiteral("ABC")).value());
+    EXPECT_EQ(db.query(StatementId::Funds, {QStringLiteral("ABC")})->rowCount(), 1);
 }
 
 TEST_F(Management, ButtonsWriteAndRefillTheList) {

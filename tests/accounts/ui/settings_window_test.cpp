@@ -128,6 +128,26 @@ TEST_F(SettingsWindowTest, SaveRoundTripAndRefusal) {
     }
 }
 
+// The save opens the file again: a failed open then is told with its cause and keeps the window and the
+// boxes (the program ends only when a window cannot load).
+TEST_F(SettingsWindowTest, AFailedOpenAtTheSaveKeepsTheWindowAndTheBoxes) {
+    auto w = open();
+    setBoxes(*w, FeeBoxes{"0.25", "0.1", "3", "2", "0.5", "0.6"});
+    ASSERT_TRUE(QFile::rename(folder.dbPath(), folder.dbPath() + QStringLiteral(".away")));
+    w->Command1->setFocus();
+    QTest::keyClick(w->Command1, Qt::Key_Return);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("找不到账户数据库 %1。\n").arg(folder.dbPath())))
+        << messages.texts[0].toStdString();
+    EXPECT_EQ(main.ends, 0);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->boxes(), (FeeBoxes{"0.25", "0.1", "3", "2", "0.5", "0.6"}));
+    ASSERT_TRUE(QFile::rename(folder.dbPath() + QStringLiteral(".away"), folder.dbPath()));
+    QTest::keyClick(w->Command1, Qt::Key_Return);
+    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(stored(), (FeeBoxes{"0.25", "0.1", "3", "2", "0.5", "0.6"}));
+}
+
 TEST_F(SettingsWindowTest, EmptyFeeTableShowsDashesAndSaveInsertsTheRecord) {
     accounts_test::RawDb(folder.dbPath(), DefaultDbPassword).exec(QStringLiteral("DELETE FROM 税率表"));
     auto w = open();
