@@ -17,9 +17,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -117,9 +120,25 @@ int firstPaintProbe(int argc, char** argv) {
         // Past the paint event before anything else happens.
         QTimer::singleShot(0, &app, [&] {
             if (openWeb) {
-                program.mainWindow()->showFrmBrowser(QString());
-                const int webWindows = int(program.mainWindow()->mdiArea()->subWindowList().size()) - 1;
+                shell::frmMain* main = program.mainWindow();
+                const QWindow* window = main->windowHandle();
+                const WId id = main->winId();
+                main->showFrmBrowser(QString());
+                const int webWindows = int(main->mdiArea()->subWindowList().size()) - 1;
                 std::printf("web_windows=%d webengine_mapped=%d\n", webWindows, int(webEngineMapped()));
+                std::fflush(stdout);
+                // The page view puts its drawing surface in a moment later; the main window keeps its native
+                // window (and with it its state and the windows tied to it).
+                const auto* browser =
+                    qobject_cast<shell::frmBrowser*>(main->mdiArea()->currentSubWindow()->widget());
+                QElapsedTimer waited;
+                waited.start();
+                while (browser && !browser->brwWebBrowser()->focusProxy() && waited.elapsed() < 20000)
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                QCoreApplication::processEvents();
+                std::printf("surface=%d main_window_kept=%d\n",
+                            int(browser && browser->brwWebBrowser()->focusProxy()),
+                            int(main->windowHandle() == window && main->winId() == id));
                 std::fflush(stdout);
             }
             program.mainWindow()->close();

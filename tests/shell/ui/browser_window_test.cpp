@@ -4,6 +4,7 @@
 #include "shell/browser_fixture.h"
 #include "shell/product_links.h"
 #include "shell/ui/browser_window.h"
+#include "shell/ui/diary_window.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/no_browser_view.h"
 
@@ -131,6 +132,40 @@ TEST_F(BrowserWindow, StartsAtTheStartingAddressAndTheToolbarActs) {
     EXPECT_EQ(browser->windowTitle(), QStringLiteral("Page A"));
 }
 
+// Back, Forward, Stop, Refresh and Home answer a web browser's keys wherever the focus is in the window: the
+// page or the address box.
+TEST_F(BrowserWindow, TheToolbarAnswersTheBrowserKeys) {
+    open(A);
+    view->finishLoad();
+    enter(B);
+    view->finishLoad();
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    QWidget* page = browser->brwWebBrowser();
+    page->setFocusPolicy(Qt::StrongFocus);
+    const struct {
+        QWidget* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString call;
+    } keys[] = {
+        {page, Qt::Key_Left, Qt::AltModifier, QStringLiteral("back")},
+        {page, Qt::Key_Right, Qt::AltModifier, QStringLiteral("forward")},
+        {page, Qt::Key_F5, {}, QStringLiteral("reload")},
+        {page, Qt::Key_Escape, {}, QStringLiteral("stop")},
+        {browser->cboAddress()->lineEdit(), Qt::Key_Home, Qt::AltModifier,
+         QStringLiteral("navigate ") + shell::ProductHomePage},
+        {browser->cboAddress()->lineEdit(), Qt::Key_Escape, {}, QStringLiteral("stop")},
+    };
+    for (const auto& k : keys) {
+        k.focus->setFocus();
+        const qsizetype before = view->calls.size();
+        QTest::keyClick(k.focus, k.key, k.modifiers);
+        ASSERT_EQ(view->calls.size(), before + 1) << k.call.toStdString();
+        EXPECT_EQ(view->calls.last(), k.call);
+    }
+}
+
 // The views the maker below has made.
 std::vector<FakeBrowserView*> made;
 
@@ -173,6 +208,56 @@ TEST(BrowserMenu, AViewThatCannotBeMadeOpensNoWindow) {
     const qsizetype before = main.mdiArea()->subWindowList().size();
     main.action(QStringLiteral("mnuViewWebBrowser"))->trigger();
     EXPECT_EQ(main.mdiArea()->subWindowList().size(), before);
+}
+
+// Cascaded, the diaries and the web window keep their opening sizes (not a bare title bar), as the charts
+// keep theirs; tiling still sizes them to the area.
+TEST(WindowArrangement, CascadeKeepsTheDiariesAndTheWebWindowAtTheirOpeningSizes) {
+    QTemporaryDir dir;
+    chart::ChartShared shared;
+    shared.programFolder = dir.path();
+    platform::SettingsStore store(dir.filePath("placement.ini"));
+    shell::frmMain main(shared, store, makeFakeView);
+    main.resize(1000, 750);
+    main.show();
+    main.openDiary(QStringLiteral("600000"), QString());
+    main.openDiary(QStringLiteral("600001"), QString());
+    main.action(QStringLiteral("mnuViewWebBrowser"))->trigger();
+    main.action(QStringLiteral("mnuWindowCascade"))->trigger();
+    const QList<QMdiSubWindow*> subs = main.mdiArea()->subWindowList();
+    ASSERT_EQ(subs.size(), 3);
+    QList<QPoint> places;
+    for (QMdiSubWindow* sub : subs) {
+        const bool web = qobject_cast<shell::frmBrowser*>(sub->widget()) != nullptr;
+        EXPECT_EQ(sub->size(), web ? shell::frmBrowser::OpeningSize : shell::frmtext::OpeningSize)
+            << sub->windowTitle().toStdString();
+        places << sub->pos();
+    }
+    EXPECT_NE(places[0], places[1]);
+    EXPECT_NE(places[1], places[2]);
+
+    main.action(QStringLiteral("mnuWindowTileHorizontal"))->trigger();
+    for (QMdiSubWindow* sub : subs)
+        EXPECT_EQ(sub->width(), main.mdiArea()->viewport()->width());
+}
+
+// In a main window of its default size, the web window opens inside the area, its close box in sight.
+TEST(WindowArrangement, TheWebWindowOpensInsideASmallArea) {
+    QTemporaryDir dir;
+    chart::ChartShared shared;
+    shared.programFolder = dir.path();
+    platform::SettingsStore store(dir.filePath("placement.ini"));
+    shell::frmMain main(shared, store, makeFakeView);
+    main.resize(433, 433);
+    main.show();
+    main.NewChartWindow();
+    main.action(QStringLiteral("mnuViewWebBrowser"))->trigger();
+    QMdiSubWindow* sub = main.mdiArea()->currentSubWindow();
+    ASSERT_NE(qobject_cast<shell::frmBrowser*>(sub->widget()), nullptr);
+    const QRect inside(QPoint(0, 0), main.mdiArea()->viewport()->size());
+    EXPECT_TRUE(inside.contains(sub->geometry()))
+        << sub->x() << "," << sub->y() << " " << sub->width() << "x" << sub->height() << " in "
+        << inside.width() << "x" << inside.height();
 }
 
 } // namespace

@@ -13,10 +13,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -138,23 +140,31 @@ TEST(ProgramStart, ASettingsFileThatCannotBeUsedIsToldOnceAndTheStartGoesOn) {
     platform::setMessageSink(nullptr);
 }
 
-TEST(ProgramStart, NoWebEngineIsMappedUntilTheWebWindowOpens) {
-    QTemporaryDir dir;
-    QProcess probe;
+namespace {
+
+// The probe's environment: offscreen, and under AddressSanitizer the system's web engine tripping the
+// new/delete size check, and it and fontconfig leaving memory at exit, with no frame of ours.
+QProcessEnvironment probeEnvironment(const QTemporaryDir& dir) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // Under AddressSanitizer the system's web engine trips the new/delete size check, and it and fontconfig
-    // leave memory at exit, with no frame of ours.
     env.insert(QStringLiteral("ASAN_OPTIONS"),
                env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":new_delete_type_mismatch=0"));
     QFile suppressions(dir.filePath(QStringLiteral("lsan.supp")));
-    ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly));
-    suppressions.write("leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n");
+    if (suppressions.open(QIODevice::WriteOnly))
+        suppressions.write("leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n");
     suppressions.close();
     env.insert(QStringLiteral("LSAN_OPTIONS"), env.value(QStringLiteral("LSAN_OPTIONS")) +
                                                    QStringLiteral(":suppressions=") +
                                                    suppressions.fileName());
-    probe.setProcessEnvironment(env);
+    return env;
+}
+
+} // namespace
+
+TEST(ProgramStart, NoWebEngineIsMappedUntilTheWebWindowOpens) {
+    QTemporaryDir dir;
+    QProcess probe;
+    probe.setProcessEnvironment(probeEnvironment(dir));
     probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillon_start_probe"),
                 {QStringLiteral("--first-paint"), dir.path(), QStringLiteral("--open-web")});
     ASSERT_TRUE(probe.waitForFinished(120000));
@@ -165,5 +175,41 @@ TEST(ProgramStart, NoWebEngineIsMappedUntilTheWebWindowOpens) {
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("webengine_mapped=0"))) << lines[0].toStdString();
     // ... which the first web window then loads.
     EXPECT_EQ(lines[1], QStringLiteral("web_windows=1 webengine_mapped=1"));
+    EXPECT_EQ(probe.exitCode(), 0);
+}
+
+// On an X server, the first web window's page view leaves the main window's native window as it is: no
+// new window, so that a maximised main window stays maximised and the palette stays tied to it. The
+// offscreen platform never makes a window again, so the probe runs on an X server of its own.
+TEST(ProgramStart, TheFirstWebWindowKeepsTheMainWindowsNativeWindow) {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "no Xvfb to start an X server with";
+    QProcess server;
+    // The server writes the display number it took on standard output.
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+    ASSERT_TRUE(server.waitForStarted());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return server.canReadLine() || server.state() != QProcess::Running; }, 20000));
+    const QByteArray number = server.readLine().trimmed();
+    ASSERT_FALSE(number.isEmpty()) << server.readAllStandardError().toStdString();
+
+    QTemporaryDir dir;
+    QProcessEnvironment env = probeEnvironment(dir);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number));
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillon_start_probe"),
+                {QStringLiteral("--first-paint"), dir.path(), QStringLiteral("--open-web")});
+    const bool finished = probe.waitForFinished(120000);
+    server.terminate();
+    server.waitForFinished();
+    ASSERT_TRUE(finished);
+    const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("surface=1 main_window_kept=1")))
+        << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(probe.exitCode(), 0);
 }
