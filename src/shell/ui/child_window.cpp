@@ -5,7 +5,6 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <algorithm>
 
 namespace shell {
 
@@ -27,22 +26,13 @@ private:
 QMdiSubWindow* showChildWindow(QMdiArea& area, QWidget* window, QSize size) {
     auto* sub = new OpeningSizeFrame(size);
     sub->setWidget(window);
-    area.addSubWindow(sub);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(programIcon());
-    sub->resize(size);
-    if (area.isVisible()) {
-        const QSize inside = area.viewport()->size();
-        sub->resize(size.boundedTo(inside).expandedTo(sub->minimumSizeHint()));
-    }
+    // A shown area sizes a new child by its size hint, no larger than itself, and places it inside.
+    area.addSubWindow(sub);
+    if (!area.isVisible())
+        sub->resize(size);
     sub->show();
-    if (area.isVisible()) {
-        // The area places a new child by its own rule, which may leave part of it past the area's edges.
-        const QSize inside = area.viewport()->size();
-        const QRect placed = sub->geometry();
-        sub->move(std::max(0, std::min(placed.x(), inside.width() - placed.width())),
-                  std::max(0, std::min(placed.y(), inside.height() - placed.height())));
-    }
     area.setActiveSubWindow(sub);
     return sub;
 }

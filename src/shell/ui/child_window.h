@@ -10,8 +10,8 @@ class QWidget;
 
 namespace shell {
 
-// The child's frame keeps `size` as the size the area's cascade gives it. It opens at that size, moved and
-// if need be shrunk so that the whole frame, its close box included, lies inside the area.
+// The child's frame keeps `size` as the size the area's cascade gives it. It opens at that size inside the
+// area, shrunk where the area is smaller, so that the whole frame, its close box included, is in sight.
 QMdiSubWindow* showChildWindow(QMdiArea& area, QWidget* window, QSize size);
 
 } // namespace shell
