@@ -19,7 +19,8 @@ std::optional<QPoint> placeClearOf(QSize inside, QSize size, const QList<QRect>&
         return std::nullopt;
     QList<QPoint> candidates{QPoint(0, 0)};
     for (const QRect& other : others)
-        candidates << QPoint(other.x() + other.width(), other.y()) << QPoint(other.x(), other.y() + other.height());
+        candidates << QPoint(other.x() + other.width(), other.y())
+                   << QPoint(other.x(), other.y() + other.height());
     const QRect area(QPoint(0, 0), inside);
     for (const QPoint& at : candidates) {
         const QRect place(at, size);
