@@ -5,6 +5,7 @@
 #include "drawtools/ui/palette_pictures.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
+#include "platform/ui/window_frame.h"
 
 #include <QCloseEvent>
 #include <QMainWindow>
@@ -78,16 +79,17 @@ void Tool::Form_Load() {
     }
     // The outer size the layout gives, less what the window system adds around it; never so small that a
     // larger frame than the layout allows for hides the last buttons. Before its first showing the palette
-    // has no frame yet: the main window's stands in for it, so that every opening has the one size.
+    // has no frame yet: the main window's stands in for it, so that every opening has the one size and
+    // the place is its frame's.
     const QSize outer = platform::twipSize(layout.window.width(), layout.window.height());
-    QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.isNull() && mainWindow_)
-        frame = mainWindow_->frameGeometry().size() - mainWindow_->geometry().size();
+    const QSize frame = mainWindow_ ? platform::frameOf(*this, *mainWindow_).extra
+                                    : frameGeometry().size() - geometry().size();
     setFixedSize(std::max(outer.width() - frame.width(), buttons.right() + 2),
                  std::max(outer.height() - frame.height(), buttons.bottom() + 2));
     if (mainWindow_) {
         const QSize mainTwips = mainWindow_->frameGeometry().size() * platform::TwipsPerPixel;
-        move(clearOfMainTitle(PalettePlace(mainTwips, layout.window), size() + frame));
+        platform::moveFrameTo(*this, clearOfMainTitle(PalettePlace(mainTwips, layout.window), size() + frame),
+                              *mainWindow_);
     }
     state_.Form_Load();
     loaded_ = true;
