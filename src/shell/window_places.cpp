@@ -22,14 +22,23 @@ std::optional<QPoint> placeClearOf(QSize inside, QSize size, const QList<QRect>&
         candidates << QPoint(other.x() + other.width(), other.y())
                    << QPoint(other.x(), other.y() + other.height());
     const QRect area(QPoint(0, 0), inside);
+    std::optional<QPoint> best;
+    qint64 bestShown = 0;
     for (const QPoint& at : candidates) {
         const QRect place(at, size);
-        if (!area.contains(place))
+        if (!area.contains(at) ||
+            std::any_of(others.begin(), others.end(), [&](const QRect& o) { return o.intersects(place); }))
             continue;
-        if (std::none_of(others.begin(), others.end(), [&](const QRect& o) { return o.intersects(place); }))
+        if (area.contains(place))
             return at;
+        // Past the area's edge the area's scroll bars reach it; the more of it shows, the better.
+        const QRect shown = area.intersected(place);
+        if (const qint64 part = qint64(shown.width()) * shown.height(); part > bestShown) {
+            best = at;
+            bestShown = part;
+        }
     }
-    return std::nullopt;
+    return best;
 }
 
 } // namespace shell

@@ -16,10 +16,11 @@ namespace shell {
 // area) as far as the window fits there.
 QPoint placeOverArea(const QRect& area, QSize size, const QRect& screen);
 
-// The top-left corner, inside an area of size `inside`, for a child of size `size` that overlaps none of
+// The top-left corner, in an area of size `inside`, for a child of size `size` that overlaps none of
 // `others` (the tool children open, in the area's coordinates): the area's top-left corner, else right of
-// or below one of them, the first that lies wholly inside the area. None when there are no others or no
-// such place.
+// or below one of them, the first that lies wholly inside the area; in an area too small for that, the one
+// of those corners inside the area that shows most of the child (the rest reached by the area's scroll
+// bars). None when there are no others or no such place.
 std::optional<QPoint> placeClearOf(QSize inside, QSize size, const QList<QRect>& others);
 
 } // namespace shell

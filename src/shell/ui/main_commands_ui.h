@@ -78,6 +78,7 @@ public:
     void startPennick();
     void startNuvrel();
     void printActiveChild();
+    void cascadeChildren();
     void tileChildren(bool oneAboveTheOther);
     void arrangeIcons();
 

@@ -1,5 +1,6 @@
 // The web window offscreen over the fake page view: its controls and their places, Enter and list choices
 // in the address box, the title, and the main window's menu item opening a new one each time.
+#include "chart/ui/chart_window.h"
 #include "platform/settings_store.h"
 #include "shell/browser_fixture.h"
 #include "shell/product_links.h"
@@ -220,12 +221,16 @@ TEST(WindowArrangement, CascadeKeepsTheDiariesAndTheWebWindowAtTheirOpeningSizes
     shell::frmMain main(shared, store, makeFakeView);
     main.resize(1000, 750);
     main.show();
+    chart::frmDrawPic* chartWindow = main.NewChartWindow();
     main.openDiary(QStringLiteral("600000"), QString());
     main.openDiary(QStringLiteral("600001"), QString());
+    main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(chartWindow->parentWidget()));
     main.action(QStringLiteral("mnuViewWebBrowser"))->trigger();
     main.action(QStringLiteral("mnuWindowCascade"))->trigger();
-    const QList<QMdiSubWindow*> subs = main.mdiArea()->subWindowList();
-    ASSERT_EQ(subs.size(), 3);
+    QList<QMdiSubWindow*> subs = main.mdiArea()->subWindowList();
+    ASSERT_EQ(subs.size(), 4);
+    const QSize chartSize = subs.takeFirst()->size();
+    EXPECT_EQ(chartSize, chartWindow->parentWidget()->sizeHint());
     QList<QPoint> places;
     for (QMdiSubWindow* sub : subs) {
         const bool web = qobject_cast<shell::frmBrowser*>(sub->widget()) != nullptr;
@@ -235,6 +240,12 @@ TEST(WindowArrangement, CascadeKeepsTheDiariesAndTheWebWindowAtTheirOpeningSizes
     }
     EXPECT_NE(places[0], places[1]);
     EXPECT_NE(places[1], places[2]);
+    // Each lies over the ones above it, so that every title bar shows, a large chart's included.
+    int top = -1;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList(QMdiArea::StackingOrder)) {
+        EXPECT_GT(sub->y(), top) << sub->windowTitle().toStdString();
+        top = sub->y();
+    }
 
     main.action(QStringLiteral("mnuWindowTileHorizontal"))->trigger();
     for (QMdiSubWindow* sub : subs)

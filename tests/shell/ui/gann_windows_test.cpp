@@ -405,6 +405,24 @@ TEST_F(GannWindowsFixture, ToolWindowsOpenOverTheAreaAndBesideEachOther) {
     EXPECT_FALSE(calcFrame->geometry().intersects(timeFrame->geometry()));
 }
 
+// In a main window of its default size, with its first chart, the area cannot show both circles: the price
+// circle still leaves the time circle's buttons free, beside it, its corner in the area.
+TEST_F(GannWindowsFixture, InASmallAreaThePriceCircleLeavesTheTimeCirclesButtonsFree) {
+    main->setGeometry(67, 67, 433, 433);
+    main->NewChartWindow();
+    main->action(QStringLiteral("mnuTimeRound"))->trigger();
+    main->action(QStringLiteral("mnuPriceRound"))->trigger();
+    const QWidget* timeFrame = gann->loadedTimeCircle()->parentWidget();
+    const QWidget* priceFrame = gann->loadedPriceCircle()->parentWidget();
+    const ganntools::CircleWindow* time = gann->loadedTimeCircle();
+    const QRect buttons(time->Command1->mapTo(main->mdiArea()->viewport(), QPoint(0, 0)),
+                        QSize(time->Command2->geometry().right() - time->Command1->x() + 1,
+                              time->Command1->height()));
+    EXPECT_FALSE(priceFrame->geometry().intersects(buttons));
+    EXPECT_FALSE(priceFrame->geometry().intersects(timeFrame->geometry()));
+    EXPECT_TRUE(QRect(QPoint(0, 0), main->mdiArea()->viewport()->size()).contains(priceFrame->pos()));
+}
+
 TEST_F(GannWindowsFixture, SetQCriLoadsTheProjectionHiddenAndCalculatesNothing) {
     chart::frmDrawPic* chartWindow = main->NewChartWindow();
     ASSERT_NE(chartWindow, nullptr);
