@@ -415,9 +415,9 @@ TEST_F(GannWindowsFixture, InASmallAreaThePriceCircleLeavesTheTimeCirclesButtons
     const QWidget* timeFrame = gann->loadedTimeCircle()->parentWidget();
     const QWidget* priceFrame = gann->loadedPriceCircle()->parentWidget();
     const ganntools::CircleWindow* time = gann->loadedTimeCircle();
-    const QRect buttons(time->Command1->mapTo(main->mdiArea()->viewport(), QPoint(0, 0)),
-                        QSize(time->Command2->geometry().right() - time->Command1->x() + 1,
-                              time->Command1->height()));
+    const QRect buttons(
+        time->Command1->mapTo(main->mdiArea()->viewport(), QPoint(0, 0)),
+        QSize(time->Command2->geometry().right() - time->Command1->x() + 1, time->Command1->height()));
     EXPECT_FALSE(priceFrame->geometry().intersects(buttons));
     EXPECT_FALSE(priceFrame->geometry().intersects(timeFrame->geometry()));
     EXPECT_TRUE(QRect(QPoint(0, 0), main->mdiArea()->viewport()->size()).contains(priceFrame->pos()));
