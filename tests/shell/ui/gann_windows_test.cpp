@@ -328,6 +328,9 @@ TEST_F(GannWindowsFixture, EscapeClosesTheToolWindowsAndCtrlF4TheActiveChild) {
         {"mnuPriceRound", 14, [this] { return static_cast<QWidget*>(gann->loadedPriceCircle()); }},
         {"mnuTimeCalc", 15, [this] { return static_cast<QWidget*>(gann->loadedDay2Day()); }},
     };
+    // A chart open behind them: two children in the area.
+    chart::frmDrawPic* chartWindow = main->NewChartWindow();
+    QPointer<QMdiSubWindow> chartFrame = qobject_cast<QMdiSubWindow*>(chartWindow->parentWidget());
     for (const auto& w : children) {
         QAction* item = main->action(QString::fromLatin1(w.item));
         for (const auto& [key, modifiers] :
@@ -338,6 +341,7 @@ TEST_F(GannWindowsFixture, EscapeClosesTheToolWindowsAndCtrlF4TheActiveChild) {
             typeIn(w.loaded(), key, modifiers);
             settle();
             EXPECT_EQ(w.loaded(), nullptr) << w.item << " " << key;
+            EXPECT_FALSE(chartFrame.isNull()) << w.item << " " << key;
             EXPECT_FALSE(item->isChecked()) << w.item;
             EXPECT_EQ(main->buttonValue(w.button), 0) << w.item;
         }
@@ -371,8 +375,8 @@ TEST_F(GannWindowsFixture, EscapeClosesTheToolWindowsAndCtrlF4TheActiveChild) {
     settle();
     EXPECT_EQ(gann->loadedFrmHelix(), nullptr);
 
-    chart::frmDrawPic* chartWindow = main->NewChartWindow();
-    QPointer<QMdiSubWindow> chartFrame = qobject_cast<QMdiSubWindow*>(chartWindow->parentWidget());
+    ASSERT_FALSE(chartFrame.isNull());
+    main->mdiArea()->setActiveSubWindow(chartFrame);
     chartWindow->pPic1->setFocus();
     typeIn(chartWindow->pPic1, Qt::Key_Escape);
     EXPECT_TRUE(chartWindow->Frame1->isVisible()) << "the quick search";
