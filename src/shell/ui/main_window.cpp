@@ -51,12 +51,13 @@ QString actionKey(const QString& name, int index) {
     return name + QLatin1Char('#') + QString::number(index);
 }
 
-// Each child window's frame has a "Close" item with Ctrl+F4 among its keys, for the whole main window:
-// with two children, or one, a key held twice runs neither. Each frame's key is its own once the focus is
-// in it, so that Ctrl+F4 closes the active child, as in every multiple-document window.
-class CloseKeyOfTheActiveChild : public QObject {
+// Each child window's frame has a "Close" item with the platform's keys for closing a document: Ctrl+F4
+// among them only where the platform's key scheme is Windows' (under X11 it is Ctrl+W alone). Ctrl+F4
+// closes the active child, as in every multiple-document window; the frame's keys work only while the focus
+// is in it.
+class CloseKeyOfTheChildren : public QObject {
 public:
-    explicit CloseKeyOfTheActiveChild(QMdiArea& area) : QObject(&area) {
+    explicit CloseKeyOfTheChildren(QMdiArea& area) : QObject(&area) {
         area.viewport()->installEventFilter(this);
     }
 
@@ -65,11 +66,10 @@ protected:
         if (event->type() == QEvent::ChildPolished) {
             auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child());
             const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+            const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
             for (QAction* a : sub && sub->systemMenu() ? sub->systemMenu()->actions() : QList<QAction*>{}) {
-                if (!closeKeys.isEmpty() && a->shortcuts() == closeKeys) {
-                    a->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F4)});
-                    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-                }
+                if (!closeKeys.isEmpty() && a->shortcuts() == closeKeys && !closeKeys.contains(ctrlF4))
+                    a->setShortcuts(closeKeys + QList<QKeySequence>{ctrlF4});
             }
         }
         return QObject::eventFilter(watched, event);
@@ -141,7 +141,7 @@ frmMain::frmMain(chart::ChartShared& shared, platform::SettingsStore& store, Bro
         }
     });
     new FocusReturn(*this);
-    new CloseKeyOfTheActiveChild(*mdi_);
+    new CloseKeyOfTheChildren(*mdi_);
     drawTools_ = std::make_unique<DrawToolWindows>(*this);
     gannWindows_ = std::make_unique<GannWindows>(*this, shared_.programFolder);
     // The command layer: menus, toolbar and lists connected to their commands, each toggle to its window.
