@@ -10,35 +10,37 @@ const std::vector<ToolbarButton>& ToolbarButtons() {
             const char* key;
             const char* tip;
             K kind;
+            const char* shortcut;
         };
+        // The commands of the toolbar alone take Alt and a digit, left to right.
         const Row rows[ToolbarButtonCount] = {
-            {"新建K线分析图", "新建K线分析图", K::Push},
-            {"", "", K::Separator},
-            {"打印", "打印", K::Push},
-            {"", "", K::Separator},
-            {"日线", "日线", K::Group},
-            {"周线", "周线", K::Group},
-            {"月线", "月线", K::Group},
-            {"指标选择", "指标选择", K::DropDown},
-            {"K线类型", "K 线类型", K::DropDown},
-            {"K线倒置", "K线倒置", K::Toggle},
-            {"", "", K::Separator},
-            {"GANN化计算器", "GANN化计算器", K::Toggle},
-            {"时间圆图", "时间圆图", K::Toggle},
-            {"价格圆图", "价格圆图", K::Toggle},
-            {"时间计算器", "时间计算器", K::Toggle},
-            {"操盘日记", "操盘日记", K::Push},
-            {"帐户管理", "帐户管理", K::Push},
-            {"", "", K::Separator},
-            {"底循环", "底循环", K::Push},
-            {"顶循环", "顶循环", K::Push},
-            {"删除最新一画线", "取消上一画线", K::Push},
-            {"清除画线", "清除所有画线", K::Push},
+            {"新建K线分析图", "新建K线分析图", K::Push, ""},
+            {"", "", K::Separator, ""},
+            {"打印", "打印", K::Push, ""},
+            {"", "", K::Separator, ""},
+            {"日线", "日线", K::Group, "Alt+1"},
+            {"周线", "周线", K::Group, "Alt+2"},
+            {"月线", "月线", K::Group, "Alt+3"},
+            {"指标选择", "指标选择", K::DropDown, ""},
+            {"K线类型", "K 线类型", K::DropDown, ""},
+            {"K线倒置", "K线倒置", K::Toggle, "Alt+4"},
+            {"", "", K::Separator, ""},
+            {"GANN化计算器", "GANN化计算器", K::Toggle, ""},
+            {"时间圆图", "时间圆图", K::Toggle, ""},
+            {"价格圆图", "价格圆图", K::Toggle, ""},
+            {"时间计算器", "时间计算器", K::Toggle, ""},
+            {"操盘日记", "操盘日记", K::Push, "Alt+5"},
+            {"帐户管理", "帐户管理", K::Push, "Alt+6"},
+            {"", "", K::Separator, ""},
+            {"底循环", "底循环", K::Push, "Alt+7"},
+            {"顶循环", "顶循环", K::Push, "Alt+8"},
+            {"删除最新一画线", "取消上一画线", K::Push, "Alt+9"},
+            {"清除画线", "清除所有画线", K::Push, "Alt+0"},
         };
         std::vector<ToolbarButton> out;
         for (int i = 0; i < ToolbarButtonCount; ++i)
-            out.push_back(
-                {i + 1, QString::fromUtf8(rows[i].key), QString::fromUtf8(rows[i].tip), rows[i].kind});
+            out.push_back({i + 1, QString::fromUtf8(rows[i].key), QString::fromUtf8(rows[i].tip),
+                           rows[i].kind, QString::fromLatin1(rows[i].shortcut)});
         return out;
     }();
     return buttons;

@@ -14,6 +14,9 @@ struct ToolbarButton {
     QString key;      // empty for a separator
     QString toolTip;
     ButtonKind kind = ButtonKind::Push;
+    // The key of a command that no menu item offers, in its portable text ("Alt+2"); empty for the others,
+    // which the menus reach.
+    QString shortcut;
 };
 
 constexpr int ToolbarButtonCount = 22;

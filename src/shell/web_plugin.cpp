@@ -28,10 +28,11 @@ void deleteShareContext() {
 }
 #endif
 
-// The web engine draws through OpenGL contexts shared with the widgets'. Made at start (by the attribute),
-// the shared context would load the OpenGL driver into every start; made here, only a web window pays. It
-// must exist before the web engine is loaded, which checks for it then. As Qt does, it is set even when it
-// could not be created: the web engine then draws without OpenGL.
+// The web engine requires the context that OpenGL contexts share with the widgets' (without it, it ends
+// the program at its start), even though its pages are drawn by the software scene graph (see the
+// plugin). Made at start (by the attribute), the shared context would load the OpenGL driver into every
+// start; made here, only a web window pays. It must exist before the web engine is loaded, which checks for
+// it then. As Qt does, it is set even when it could not be created.
 void shareOpenGLContexts() {
 #if QT_CONFIG(opengl)
     if (QOpenGLContext::globalShareContext())

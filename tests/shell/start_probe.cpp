@@ -3,7 +3,9 @@
 // --first-paint FOLDER [--t0 NS] [--open-web]`: starts as the program does (splash ticks of 0 ms) and, once
 // the first chart's price pane has painted, prints the time since NS (steady clock, nanoseconds; the probe's
 // own start without it), the peak memory so far (VmHWM) and whether a web-engine library is mapped; with
-// --open-web it then opens a web window and prints whether one is mapped now.
+// --open-web it then opens a web window and prints whether one is mapped now and whether the main window
+// kept its native window; with --close-key it types Ctrl+F4 on the chart and prints how many child windows
+// are left. The last two mean most on an X server, whose key scheme and native windows are the user's.
 #include "chart/ui/chart_window.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
@@ -17,9 +19,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -91,11 +97,14 @@ int firstPaintProbe(int argc, char** argv) {
     qint64 t0 = nowNs();
     QString folder;
     bool openWeb = false;
+    bool closeKey = false;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--t0") == 0 && i + 1 < argc)
             t0 = QByteArray(argv[++i]).toLongLong();
         else if (std::strcmp(argv[i], "--open-web") == 0)
             openWeb = true;
+        else if (std::strcmp(argv[i], "--close-key") == 0)
+            closeKey = true;
         else
             folder = QString::fromLocal8Bit(argv[i]);
     }
@@ -117,9 +126,44 @@ int firstPaintProbe(int argc, char** argv) {
         // Past the paint event before anything else happens.
         QTimer::singleShot(0, &app, [&] {
             if (openWeb) {
-                program.mainWindow()->showFrmBrowser(QString());
-                const int webWindows = int(program.mainWindow()->mdiArea()->subWindowList().size()) - 1;
+                shell::frmMain* main = program.mainWindow();
+                const QWindow* window = main->windowHandle();
+                const WId id = main->winId();
+                main->showFrmBrowser(QString());
+                const int webWindows = int(main->mdiArea()->subWindowList().size()) - 1;
                 std::printf("web_windows=%d webengine_mapped=%d\n", webWindows, int(webEngineMapped()));
+                std::fflush(stdout);
+                // The page view puts its drawing surface in a moment later; the main window keeps its native
+                // window (and with it its state and the windows tied to it).
+                const auto* browser =
+                    qobject_cast<shell::frmBrowser*>(main->mdiArea()->currentSubWindow()->widget());
+                QElapsedTimer waited;
+                waited.start();
+                while (browser && !browser->brwWebBrowser()->focusProxy() && waited.elapsed() < 20000)
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                QCoreApplication::processEvents();
+                std::printf("surface=%d main_window_kept=%d\n",
+                            int(browser && browser->brwWebBrowser()->focusProxy()),
+                            int(main->windowHandle() == window && main->winId() == id));
+                std::fflush(stdout);
+            }
+            if (closeKey) {
+                shell::frmMain* main = program.mainWindow();
+                main->activateWindow();
+                QElapsedTimer waited;
+                waited.start();
+                while (QApplication::activeWindow() != main && waited.elapsed() < 20000)
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                chart::frmDrawPic* chart = main->activeChart();
+                if (chart) {
+                    chart->pPic1->setFocus();
+                    QTest::keyClick(chart->pPic1, Qt::Key_F4, Qt::ControlModifier);
+                }
+                QCoreApplication::processEvents();
+                int children = 0;
+                for (const QMdiSubWindow* sub : main->mdiArea()->subWindowList())
+                    children += sub->isVisible() ? 1 : 0;
+                std::printf("chart=%d children_left=%d\n", int(chart != nullptr), children);
                 std::fflush(stdout);
             }
             program.mainWindow()->close();

@@ -5,10 +5,13 @@
 #include "drawtools/ui/palette_pictures.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
+#include "platform/ui/window_frame.h"
 
 #include <QCloseEvent>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -75,18 +78,40 @@ void Tool::Form_Load() {
         buttons |= Up[size_t(i)]->geometry();
     }
     // The outer size the layout gives, less what the window system adds around it; never so small that a
-    // larger frame than the layout allows for hides the last buttons.
+    // larger frame than the layout allows for hides the last buttons. Before its first showing the palette
+    // has no frame yet: the main window's stands in for it, so that every opening has the one size and
+    // the place is its frame's.
     const QSize outer = platform::twipSize(layout.window.width(), layout.window.height());
-    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize frame = mainWindow_ ? platform::frameOf(*this, *mainWindow_).extra
+                                    : frameGeometry().size() - geometry().size();
     setFixedSize(std::max(outer.width() - frame.width(), buttons.right() + 2),
                  std::max(outer.height() - frame.height(), buttons.bottom() + 2));
     if (mainWindow_) {
         const QSize mainTwips = mainWindow_->frameGeometry().size() * platform::TwipsPerPixel;
-        move(PalettePlace(mainTwips, layout.window));
+        platform::moveFrameTo(*this, clearOfMainTitle(PalettePlace(mainTwips, layout.window), size() + frame),
+                              *mainWindow_);
     }
     state_.Form_Load();
     loaded_ = true;
     showState();
+}
+
+QPoint Tool::clearOfMainTitle(QPoint at, QSize outer) const {
+    // The strip of the main window above its client area: its title with its buttons, its menus and its
+    // toolbar. At the main window's default size the layout's place lies over it.
+    const QRect mainFrame = mainWindow_->frameGeometry();
+    const auto* main = qobject_cast<const QMainWindow*>(mainWindow_);
+    const QWidget* client = main && main->centralWidget() ? main->centralWidget() : mainWindow_;
+    const int clientTop = client->mapToGlobal(QPoint(0, 0)).y();
+    const QRect strip(mainFrame.left(), mainFrame.top(), mainFrame.width(), clientTop - mainFrame.top());
+    if (QRect(at, outer).intersects(strip))
+        at.setY(clientTop);
+    if (const QScreen* screen = mainWindow_->screen()) {
+        const QRect room = screen->availableGeometry();
+        at.setX(std::max(room.left(), std::min(at.x(), room.x() + room.width() - outer.width())));
+        at.setY(std::max(room.top(), std::min(at.y(), room.y() + room.height() - outer.height())));
+    }
+    return at;
 }
 
 void Tool::Up_MouseDown(int Index) {

@@ -63,6 +63,9 @@ protected:
 
 private:
     void showState();
+    // The palette's place `at` (its outer size `outer`) moved below the main window's title, menus and
+    // toolbar when it lies over them, and onto the screen.
+    QPoint clearOfMainTitle(QPoint at, QSize outer) const;
 
     ToolPaletteState state_;
     QWidget* mainWindow_;

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,17 @@ constexpr int Inset = 3;          // 50 twips: the left edge of the address box 
 constexpr int BelowLabel = 1;     // 15 twips
 constexpr int Narrower = 7;       // 100 twips
 
+QKeySequence browserKey(const QString& button) {
+    static const QHash<QString, QKeySequence> keys{
+        {QStringLiteral("Back"), QKeySequence(Qt::ALT | Qt::Key_Left)},
+        {QStringLiteral("Forward"), QKeySequence(Qt::ALT | Qt::Key_Right)},
+        {QStringLiteral("Stop"), QKeySequence(Qt::Key_Escape)},
+        {QStringLiteral("Refresh"), QKeySequence(Qt::Key_F5)},
+        {QStringLiteral("Home"), QKeySequence(Qt::ALT | Qt::Key_Home)},
+    };
+    return keys.value(button);
+}
+
 } // namespace
 
 frmBrowser::frmBrowser(std::unique_ptr<BrowserView> view, QWidget* parent)
@@ -41,6 +53,12 @@ frmBrowser::frmBrowser(std::unique_ptr<BrowserView> view, QWidget* parent)
         QAction* a = tbToolBar_->addAction(browserButtonIcon(key), key);
         a->setObjectName(key);
         a->setToolTip(key);
+        // A web browser's keys, while the focus is anywhere in this window (the page, the address box).
+        if (const QKeySequence shortcut = browserKey(key); !shortcut.isEmpty()) {
+            a->setShortcut(shortcut);
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(a);
+        }
         connect(a, &QAction::triggered, this, [this, key] { model_->ButtonClick(key); });
     }
 

@@ -1,5 +1,5 @@
 // A window put into the main window's area as a child window: deleted when closed, with the program's icon,
-// at its opening size, shown and made active.
+// at its opening size, inside the area, shown and made active.
 #pragma once
 
 #include <QSize>
@@ -10,6 +10,8 @@ class QWidget;
 
 namespace shell {
 
+// The child's frame keeps `size` as the size the area's cascade gives it. It opens at that size inside the
+// area, shrunk where the area is smaller, so that the whole frame, its close box included, is in sight.
 QMdiSubWindow* showChildWindow(QMdiArea& area, QWidget* window, QSize size);
 
 } // namespace shell

@@ -8,7 +8,11 @@
 #include "ganntools/ui/ganpic.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/pictures.h"
+#include "shell/ui/window_placement.h"
+#include "shell/window_places.h"
 
+#include <QAction>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -65,12 +69,43 @@ void HelixStartBoxes::setText1(int index, const QString& text) {
 
 namespace {
 
+// A key that runs `command` while the focus is anywhere in `window`.
+void addWindowKey(QWidget* window, const QKeySequence& key, const std::function<void()>& command) {
+    auto* a = new QAction(window);
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    window->addAction(a);
+    QObject::connect(a, &QAction::triggered, window, command);
+}
+
+// The frame of a tool child: on its first showing it goes clear of the other tool children open, where the
+// area has room, so that each one's buttons stay in reach.
+class FixedChildFrame : public QMdiSubWindow {
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (!placed_ && mdiArea()) {
+            placed_ = true;
+            QList<QRect> others;
+            for (QMdiSubWindow* sub : mdiArea()->subWindowList()) {
+                if (sub != this && dynamic_cast<FixedChildFrame*>(sub) && sub->isVisible())
+                    others << sub->geometry();
+            }
+            if (const auto at = placeClearOf(mdiArea()->viewport()->size(), size(), others))
+                move(*at);
+        }
+        QMdiSubWindow::showEvent(event);
+    }
+
+private:
+    bool placed_ = false;
+};
+
 // A window put hidden into the main window's area as a fixed child: no minimise or maximise button, deleted
-// with its frame when closed. The area maximises a child activated while another is maximised; a fixed
-// child keeps its caption and size instead, and leaves the maximised chart as it is.
+// with its frame when closed, and closed by Escape. The area maximises a child activated while another is
+// maximised; a fixed child keeps its caption and size instead, and leaves the maximised chart as it is.
 QWidget* fixedChild(frmMain& main, QWidget* window) {
     QMdiArea* area = main.mdiArea();
-    auto* sub = new QMdiSubWindow;
+    auto* sub = new FixedChildFrame;
     sub->setWidget(window);
     // Connected before the area's own handlers, which read the option while the child activates.
     QObject::connect(sub, &QMdiSubWindow::aboutToActivate, area,
@@ -84,13 +119,52 @@ QWidget* fixedChild(frmMain& main, QWidget* window) {
     sub->adjustSize();
     sub->setFixedSize(sub->size());
     sub->hide();
+    addWindowKey(window, Qt::Key_Escape, [sub] { sub->close(); });
+    return window;
+}
+
+// Places a top-level tool window over the main window's client area the first time it shows.
+class PlaceOverMain : public QObject {
+public:
+    PlaceOverMain(frmMain& main, QWidget& window) : QObject(&window), main_(main) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            placeOverMainArea(main_, *static_cast<QWidget*>(watched));
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    frmMain& main_;
+};
+
+// The Gann chart window: F7 inside it as on the main window, and Escape as the unchecking of its item
+// (hidden, keeping its chart), so that the item stays in step.
+QWidget* keyedGanpic(frmMain& main, QWidget* window) {
+    const auto toggle = [&main] {
+        if (QAction* item = main.action(QStringLiteral("mnuGannChart")))
+            item->trigger();
+    };
+    addWindowKey(window, Qt::Key_F7, toggle);
+    addWindowKey(window, Qt::Key_Escape, [&main, window] {
+        QAction* item = main.action(QStringLiteral("mnuGannChart"));
+        if (item && item->isChecked())
+            item->trigger();
+        else
+            window->hide();
+    });
     return window;
 }
 
 } // namespace
 
 GannWindows::GannWindows(frmMain& main, const QString& programFolder)
-    : ganpic_([programFolder] { return new ganntools::ganpic(programFolder); },
+    : ganpic_([&main, programFolder] { return keyedGanpic(main, new ganntools::ganpic(programFolder)); },
               WidgetToolWindow::CloseKind::Hide),
       ganpicBoxes_(ganpic_),
       calculator_([] { return new ganntools::Calculator; }, WidgetToolWindow::CloseKind::Close),
@@ -108,8 +182,14 @@ GannWindows::GannWindows(frmMain& main, const QString& programFolder)
           WidgetToolWindow::CloseKind::Close),
       day2day_([&main, programFolder] { return fixedChild(main, new ganntools::Day2Day(programFolder)); },
                WidgetToolWindow::CloseKind::Close),
-      helix_([&main, programFolder] { return new ganntools::FrmHelix(main, programFolder); },
-             WidgetToolWindow::CloseKind::Close),
+      helix_(
+          [&main, programFolder] {
+              auto* helix = new ganntools::FrmHelix(main, programFolder);
+              new PlaceOverMain(main, *helix);
+              addWindowKey(helix, Qt::Key_Escape, [helix] { helix->close(); });
+              return helix;
+          },
+          WidgetToolWindow::CloseKind::Close),
       helixBoxes_(helix_) {}
 
 GannWindows::~GannWindows() = default;

@@ -17,7 +17,9 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace shell {
 
@@ -191,6 +193,20 @@ QList<QMdiSubWindow*> shownChildren(QMdiArea* area, bool minimised) {
 
 } // namespace
 
+void MainCommands::cascadeChildren() {
+    QMdiArea* area = main_.mdiArea();
+    area->cascadeSubWindows();
+    // The area steps the children down in the order they were active, but leaves them stacked as they were:
+    // a large chart could cover the title bars stepped below its own. Stacked in the steps' order, each
+    // child lies over the ones above it and every title bar shows; the active child is the last step.
+    QList<QMdiSubWindow*> subs = shownChildren(area, false);
+    std::stable_sort(subs.begin(), subs.end(), [](const QMdiSubWindow* a, const QMdiSubWindow* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (QMdiSubWindow* sub : subs)
+        sub->raise();
+}
+
 void MainCommands::tileChildren(bool oneAboveTheOther) {
     QMdiArea* area = main_.mdiArea();
     const QList<QMdiSubWindow*> subs = shownChildren(area, false);
@@ -279,7 +295,7 @@ void MainCommands::connectMenus() {
 
     // Window.
     item("mnuWindowNewWindow", [this](QAction*) { main_.NewChartWindow(); });
-    item("mnuWindowCascade", [this](QAction*) { main_.mdiArea()->cascadeSubWindows(); });
+    item("mnuWindowCascade", [this](QAction*) { cascadeChildren(); });
     item("mnuWindowTileHorizontal", [this](QAction*) { tileChildren(true); });
     item("mnuWindowTileVertical", [this](QAction*) { tileChildren(false); });
     item("mnuWindowArrangeIcons", [this](QAction*) { arrangeIcons(); });

@@ -77,6 +77,7 @@ public:
     void startPennick();
     void startNuvrel();
     void printActiveChild();
+    void cascadeChildren();
     void tileChildren(bool oneAboveTheOther);
     void arrangeIcons();
 

@@ -22,6 +22,7 @@
 #include "shell/ui/main_commands_ui.h"
 #include "shell/ui/pictures.h"
 #include "shell/ui/settings_dialog.h"
+#include "shell/ui/window_placement.h"
 #include "shell/unload_query.h"
 
 #include <QActionGroup>
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -48,6 +50,31 @@ namespace {
 QString actionKey(const QString& name, int index) {
     return name + QLatin1Char('#') + QString::number(index);
 }
+
+// Each child window's frame has a "Close" item with the platform's keys for closing a document: Ctrl+F4
+// among them only where the platform's key scheme is Windows' (under X11 it is Ctrl+W alone). Ctrl+F4
+// closes the active child, as in every multiple-document window; the frame's keys work only while the focus
+// is in it.
+class CloseKeyOfTheChildren : public QObject {
+public:
+    explicit CloseKeyOfTheChildren(QMdiArea& area) : QObject(&area) {
+        area.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished) {
+            auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child());
+            const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+            const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
+            for (QAction* a : sub && sub->systemMenu() ? sub->systemMenu()->actions() : QList<QAction*>{}) {
+                if (!closeKeys.isEmpty() && a->shortcuts() == closeKeys && !closeKeys.contains(ctrlF4))
+                    a->setShortcuts(closeKeys + QList<QKeySequence>{ctrlF4});
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // Where no window manager hands the focus back, a dialog that closes leaves no window of the program active,
 // and the keys then reach the focus widget with no shortcut matched (Ctrl+I typing a tab into the chart).
@@ -114,6 +141,7 @@ frmMain::frmMain(chart::ChartShared& shared, platform::SettingsStore& store, Bro
         }
     });
     new FocusReturn(*this);
+    new CloseKeyOfTheChildren(*mdi_);
     drawTools_ = std::make_unique<DrawToolWindows>(*this);
     gannWindows_ = std::make_unique<GannWindows>(*this, shared_.programFolder);
     // The command layer: menus, toolbar and lists connected to their commands, each toggle to its window.
@@ -263,6 +291,14 @@ void frmMain::buildToolbar() {
             connect(list, &QMenu::triggered, this, [this, position](QAction* entry) {
                 emit toolbarListChosen(position, entry->data().toString());
             });
+        }
+        if (!b.shortcut.isEmpty()) {
+            // The buttons take no focus: their key, shown in the tip, is how the keyboard reaches them. The
+            // main window holds it too, so that it works with the toolbar hidden.
+            a->setShortcut(QKeySequence(b.shortcut));
+            a->setToolTip(
+                QStringLiteral("%1 (%2)").arg(b.toolTip, a->shortcut().toString(QKeySequence::NativeText)));
+            addAction(a);
         }
         connect(a, &QAction::triggered, this,
                 [this, position = b.position, key = b.key] { emit toolbarButtonClicked(position, key); });
@@ -614,8 +650,10 @@ void frmMain::showSystemSet() {
 }
 
 void frmMain::showReadTxt() {
-    if (!baseInfo_)
+    if (!baseInfo_) {
         baseInfo_ = new ReadTxt(*this);
+        placeOverMainArea(*this, *baseInfo_);
+    }
     if (baseInfo_->isMinimized())
         baseInfo_->showNormal();
     baseInfo_->show();

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -102,6 +103,12 @@ void SystemSet::buildColourPage(QWidget* page) {
     });
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { List1_DblClick(List1->row(item)); });
+    // A scheme chosen with the keys is a choice as a click is. A click also chooses the scheme already
+    // chosen again (the custom one, to drop the edits); choosing twice gives the same colours.
+    connect(List2, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            List2_Click(row);
+    });
     connect(List2, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { List2_Click(List2->row(item)); });
 }
@@ -191,7 +198,11 @@ void SystemSet::Form_Load() {
     List2->addItems(colorSchemeNames());
     DrawPreview();
     blink_ = PreviewBlink{};
-    List2->setCurrentRow(0);
+    {
+        // The choice runs once, as the opening's own step.
+        const QSignalBlocker quiet(List2);
+        List2->setCurrentRow(0);
+    }
     List2_Click(0);
 
     auto* root = new QTreeWidgetItem(TreeView1, QStringList{IndicatorRootText});

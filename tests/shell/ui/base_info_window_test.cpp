@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest/QTest>
@@ -142,6 +143,32 @@ TEST_F(BaseInfoWindowTest, EmptyBinaryAndFolderFilesShowWithoutHarm) {
     ReadTxt odd(*main);
     EXPECT_TRUE(odd.Frame1->title().contains(QStringLiteral("../../x")));
     EXPECT_EQ(shownText(odd), QStringLiteral("没有发现资料"));
+}
+
+// F9 opens the viewer over the main window's area of child windows, below its title and menus, not at the
+// screen's corner; a main window at the screen's edge keeps it on the screen.
+TEST_F(BaseInfoWindowTest, TheViewerOpensOverTheMainWindowsArea) {
+    chartOn(QStringLiteral("000001"));
+    main->setGeometry(20, 20, 740, 560);
+    QApplication::processEvents();
+    const QRect area(main->mdiArea()->mapToGlobal(QPoint(0, 0)), main->mdiArea()->size());
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QTest::keyClick(main.get(), Qt::Key_F9);
+    ReadTxt* viewer = main->findChild<ReadTxt*>();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(area.contains(viewer->frameGeometry()));
+    viewer->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const QRect screen = main->screen()->availableGeometry();
+    main->setGeometry(screen.right() - 400, screen.bottom() - 300, 380, 280);
+    QApplication::processEvents();
+    main->action(QStringLiteral("mnuBaseData"))->trigger();
+    viewer = main->findChild<ReadTxt*>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(screen.contains(viewer->frameGeometry()));
 }
 
 TEST_F(BaseInfoWindowTest, TheMenuItemShowsOneViewer) {

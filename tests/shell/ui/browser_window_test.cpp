@@ -1,9 +1,11 @@
 // The web window offscreen over the fake page view: its controls and their places, Enter and list choices
 // in the address box, the title, and the main window's menu item opening a new one each time.
+#include "chart/ui/chart_window.h"
 #include "platform/settings_store.h"
 #include "shell/browser_fixture.h"
 #include "shell/product_links.h"
 #include "shell/ui/browser_window.h"
+#include "shell/ui/diary_window.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/no_browser_view.h"
 
@@ -131,6 +133,40 @@ TEST_F(BrowserWindow, StartsAtTheStartingAddressAndTheToolbarActs) {
     EXPECT_EQ(browser->windowTitle(), QStringLiteral("Page A"));
 }
 
+// Back, Forward, Stop, Refresh and Home answer a web browser's keys wherever the focus is in the window: the
+// page or the address box.
+TEST_F(BrowserWindow, TheToolbarAnswersTheBrowserKeys) {
+    open(A);
+    view->finishLoad();
+    enter(B);
+    view->finishLoad();
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    QWidget* page = browser->brwWebBrowser();
+    page->setFocusPolicy(Qt::StrongFocus);
+    const struct {
+        QWidget* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString call;
+    } keys[] = {
+        {page, Qt::Key_Left, Qt::AltModifier, QStringLiteral("back")},
+        {page, Qt::Key_Right, Qt::AltModifier, QStringLiteral("forward")},
+        {page, Qt::Key_F5, {}, QStringLiteral("reload")},
+        {page, Qt::Key_Escape, {}, QStringLiteral("stop")},
+        {browser->cboAddress()->lineEdit(), Qt::Key_Home, Qt::AltModifier,
+         QStringLiteral("navigate ") + shell::ProductHomePage},
+        {browser->cboAddress()->lineEdit(), Qt::Key_Escape, {}, QStringLiteral("stop")},
+    };
+    for (const auto& k : keys) {
+        k.focus->setFocus();
+        const qsizetype before = view->calls.size();
+        QTest::keyClick(k.focus, k.key, k.modifiers);
+        ASSERT_EQ(view->calls.size(), before + 1) << k.call.toStdString();
+        EXPECT_EQ(view->calls.last(), k.call);
+    }
+}
+
 // The views the maker below has made.
 std::vector<FakeBrowserView*> made;
 
@@ -173,6 +209,66 @@ TEST(BrowserMenu, AViewThatCannotBeMadeOpensNoWindow) {
     const qsizetype before = main.mdiArea()->subWindowList().size();
     main.action(QStringLiteral("mnuViewWebBrowser"))->trigger();
     EXPECT_EQ(main.mdiArea()->subWindowList().size(), before);
+}
+
+// Cascaded, the diaries and the web window keep their opening sizes (not a bare title bar), as the charts
+// keep theirs; tiling still sizes them to the area.
+TEST(WindowArrangement, CascadeKeepsTheDiariesAndTheWebWindowAtTheirOpeningSizes) {
+    QTemporaryDir dir;
+    chart::ChartShared shared;
+    shared.programFolder = dir.path();
+    platform::SettingsStore store(dir.filePath("placement.ini"));
+    shell::frmMain main(shared, store, makeFakeView);
+    main.resize(1000, 750);
+    main.show();
+    chart::frmDrawPic* chartWindow = main.NewChartWindow();
+    main.openDiary(QStringLiteral("600000"), QString());
+    main.openDiary(QStringLiteral("600001"), QString());
+    main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(chartWindow->parentWidget()));
+    main.action(QStringLiteral("mnuViewWebBrowser"))->trigger();
+    main.action(QStringLiteral("mnuWindowCascade"))->trigger();
+    QList<QMdiSubWindow*> subs = main.mdiArea()->subWindowList();
+    ASSERT_EQ(subs.size(), 4);
+    const QSize chartSize = subs.takeFirst()->size();
+    EXPECT_EQ(chartSize, chartWindow->parentWidget()->sizeHint());
+    QList<QPoint> places;
+    for (QMdiSubWindow* sub : subs) {
+        const bool web = qobject_cast<shell::frmBrowser*>(sub->widget()) != nullptr;
+        EXPECT_EQ(sub->size(), web ? shell::frmBrowser::OpeningSize : shell::frmtext::OpeningSize)
+            << sub->windowTitle().toStdString();
+        places << sub->pos();
+    }
+    EXPECT_NE(places[0], places[1]);
+    EXPECT_NE(places[1], places[2]);
+    // Each lies over the ones above it, so that every title bar shows, a large chart's included.
+    int top = -1;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList(QMdiArea::StackingOrder)) {
+        EXPECT_GT(sub->y(), top) << sub->windowTitle().toStdString();
+        top = sub->y();
+    }
+
+    main.action(QStringLiteral("mnuWindowTileHorizontal"))->trigger();
+    for (QMdiSubWindow* sub : subs)
+        EXPECT_EQ(sub->width(), main.mdiArea()->viewport()->width());
+}
+
+// In a main window of its default size, the web window opens inside the area, its close box in sight.
+TEST(WindowArrangement, TheWebWindowOpensInsideASmallArea) {
+    QTemporaryDir dir;
+    chart::ChartShared shared;
+    shared.programFolder = dir.path();
+    platform::SettingsStore store(dir.filePath("placement.ini"));
+    shell::frmMain main(shared, store, makeFakeView);
+    main.resize(433, 433);
+    main.show();
+    main.NewChartWindow();
+    main.action(QStringLiteral("mnuViewWebBrowser"))->trigger();
+    QMdiSubWindow* sub = main.mdiArea()->currentSubWindow();
+    ASSERT_NE(qobject_cast<shell::frmBrowser*>(sub->widget()), nullptr);
+    const QRect inside(QPoint(0, 0), main.mdiArea()->viewport()->size());
+    EXPECT_TRUE(inside.contains(sub->geometry()))
+        << sub->x() << "," << sub->y() << " " << sub->width() << "x" << sub->height() << " in "
+        << inside.width() << "x" << inside.height();
 }
 
 } // namespace

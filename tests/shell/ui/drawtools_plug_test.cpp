@@ -96,6 +96,27 @@ TEST_F(DrawToolsPlugTest, DrawToolsItemAndPaletteGoTogether) {
     EXPECT_EQ(shared.CurDrawTool, 0);
 }
 
+// At the main window's default place and size (1000, 1000, 6500 x 6500 twips) the palette's own place
+// would lie over the main window's title and its buttons: it opens below them, the menus and the toolbar,
+// at one size at every opening.
+TEST_F(DrawToolsPlugTest, ThePaletteOpensClearOfTheMainWindowsTitleAtOneSize) {
+    main->setGeometry(QRect(67, 67, 433, 433));
+    QApplication::processEvents();
+    const QRect mainFrame = main->frameGeometry();
+    const int areaTop = main->mdiArea()->mapToGlobal(QPoint(0, 0)).y();
+    const QRect aboveArea(mainFrame.left(), mainFrame.top(), mainFrame.width(), areaTop - mainFrame.top());
+    item("mnuDrawTools")->trigger();
+    drawtools::Tool* tool = palette();
+    ASSERT_TRUE(tool->isVisible());
+    EXPECT_FALSE(tool->frameGeometry().intersects(aboveArea))
+        << tool->frameGeometry().y() << " above " << areaTop;
+    const QSize first = tool->size();
+    tool->close();
+    item("mnuDrawTools")->trigger();
+    EXPECT_EQ(tool->size(), first);
+    EXPECT_FALSE(tool->frameGeometry().intersects(aboveArea));
+}
+
 TEST_F(DrawToolsPlugTest, PaletteHidesWithTheMinimisedMainWindowAndKeepsItsTool) {
     item("mnuDrawTools")->trigger();
     QTest::mouseClick(palette()->Up[6], Qt::LeftButton);

@@ -31,6 +31,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -296,6 +297,134 @@ TEST_F(GannWindowsFixture, FixedChildrenOverAMaximisedChartKeepTheirCaptionAndTh
     EXPECT_FALSE(chartSub->isMaximized());
     EXPECT_FALSE(qobject_cast<QMdiSubWindow*>(gann->loadedTimeCircle()->parentWidget())->isMaximized());
     EXPECT_TRUE(main->action(QStringLiteral("mnuTimeRound"))->isChecked());
+}
+
+// A key typed where the focus is in `window`, its first box or button taking it when it has none there.
+void typeIn(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->window()));
+    if (!window->isAncestorOf(QApplication::focusWidget())) {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->focusPolicy() & Qt::TabFocus && w->isVisible()) {
+                w->setFocus();
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(window->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// Escape closes the tool windows as their close box does (GANN计算器 aside, where it is a key of its own),
+// Ctrl+F4 the active child window, and F7 hides the Gann chart window from inside it as from the main window;
+// the menu marks and toolbar buttons follow. Escape on a chart still opens the quick search.
+TEST_F(GannWindowsFixture, EscapeClosesTheToolWindowsAndCtrlF4TheActiveChild) {
+    const struct {
+        const char* item;
+        int button;
+        std::function<QWidget*()> loaded;
+    } children[] = {
+        {"mnuTimeRound", 13, [this] { return static_cast<QWidget*>(gann->loadedTimeCircle()); }},
+        {"mnuPriceRound", 14, [this] { return static_cast<QWidget*>(gann->loadedPriceCircle()); }},
+        {"mnuTimeCalc", 15, [this] { return static_cast<QWidget*>(gann->loadedDay2Day()); }},
+    };
+    // A chart open behind them: two children in the area.
+    chart::frmDrawPic* chartWindow = main->NewChartWindow();
+    QPointer<QMdiSubWindow> chartFrame = qobject_cast<QMdiSubWindow*>(chartWindow->parentWidget());
+    for (const auto& w : children) {
+        QAction* item = main->action(QString::fromLatin1(w.item));
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_Escape, Qt::KeyboardModifiers{}},
+              std::pair{Qt::Key_F4, Qt::KeyboardModifiers{Qt::ControlModifier}}}) {
+            item->trigger();
+            ASSERT_NE(w.loaded(), nullptr) << w.item;
+            typeIn(w.loaded(), key, modifiers);
+            settle();
+            EXPECT_EQ(w.loaded(), nullptr) << w.item << " " << key;
+            EXPECT_FALSE(chartFrame.isNull()) << w.item << " " << key;
+            EXPECT_FALSE(item->isChecked()) << w.item;
+            EXPECT_EQ(main->buttonValue(w.button), 0) << w.item;
+        }
+    }
+
+    main->action(QStringLiteral("mnuGannCalc"))->trigger();
+    ASSERT_NE(gann->loadedCalculator(), nullptr);
+    typeIn(gann->loadedCalculator(), Qt::Key_Escape);
+    settle();
+    ASSERT_NE(gann->loadedCalculator(), nullptr);
+    EXPECT_TRUE(gann->loadedCalculator()->isVisible());
+    EXPECT_TRUE(main->action(QStringLiteral("mnuGannCalc"))->isChecked());
+
+    // The Gann chart window hides, keeping its chart and inputs, by Escape and by F7 inside it.
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_F7}) {
+        gannChart()->trigger();
+        ganntools::ganpic* ganpic = gann->loadedGanpic();
+        ASSERT_NE(ganpic, nullptr);
+        ganpic->Text1->setText(QStringLiteral("7"));
+        typeIn(ganpic, key);
+        settle();
+        ASSERT_EQ(gann->loadedGanpic(), ganpic) << key;
+        EXPECT_FALSE(ganpic->isVisible()) << key;
+        EXPECT_FALSE(gannChart()->isChecked()) << key;
+        EXPECT_EQ(ganpic->Text1->text(), QStringLiteral("7"));
+    }
+
+    main->action(QStringLiteral("mnuCycleCalc1"), 1)->trigger();
+    ASSERT_NE(gann->loadedFrmHelix(), nullptr);
+    typeIn(gann->loadedFrmHelix(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(gann->loadedFrmHelix(), nullptr);
+
+    ASSERT_FALSE(chartFrame.isNull());
+    main->mdiArea()->setActiveSubWindow(chartFrame);
+    chartWindow->pPic1->setFocus();
+    typeIn(chartWindow->pPic1, Qt::Key_Escape);
+    EXPECT_TRUE(chartWindow->Frame1->isVisible()) << "the quick search";
+    typeIn(chartWindow, Qt::Key_F4, Qt::ControlModifier);
+    settle();
+    EXPECT_TRUE(chartFrame.isNull());
+}
+
+// 历法推导 and the tool children open where they can be used: the projection over the main window's area of
+// child windows, below its title and menus; the price circle beside the time circle, not over its buttons.
+TEST_F(GannWindowsFixture, ToolWindowsOpenOverTheAreaAndBesideEachOther) {
+    main->setGeometry(0, 0, 800, 600);
+    settle();
+    const QRect area(main->mdiArea()->mapToGlobal(QPoint(0, 0)), main->mdiArea()->size());
+    main->action(QStringLiteral("mnuCycleCalc1"), 1)->trigger();
+    ganntools::FrmHelix* helix = gann->loadedFrmHelix();
+    ASSERT_NE(helix, nullptr);
+    EXPECT_TRUE(area.contains(helix->frameGeometry())) << "in " << area.x() << "," << area.y();
+
+    main->action(QStringLiteral("mnuTimeRound"))->trigger();
+    main->action(QStringLiteral("mnuPriceRound"))->trigger();
+    const QWidget* timeFrame = gann->loadedTimeCircle()->parentWidget();
+    const QWidget* priceFrame = gann->loadedPriceCircle()->parentWidget();
+    EXPECT_FALSE(timeFrame->geometry().intersects(priceFrame->geometry()));
+    const QRect inside(QPoint(0, 0), main->mdiArea()->viewport()->size());
+    EXPECT_TRUE(inside.contains(priceFrame->geometry()));
+    main->action(QStringLiteral("mnuTimeCalc"))->trigger();
+    const QWidget* calcFrame = gann->loadedDay2Day()->parentWidget();
+    EXPECT_FALSE(calcFrame->geometry().intersects(priceFrame->geometry()));
+    EXPECT_FALSE(calcFrame->geometry().intersects(timeFrame->geometry()));
+}
+
+// In a main window of its default size, with its first chart, the area cannot show both circles: the price
+// circle still leaves the time circle's buttons free, beside it, its corner in the area.
+TEST_F(GannWindowsFixture, InASmallAreaThePriceCircleLeavesTheTimeCirclesButtonsFree) {
+    main->setGeometry(67, 67, 433, 433);
+    main->NewChartWindow();
+    main->action(QStringLiteral("mnuTimeRound"))->trigger();
+    main->action(QStringLiteral("mnuPriceRound"))->trigger();
+    const QWidget* timeFrame = gann->loadedTimeCircle()->parentWidget();
+    const QWidget* priceFrame = gann->loadedPriceCircle()->parentWidget();
+    const ganntools::CircleWindow* time = gann->loadedTimeCircle();
+    const QRect buttons(
+        time->Command1->mapTo(main->mdiArea()->viewport(), QPoint(0, 0)),
+        QSize(time->Command2->geometry().right() - time->Command1->x() + 1, time->Command1->height()));
+    EXPECT_FALSE(priceFrame->geometry().intersects(buttons));
+    EXPECT_FALSE(priceFrame->geometry().intersects(timeFrame->geometry()));
+    EXPECT_TRUE(QRect(QPoint(0, 0), main->mdiArea()->viewport()->size()).contains(priceFrame->pos()));
 }
 
 TEST_F(GannWindowsFixture, SetQCriLoadsTheProjectionHiddenAndCalculatesNothing) {

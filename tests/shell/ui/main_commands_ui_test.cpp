@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "platform/ui/picture_box.h"
+#include "shell/toolbar_table.h"
 #include "shell/ui/drawtools_plug.h"
 #include "shell/ui/gann_windows.h"
 #include "shell/ui/main_commands_ui.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <memory>
 #include <set>
 #include <type_traits>
@@ -389,6 +391,71 @@ TEST_F(MainFixture, AccountButtonStartsPennickOnlyWhenPresent) {
     ASSERT_EQ(started.size(), 1);
     EXPECT_EQ(started[0], programs.filePath("pennick"));
     EXPECT_TRUE(main->isVisible()); // Quillon goes on
+}
+
+// The toolbar buttons whose commands no menu item offers take no focus: each has a key, shown in its tip,
+// that does what a click does, also with the toolbar hidden.
+TEST_F(MainFixture, ToolbarCommandsThatNoMenuOffersAreReachedByTheirKeys) {
+    const std::set<int> toolbarOnly{5, 6, 7, 10, 16, 17, 19, 20, 21, 22};
+    std::set<QString> keys;
+    for (const shell::ToolbarButton& b : shell::ToolbarButtons()) {
+        if (b.kind == shell::ButtonKind::Separator)
+            continue;
+        QAction* a = main->toolbarAction(b.position);
+        const QString key = a->shortcut().toString(QKeySequence::NativeText);
+        EXPECT_EQ(!key.isEmpty(), toolbarOnly.count(b.position) == 1) << b.position;
+        if (key.isEmpty())
+            continue;
+        EXPECT_EQ(a->toolTip(), QStringLiteral("%1 (%2)").arg(b.toolTip, key));
+        EXPECT_TRUE(keys.insert(key).second) << "twice: " << key.toStdString();
+    }
+    // No menu item has one of these keys: a key held twice would run neither command.
+    for (QAction* a : main->findChildren<QAction*>()) {
+        if (a->objectName().startsWith(QLatin1String("mnu")) && !a->shortcut().isEmpty()) {
+            EXPECT_EQ(keys.count(a->shortcut().toString(QKeySequence::NativeText)), 0u)
+                << a->objectName().toStdString();
+        }
+    }
+
+    QTemporaryDir programs;
+    QStringList started;
+    commands->setProgramFolder(programs.path());
+    commands->setProgramStarter([&started](const QString& path) {
+        started << path;
+        return true;
+    });
+    writeExecutable(programs.filePath("pennick"));
+    chart::frmDrawPic* chartWin = chartWindow();
+    chartWin->pPic1->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), main.get());
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+    };
+
+    press(Qt::Key_9); // 删除最新一画线
+    EXPECT_EQ(chartWin->state().DrawList.at(1).DrawKind, 0);
+    press(Qt::Key_2); // 周线
+    EXPECT_EQ(chartWin->state().Period, 2);
+    EXPECT_EQ(main->buttonValue(6), 1);
+    press(Qt::Key_4); // K线倒置
+    EXPECT_EQ(chartWin->state().Inverted, 1);
+    EXPECT_EQ(main->buttonValue(10), 1);
+    press(Qt::Key_5); // 操盘日记
+    EXPECT_EQ(main->diaries.size(), 1u);
+    press(Qt::Key_6); // 帐户管理
+    EXPECT_EQ(started, QStringList{programs.filePath("pennick")});
+    // Keys are no typing: the quick search stayed shut.
+    EXPECT_TRUE(chartWin->Frame1->isHidden());
+
+    click(item("mnuViewToolbar"));
+    ASSERT_FALSE(main->tbToolBar()->isVisible());
+    chartWin->pPic1->setFocus();
+    press(Qt::Key_3); // 月线
+    EXPECT_EQ(chartWin->state().Period, 3);
+    EXPECT_EQ(main->buttonValue(7), 1);
+    press(Qt::Key_1); // 日线
+    EXPECT_EQ(chartWin->state().Period, 1);
 }
 
 TEST_F(MainFixture, UpdateCommandEndsQuillonOnlyOnceTheUpdateRuns) {

@@ -152,7 +152,8 @@ TEST_F(MainWindowTest, ToolbarButtonsByPosition) {
         EXPECT_EQ(a->isSeparator(), b.kind == ButtonKind::Separator) << b.position;
         if (b.kind == ButtonKind::Separator)
             continue;
-        EXPECT_EQ(a->toolTip(), b.toolTip);
+        // A key of the button's own follows its tip.
+        EXPECT_EQ(a->toolTip().section(QStringLiteral(" ("), 0, 0), b.toolTip);
         EXPECT_EQ(a->property("key").toString(), b.key);
         EXPECT_FALSE(a->icon().isNull()) << b.position;
         EXPECT_EQ(a->isCheckable(), b.kind == ButtonKind::Toggle || b.kind == ButtonKind::Group);

@@ -13,10 +13,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -138,23 +140,31 @@ TEST(ProgramStart, ASettingsFileThatCannotBeUsedIsToldOnceAndTheStartGoesOn) {
     platform::setMessageSink(nullptr);
 }
 
-TEST(ProgramStart, NoWebEngineIsMappedUntilTheWebWindowOpens) {
-    QTemporaryDir dir;
-    QProcess probe;
+namespace {
+
+// The probe's environment: offscreen, and under AddressSanitizer the system's web engine tripping the
+// new/delete size check, and it and fontconfig leaving memory at exit, with no frame of ours.
+QProcessEnvironment probeEnvironment(const QTemporaryDir& dir) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // Under AddressSanitizer the system's web engine trips the new/delete size check, and it and fontconfig
-    // leave memory at exit, with no frame of ours.
     env.insert(QStringLiteral("ASAN_OPTIONS"),
                env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":new_delete_type_mismatch=0"));
     QFile suppressions(dir.filePath(QStringLiteral("lsan.supp")));
-    ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly));
-    suppressions.write("leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n");
+    if (suppressions.open(QIODevice::WriteOnly))
+        suppressions.write("leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n");
     suppressions.close();
     env.insert(QStringLiteral("LSAN_OPTIONS"), env.value(QStringLiteral("LSAN_OPTIONS")) +
                                                    QStringLiteral(":suppressions=") +
                                                    suppressions.fileName());
-    probe.setProcessEnvironment(env);
+    return env;
+}
+
+} // namespace
+
+TEST(ProgramStart, NoWebEngineIsMappedUntilTheWebWindowOpens) {
+    QTemporaryDir dir;
+    QProcess probe;
+    probe.setProcessEnvironment(probeEnvironment(dir));
     probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillon_start_probe"),
                 {QStringLiteral("--first-paint"), dir.path(), QStringLiteral("--open-web")});
     ASSERT_TRUE(probe.waitForFinished(120000));
@@ -166,4 +176,80 @@ TEST(ProgramStart, NoWebEngineIsMappedUntilTheWebWindowOpens) {
     // ... which the first web window then loads.
     EXPECT_EQ(lines[1], QStringLiteral("web_windows=1 webengine_mapped=1"));
     EXPECT_EQ(probe.exitCode(), 0);
+}
+
+// An X server of the test's own (Xvfb), on the display it chose; none when there is no Xvfb.
+class XServer {
+public:
+    XServer() {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            return;
+        // The server writes the display number it took on standard output.
+        server_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                             QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                             QStringLiteral("tcp")});
+        if (!server_.waitForStarted())
+            return;
+        if (!QTest::qWaitFor([&] { return server_.canReadLine() || server_.state() != QProcess::Running; },
+                             20000))
+            return;
+        const QByteArray number = server_.readLine().trimmed();
+        if (!number.isEmpty())
+            display_ = QLatin1Char(':') + QString::fromLatin1(number);
+    }
+    ~XServer() {
+        server_.terminate();
+        server_.waitForFinished();
+    }
+    bool present() const { return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(); }
+    QString display() const { return display_; }
+    QString error() { return QString::fromLocal8Bit(server_.readAllStandardError()); }
+
+    // The probe's output lines, run on this server with `arguments` after --first-paint and its folder.
+    QStringList runProbe(const QStringList& arguments) {
+        QTemporaryDir dir;
+        QProcessEnvironment env = probeEnvironment(dir);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), display_);
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillon_start_probe"),
+                    QStringList{QStringLiteral("--first-paint"), dir.path()} + arguments);
+        if (!probe.waitForFinished(120000))
+            return {QStringLiteral("(the probe did not finish)")};
+        QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'));
+        lines << QStringLiteral("exit=%1").arg(probe.exitCode());
+        return lines;
+    }
+
+private:
+    QProcess server_;
+    QString display_;
+};
+
+// On an X server, the first web window's page view leaves the main window's native window as it is: no
+// new window, so that a maximised main window stays maximised and the palette stays tied to it. The
+// offscreen platform never makes a window again, so the probe runs on an X server of its own.
+TEST(ProgramStart, TheFirstWebWindowKeepsTheMainWindowsNativeWindow) {
+    XServer x;
+    if (!x.present())
+        GTEST_SKIP() << "no Xvfb to start an X server with";
+    ASSERT_FALSE(x.display().isEmpty()) << x.error().toStdString();
+    const QStringList lines = x.runProbe({QStringLiteral("--open-web")});
+    EXPECT_TRUE(lines.contains(QStringLiteral("surface=1 main_window_kept=1")))
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("exit=0")));
+}
+
+// Ctrl+F4 closes the active child window under X11 too, whose key scheme closes a document with Ctrl+W
+// alone (the offscreen platform's is Windows', which has Ctrl+F4).
+TEST(ProgramStart, CtrlF4ClosesTheChartOnAnXServer) {
+    XServer x;
+    if (!x.present())
+        GTEST_SKIP() << "no Xvfb to start an X server with";
+    ASSERT_FALSE(x.display().isEmpty()) << x.error().toStdString();
+    const QStringList lines = x.runProbe({QStringLiteral("--close-key")});
+    EXPECT_TRUE(lines.contains(QStringLiteral("chart=1 children_left=0"))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("exit=0")));
 }

@@ -288,6 +288,41 @@ TEST_F(SettingsDialogTest, CustomSchemeReloadsTheColourFile) {
     EXPECT_EQ(d->Picture1->picture().BackColor(), file[chart::ColorBack]);
 }
 
+TEST_F(SettingsDialogTest, ASchemeChosenWithTheKeysIsAppliedAndEnterStoresIt) {
+    const platform::Color black = 0x000000;
+    const platform::Color white = 0xFFFFFF;
+    {
+        // From a fresh dialog: Down to "黑白色", Down to "红黑色", Enter.
+        auto d = open();
+        d->List2->setFocus();
+        QTest::keyClick(d->List2, Qt::Key_Down);
+        QTest::keyClick(d->List2, Qt::Key_Down);
+        ASSERT_EQ(d->List2->currentRow(), 2);
+        EXPECT_EQ(d->WorkColors()[chart::ColorBack], black);
+        EXPECT_EQ(d->Picture1->picture().BackColor(), black);
+        QTest::keyClick(d->List2, Qt::Key_Return);
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+        EXPECT_EQ(shared.ColorSet[chart::ColorBack], black);
+        EXPECT_EQ(shared.ColorSet[chart::ColorDown], platform::rgbColor(0x00, 0xFF, 0xFF));
+    }
+    {
+        // "红黑色" clicked, then Up to "黑白色" and Enter.
+        auto d = open();
+        QTest::mouseClick(d->List2->viewport(), Qt::LeftButton, {},
+                          d->List2->visualItemRect(d->List2->item(2)).center());
+        ASSERT_EQ(d->WorkColors()[chart::ColorBack], black);
+        QTest::keyClick(d->List2, Qt::Key_Up);
+        EXPECT_EQ(d->WorkColors()[chart::ColorBack], white);
+        EXPECT_EQ(d->Picture1->picture().BackColor(), white);
+        QTest::keyClick(d->List2, Qt::Key_Enter);
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+    }
+    const QStringList lines = platform::readGbkLines(color1()).value_or(QStringList{});
+    ASSERT_EQ(lines.size(), 15);
+    EXPECT_EQ(lines[0], QStringLiteral(" %1").arg(white));
+    EXPECT_EQ(shared.ColorSet[chart::ColorDown], platform::rgbColor(0x8B, 0x8B, 0x8B));
+}
+
 TEST_F(SettingsDialogTest, DoubleClickOnASpareEntryChangesItsSlotAndOkStoresIt) {
     auto d = open();
     QColor startedFrom;

@@ -1,8 +1,9 @@
 // The web-engine plugin library: BrowserView over QWebEngineView, whose history decides whether Back and
-// Forward go anywhere.
+// Forward go anywhere, drawn by the software scene graph.
 #include "shell/browser.h"
 
 #include <QPointer>
+#include <QQuickWindow>
 #include <QWebEngineHistory>
 #include <QWebEngineView>
 
@@ -58,6 +59,14 @@ class WebEnginePlugin : public QObject, public BrowserViewPlugin {
     Q_PLUGIN_METADATA(IID QuillonBrowserViewPlugin_iid)
     Q_INTERFACES(shell::BrowserViewPlugin)
 public:
+    // The page view draws through a Qt Quick scene inside the widget. Drawn with OpenGL, that scene makes
+    // every window it enters flush through OpenGL, which on X11 needs another kind of native window: the
+    // main window's would be destroyed and made again the first time a page view enters it, losing its
+    // maximised state, flickering, and leaving the windows tied to it (the palette) on the old one. Made
+    // OpenGL-ready from the start, every start would load the OpenGL driver and paint through it. Drawn
+    // by the software scene graph, the page goes into the widgets' own painting; the web engine then
+    // composes its pages without the graphics card. Set before the first view, when the engine starts.
+    WebEnginePlugin() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
     std::unique_ptr<BrowserView> makeView() override { return std::make_unique<WebEngineView>(); }
 };
 
