@@ -1,6 +1,7 @@
 // The tool windows with the keyboard alone: Enter on a focused button, the ratio calculator's typed keys,
 // the time calculator's Tab order, and the Gann chart panned with the keys. The keys go to whatever has the
 // focus, as a user's do.
+#include "common/ui/inked_pixels.h"
 #include "ganntools/ui/calculator.h"
 #include "ganntools/ui/circle_window.h"
 #include "ganntools/ui/day2day.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 using namespace ganntools;
+using test_fakes::inkedPixels;
 
 namespace {
 
@@ -91,17 +93,6 @@ QString modalTitleOf(QWidget* window, const std::function<void()>& act) {
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     return title;
-}
-
-// Pixels of the picture that are not its back colour.
-int inkedPixels(platform::PictureBox* box) {
-    const QImage image = box->grab().toImage();
-    const QRgb back = image.pixel(image.width() - 1, image.height() - 1);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) != back;
-    return n;
 }
 
 class FakeMode : public CycleMode {

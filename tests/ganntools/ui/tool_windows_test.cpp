@@ -1,5 +1,6 @@
 // The circles, the time calculator, the ratio calculator and the spiral projection offscreen: their
 // controls at load, the events a user sends, and their files.
+#include "common/ui/inked_pixels.h"
 #include "ganntools/ui/calculator.h"
 #include "ganntools/ui/circle_window.h"
 #include "ganntools/ui/day2day.h"
@@ -26,6 +27,7 @@
 #include <vector>
 
 using namespace ganntools;
+using test_fakes::inkedPixels;
 
 namespace {
 
@@ -60,17 +62,6 @@ QStringList labels(const CircleWindow& w) {
     for (QLabel* l : w.Label1)
         out << l->text();
     return out;
-}
-
-// Pixels of the picture that are not its back colour.
-int inkedPixels(platform::PictureBox* box) {
-    const QImage image = box->grab().toImage();
-    const QRgb back = image.pixel(image.width() - 1, image.height() - 1);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) != back;
-    return n;
 }
 
 class FakeMode : public CycleMode {

@@ -50,6 +50,17 @@ struct WindowTest : ::testing::Test {
     }
 };
 
+// A Shenzhen day folder of `stocks` stocks (000002 on), 40 weekdays each from 2 June 2003.
+void writeShenzhenStocks(quotefixture::DataFolder& quotes, int stocks) {
+    for (int i = 0; i < stocks; ++i) {
+        std::vector<quotefixture::Rec40> recs;
+        for (qint32 d : quotefixture::weekdays(20030602, 40))
+            recs.push_back(quotefixture::dayRec(d, 10000 + i));
+        quotes.write(QStringLiteral("data/sznse/day/%1.DAY").arg(2 + i, 6, 10, QLatin1Char('0')),
+                     quotefixture::qianlongBytes(recs));
+    }
+}
+
 } // namespace
 
 TEST_F(WindowTest, DataSetControlsAndLoad) {
@@ -184,13 +195,7 @@ TEST_F(WindowTest, DataConControlsAndLoad) {
 
 TEST_F(WindowTest, DataConRunsInTheBackground) {
     quotefixture::DataFolder quotes;
-    for (int i = 0; i < 12; ++i) {
-        std::vector<quotefixture::Rec40> recs;
-        for (qint32 d : quotefixture::weekdays(20030602, 40))
-            recs.push_back(quotefixture::dayRec(d, 10000 + i));
-        quotes.write(QStringLiteral("data/sznse/day/%1.DAY").arg(2 + i, 6, 10, QLatin1Char('0')),
-                     quotefixture::qianlongBytes(recs));
-    }
+    writeShenzhenStocks(quotes, 12);
     const QString target = mkdir("out");
     DataCon window(program.path(), DataSource{0, quotes.path()});
     window.setThreads(3);
@@ -414,13 +419,7 @@ TEST_F(WindowTest, DataConKeepsTheKeysAfterItsMessagesAndAfterARun) {
     platform::setMessageSink(&boxes);
 
     quotefixture::DataFolder quotes;
-    for (int i = 0; i < 3; ++i) {
-        std::vector<quotefixture::Rec40> recs;
-        for (qint32 d : quotefixture::weekdays(20030602, 40))
-            recs.push_back(quotefixture::dayRec(d, 10000 + i));
-        quotes.write(QStringLiteral("data/sznse/day/%1.DAY").arg(2 + i, 6, 10, QLatin1Char('0')),
-                     quotefixture::qianlongBytes(recs));
-    }
+    writeShenzhenStocks(quotes, 3);
     const QString target = mkdir("out");
     const QString empty = mkdir("empty");
     DataCon window(program.path(), DataSource{0, empty});
