@@ -173,6 +173,7 @@ qint16 clampedBarsShown(qint16 barsShown, int barCount) {
 void ChartState::LoadStock(const ChartShared& shared, ChartWindow& window) {
     // A code takes printable characters only, whatever wrote the box.
     Text1 = platform::withoutControlCharacters(Text1);
+    ShownCode = Text1;
     ClearForLoad(window);
     ResetView(Period, shared.settings, window);
     if (shared.source.DataPath.isEmpty()) {
@@ -191,6 +192,7 @@ void ChartState::LoadStock(const ChartShared& shared, ChartWindow& window) {
 
 void ChartState::GetMain(const ChartShared& shared, qint16 zq, ChartWindow& window) {
     Text1 = platform::withoutControlCharacters(Text1);
+    ShownCode = Text1;
     ClearForLoad(window);
     ResetView(1, shared.settings, window);
     Period = zq < 1 ? qint16(1) : zq;

@@ -100,6 +100,9 @@ struct ChartState {
     QString Text2;                            // the volatility rate as the rate box shows it
     QString Caption = QStringLiteral("Form1");
     bool Frame1Visible = false;
+    // The code of the stock the chart shows: Text1 as the last load read it. A key typed on the chart puts a
+    // search text in Text1; the chart's diary stays this stock's.
+    QString ShownCode;
 
     int BarCount() const { return Bars.BarCount(); }
 
