@@ -518,7 +518,7 @@ TEST(DiaryClipboard, APasteAboveTheBoundIsRefused) {
             EXPECT_TRUE(sink.texts.isEmpty());
             EXPECT_FALSE(doc.toPlainText().contains(QStringLiteral("keep")));
         } else {
-            EXPECT_EQ(sink.texts, QStringList{shell::diaryPasteTooLargeMessage()});
+            ASSERT_EQ(sink.texts, QStringList{shell::diaryPasteTooLargeMessage()});
             EXPECT_TRUE(sink.texts[0].contains(QStringLiteral("8 MB")));
             EXPECT_EQ(doc.toPlainText(), QStringLiteral("keep"));
         }

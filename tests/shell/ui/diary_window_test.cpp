@@ -441,8 +441,8 @@ TEST_F(DiaryWindow, ALargePasteGoesInLaidOutInSteps) {
     tooLarge->setData(shell::RtfMimeType, "{\\rtf1 " + QByteArray(shell::DiaryMaxBytes, 'x') + "}");
     QApplication::clipboard()->setMimeData(tooLarge);
     pasteKey();
-    EXPECT_EQ(sink.texts, QStringList{shell::diaryPasteTooLargeMessage()});
-    EXPECT_FALSE(d->busy());
+    ASSERT_EQ(sink.texts, QStringList{shell::diaryPasteTooLargeMessage()});
+    ASSERT_FALSE(d->busy());
     EXPECT_EQ(d->rtfText()->toPlainText(), old);
 
     auto* large = new QMimeData;
@@ -451,10 +451,22 @@ TEST_F(DiaryWindow, ALargePasteGoesInLaidOutInSteps) {
     large->setData(shell::RtfMimeType, rtf);
     QApplication::clipboard()->setMimeData(large);
     QSignalSpy ready(d, &frmtext::ready);
+    // Whether the text was laid out as it went in: told of a change, the document tells its editor's layout
+    // and then that its contents changed.
+    bool laidAsItWentIn = false;
+    int middle = -1;
+    QTextDocument* doc = d->rtfText()->document();
+    QObject::connect(doc, &QTextDocument::contentsChange, d,
+                     [&middle](int from, int, int added) { middle = added > 1000 ? from + added / 2 : -1; });
+    QObject::connect(doc, &QTextDocument::contentsChanged, d, [doc, &middle, &laidAsItWentIn] {
+        if (middle >= 0)
+            laidAsItWentIn = laidAsItWentIn || doc->findBlock(middle).layout()->lineCount() > 0;
+    });
     pasteKey();
     EXPECT_TRUE(d->busy());
     EXPECT_EQ(d->rtfText()->toPlainText(), old);
     ASSERT_TRUE(ready.wait(60000));
+    EXPECT_FALSE(laidAsItWentIn) << "laid out as it went in";
     EXPECT_FALSE(d->busy());
     const QString pasted = d->rtfText()->toPlainText();
     EXPECT_TRUE(pasted.startsWith(QStringLiteral("entry 0\nentry 1\n")));
