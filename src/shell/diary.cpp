@@ -310,6 +310,11 @@ QString diaryTooLargeReason() {
     return QStringLiteral("文件大于 %1 MB").arg(DiaryMaxBytes >> 20);
 }
 
+QString diaryTooLargeToSaveReason() {
+    return QStringLiteral("日记大于 %1 MB，保存后不能再打开；请删去一部分内容后再保存。")
+        .arg(DiaryMaxBytes >> 20);
+}
+
 QString diaryPasteTooLargeMessage() {
     return QStringLiteral("没有粘贴：剪贴板中的内容大于 %1 MB，超过日记的上限。").arg(DiaryMaxBytes >> 20);
 }
@@ -407,8 +412,14 @@ bool Diary::SaveTxt() {
         platform::messages().show(diaryUnreadTargetMessage(*target));
         return false;
     }
+    const QByteArray rtf = writeRtf(*doc_);
+    // A diary is read only up to the bound: a larger file would never open again.
+    if (rtf.size() > DiaryMaxBytes) {
+        platform::messages().show(diarySaveFailedMessage(*target, diaryTooLargeToSaveReason()));
+        return false;
+    }
     QString error;
-    if (!platform::writeFileAtomically(*target, writeRtf(*doc_), &error)) {
+    if (!platform::writeFileAtomically(*target, rtf, &error)) {
         platform::messages().show(diarySaveFailedMessage(*target, error));
         return false;
     }

@@ -91,6 +91,7 @@ QString diaryReadFailedMessage(const QString& path, const QString& error);
 // seconds to read.
 inline constexpr qint64 DiaryMaxBytes = qint64(8) << 20;
 QString diaryTooLargeReason();
+QString diaryTooLargeToSaveReason();
 QString diaryPasteTooLargeMessage();
 QString diaryUnreadTargetMessage(const QString& path);
 
@@ -139,8 +140,9 @@ public:
     // one is the display's to delete afterwards.
     void documentRead(QTextDocument& document);
     // "保存": the whole text, written whole, to diarySaveTarget. False, and said, when there is no target,
-    // the target is a file this diary failed to load (its content would be lost), or the file cannot be
-    // written; the text and the old file are kept.
+    // the target is a file this diary failed to load (its content would be lost), the text is larger than a
+    // diary may be (the file would not open again), or the file cannot be written; the text and the old file
+    // are kept.
     bool SaveTxt();
     // Before closing: true when nothing changed, or the user saves (successfully) or gives the changes
     // up; false when the user cancels or the save fails.

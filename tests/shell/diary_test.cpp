@@ -348,6 +348,29 @@ TEST_F(DiaryFiles, ADiaryOverTheBoundIsRefusedWholeAndOneAtItIsReadToItsEnd) {
     EXPECT_EQ(diary->document().toPlainText(), QStringLiteral("kept"));
 }
 
+// A diary saved larger than the bound would never open again: the save is refused and said, and the text and
+// the old file kept, until the text is cut down.
+TEST_F(DiaryFiles, ADiaryLargerThanTheBoundIsNotSaved) {
+    const QString path = dir.filePath("txt/600000.rtf");
+    writeFile(path, "{\\rtf1 old}");
+    diary->setCaption(QStringLiteral("600000"));
+    // A Chinese character is eight bytes of RTF ("\\'c2\\'f2").
+    doc.setPlainText(QStringLiteral("买").repeated(shell::DiaryMaxBytes / 8 + 1));
+    EXPECT_FALSE(diary->SaveTxt());
+    EXPECT_EQ(sink.texts,
+              QStringList{shell::diarySaveFailedMessage(path, shell::diaryTooLargeToSaveReason())});
+    EXPECT_EQ(fileBytes(path), "{\\rtf1 old}");
+    EXPECT_TRUE(doc.isModified());
+
+    QTextCursor end(&doc);
+    end.movePosition(QTextCursor::End);
+    end.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 100);
+    end.removeSelectedText();
+    ASSERT_TRUE(diary->SaveTxt());
+    EXPECT_LE(fileBytes(path).size(), shell::DiaryMaxBytes);
+    ASSERT_TRUE(diary->load(path));
+}
+
 // The diary's own file that failed to load is there still: saving the (empty or other) text over it would
 // lose what it holds.
 TEST_F(DiaryFiles, AFileThatFailedToLoadIsNotSavedOver) {
