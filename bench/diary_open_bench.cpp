@@ -1,9 +1,9 @@
 // Opening and pasting a large diary in the diary window, 1 MB and 8 MB of RTF (Chinese and Latin text in
-// mixed styles, whole thousands of paragraphs up to the first past the size), as 操盘日记 / 打开 and 粘贴
-// do: from the call until the whole text is in the box and its first page is painted. Beside the time, two
-// counters: laid_ms, the time until the editor has laid out the whole text (which it may finish in steps
-// while the window answers), and held_ms, the longest stretch until then in which the window's thread ran
-// no event (no repaint, no close: what the user feels as a frozen window).
+// mixed styles, as many paragraphs as the size holds), as 操盘日记 / 打开 and 粘贴 do: from the call until
+// the whole text is in the box and its first page is painted. Beside the time, two counters: laid_ms, the
+// time until the editor has laid out the whole text (which it may finish in steps while the window
+// answers), and held_ms, the longest stretch until then in which the window's thread ran no event (no
+// repaint, no close: what the user feels as a frozen window).
 // Floors: the same bytes read whole (the read alone), and plain text of the same size in bytes given to a
 // shown Qt editor, opened (setPlainText) and pasted (Qt's own paste), measured the same way; and the same
 // plain text pasted into the diary.
@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <map>
@@ -32,17 +33,19 @@
 
 namespace {
 
-// Paragraphs of a trade diary until the RTF reaches `size` bytes.
+// The most paragraphs of a trade diary, to a hundredth, whose RTF is not larger than `size` bytes (a diary
+// larger than 8 MB does not open).
 QByteArray diaryRtf(qint64 size) {
-    QTextDocument doc;
-    QByteArray rtf;
-    // The RTF grows by about 120 bytes a paragraph: written out once every thousand.
-    int step = 1000;
-    for (int first = 0; rtf.size() < size; first += step) {
-        appendDiaryParagraphs(doc, first, step);
-        rtf = shell::writeRtf(doc);
+    QTextDocument probe;
+    appendDiaryParagraphs(probe, 0, 1000);
+    const double perParagraph = double(shell::writeRtf(probe).size()) / 1000;
+    for (int n = int(double(size) / perParagraph);; n -= std::max(1, n / 100)) {
+        QTextDocument doc;
+        appendDiaryParagraphs(doc, 0, n);
+        QByteArray rtf = shell::writeRtf(doc);
+        if (rtf.size() <= size)
+            return rtf;
     }
-    return rtf;
 }
 
 // The diary's plain text repeated until its UTF-8 form has `size` bytes.
@@ -117,11 +120,17 @@ public:
         beat_.start();
         since_.start();
     }
-    // Runs the events until `done` holds (checked between events).
-    void runUntil(const std::function<bool()>& done) {
-        while (!done())
+    // Runs the events until `done` holds (checked between events); false when it does not within minutes.
+    bool runUntil(const std::function<bool()>& done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done()) {
+            if (waited.elapsed() > 300'000)
+                return false;
             QCoreApplication::processEvents();
+        }
         lap();
+        return true;
     }
     void lap() {
         longest_ = std::max(longest_, since_.nsecsElapsed());
@@ -154,12 +163,18 @@ void measure(benchmark::State& st, const std::function<void()>& prepare,
             BusyWatch watch;
             editor = start();
             watch.lap();
-            watch.runUntil([&] { return in(editor); });
+            if (!watch.runUntil([&] { return in(editor); })) {
+                st.SkipWithError("the text did not come in");
+                break;
+            }
             editor->viewport()->repaint();
             watch.lap();
             st.PauseTiming();
             // The layout goes from the start on: the last paragraph is the last laid out.
-            watch.runUntil([&] { return editor->document()->lastBlock().layout()->lineCount() > 0; });
+            if (!watch.runUntil([&] { return editor->document()->lastBlock().layout()->lineCount() > 0; })) {
+                st.SkipWithError("the text was not laid out");
+                break;
+            }
             held += watch.longestMs();
         }
         laid += double(total.nsecsElapsed()) / 1e6;

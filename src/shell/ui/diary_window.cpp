@@ -231,16 +231,22 @@ void frmtext::paste(const QMimeData& data) {
     });
 }
 
-// The box lays its document out at every change, a large paste whole before the window answers again.
-// Without a page size the layout lays nothing out: the paste goes in unlaid, and the box's width given back
-// lays the whole text out anew, as an open does: in steps while the window answers. The box stays
-// read-only until the caret's line is laid out (the caret of an editable box would have it laid out at once).
+// The box lays its document out at every change, a large paste whole before the window answers again, and
+// its caret, carried along to the paste's end, has the text up to there laid out at the next repaint or
+// focus change. So the document is put aside while the paste goes in, without a page size (which leaves
+// its layout nothing to do), and given back it is laid out as a new one is, as an open does: the first page
+// at once, the rest in steps while the window answers, the box's caret at the start. The box stays
+// read-only until the paste's end is laid out and takes the caret there.
 void frmtext::insertInSteps(QTextCursor cursor, const std::function<void(QTextCursor&)>& insert) {
     setBusy(true);
     QTextDocument& doc = *rtfText_->document();
+    // A document its control owns would be deleted when another is set: the box owns it instead.
+    doc.setParent(rtfText_);
+    QTextDocument aside;
+    rtfText_->setDocument(&aside);
     doc.setPageSize(QSizeF(0, 0));
     insert(cursor);
-    rtfText_->setLineWrapColumnOrWidth(rtfText_->lineWrapColumnOrWidth());
+    rtfText_->setDocument(&doc);
     showCaretOnceLaidOut(cursor);
 }
 
