@@ -486,6 +486,13 @@ TEST_F(DiaryWindow, ALargePasteGoesInLaidOutInSteps) {
     d->rtfText()->moveCursor(QTextCursor::Start);
     pasteKey();
     EXPECT_TRUE(d->busy());
+    // It goes in at the next turn of the events; a focus change then leaves the layout to its steps.
+    QCoreApplication::sendPostedEvents(d, QEvent::MetaCall);
+    ASSERT_EQ(d->rtfText()->document()->characterCount(), words.size() + old.size() + 1);
+    d->rtfText()->clearFocus();
+    d->rtfText()->setFocus();
+    EXPECT_EQ(d->rtfText()->document()->findBlock(words.size()).layout()->lineCount(), 0)
+        << "laid out to the paste's end at once";
     ASSERT_TRUE(ready.wait(60000));
     EXPECT_EQ(d->rtfText()->toPlainText(), words + old);
     EXPECT_EQ(d->rtfText()->textCursor().position(), words.size());
