@@ -481,9 +481,10 @@ TEST_F(DiaryWindow, ALargePasteGoesInLaidOutInSteps) {
     EXPECT_EQ(d->rtfText()->toPlainText(), old);
 
     // Plain text as large goes in the same way.
-    const QString words = QStringLiteral("买入 600000 ").repeated(8000);
+    const QString words = QStringLiteral("买入 600000\n").repeated(8000);
     QApplication::clipboard()->setText(words);
     d->rtfText()->moveCursor(QTextCursor::Start);
+    const qsizetype readyBefore = ready.size();
     pasteKey();
     EXPECT_TRUE(d->busy());
     // It goes in at the next turn of the events; a focus change then leaves the layout to its steps.
@@ -493,7 +494,7 @@ TEST_F(DiaryWindow, ALargePasteGoesInLaidOutInSteps) {
     d->rtfText()->setFocus();
     EXPECT_EQ(d->rtfText()->document()->findBlock(words.size()).layout()->lineCount(), 0)
         << "laid out to the paste's end at once";
-    ASSERT_TRUE(ready.wait(60000));
+    ASSERT_TRUE(ready.size() > readyBefore || ready.wait(60000));
     EXPECT_EQ(d->rtfText()->toPlainText(), words + old);
     EXPECT_EQ(d->rtfText()->textCursor().position(), words.size());
     EXPECT_EQ(sink.texts.size(), 1);
