@@ -393,6 +393,11 @@ TEST_F(DiaryWindow, ALargeDiaryIsReadWhileTheWindowAnswers) {
     QTest::keyClick(d->rtfText(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(d->button(S("保存"))->isEnabled());
     EXPECT_TRUE(fileBytes(diaryPath("600000")) == rtf);
+    // Ctrl+X stays the box's, read-only as it is: not the main menu's 退出.
+    QSignalSpy ended(main.get(), &shell::frmMain::programEnd);
+    QTest::keyClick(d->rtfText(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_TRUE(main->isVisible());
     d->rtfText()->viewport()->repaint();
 
     ASSERT_TRUE(ready.wait(60000));
