@@ -175,7 +175,7 @@ void ChartCommands::SetGannTuBiao(qint16 Index) {
 
 void ChartCommands::LoadTxtForm() {
     if (ChartMainWindow* main = window_.MdiName())
-        main->openDiary(s_.Text1, diaryFile(shared_.programFolder, s_.Text1));
+        main->openDiary(s_.LoadedCode, diaryFile(shared_.programFolder, s_.LoadedCode));
 }
 
 void ChartCommands::ClearOneDraw() {

@@ -114,6 +114,7 @@ public:
 
     void SetQCri(qint16 Index);
     void SetGannTuBiao(qint16 Index);
+    // The diary of the stock the chart shows, whatever the code box holds meanwhile.
     void LoadTxtForm();
     void ClearOneDraw();
     void ClearAllDraw();

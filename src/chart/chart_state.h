@@ -96,9 +96,11 @@ struct ChartState {
 
     // ---- Texts of the window's controls that the loads write.
     QString Text1 = QStringLiteral("000001"); // the code box every load reads
-    QString LoadedCode;                       // the code the last load read (the search may change Text1)
-    QString Text4;                            // the caption head: the stock's list entry
-    QString Text2;                            // the volatility rate as the rate box shows it
+    // The code of the stock the chart shows: Text1 as the last load read it. A key typed on the chart puts a
+    // search text in Text1; the search puts this back when it loads nothing, and the diary is this stock's.
+    QString LoadedCode;
+    QString Text4; // the caption head: the stock's list entry
+    QString Text2; // the volatility rate as the rate box shows it
     QString Caption = QStringLiteral("Form1");
     bool Frame1Visible = false;
 

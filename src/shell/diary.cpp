@@ -72,6 +72,16 @@ StyleState stateOf(bool has) {
     return has ? StyleState::All : StyleState::None;
 }
 
+// The length of text in UTF-8 (a surrogate pair is four bytes).
+qint64 utf8Size(QStringView text) {
+    qint64 n = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        n += u < 0x80 ? 1 : u < 0x800 || c.isSurrogate() ? 2 : 3;
+    }
+    return n;
+}
+
 // One form for every name of a file (relative, through links), so that a save finds the file a load named.
 QString samePathForm(const QString& path) {
     const QFileInfo info(path);
@@ -82,26 +92,35 @@ QString samePathForm(const QString& path) {
 } // namespace
 
 const std::vector<DiaryButton>& diaryButtons() {
+    // The keys of a desktop word processor. The main menu's Ctrl+O, Ctrl+P and Ctrl+I (a new chart, the
+    // print of the active window, the settings) stay the main menu's: open, print and italic take the word
+    // processor's other keys for them. Cut, copy and paste are the box's own keys, which the box takes
+    // before any menu.
     static const std::vector<DiaryButton> buttons = [] {
         const auto S = [](const char* text) { return QString::fromUtf8(text); };
         return std::vector<DiaryButton>{
-            {S("打开"), S("打开"), S("Open"), false},
-            {S("保存"), S("保存"), S("Save"), true},
-            {S("打印"), S("打印"), S("Print"), true},
-            {S("剪切"), S("剪切"), S("Cut"), false},
-            {S("复制"), S("复制"), S("Copy"), false},
-            {S("粘贴"), S("粘贴"), S("Paste"), true},
-            {S("粗体"), S("粗体"), S("Bold"), false},
-            {S("斜体"), S("斜体"), S("Italic"), false},
-            {S("下划线"), S("下划线"), S("Underline"), true},
-            {S("左对齐"), S("左对齐"), S("Align Left"), false},
-            {S("置中"), S("置中"), S("Center"), false},
-            {S("右对齐"), S("右对齐"), S("Align Right"), true},
-            {S("输入日期"), S("输入当时日期"), S("dat"), false},
-            {S("输入时间"), S("输入当时时间"), S("tim"), false},
+            {S("打开"), S("打开"), S("Open"), false, S("Ctrl+F12")},
+            {S("保存"), S("保存"), S("Save"), true, S("Ctrl+S")},
+            {S("打印"), S("打印"), S("Print"), true, S("Ctrl+Shift+F12")},
+            {S("剪切"), S("剪切"), S("Cut"), false, S("Ctrl+X")},
+            {S("复制"), S("复制"), S("Copy"), false, S("Ctrl+C")},
+            {S("粘贴"), S("粘贴"), S("Paste"), true, S("Ctrl+V")},
+            {S("粗体"), S("粗体"), S("Bold"), false, S("Ctrl+B")},
+            {S("斜体"), S("斜体"), S("Italic"), false, S("Ctrl+Shift+I")},
+            {S("下划线"), S("下划线"), S("Underline"), true, S("Ctrl+U")},
+            {S("左对齐"), S("左对齐"), S("Align Left"), false, S("Ctrl+L")},
+            {S("置中"), S("置中"), S("Center"), false, S("Ctrl+E")},
+            {S("右对齐"), S("右对齐"), S("Align Right"), true, S("Ctrl+R")},
+            {S("输入日期"), S("输入当时日期"), S("dat"), false, S("Alt+Shift+D")},
+            {S("输入时间"), S("输入当时时间"), S("tim"), false, S("Alt+Shift+T")},
         };
     }();
     return buttons;
+}
+
+QString diaryButtonTip(const DiaryButton& button) {
+    return button.shortcut.isEmpty() ? button.tooltip
+                                     : button.tooltip + QStringLiteral(" (%1)").arg(button.shortcut);
 }
 
 StyleState DiarySelection::style(DiaryStyle s) const {
@@ -213,22 +232,58 @@ bool canPaste(const QMimeData& data) {
     return data.hasFormat(RtfMimeType) || data.hasText();
 }
 
-void pasteMimeData(QTextCursor& cursor, const QMimeData& data) {
-    if (data.hasFormat(RtfMimeType) && insertRtf(cursor, data.data(RtfMimeType)))
-        return;
-    if (data.hasText()) {
-        const QString text = data.text();
-        // Markup copied as text by programs that know no RTF clipboard format.
-        if (text.trimmed().startsWith(QLatin1String("{\\rtf")) &&
-            insertRtf(cursor, platform::encodeGbk(text)))
-            return;
-        cursor.insertText(text);
-        return;
+qint64 PasteContent::bytes() const {
+    if (rtf)
+        return rtf->size();
+    return text ? utf8Size(*text) : 0;
+}
+
+PasteContent pasteContent(const QMimeData& data) {
+    PasteContent content;
+    if (data.hasFormat(RtfMimeType)) {
+        QByteArray rtf = data.data(RtfMimeType);
+        if (looksLikeRtf(rtf)) {
+            content.rtf = std::move(rtf);
+            return content;
+        }
     }
-    cursor.removeSelectedText();
+    if (!data.hasText())
+        return content;
+    QString text = data.text();
+    // Markup copied as text by programs that know no RTF clipboard format.
+    if (text.trimmed().startsWith(QLatin1String("{\\rtf"))) {
+        QByteArray rtf = platform::encodeGbk(text);
+        if (looksLikeRtf(rtf)) {
+            content.rtf = std::move(rtf);
+            return content;
+        }
+    }
+    content.text = std::move(text);
+    return content;
+}
+
+bool pasteMimeData(QTextCursor& cursor, const QMimeData& data) {
+    return pasteContentAt(cursor, pasteContent(data));
+}
+
+bool pasteContentAt(QTextCursor& cursor, const PasteContent& content) {
+    if (content.bytes() > DiaryMaxBytes) {
+        platform::messages().show(diaryPasteTooLargeMessage());
+        return false;
+    }
+    if (content.rtf)
+        insertRtf(cursor, *content.rtf);
+    else if (content.text)
+        cursor.insertText(*content.text);
+    else
+        cursor.removeSelectedText();
+    return true;
 }
 
 std::optional<QString> diarySaveTarget(const QString& programFolder, const QString& caption) {
+    // A caption of four characters or fewer names no diary: a stray search text ("x"), or ".rtf" alone.
+    if (caption.size() <= 4)
+        return std::nullopt;
     if (caption.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive))
         return caption;
     if (platform::isValidCode(caption))
@@ -238,7 +293,9 @@ std::optional<QString> diarySaveTarget(const QString& programFolder, const QStri
 }
 
 QString diaryNoTargetMessage(const QString& caption) {
-    return QStringLiteral("日记没有保存：窗口标题“%1”既不是股票代码，也不是 .rtf 文件。").arg(caption);
+    return QStringLiteral(
+               "日记没有保存：窗口标题“%1”既不是股票代码（5 到 8 个字母或数字），也不是 .rtf 文件。")
+        .arg(caption);
 }
 
 QString diarySaveFailedMessage(const QString& path, const QString& error) {
@@ -253,57 +310,96 @@ QString diaryTooLargeReason() {
     return QStringLiteral("文件大于 %1 MB").arg(DiaryMaxBytes >> 20);
 }
 
+QString diaryTooLargeToSaveReason() {
+    return QStringLiteral("日记大于 %1 MB，保存后不能再打开；请删去一部分内容后再保存。")
+        .arg(DiaryMaxBytes >> 20);
+}
+
+QString diaryPasteTooLargeMessage() {
+    return QStringLiteral("没有粘贴：剪贴板中的内容大于 %1 MB，超过日记的上限。").arg(DiaryMaxBytes >> 20);
+}
+
+std::unique_ptr<QTextDocument> readDiaryDocument(const QByteArray& rtf, const QFont& font,
+                                                 const std::atomic_bool* stop) {
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDefaultFont(font);
+    if (!readRtf(*doc, rtf, stop))
+        return nullptr;
+    return doc;
+}
+
 QString diaryUnreadTargetMessage(const QString& path) {
     return QStringLiteral("日记没有保存：\n%1\n这个文件未能读取，保存会替换其中的内容。").arg(path);
 }
 
 Diary::Diary(QTextDocument& document, QString programFolder, DiaryDisplay& display)
-    : doc_(document), display_(display), programFolder_(std::move(programFolder)) {}
+    : doc_(&document), display_(display), programFolder_(std::move(programFolder)) {}
 
 bool Diary::load(const QString& path) {
-    const bool loaded = read(path);
-    // Whatever is there and failed to load stays unread: a save of this diary must not replace it.
-    if (loaded)
-        unreadFiles_.remove(samePathForm(path));
-    else if (QFileInfo::exists(path))
-        unreadFiles_.insert(samePathForm(path));
-    return loaded;
-}
-
-bool Diary::read(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        platform::messages().show(diaryReadFailedMessage(path, info.exists() ? QStringLiteral("不是文件")
-                                                                             : QStringLiteral("文件不存在")));
-        return false;
-    }
-    // Read whole or not at all: a diary cut short would be saved back without its end.
-    QString error;
-    const auto bytes = platform::readWholeFile(path, DiaryMaxBytes + 1, &error);
-    if (!bytes) {
-        platform::messages().show(diaryReadFailedMessage(path, error));
-        return false;
-    }
-    if (bytes->size() > DiaryMaxBytes) {
-        platform::messages().show(diaryReadFailedMessage(path, diaryTooLargeReason()));
-        return false;
-    }
-    if (!looksLikeRtf(*bytes)) {
-        platform::messages().show(diaryReadFailedMessage(path, QStringLiteral("不是 RTF 格式的文件")));
-        return false;
-    }
-    display_.replacing([this, &bytes] { readRtf(doc_, *bytes); });
-    doc_.setModified(false);
-    return true;
+    return read(path, std::nullopt);
 }
 
 bool Diary::openChosen(const QString& path) {
     if (path.isEmpty())
         return false;
-    if (!load(path))
+    return read(path, QFileInfo(path).absoluteFilePath());
+}
+
+namespace {
+
+// The bytes of a diary file, read whole, when it is RTF within the bound; else the failure said.
+std::optional<QByteArray> readDiaryFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        platform::messages().show(diaryReadFailedMessage(path, info.exists() ? QStringLiteral("不是文件")
+                                                                             : QStringLiteral("文件不存在")));
+        return std::nullopt;
+    }
+    // Read whole or not at all: a diary cut short would be saved back without its end.
+    QString error;
+    auto bytes = platform::readWholeFile(path, DiaryMaxBytes + 1, &error);
+    if (!bytes) {
+        platform::messages().show(diaryReadFailedMessage(path, error));
+        return std::nullopt;
+    }
+    if (bytes->size() > DiaryMaxBytes) {
+        platform::messages().show(diaryReadFailedMessage(path, diaryTooLargeReason()));
+        return std::nullopt;
+    }
+    if (!looksLikeRtf(*bytes)) {
+        platform::messages().show(diaryReadFailedMessage(path, QStringLiteral("不是 RTF 格式的文件")));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace
+
+bool Diary::read(const QString& path, const std::optional<QString>& caption) {
+    const QString file = samePathForm(path);
+    const std::optional<QByteArray> bytes = readDiaryFile(path);
+    if (!bytes) {
+        // Whatever is there and failed to load stays unread: a save of this diary must not replace it.
+        if (QFileInfo::exists(path))
+            unreadFiles_.insert(file);
         return false;
-    caption_ = QFileInfo(path).absoluteFilePath();
+    }
+    // Nor may a save replace the file while its text is not in yet.
+    unreadFiles_.insert(file);
+    reading_ = Reading{file, caption};
+    display_.readDocument(*this, *bytes);
     return true;
+}
+
+void Diary::documentRead(QTextDocument& document) {
+    doc_ = &document;
+    doc_->setModified(false);
+    if (!reading_)
+        return;
+    unreadFiles_.remove(reading_->file);
+    if (reading_->caption)
+        caption_ = *reading_->caption;
+    reading_.reset();
 }
 
 bool Diary::SaveTxt() {
@@ -316,17 +412,23 @@ bool Diary::SaveTxt() {
         platform::messages().show(diaryUnreadTargetMessage(*target));
         return false;
     }
+    const QByteArray rtf = writeRtf(*doc_);
+    // A diary is read only up to the bound: a larger file would never open again.
+    if (rtf.size() > DiaryMaxBytes) {
+        platform::messages().show(diarySaveFailedMessage(*target, diaryTooLargeToSaveReason()));
+        return false;
+    }
     QString error;
-    if (!platform::writeFileAtomically(*target, writeRtf(doc_), &error)) {
+    if (!platform::writeFileAtomically(*target, rtf, &error)) {
         platform::messages().show(diarySaveFailedMessage(*target, error));
         return false;
     }
-    doc_.setModified(false);
+    doc_->setModified(false);
     return true;
 }
 
 bool Diary::QueryUnload() {
-    if (!doc_.isModified())
+    if (!doc_->isModified())
         return true;
     switch (
         platform::messages().show(DiaryChangedQuestion, caption_, platform::MessageButtons::YesNoCancel)) {

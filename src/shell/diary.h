@@ -7,25 +7,30 @@
 #include <QSet>
 #include <QString>
 #include <QtGlobal>
-#include <functional>
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class QFont;
 class QMimeData;
 class QTextCursor;
 class QTextDocument;
 
 namespace shell {
 
-// The toolbar tbToolBar, left to right: key (by which a click is dispatched), tooltip, picture, and whether a
-// separator follows.
+// The toolbar tbToolBar, left to right: key (by which a click is dispatched), tooltip, picture, whether a
+// separator follows, and the keyboard key that presses the button.
 struct DiaryButton {
     QString key;
     QString tooltip;
     QString image;
     bool separatorAfter = false;
+    QString shortcut; // "Ctrl+S"; a desktop editor's key, another where the main menu owns that one
 };
 const std::vector<DiaryButton>& diaryButtons();
+// The tooltip with the button's key: "保存 (Ctrl+S)".
+QString diaryButtonTip(const DiaryButton& button);
 
 // Whether the whole, none or a part of the selection has a style.
 enum class StyleState { All, None, Mixed };
@@ -57,10 +62,23 @@ QString timeInsertText(const QTime& time);
 inline const QString RtfMimeType = QStringLiteral("text/rtf");
 QMimeData* selectionMimeData(const QTextCursor& cursor); // the caller owns it
 bool canPaste(const QMimeData& data);
-void pasteMimeData(QTextCursor& cursor, const QMimeData& data);
+// What a paste takes: the RTF (text/rtf, or markup given as text), else the text; neither when the clipboard
+// holds no text.
+struct PasteContent {
+    std::optional<QByteArray> rtf;
+    std::optional<QString> text;
+    // The RTF's bytes, else the text's in UTF-8.
+    qint64 bytes() const;
+};
+PasteContent pasteContent(const QMimeData& data);
+// Replaces the selection with the paste. A paste larger than a diary may be (DiaryMaxBytes) is refused
+// whole, said, and changes nothing: false.
+bool pasteMimeData(QTextCursor& cursor, const QMimeData& data);
+bool pasteContentAt(QTextCursor& cursor, const PasteContent& content);
 
-// The file "保存" writes: a caption ending in ".rtf" (any case) is that path; a stock code is the file of the
-// code in the program folder's txt folder; anything else (empty included) has no file.
+// The file "保存" writes: a caption of four characters or fewer has none; one ending in ".rtf" (any case) is
+// that path; a stock code is the file of the code in the program folder's txt folder; anything else has no
+// file.
 std::optional<QString> diarySaveTarget(const QString& programFolder, const QString& caption);
 
 // The messages the diary gives.
@@ -69,17 +87,29 @@ QString diaryNoTargetMessage(const QString& caption);
 QString diarySaveFailedMessage(const QString& path, const QString& error);
 QString diaryReadFailedMessage(const QString& path, const QString& error);
 // A diary larger than this is refused whole, never read in part (a part would be saved back without the
-// rest). A real diary is a few hundred kilobytes; one of 8 MB takes about a second to open.
+// rest), and so is a paste larger than this. A real diary is a few hundred kilobytes; one of 8 MB takes
+// seconds to read.
 inline constexpr qint64 DiaryMaxBytes = qint64(8) << 20;
 QString diaryTooLargeReason();
+QString diaryTooLargeToSaveReason();
+QString diaryPasteTooLargeMessage();
 QString diaryUnreadTargetMessage(const QString& path);
 
-// What shows a diary's document. A load that has read a file whole and found RTF in it replaces the text
-// inside replacing(), which calls `replaceText` once: a window lays the new text out once, rather than at
-// every step, and nothing else of a load (a message saying why a file did not open) happens in there.
+// A new document holding the text of `rtf` (RTF), with `font` as its default font (the box's). Null when
+// `stop` was set while it was read. It may be read on a worker thread; the caller then moves it to the
+// thread that shows it.
+std::unique_ptr<QTextDocument> readDiaryDocument(const QByteArray& rtf, const QFont& font,
+                                                 const std::atomic_bool* stop = nullptr);
+
+class Diary;
+
+// What shows a diary's document. A load that has read a file whole and found RTF in it asks the display to
+// read the RTF into a new document and to show that in place of the old one, calling diary.documentRead()
+// with it. A window reads a large diary on a worker thread and shows it once read, answering meanwhile;
+// the diary is reading() until then.
 class DiaryDisplay {
 public:
-    virtual void replacing(const std::function<void()>& replaceText) = 0;
+    virtual void readDocument(Diary& diary, const QByteArray& rtf) = 0;
 
 protected:
     ~DiaryDisplay() = default;
@@ -94,30 +124,45 @@ public:
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption) { caption_ = caption; }
     const QString& programFolder() const { return programFolder_; }
-    QTextDocument& document() { return doc_; }
+    QTextDocument& document() { return *doc_; }
 
     // Replaces the text with the RTF file's; false (text kept, the failure reported) when it cannot be
-    // read, is larger than DiaryMaxBytes or holds no RTF. A successful load leaves the diary unchanged (not
-    // modified).
+    // read, is larger than DiaryMaxBytes or holds no RTF. True once the file is read whole and found to be
+    // RTF: its text is in when the display has read it (at once, or later when it reads on a worker). A
+    // loaded diary is unchanged (not modified).
     bool load(const QString& path);
-    // "打开" after its dialog: an empty choice does nothing; a loaded file's full path becomes the caption.
+    // "打开" after its dialog: an empty choice does nothing; a loaded file's full path becomes the caption
+    // with its text.
     bool openChosen(const QString& path);
+    // From a load's start until its text is in.
+    bool reading() const { return reading_.has_value(); }
+    // The display's new document, holding the text of the load under way: it becomes the diary's. The old
+    // one is the display's to delete afterwards.
+    void documentRead(QTextDocument& document);
     // "保存": the whole text, written whole, to diarySaveTarget. False, and said, when there is no target,
-    // the target is a file this diary failed to load (its content would be lost), or the file cannot be
-    // written; the text and the old file are kept.
+    // the target is a file this diary failed to load (its content would be lost), the text is larger than a
+    // diary may be (the file would not open again), or the file cannot be written; the text and the old file
+    // are kept.
     bool SaveTxt();
     // Before closing: true when nothing changed, or the user saves (successfully) or gives the changes
     // up; false when the user cancels or the save fails.
     bool QueryUnload();
 
 private:
-    bool read(const QString& path);
+    bool read(const QString& path, const std::optional<QString>& caption);
 
-    QTextDocument& doc_;
+    struct Reading {
+        QString file;                   // in its one path form
+        std::optional<QString> caption; // the caption the diary takes with the text
+    };
+
+    QTextDocument* doc_;
     DiaryDisplay& display_;
     QString programFolder_;
     QString caption_;
-    QSet<QString> unreadFiles_; // files failed loads left unread, which a save must not replace
+    // Files failed loads left unread, and the file being read: a save must not replace them.
+    QSet<QString> unreadFiles_;
+    std::optional<Reading> reading_;
 };
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <atomic>
 
 class QTextCursor;
 class QTextDocument;
@@ -16,7 +17,8 @@ bool looksLikeRtf(const QByteArray& bytes);
 // Replaces the document's text with what `rtf` holds. False, the document left alone, when the bytes are
 // no RTF. Whatever a damaged file holds before the damage is read; nothing in it can crash or hang the
 // reader (groups nested deeper than the reader keeps share one state, \bin data past the end stops it).
-bool readRtf(QTextDocument& doc, const QByteArray& rtf);
+// A reader on a worker thread is given `stop`: once it is set the reading ends early, returning false.
+bool readRtf(QTextDocument& doc, const QByteArray& rtf, const std::atomic_bool* stop = nullptr);
 // Inserts the text of `rtf` at the cursor with its formats, in place of the selection. False, nothing
 // changed, when the bytes are no RTF.
 bool insertRtf(QTextCursor& cursor, const QByteArray& rtf);

@@ -159,15 +159,25 @@ bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// How many bytes the reader takes between two looks at its stop flag.
+constexpr int StopCheckBytes = 1 << 16;
+
 class RtfReader {
 public:
-    RtfReader(QByteArrayView in, QTextCursor& out)
-        : p_(in.data()), end_(in.data() + in.size()), cursor_(out) {
+    RtfReader(QByteArrayView in, QTextCursor& out, const std::atomic_bool* stop)
+        : p_(in.data()), end_(in.data() + in.size()), cursor_(out), stop_(stop) {
         stack_.push_back(GroupState{}); // outside the document group
     }
 
-    void run() {
+    // False when stopped.
+    bool run() {
+        int untilCheck = StopCheckBytes;
         while (p_ < end_ && !done_) {
+            if (stop_ && --untilCheck == 0) {
+                if (stop_->load(std::memory_order_relaxed))
+                    return false;
+                untilCheck = StopCheckBytes;
+            }
             const char c = *p_++;
             switch (c) {
             case '{':
@@ -192,6 +202,7 @@ public:
             }
         }
         finish();
+        return true;
     }
 
 private:
@@ -649,6 +660,7 @@ private:
     const char* p_;
     const char* end_;
     QTextCursor& cursor_;
+    const std::atomic_bool* stop_;
     bool done_ = false;
 
     std::vector<GroupState> stack_;
@@ -684,8 +696,8 @@ qsizetype rtfStart(const QByteArray& bytes) {
     return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf") ? i : -1;
 }
 
-void readInto(QTextCursor& cursor, const QByteArray& rtf) {
-    RtfReader(QByteArrayView(rtf).sliced(rtfStart(rtf)), cursor).run();
+bool readInto(QTextCursor& cursor, const QByteArray& rtf, const std::atomic_bool* stop = nullptr) {
+    return RtfReader(QByteArrayView(rtf).sliced(rtfStart(rtf)), cursor, stop).run();
 }
 
 } // namespace
@@ -694,7 +706,7 @@ bool looksLikeRtf(const QByteArray& bytes) {
     return rtfStart(bytes) >= 0;
 }
 
-bool readRtf(QTextDocument& doc, const QByteArray& rtf) {
+bool readRtf(QTextDocument& doc, const QByteArray& rtf, const std::atomic_bool* stop) {
     if (!looksLikeRtf(rtf))
         return false;
     // The text is replaced in one edit, the clearing included, as QTextDocument::setPlainText does: an
@@ -706,10 +718,10 @@ bool readRtf(QTextDocument& doc, const QByteArray& rtf) {
     QTextCursor cursor(&doc);
     cursor.beginEditBlock();
     doc.clear();
-    readInto(cursor, rtf);
+    const bool read = readInto(cursor, rtf, stop);
     cursor.endEditBlock();
     doc.setUndoRedoEnabled(undo);
-    return true;
+    return read;
 }
 
 bool insertRtf(QTextCursor& cursor, const QByteArray& rtf) {

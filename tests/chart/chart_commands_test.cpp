@@ -322,13 +322,14 @@ TEST_F(Commands, LoadTxtFormOpensTheDiaryOfTheCode) {
     rtf.write("{\\rtf1 x}");
     rtf.close();
 
-    state.Text1 = "600000";
+    state.LoadedCode = "600000";
     commands().LoadTxtForm();
-    state.Text1 = "600001"; // no diary yet
+    state.LoadedCode = "600001"; // no diary yet
     commands().LoadTxtForm();
-    state.Text1 = "../../etc/passwd"; // no file name
+    state.LoadedCode = "../../etc/passwd"; // no file name
     commands().LoadTxtForm();
-    state.Text1 = "600000"; // a second diary for the same code
+    state.LoadedCode = "600000"; // a second diary for the same code
+    state.Text1 = "6000";        // while a search is typed
     commands().LoadTxtForm();
 
     ASSERT_EQ(main.diaries.size(), 4u);

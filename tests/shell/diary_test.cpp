@@ -2,6 +2,7 @@
 // and time, the save target, and the diary's load, save and closing question with their messages.
 #include "platform/messages.h"
 #include "shell/diary.h"
+#include "shell/menu_table.h"
 #include "shell/rich_text_fixture.h"
 #include "shell/rtf.h"
 
@@ -10,11 +11,16 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -166,9 +172,13 @@ TEST(DiarySaveTarget, CodesAndRtfPaths) {
     };
     const Case cases[] = {
         {"600000", QStringLiteral("/prog/txt/600000.rtf")},
-        {"0007", QStringLiteral("/prog/txt/0007.rtf")}, // 4 characters: saved too
         {"1A0001", QStringLiteral("/prog/txt/1A0001.rtf")},
+        {"12345", QStringLiteral("/prog/txt/12345.rtf")},
         {"/home/u/notes/x.RTF", QStringLiteral("/home/u/notes/x.RTF")},
+        // Four characters or fewer name no diary: a search text left in the code box, ".rtf" alone.
+        {"0007", std::nullopt},
+        {"x", std::nullopt},
+        {".rtf", std::nullopt},
         {"../x", std::nullopt},
         {"", std::nullopt},
         {"600000 浦发", std::nullopt},
@@ -181,12 +191,46 @@ TEST(DiarySaveTarget, CodesAndRtfPaths) {
     }
 }
 
-// A diary shown nowhere: its text is replaced in place.
+// Each button has a key of its own, and none of the main menu's: a key both hold would do neither while the
+// diary has the focus. Cut, copy and paste are the box's own keys, which it takes before any menu (Ctrl+X is
+// also the main menu's 退出).
+TEST(DiaryButtons, KeysAreTheirOwnAndNotTheMainMenus) {
+    std::vector<QKeySequence> mainKeys;
+    std::function<void(const std::vector<shell::MenuNode>&)> collect = [&](const auto& nodes) {
+        for (const shell::MenuNode& n : nodes) {
+            if (!n.shortcut.isEmpty())
+                mainKeys.emplace_back(n.shortcut);
+            collect(n.children);
+        }
+    };
+    collect(shell::MenuBar());
+    collect(shell::PopupMenus());
+    ASSERT_FALSE(mainKeys.empty());
+    const std::vector<QKeySequence> boxKeys{QKeySequence(QStringLiteral("Ctrl+X")),
+                                            QKeySequence(QStringLiteral("Ctrl+C")),
+                                            QKeySequence(QStringLiteral("Ctrl+V"))};
+    std::vector<QKeySequence> seen;
+    for (const shell::DiaryButton& b : shell::diaryButtons()) {
+        SCOPED_TRACE(b.key.toStdString());
+        const QKeySequence key(b.shortcut);
+        ASSERT_FALSE(key.isEmpty());
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), key), 0);
+        if (std::count(boxKeys.begin(), boxKeys.end(), key) == 0) {
+            EXPECT_EQ(std::count(mainKeys.begin(), mainKeys.end(), key), 0) << b.shortcut.toStdString();
+        }
+        seen.push_back(key);
+        EXPECT_EQ(shell::diaryButtonTip(b), b.tooltip + " (" + b.shortcut + ")");
+    }
+}
+
+// A diary shown nowhere: each load's document is read at once and kept here.
 struct NoDisplay : shell::DiaryDisplay {
     int replacements = 0;
-    void replacing(const std::function<void()>& replaceText) override {
+    std::vector<std::unique_ptr<QTextDocument>> documents;
+    void readDocument(shell::Diary& diary, const QByteArray& rtf) override {
         ++replacements;
-        replaceText();
+        documents.push_back(shell::readDiaryDocument(rtf, diary.document().defaultFont()));
+        diary.documentRead(*documents.back());
     }
 };
 
@@ -216,7 +260,7 @@ struct DiaryFiles : ::testing::Test {
 };
 
 TEST_F(DiaryFiles, SavesACodesDiaryAndReadsItBack) {
-    diary->setCaption(QStringLiteral("0007"));
+    diary->setCaption(QStringLiteral("60000"));
     fill(doc);
     ASSERT_TRUE(doc.isModified());
     ASSERT_TRUE(diary->SaveTxt());
@@ -226,13 +270,15 @@ TEST_F(DiaryFiles, SavesACodesDiaryAndReadsItBack) {
     QTextDocument back;
     back.setDefaultFont(BaseFont);
     shell::Diary reader(back, dir.path(), display);
-    ASSERT_TRUE(reader.load(dir.filePath("txt/0007.rtf")));
-    EXPECT_EQ(dump(back), dump(doc));
-    EXPECT_FALSE(back.isModified());
+    ASSERT_TRUE(reader.load(dir.filePath("txt/60000.rtf")));
+    EXPECT_EQ(dump(reader.document()), dump(doc));
+    EXPECT_EQ(reader.document().defaultFont(), BaseFont);
+    EXPECT_FALSE(reader.document().isModified());
+    EXPECT_FALSE(reader.reading());
 }
 
 TEST_F(DiaryFiles, ACaptionThatNamesNoFileSavesNothingAndSaysSo) {
-    for (const char* caption : {"../x", ""}) {
+    for (const char* caption : {"../x", "", "0007"}) {
         sink.texts.clear();
         diary->setCaption(QString::fromUtf8(caption));
         doc.setPlainText(QStringLiteral("text"));
@@ -279,21 +325,44 @@ TEST_F(DiaryFiles, AFileThatCannotBeReadIsSaidAndTheTextKept) {
     writeFile(dir.filePath("txt/600000.rtf"), "{\\rtf1 read}");
     ASSERT_TRUE(diary->load(dir.filePath("txt/600000.rtf")));
     EXPECT_EQ(display.replacements, 1);
-    EXPECT_EQ(doc.toPlainText(), QStringLiteral("read"));
+    EXPECT_EQ(diary->document().toPlainText(), QStringLiteral("read"));
 }
 
 TEST_F(DiaryFiles, ADiaryOverTheBoundIsRefusedWholeAndOneAtItIsReadToItsEnd) {
     const QString path = dir.filePath("txt/600000.rtf");
     writeFile(path, rtfOfSize(shell::DiaryMaxBytes));
     ASSERT_TRUE(diary->load(path));
-    EXPECT_EQ(doc.toPlainText(), QStringLiteral("start\nEND"));
+    EXPECT_EQ(diary->document().toPlainText(), QStringLiteral("start\nEND"));
     EXPECT_TRUE(sink.texts.isEmpty());
 
     writeFile(path, rtfOfSize(shell::DiaryMaxBytes + 1));
-    doc.setPlainText(QStringLiteral("kept"));
+    diary->document().setPlainText(QStringLiteral("kept"));
     EXPECT_FALSE(diary->load(path));
     EXPECT_EQ(sink.texts, QStringList{shell::diaryReadFailedMessage(path, shell::diaryTooLargeReason())});
-    EXPECT_EQ(doc.toPlainText(), QStringLiteral("kept"));
+    EXPECT_EQ(diary->document().toPlainText(), QStringLiteral("kept"));
+}
+
+// A diary saved larger than the bound would never open again: the save is refused and said, and the text and
+// the old file kept, until the text is cut down.
+TEST_F(DiaryFiles, ADiaryLargerThanTheBoundIsNotSaved) {
+    const QString path = dir.filePath("txt/600000.rtf");
+    writeFile(path, "{\\rtf1 old}");
+    diary->setCaption(QStringLiteral("600000"));
+    // A Chinese character is eight bytes of RTF ("\\'c2\\'f2").
+    doc.setPlainText(QStringLiteral("买").repeated(shell::DiaryMaxBytes / 8 + 1));
+    EXPECT_FALSE(diary->SaveTxt());
+    EXPECT_EQ(sink.texts,
+              QStringList{shell::diarySaveFailedMessage(path, shell::diaryTooLargeToSaveReason())});
+    EXPECT_EQ(fileBytes(path), "{\\rtf1 old}");
+    EXPECT_TRUE(doc.isModified());
+
+    QTextCursor end(&doc);
+    end.movePosition(QTextCursor::End);
+    end.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 100);
+    end.removeSelectedText();
+    ASSERT_TRUE(diary->SaveTxt());
+    EXPECT_LE(fileBytes(path).size(), shell::DiaryMaxBytes);
+    ASSERT_TRUE(diary->load(path));
 }
 
 // The diary's own file that failed to load is there still: saving the (empty or other) text over it would
@@ -330,7 +399,7 @@ TEST_F(DiaryFiles, AFileThatFailedToLoadIsNotSavedOver) {
     writeFile(path, "{\\rtf1 old}");
     ASSERT_TRUE(diary->load(path));
     diary->setCaption(QStringLiteral("600000"));
-    QTextCursor(&doc).insertText(QStringLiteral("new "));
+    QTextCursor(&diary->document()).insertText(QStringLiteral("new "));
     EXPECT_TRUE(diary->SaveTxt());
 }
 
@@ -356,21 +425,20 @@ protected:
     }
 };
 
-// An editor lays its document out at every change it is told of: a load is told as one change of the whole
-// document, which an editor lays out as a new document (the first page at once, the rest in steps), and is
-// no step the user could undo piece by piece.
-TEST_F(DiaryFiles, ALoadIsOneChangeOfTheWholeDocument) {
+// An editor lays its document out at every change it is told of: RTF read into a document is told as one
+// change of the whole document, which an editor lays out as a new document (the first page at once, the
+// rest in steps), and is no step the user could undo piece by piece.
+TEST(RtfIntoADocument, IsOneChangeOfTheWholeDocument) {
     QByteArray rtf = "{\\rtf1 ";
     for (int i = 0; i < 200; ++i)
         rtf += "{\\b day " + QByteArray::number(i) + "} plain\\qc\\par\\ql ";
     rtf += "}";
-    const QString path = dir.filePath("txt/600000.rtf");
-    writeFile(path, rtf);
+    QTextDocument doc;
     doc.setPlainText(QStringLiteral("before"));
     auto* log = new ChangeLog(&doc);
     doc.setDocumentLayout(log);
     log->changes.clear(); // the document as the layout found it
-    ASSERT_TRUE(diary->load(path));
+    ASSERT_TRUE(shell::readRtf(doc, rtf));
     EXPECT_EQ(doc.blockCount(), 200);
     ASSERT_FALSE(log->changes.empty());
     EXPECT_LE(log->changes.size(), 2u) << "the text went in piece by piece"; // the old text out, the new in
@@ -382,6 +450,99 @@ TEST_F(DiaryFiles, ALoadIsOneChangeOfTheWholeDocument) {
     EXPECT_TRUE(doc.isUndoRedoEnabled()) << "typing after the load can be undone";
 }
 
+// A window reads a large diary on a worker: until the text is in, the diary is reading, the file is not
+// saved over (the text shown is not its), and an opened file's path is not yet the caption.
+TEST_F(DiaryFiles, UntilTheTextIsInTheFileIsNotSavedOver) {
+    struct LaterDisplay : shell::DiaryDisplay {
+        QByteArray rtf;
+        void readDocument(shell::Diary&, const QByteArray& bytes) override { rtf = bytes; }
+    } later;
+    QTextDocument shown;
+    shell::Diary d(shown, dir.path(), later);
+    d.setCaption(QStringLiteral("600000"));
+    const QString path = dir.filePath("txt/600000.rtf");
+    writeFile(path, "{\\rtf1 old notes}");
+    ASSERT_TRUE(d.load(path));
+    EXPECT_TRUE(d.reading());
+    EXPECT_EQ(later.rtf, "{\\rtf1 old notes}");
+    EXPECT_FALSE(d.SaveTxt());
+    EXPECT_EQ(sink.texts, QStringList{shell::diaryUnreadTargetMessage(path)});
+    EXPECT_EQ(fileBytes(path), "{\\rtf1 old notes}");
+
+    QTextDocument read;
+    ASSERT_TRUE(shell::readRtf(read, later.rtf));
+    d.documentRead(read);
+    EXPECT_FALSE(d.reading());
+    EXPECT_EQ(&d.document(), &read);
+    EXPECT_FALSE(read.isModified());
+    QTextCursor(&read).insertText(QStringLiteral("new "));
+    EXPECT_TRUE(d.SaveTxt());
+
+    // 打开: the caption comes with the text.
+    QTemporaryDir elsewhere;
+    const QString other = elsewhere.filePath("plan.rtf");
+    writeFile(other, "{\\rtf1 plan}");
+    ASSERT_TRUE(d.openChosen(other));
+    EXPECT_EQ(d.caption(), QStringLiteral("600000"));
+    QTextDocument plan;
+    d.documentRead(plan);
+    EXPECT_EQ(d.caption(), QFileInfo(other).absoluteFilePath());
+}
+
+TEST(RtfIntoADocument, AReaderStopsWhenAsked) {
+    const QByteArray rtf = "{\\rtf1 " + QByteArray(1 << 20, 'x') + "}";
+    QTextDocument doc;
+    const std::atomic_bool stop = true;
+    EXPECT_FALSE(shell::readRtf(doc, rtf, &stop));
+    EXPECT_EQ(shell::readDiaryDocument(rtf, BaseFont, &stop), nullptr);
+    const std::atomic_bool go = false;
+    const auto read = shell::readDiaryDocument(rtf, BaseFont, &go);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->characterCount(), (1 << 20) + 1);
+    EXPECT_EQ(read->defaultFont(), BaseFont);
+}
+
+// A paste larger than a diary may be is refused whole and said; one at the bound goes in. The size is the
+// RTF's, else the text's in UTF-8 (a Chinese character three bytes).
+TEST(DiaryClipboard, APasteAboveTheBoundIsRefused) {
+    platform::RecordingMessageSink sink;
+    platform::setMessageSink(&sink);
+    const qint64 bound = shell::DiaryMaxBytes;
+    const QString han = QStringLiteral("买");
+    struct Case {
+        const char* what;
+        std::function<void(QMimeData&)> fill;
+        bool pasted;
+    };
+    const Case cases[] = {
+        {"RTF over", [&](QMimeData& d) { d.setData(shell::RtfMimeType, rtfOfSize(bound + 1)); }, false},
+        {"RTF at", [&](QMimeData& d) { d.setData(shell::RtfMimeType, rtfOfSize(bound)); }, true},
+        {"text over", [&](QMimeData& d) { d.setText(han.repeated(bound / 3) + QStringLiteral("abc")); },
+         false},
+        {"text at", [&](QMimeData& d) { d.setText(han.repeated(bound / 3) + QStringLiteral("ab")); }, true},
+        {"markup over", [&](QMimeData& d) { d.setText(QString::fromLatin1(rtfOfSize(bound + 1))); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sink.texts.clear();
+        QMimeData data;
+        c.fill(data);
+        QTextDocument doc;
+        doc.setPlainText(QStringLiteral("keep"));
+        QTextCursor cursor = select(doc, 0, 4);
+        EXPECT_EQ(shell::pasteMimeData(cursor, data), c.pasted);
+        if (c.pasted) {
+            EXPECT_TRUE(sink.texts.isEmpty());
+            EXPECT_FALSE(doc.toPlainText().contains(QStringLiteral("keep")));
+        } else {
+            ASSERT_EQ(sink.texts, QStringList{shell::diaryPasteTooLargeMessage()});
+            EXPECT_TRUE(sink.texts[0].contains(QStringLiteral("8 MB")));
+            EXPECT_EQ(doc.toPlainText(), QStringLiteral("keep"));
+        }
+    }
+    platform::setMessageSink(nullptr);
+}
+
 TEST_F(DiaryFiles, OpeningAFileMakesItsFullPathTheCaptionAndSavesBackThere) {
     QTemporaryDir elsewhere;
     const QString path = elsewhere.filePath("notes.rtf");
@@ -390,8 +551,8 @@ TEST_F(DiaryFiles, OpeningAFileMakesItsFullPathTheCaptionAndSavesBackThere) {
     EXPECT_TRUE(sink.texts.isEmpty());
     ASSERT_TRUE(diary->openChosen(path));
     EXPECT_EQ(diary->caption(), QFileInfo(path).absoluteFilePath());
-    EXPECT_EQ(doc.toPlainText(), QStringLiteral("old"));
-    QTextCursor(&doc).insertText(QStringLiteral("new "));
+    EXPECT_EQ(diary->document().toPlainText(), QStringLiteral("old"));
+    QTextCursor(&diary->document()).insertText(QStringLiteral("new "));
     ASSERT_TRUE(diary->SaveTxt());
     QTextDocument back;
     ASSERT_TRUE(shell::readRtf(back, fileBytes(path)));

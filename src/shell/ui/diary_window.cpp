@@ -9,14 +9,22 @@
 #include "shell/ui/child_window.h"
 #include "shell/ui/pictures.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMimeData>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <QThread>
+#include <QTimer>
 #include <QToolBar>
 
 namespace shell {
@@ -28,9 +36,28 @@ constexpr int BoxLeft = 7;     // 100 twips
 constexpr int BoxMargins = 13; // 200 twips
 constexpr int WrapInset = 27;  // 400 twips
 
+// A diary up to this size is read at once (a tenth of a second); a larger one on a worker.
+constexpr qsizetype ReadAtOnceBytes = 256 << 10;
+// A paste up to this size goes into the shown text, laid out at once; a larger one as a new text is.
+constexpr qint64 PasteInPlaceBytes = 64 << 10;
+// The box's layout takes a step every 10 ms.
+constexpr int LayoutStepMs = 10;
+
 } // namespace
 
 // ------------------------------------------------------------------------------------------ the box
+
+DiaryTextBox::DiaryTextBox(frmtext& diary) : QTextEdit(&diary), diary_(diary) {}
+
+bool DiaryTextBox::event(QEvent* event) {
+    // Ctrl+X is the box's also while it is read-only (a diary being read), never the main menu's 退出.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cut)) {
+        event->accept();
+        return true;
+    }
+    return QTextEdit::event(event);
+}
 
 QMimeData* DiaryTextBox::createMimeDataFromSelection() const {
     return selectionMimeData(textCursor());
@@ -41,18 +68,14 @@ bool DiaryTextBox::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void DiaryTextBox::insertFromMimeData(const QMimeData* source) {
-    if (!source)
-        return;
-    QTextCursor cursor = textCursor();
-    pasteMimeData(cursor, *source);
-    setTextCursor(cursor);
-    ensureCursorVisible();
+    if (source)
+        diary_.paste(*source);
 }
 
 // --------------------------------------------------------------------------------------- the window
 
 frmtext::frmtext(const QString& programFolder, QWidget* parent)
-    : QWidget(parent), tbToolBar_(new QToolBar(this)), rtfText_(new DiaryTextBox(this)),
+    : QWidget(parent), tbToolBar_(new QToolBar(this)), rtfText_(new DiaryTextBox(*this)),
       diary_(*rtfText_->document(), programFolder, *this),
       clock_([] { return QDateTime::currentDateTime(); }) {
     setObjectName(QStringLiteral("frmtext"));
@@ -70,7 +93,11 @@ frmtext::frmtext(const QString& programFolder, QWidget* parent)
     for (const DiaryButton& b : diaryButtons()) {
         QAction* a = tbToolBar_->addAction(diaryButtonIcon(b.image), b.key);
         a->setObjectName(b.key);
-        a->setToolTip(b.tooltip);
+        a->setToolTip(diaryButtonTip(b));
+        // The key works wherever the focus is in this diary, and in no other window.
+        a->setShortcut(QKeySequence(b.shortcut));
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
         const bool style = b.image == QLatin1String("Bold") || b.image == QLatin1String("Italic") ||
                            b.image == QLatin1String("Underline");
         const bool alignment = b.image == QLatin1String("Align Left") || b.image == QLatin1String("Center") ||
@@ -93,31 +120,173 @@ frmtext::frmtext(const QString& programFolder, QWidget* parent)
     rtfText_SelChange();
 }
 
+frmtext::~frmtext() {
+    stopReading();
+}
+
 void frmtext::setCaption(const QString& caption) {
     diary_.setCaption(caption);
     setWindowTitle(caption);
 }
 
 bool frmtext::load(const QString& path) {
-    const bool loaded = diary_.load(path);
-    rtfText_SelChange();
-    return loaded;
+    return diary_.load(path);
 }
 
-// The box lays its document out at every change and carries its caret along: fed in place, a load would
-// leave the caret at the end, and showing it there, or moving it back, lays out the whole text at once.
-// Put aside, the document takes the text as it would outside any window, and given back it is laid out as a
-// new document is: the first page at once, the rest in steps while the box takes input, the caret at the
-// start as the Windows box puts it after a load. Only the replacement itself is done aside: a message that
-// a file did not open shows over the diary as it was.
-void frmtext::replacing(const std::function<void()>& replaceText) {
+// A file's text is read into a new document, outside the box: fed into the shown one, every step would be
+// laid out. A large file is read on a worker thread, so that the window answers meanwhile; the box keeps
+// what it showed. A message that a file did not open was said before, over the diary as it was.
+void frmtext::readDocument(Diary&, const QByteArray& rtf) {
+    if (rtf.size() <= ReadAtOnceBytes) {
+        stopReading();
+        showDocument(readDiaryDocument(rtf, rtfText_->document()->defaultFont()));
+        return;
+    }
+    readOnWorker(rtf, [this](std::unique_ptr<QTextDocument> document) {
+        showDocument(std::move(document));
+        setBusy(false);
+        emit ready();
+    });
+}
+
+// Shown as a new document, the text is laid out as one: the first page at once, the rest in steps while the
+// box takes input, the caret at the start as the Windows box puts it after a load.
+void frmtext::showDocument(std::unique_ptr<QTextDocument> document) {
+    if (!document)
+        return;
+    QPointer<QTextDocument> old = rtfText_->document();
+    QTextDocument* shown = document.release();
+    shown->setParent(rtfText_);
+    rtfText_->setDocument(shown);
+    diary_.documentRead(*shown);
+    delete old.data(); // unless the box's control deleted its own
+    setWindowTitle(diary_.caption());
+    rtfText_SelChange();
+}
+
+void frmtext::readOnWorker(const QByteArray& rtf, ReadDone done) {
+    stopReading();
+    setBusy(true);
+    auto stop = std::make_shared<std::atomic_bool>(false);
+    auto read = std::make_shared<std::unique_ptr<QTextDocument>>();
+    reader_ = QThread::create([rtf, font = rtfText_->document()->defaultFont(), stop, read, home = thread()] {
+        *read = readDiaryDocument(rtf, font, stop.get());
+        // The window's thread takes the document over.
+        if (*read)
+            (*read)->moveToThread(home);
+    });
+    reader_->setParent(this);
+    stopReader_ = stop;
+    connect(reader_, &QThread::finished, this, [this, read, number = ++readNumber_, done = std::move(done)] {
+        if (number != readNumber_ || !reader_)
+            return;      // given up
+        reader_->wait(); // it has sent finished and is ending
+        delete std::exchange(reader_, nullptr);
+        stopReader_.reset();
+        done(std::move(*read));
+    });
+    reader_->start();
+}
+
+// A read under way is given up: the worker stops within a few milliseconds.
+void frmtext::stopReading() {
+    if (!reader_)
+        return;
+    ++readNumber_;
+    stopReader_->store(true);
+    reader_->wait();
+    delete std::exchange(reader_, nullptr);
+    stopReader_.reset();
+    setBusy(false);
+}
+
+void frmtext::paste(const QMimeData& data) {
+    QTextCursor cursor = rtfText_->textCursor();
+    const PasteContent content = pasteContent(data);
+    if (content.bytes() <= PasteInPlaceBytes || content.bytes() > DiaryMaxBytes) {
+        // The refusal of one too large is said over the text as it is.
+        if (pasteContentAt(cursor, content)) {
+            rtfText_->setTextCursor(cursor);
+            rtfText_->ensureCursorVisible();
+        }
+        return;
+    }
+    if (!content.rtf) {
+        setBusy(true);
+        // Once the key that pasted is done with the caret, which it would have laid out at once.
+        QMetaObject::invokeMethod(
+            this,
+            [this, cursor, text = *content.text] {
+                insertInSteps(cursor, [&text](QTextCursor& at) { at.insertText(text); });
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    readOnWorker(*content.rtf, [this, cursor](std::unique_ptr<QTextDocument> text) {
+        if (text)
+            insertInSteps(cursor,
+                          [&text](QTextCursor& at) { at.insertFragment(QTextDocumentFragment(text.get())); });
+        else
+            setBusy(false);
+    });
+}
+
+// The box lays its document out at every change, a large paste whole before the window answers again, and
+// its caret, carried along to the paste's end, has the text up to there laid out at the next repaint or
+// focus change. So the document is put aside while the paste goes in, without a page size (which leaves
+// its layout nothing to do), and given back it is laid out as a new one is, as an open does: the first page
+// at once, the rest in steps while the window answers, the box's caret at the start. The box stays
+// read-only until the paste's end is laid out and takes the caret there.
+void frmtext::insertInSteps(QTextCursor cursor, const std::function<void(QTextCursor&)>& insert) {
+    setBusy(true);
     QTextDocument& doc = *rtfText_->document();
     // A document its control owns would be deleted when another is set: the box owns it instead.
     doc.setParent(rtfText_);
     QTextDocument aside;
     rtfText_->setDocument(&aside);
-    replaceText();
+    doc.setPageSize(QSizeF(0, 0));
+    insert(cursor);
     rtfText_->setDocument(&doc);
+    showCaretOnceLaidOut(cursor);
+}
+
+// The layout goes on in steps of a timer; between two of them the window answers, and this looks whether
+// the caret's line is laid out yet (the layout tells its progress only once it is through).
+void frmtext::showCaretOnceLaidOut(const QTextCursor& cursor) {
+    const auto laidOut = [cursor] {
+        const QTextLayout* layout = cursor.block().layout();
+        return layout && layout->lineCount() > 0;
+    };
+    const auto show = [this, cursor] {
+        if (caretWait_)
+            caretWait_->stop();
+        setBusy(false);
+        rtfText_->setTextCursor(cursor);
+        rtfText_->ensureCursorVisible();
+        emit ready();
+    };
+    if (laidOut()) {
+        show();
+        return;
+    }
+    if (!caretWait_) {
+        caretWait_ = new QTimer(this);
+        caretWait_->setInterval(LayoutStepMs);
+    }
+    caretWait_->disconnect();
+    connect(caretWait_, &QTimer::timeout, this, [laidOut, show] {
+        if (laidOut())
+            show();
+    });
+    caretWait_->start();
+}
+
+void frmtext::setBusy(bool on) {
+    busy_ = on;
+    for (QAction* a : std::as_const(buttons_))
+        a->setEnabled(!on);
+    rtfText_->setReadOnly(on);
+    rtfText_->viewport()->setCursor(on ? Qt::BusyCursor : Qt::IBeamCursor);
 }
 
 void frmtext::resizeEvent(QResizeEvent* event) {
@@ -218,11 +387,7 @@ void frmtext::OpenTxt() {
 }
 
 bool frmtext::openChosen(const QString& path) {
-    if (!diary_.openChosen(path))
-        return false;
-    setWindowTitle(diary_.caption());
-    rtfText_SelChange();
-    return true;
+    return diary_.openChosen(path);
 }
 
 bool frmtext::SaveTxt() {

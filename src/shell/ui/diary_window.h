@@ -8,27 +8,39 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSize>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QWidget>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QActionGroup;
 class QMdiArea;
+class QThread;
+class QTimer;
 class QToolBar;
 
 namespace shell {
 
-// The diary's rich-text box. Its own copy, cut, paste and drops use the diary's clipboard forms.
+class frmtext;
+
+// The diary's rich-text box. Its own copy, cut, paste and drops use the diary's clipboard forms; a paste or
+// drop goes to its diary window.
 class DiaryTextBox : public QTextEdit {
     Q_OBJECT
 public:
-    using QTextEdit::QTextEdit;
+    explicit DiaryTextBox(frmtext& diary);
 
 protected:
+    bool event(QEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    frmtext& diary_;
 };
 
 class frmtext : public QWidget, public UnloadQuery, private DiaryDisplay {
@@ -38,12 +50,19 @@ public:
     static constexpr QSize OpeningSize{458, 316};
 
     explicit frmtext(const QString& programFolder, QWidget* parent = nullptr);
+    ~frmtext() override;
 
     Diary& diary() { return diary_; }
     // Sets the caption, the diary's identity (a stock code or a file's full path).
     void setCaption(const QString& caption);
     // Fills the box from an RTF file; false (and said) when it cannot be read.
     bool load(const QString& path);
+    // A large file opened, or a large paste, is read on a worker thread and laid out in steps: the window
+    // answers meanwhile (repaints, scrolls, closes), its box read-only and its buttons and keys off, until
+    // the text is in with the caret laid out; then ready().
+    bool busy() const { return busy_; }
+    // Replaces the selection with a paste; one larger than a diary may be is refused and said.
+    void paste(const QMimeData& data);
 
     DiaryTextBox* rtfText() const { return rtfText_; }
     QToolBar* tbToolBar() const { return tbToolBar_; }
@@ -68,6 +87,9 @@ public:
     // With a file set, "打印" prints into that PDF file without the print dialog.
     void setPrintFile(const QString& pdfPath) { printFile_ = pdfPath; }
 
+signals:
+    void ready();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -75,8 +97,14 @@ protected:
 private:
     bool unloadAgreed_ = false;
 
-    // The load's replacement of the text, done with the box's document put aside.
-    void replacing(const std::function<void()>& replaceText) override;
+    void readDocument(Diary& diary, const QByteArray& rtf) override;
+    void showDocument(std::unique_ptr<QTextDocument> document);
+    using ReadDone = std::function<void(std::unique_ptr<QTextDocument>)>;
+    void readOnWorker(const QByteArray& rtf, ReadDone done);
+    void stopReading();
+    void insertInSteps(QTextCursor cursor, const std::function<void(QTextCursor&)>& insert);
+    void showCaretOnceLaidOut(const QTextCursor& cursor);
+    void setBusy(bool on);
     void Form_Resize();
     void rtfText_SelChange();
     void toggle(DiaryStyle style);
@@ -90,6 +118,13 @@ private:
     Diary diary_;
     std::function<QDateTime()> clock_;
     QString printFile_;
+    bool busy_ = false;
+    // The worker reading a large text, the flag that stops it, and the number of the latest read (a read
+    // given up is not shown).
+    QThread* reader_ = nullptr;
+    std::shared_ptr<std::atomic_bool> stopReader_;
+    int readNumber_ = 0;
+    QTimer* caretWait_ = nullptr;
 };
 
 // LoadTxtForm's window: a new diary in the area with this caption, filled from `file` unless it is empty,

@@ -3,6 +3,7 @@
 #include "chart/ui/chart_window.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
+#include "platform/ui/picture_box.h"
 #include "shell/rich_text_fixture.h"
 #include "shell/rtf.h"
 #include "shell/ui/diary_window.h"
@@ -18,6 +19,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -26,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolBar>
 #include <memory>
 
@@ -92,6 +95,7 @@ struct DiaryWindow : ::testing::Test {
 TEST_F(DiaryWindow, OpensFromTheChartWindowsCode) {
     chart::frmDrawPic* chartWindow = main->NewChartWindow();
     chartWindow->state().Text1 = QStringLiteral("600000");
+    chartWindow->LoadStock();
     main->toolbarAction(16)->trigger(); // 操盘日记
     frmtext* d = activeDiary();
     ASSERT_NE(d, nullptr);
@@ -121,25 +125,147 @@ TEST_F(DiaryWindow, AnExistingFileThatCannotBeReadIsSaid) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("600000"));
 }
 
-TEST_F(DiaryWindow, SavesAFourCharacterCodeAndSaysWhenThereIsNoFile) {
-    frmtext* d = open(QStringLiteral("0007"));
+// A stray key on a chart opens the quick search with the key in the code box; the chart still shows its
+// stock, and 操盘日记 opens that stock's diary, which Ctrl+S saves where the next diary of the stock finds
+// it.
+TEST_F(DiaryWindow, AChartsDiaryIsItsStocksAfterAStrayKey) {
+    chart::frmDrawPic* chartWindow = main->NewChartWindow();
+    QApplication::setActiveWindow(main.get());
+    const QString code = chartWindow->state().Text1;
+    ASSERT_EQ(code, QStringLiteral("1a0001")); // no last code kept
+    QTest::keyClick(chartWindow->pPic1, Qt::Key_X);
+    ASSERT_EQ(chartWindow->Text1->text(), QStringLiteral("x"));
+    main->toolbarAction(16)->trigger(); // 操盘日记
+    frmtext* d = activeDiary();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), code);
+    EXPECT_EQ(QApplication::focusWidget(), d->rtfText()); // the keys go to the diary
+    type(d, QStringLiteral("watch the gap"));
+    QTest::keyClick(d->rtfText(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(sink.texts.isEmpty()) << sink.texts.value(0).toStdString();
+    EXPECT_EQ(QDir(dir.filePath("txt")).entryList(QDir::Files), QStringList{code + ".rtf"});
+
+    main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(chartWindow->parentWidget()));
+    main->toolbarAction(16)->trigger();
+    frmtext* again = activeDiary();
+    ASSERT_NE(again, d);
+    EXPECT_EQ(again->rtfText()->toPlainText(), QStringLiteral("watch the gap"));
+}
+
+// A caption of four characters or fewer names no file: Ctrl+S says so and writes nothing; nor does a caption
+// that is no code and no .rtf path.
+TEST_F(DiaryWindow, ACaptionOfFourCharactersOrFewerIsNotSaved) {
+    QApplication::setActiveWindow(main.get());
+    for (const char* caption : {"0007", "x", "../x"}) {
+        SCOPED_TRACE(caption);
+        sink.texts.clear();
+        frmtext* d = open(QString::fromUtf8(caption));
+        d->rtfText()->setFocus();
+        type(d, QStringLiteral("lost?"));
+        QTest::keyClick(d->rtfText(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(sink.texts, QStringList{shell::diaryNoTargetMessage(QString::fromUtf8(caption))});
+        EXPECT_TRUE(d->rtfText()->document()->isModified());
+    }
+    EXPECT_TRUE(QDir(dir.filePath("txt")).isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.rtf")));
+
+    // The box's own font, 宋体 of 9 points, is a saved file's first font.
+    frmtext* d = open(QStringLiteral("60000"));
+    d->rtfText()->setFocus();
     type(d, QStringLiteral("notes"));
-    click(d, "保存");
-    EXPECT_TRUE(sink.texts.isEmpty());
-    QTextDocument back;
-    const QByteArray saved = fileBytes(diaryPath("0007"));
-    ASSERT_TRUE(shell::readRtf(back, saved));
-    EXPECT_EQ(back.toPlainText(), QStringLiteral("notes"));
-    // The box's own font, 宋体 of 9 points, is the file's first font.
+    QTest::keyClick(d->rtfText(), Qt::Key_S, Qt::ControlModifier);
+    const QByteArray saved = fileBytes(diaryPath("60000"));
     EXPECT_TRUE(saved.contains("{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}")) << saved.constData();
     EXPECT_TRUE(saved.contains("\\f0\\fs18 notes"));
+}
 
-    frmtext* bad = open(QStringLiteral("../x"));
-    type(bad, QStringLiteral("lost?"));
-    click(bad, "保存");
-    EXPECT_EQ(sink.texts, QStringList{shell::diaryNoTargetMessage(QStringLiteral("../x"))});
-    EXPECT_FALSE(QFile::exists(dir.filePath("x.rtf")));
-    EXPECT_EQ(QDir(dir.filePath("txt")).entryList(QDir::Files), QStringList{"0007.rtf"});
+// Every button has a desktop editor's key, shown in its tip, working wherever the focus is in that diary.
+TEST_F(DiaryWindow, TheButtonsAnswerTheirKeys) {
+    QApplication::setActiveWindow(main.get());
+    frmtext* d = open(QStringLiteral("600000"));
+    d->setClock([] { return QDateTime(QDate(2003, 6, 21), QTime(9, 5)); });
+    d->rtfText()->setFocus();
+    const auto key = [d](Qt::Key k, Qt::KeyboardModifiers m = Qt::ControlModifier) {
+        QTest::keyClick(d->rtfText(), k, m);
+    };
+    const auto selectWord = [&] {
+        key(Qt::Key_Home, Qt::NoModifier);
+        key(Qt::Key_End, Qt::ShiftModifier);
+    };
+    type(d, QStringLiteral("gap"));
+    selectWord();
+    key(Qt::Key_B);
+    EXPECT_TRUE(d->button(S("粗体"))->isChecked());
+    key(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    key(Qt::Key_U);
+    EXPECT_EQ(dump(*d->rtfText()->document()), QStringLiteral("L:{b,i,u}gap"));
+    key(Qt::Key_B);
+    EXPECT_EQ(dump(*d->rtfText()->document()), QStringLiteral("L:{i,u}gap"));
+    key(Qt::Key_E);
+    EXPECT_TRUE(dump(*d->rtfText()->document()).startsWith(QStringLiteral("C:")));
+    key(Qt::Key_R);
+    EXPECT_TRUE(d->button(S("右对齐"))->isChecked());
+    key(Qt::Key_L);
+    EXPECT_TRUE(d->button(S("左对齐"))->isChecked());
+
+    key(Qt::Key_End, Qt::NoModifier);
+    key(Qt::Key_D, Qt::AltModifier | Qt::ShiftModifier);
+    key(Qt::Key_T, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(d->rtfText()->toPlainText(), QStringLiteral("gap 2003-6-21  9:05 "));
+
+    key(Qt::Key_S);
+    EXPECT_TRUE(sink.texts.isEmpty());
+    QTextDocument back;
+    ASSERT_TRUE(shell::readRtf(back, fileBytes(diaryPath("600000"))));
+    EXPECT_EQ(back.toPlainText(), d->rtfText()->toPlainText());
+
+    const QString pdf = dir.filePath("diary.pdf");
+    d->setPrintFile(pdf);
+    key(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+
+    // Cut and paste are the box's keys (Ctrl+X not the main menu's 退出); Tab types a tab.
+    selectWord();
+    key(Qt::Key_X);
+    EXPECT_TRUE(d->rtfText()->toPlainText().isEmpty());
+    key(Qt::Key_V);
+    key(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(d->rtfText()->toPlainText(), QStringLiteral("gap 2003-6-21  9:05 \t"));
+    EXPECT_TRUE(sink.texts.isEmpty()); // no closing question
+
+    for (const shell::DiaryButton& b : shell::diaryButtons()) {
+        EXPECT_EQ(d->button(b.key)->toolTip(), b.tooltip + " (" + b.shortcut + ")");
+        EXPECT_EQ(d->button(b.key)->shortcut(), QKeySequence(b.shortcut));
+    }
+    EXPECT_EQ(d->button(S("保存"))->toolTip(), S("保存 (Ctrl+S)"));
+
+    // Ctrl+F12: 打开's dialog, cancelled.
+    QString dialogTitle;
+    QTimer::singleShot(0, [&dialogTitle] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialogTitle = dialog->windowTitle();
+            dialog->close();
+        }
+    });
+    key(Qt::Key_F12);
+    EXPECT_EQ(dialogTitle, S("打开"));
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("600000"));
+}
+
+// The keys are each diary's own: with two diaries open, Ctrl+S saves the one that has the focus.
+TEST_F(DiaryWindow, TheKeysAreTheFocusedDiarys) {
+    QApplication::setActiveWindow(main.get());
+    frmtext* first = open(QStringLiteral("600000"));
+    type(first, QStringLiteral("first"));
+    frmtext* second = open(QStringLiteral("600001"));
+    ASSERT_EQ(QApplication::focusWidget(), second->rtfText());
+    type(second, QStringLiteral("second"));
+    QTest::keyClick(second->rtfText(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(sink.texts.isEmpty());
+    EXPECT_FALSE(QFile::exists(diaryPath("600000")));
+    QTextDocument back;
+    ASSERT_TRUE(shell::readRtf(back, fileBytes(diaryPath("600001"))));
+    EXPECT_EQ(back.toPlainText(), QStringLiteral("second"));
 }
 
 TEST_F(DiaryWindow, AFileOpenedElsewhereSavesBackThere) {
@@ -240,6 +366,144 @@ TEST_F(DiaryWindow, AFileThatDoesNotOpenLeavesTheDiaryAsItWasShown) {
         EXPECT_TRUE(d->diary().document().isModified());
         EXPECT_EQ(d->windowTitle(), QStringLiteral("600000"));
     }
+}
+
+// RTF of `lines` paragraphs "entry N", the first `bold` of them bold.
+QByteArray entriesRtf(int lines, int bold = 0) {
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg936 ";
+    for (int i = 0; i < lines; ++i)
+        rtf += (i < bold ? "{\\b entry " : "{entry ") + QByteArray::number(i) + "}\\par ";
+    rtf += "last}";
+    return rtf;
+}
+
+// A large diary is read on a worker: the window opens at once and answers (the read can be given up by
+// closing it); until the text is in, nothing can be typed or saved over the file.
+TEST_F(DiaryWindow, ALargeDiaryIsReadWhileTheWindowAnswers) {
+    QApplication::setActiveWindow(main.get());
+    const QByteArray rtf = entriesRtf(30000, 10);
+    ASSERT_GT(rtf.size(), 300 << 10);
+    writeFile(diaryPath("600000"), rtf);
+    frmtext* d = open(QStringLiteral("600000"), diaryPath("600000"));
+    QSignalSpy ready(d, &frmtext::ready);
+    EXPECT_TRUE(d->busy());
+    EXPECT_TRUE(d->rtfText()->isReadOnly());
+    EXPECT_TRUE(d->rtfText()->document()->isEmpty());
+    d->rtfText()->setFocus();
+    type(d, QStringLiteral("typed"));
+    QTest::keyClick(d->rtfText(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(d->button(S("保存"))->isEnabled());
+    EXPECT_TRUE(fileBytes(diaryPath("600000")) == rtf);
+    // Ctrl+X stays the box's, read-only as it is: not the main menu's 退出.
+    QSignalSpy ended(main.get(), &shell::frmMain::programEnd);
+    QTest::keyClick(d->rtfText(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_TRUE(main->isVisible());
+    d->rtfText()->viewport()->repaint();
+
+    ASSERT_TRUE(ready.wait(60000));
+    EXPECT_FALSE(d->busy());
+    EXPECT_EQ(d->rtfText()->document()->blockCount(), 30001);
+    EXPECT_TRUE(d->rtfText()->toPlainText().startsWith(QStringLiteral("entry 0\nentry 1\n")));
+    EXPECT_EQ(d->rtfText()->textCursor().position(), 0);
+    EXPECT_EQ(d->rtfText()->document(), &d->diary().document());
+    EXPECT_FALSE(d->diary().document().isModified());
+    EXPECT_TRUE(d->button(S("保存"))->isEnabled());
+    EXPECT_TRUE(sink.texts.isEmpty());
+    // The box's font stays the text's default.
+    type(d, QStringLiteral("new "));
+    QTest::keyClick(d->rtfText(), Qt::Key_S, Qt::ControlModifier);
+    const QByteArray saved = fileBytes(diaryPath("600000"));
+    EXPECT_TRUE(saved.contains("{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}"))
+        << saved.left(200).constData();
+    EXPECT_TRUE(saved.contains("\\f0\\fs18 new "));
+
+    // Closed while it reads: it closes at once, asking nothing, and the file stays.
+    QPointer<frmtext> closing = open(QStringLiteral("600000"), diaryPath("600000"));
+    ASSERT_TRUE(closing->busy());
+    closing->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_TRUE(sink.texts.isEmpty());
+    EXPECT_TRUE(fileBytes(diaryPath("600000")) == saved);
+}
+
+// A paste larger than a diary may be is refused and said; a large one goes in read on a worker and laid
+// out in steps, as an open is: the window answers until the caret's line is laid out, the text after it
+// is laid out later, and the paste is one step to undo.
+TEST_F(DiaryWindow, ALargePasteGoesInLaidOutInSteps) {
+    QApplication::setActiveWindow(main.get());
+    frmtext* d = open(QStringLiteral("600000"));
+    QString old;
+    for (int i = 0; i < 80000; ++i)
+        old += QStringLiteral("old line %1\n").arg(i);
+    d->rtfText()->setPlainText(old);
+    (void)d->rtfText()->document()->pageCount(); // all laid out
+    d->rtfText()->setFocus();
+    d->rtfText()->moveCursor(QTextCursor::Start);
+    const auto pasteKey = [d] { QTest::keyClick(d->rtfText(), Qt::Key_V, Qt::ControlModifier); };
+
+    auto* tooLarge = new QMimeData;
+    tooLarge->setData(shell::RtfMimeType, "{\\rtf1 " + QByteArray(shell::DiaryMaxBytes, 'x') + "}");
+    QApplication::clipboard()->setMimeData(tooLarge);
+    pasteKey();
+    ASSERT_EQ(sink.texts, QStringList{shell::diaryPasteTooLargeMessage()});
+    ASSERT_FALSE(d->busy());
+    EXPECT_EQ(d->rtfText()->toPlainText(), old);
+
+    auto* large = new QMimeData;
+    const QByteArray rtf = entriesRtf(8000, 3);
+    ASSERT_GT(rtf.size(), 64 << 10);
+    large->setData(shell::RtfMimeType, rtf);
+    QApplication::clipboard()->setMimeData(large);
+    QSignalSpy ready(d, &frmtext::ready);
+    // Whether the text was laid out as it went in: told of a change, the document tells its editor's layout
+    // and then that its contents changed.
+    bool laidAsItWentIn = false;
+    int middle = -1;
+    QTextDocument* doc = d->rtfText()->document();
+    QObject::connect(doc, &QTextDocument::contentsChange, d,
+                     [&middle](int from, int, int added) { middle = added > 1000 ? from + added / 2 : -1; });
+    QObject::connect(doc, &QTextDocument::contentsChanged, d, [doc, &middle, &laidAsItWentIn] {
+        if (middle >= 0)
+            laidAsItWentIn = laidAsItWentIn || doc->findBlock(middle).layout()->lineCount() > 0;
+    });
+    pasteKey();
+    EXPECT_TRUE(d->busy());
+    EXPECT_EQ(d->rtfText()->toPlainText(), old);
+    ASSERT_TRUE(ready.wait(60000));
+    EXPECT_FALSE(laidAsItWentIn) << "laid out as it went in";
+    EXPECT_FALSE(d->busy());
+    const QString pasted = d->rtfText()->toPlainText();
+    EXPECT_TRUE(pasted.startsWith(QStringLiteral("entry 0\nentry 1\n")));
+    EXPECT_TRUE(pasted.endsWith(QStringLiteral("\nlastold line 0\nold line 1\n") + old.mid(22)));
+    EXPECT_TRUE(dump(*d->rtfText()->document()).startsWith(QStringLiteral("L:{b}entry 0")));
+    const QTextCursor caret = d->rtfText()->textCursor();
+    EXPECT_EQ(caret.position(), pasted.indexOf(QStringLiteral("lastold")) + 4);
+    EXPECT_GT(caret.block().layout()->lineCount(), 0);
+    EXPECT_EQ(d->rtfText()->document()->lastBlock().layout()->lineCount(), 0) << "laid out in one step";
+    EXPECT_TRUE(d->diary().document().isModified());
+    QTest::keyClick(d->rtfText(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(d->rtfText()->toPlainText(), old);
+
+    // Plain text as large goes in the same way.
+    const QString words = QStringLiteral("买入 600000\n").repeated(8000);
+    QApplication::clipboard()->setText(words);
+    d->rtfText()->moveCursor(QTextCursor::Start);
+    const qsizetype readyBefore = ready.size();
+    pasteKey();
+    EXPECT_TRUE(d->busy());
+    // It goes in at the next turn of the events; a focus change then leaves the layout to its steps.
+    QCoreApplication::sendPostedEvents(d, QEvent::MetaCall);
+    ASSERT_EQ(d->rtfText()->document()->characterCount(), words.size() + old.size() + 1);
+    d->rtfText()->clearFocus();
+    d->rtfText()->setFocus();
+    EXPECT_EQ(d->rtfText()->document()->findBlock(words.size()).layout()->lineCount(), 0)
+        << "laid out to the paste's end at once";
+    ASSERT_TRUE(ready.size() > readyBefore || ready.wait(60000));
+    EXPECT_EQ(d->rtfText()->toPlainText(), words + old);
+    EXPECT_EQ(d->rtfText()->textCursor().position(), words.size());
+    EXPECT_EQ(sink.texts.size(), 1);
 }
 
 TEST_F(DiaryWindow, CopyAndPasteKeepBoldAndGiveOtherProgramsPlainText) {
@@ -413,7 +677,7 @@ TEST_F(DiaryWindow, ToolbarAndLayout) {
     }
     EXPECT_EQ(keys.size(), 14);
     EXPECT_EQ(keys.first(), S("打开"));
-    EXPECT_EQ(tips.at(12), S("输入当时日期"));
+    EXPECT_EQ(tips.at(12), S("输入当时日期 (Alt+Shift+D)"));
     EXPECT_EQ(separators, 5);
     EXPECT_EQ(afterSeparator, (QStringList{S("保存"), S("打印"), S("粘贴"), S("下划线"), S("右对齐")}));
     EXPECT_EQ(d->button(S("置中"))->actionGroup()->exclusionPolicy(),
