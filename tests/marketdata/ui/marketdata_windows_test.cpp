@@ -48,6 +48,12 @@ struct WindowTest : ::testing::Test {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
     }
+    // A settings file of the program folder (dateset.dat, Cdateset.dat) naming a layout and a folder.
+    void writeFolderFile(const QString& name, int layout, const QString& folder) {
+        QFile f(program.path() + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral(" %1 \r\n%2\r\n").arg(layout).arg(folder).toUtf8());
+    }
 };
 
 // A Shenzhen day folder of `stocks` stocks (000002 on), 40 weekdays each from 2 June 2003.
@@ -64,10 +70,7 @@ void writeShenzhenStocks(quotefixture::DataFolder& quotes, int stocks) {
 } // namespace
 
 TEST_F(WindowTest, DataSetControlsAndLoad) {
-    QFile f(program.path() + "/dateset.dat");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(" 1 \r\n/slon\r\n");
-    f.close();
+    writeFolderFile("dateset.dat", 1, "/slon");
     DataSet dialog(ProgramVariant::Quillon, program.path(), source);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("数据路径"));
     EXPECT_EQ(dialog.size(), QSize(305, 290));
@@ -303,20 +306,14 @@ TEST_F(WindowTest, FolderListsOpenAtTheFolderInTheBox) {
     for (int i = 0; i < 40; ++i)
         mkdir(QStringLiteral("zz/deep/%1").arg(i, 2, 10, QLatin1Char('0')));
     const QString quotes = mkdir("zz/deep/quotes");
-    QFile f(program.path() + "/dateset.dat");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(" 0 \r\n" + quotes.toUtf8() + "\r\n");
-    f.close();
+    writeFolderFile("dateset.dat", 0, quotes);
 
     DataSet dialog(ProgramVariant::Quillon, program.path(), source);
     showAndLoad(dialog, {{dialog.Dir1, quotes}});
     EXPECT_TRUE(showsInView(*dialog.Dir1, quotes));
 
     const QString target = mkdir("zz/deep/39");
-    QFile c(program.path() + "/Cdateset.dat");
-    ASSERT_TRUE(c.open(QIODevice::WriteOnly));
-    c.write(" 0 \r\n" + target.toUtf8() + "\r\n");
-    c.close();
+    writeFolderFile("Cdateset.dat", 0, target);
     DataCon window(program.path(), DataSource{0, quotes});
     showAndLoad(window, {{window.Dir1, quotes}, {window.Dir2, target}});
     EXPECT_TRUE(showsInView(*window.Dir1, quotes));
@@ -337,10 +334,7 @@ QModelIndex rowOf(const FolderPicker& picker, const QString& folder) {
 TEST_F(WindowTest, EnterInDataSetsFolderListOpensTheFolderOnly) {
     mkdir("a/sub");
     const QString quotes = mkdir("ml30");
-    QFile f(program.path() + "/dateset.dat");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(" 0 \r\n" + quotes.toUtf8() + "\r\n");
-    f.close();
+    writeFolderFile("dateset.dat", 0, quotes);
     DataSet dialog(ProgramVariant::Quillon, program.path(), source);
     QSignalSpy rebuilds(&dialog, &DataSet::rebuildStockList);
     showAndLoad(dialog, {{dialog.Dir1, quotes}});
@@ -378,10 +372,7 @@ TEST_F(WindowTest, EnterInDataConsFolderListsOpensTheFolderOnly) {
     const QString quotes = mkdir("ml30");
     mkdir("b");
     const QString target = mkdir("out");
-    QFile c(program.path() + "/Cdateset.dat");
-    ASSERT_TRUE(c.open(QIODevice::WriteOnly));
-    c.write(" 0 \r\n" + target.toUtf8() + "\r\n");
-    c.close();
+    writeFolderFile("Cdateset.dat", 0, target);
     DataCon window(program.path(), DataSource{0, quotes});
     showAndLoad(window, {{window.Dir1, quotes}, {window.Dir2, target}});
     const struct {
