@@ -7,6 +7,7 @@
 #include "accounts/ui/account_dialog.h"
 #include "accounts/ui/flex_grid_view.h"
 #include "platform/messages.h"
+#include "platform/ui/button_keys.h"
 #include "platform/ui/picture_box.h"
 
 #include <QAction>
@@ -14,14 +15,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace accounts {
@@ -90,10 +89,9 @@ void frmBefor::buildControls() {
         action->setData(int(tool.button));
         // Reached with Tab like the buttons below it (a toolbar's buttons take no focus), pressed with Space
         // or Enter; a click leaves the focus where it was.
-        QWidget* button = Toolbar1->widgetForAction(action);
-        button->setFocusPolicy(Qt::TabFocus);
-        button->installEventFilter(this);
+        Toolbar1->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
     }
+    platform::enterPressesFocusedButton(*this);
     connect(Toolbar1, &QToolBar::actionTriggered, this, &frmBefor::Toolbar1_ButtonClick);
 
     auto* central = new QWidget(this);
@@ -318,19 +316,6 @@ void frmBefor::mnudel_Click() {
 
 void frmBefor::openWindow(AccountWindow kind, const QString& code) {
     openAccountWindow(kind, *this, code);
-}
-
-bool frmBefor::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (auto* button = qobject_cast<QToolButton*>(watched);
-            button && enter && button->defaultAction() && !key->isAutoRepeat()) {
-            button->defaultAction()->trigger();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmBefor::closeEvent(QCloseEvent* event) {

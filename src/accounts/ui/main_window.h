@@ -93,8 +93,6 @@ protected:
     // Opens an entry, report or settings window modally (the factory); tests watch it.
     virtual void openWindow(AccountWindow kind, const QString& code = {});
     void closeEvent(QCloseEvent* event) override;
-    // Enter on a focused toolbar button presses it.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
