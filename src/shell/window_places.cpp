@@ -1,17 +1,16 @@
 // Opening places of windows over and inside the main window.
 #include "shell/window_places.h"
 
+#include "platform/screen_room.h"
+
 #include <algorithm>
 
 namespace shell {
 
 QPoint placeOverArea(const QRect& area, QSize size, const QRect& screen) {
-    int x = area.x() + std::max(0, (area.width() - size.width()) / 2);
-    int y = area.y() + std::max(0, (area.height() - size.height()) / 2);
-    // Onto the screen: past its right or bottom edge first, then its left or top edge wins.
-    x = std::max(screen.left(), std::min(x, screen.x() + screen.width() - size.width()));
-    y = std::max(screen.top(), std::min(y, screen.y() + screen.height() - size.height()));
-    return {x, y};
+    const QPoint centred(area.x() + std::max(0, (area.width() - size.width()) / 2),
+                         area.y() + std::max(0, (area.height() - size.height()) / 2));
+    return platform::keptInRoom(centred, size, screen);
 }
 
 std::optional<QPoint> placeClearOf(QSize inside, QSize size, const QList<QRect>& others) {

@@ -4,6 +4,7 @@
 #include "drawtools/tool_table.h"
 #include "drawtools/ui/palette_pictures.h"
 #include "platform/picture.h"
+#include "platform/screen_room.h"
 #include "platform/twips.h"
 #include "platform/ui/window_frame.h"
 
@@ -106,11 +107,8 @@ QPoint Tool::clearOfMainTitle(QPoint at, QSize outer) const {
     const QRect strip(mainFrame.left(), mainFrame.top(), mainFrame.width(), clientTop - mainFrame.top());
     if (QRect(at, outer).intersects(strip))
         at.setY(clientTop);
-    if (const QScreen* screen = mainWindow_->screen()) {
-        const QRect room = screen->availableGeometry();
-        at.setX(std::max(room.left(), std::min(at.x(), room.x() + room.width() - outer.width())));
-        at.setY(std::max(room.top(), std::min(at.y(), room.y() + room.height() - outer.height())));
-    }
+    if (const QScreen* screen = mainWindow_->screen())
+        return platform::keptInRoom(at, outer, screen->availableGeometry());
     return at;
 }
 

@@ -2,13 +2,14 @@
 #include "message_box.h"
 #include "title_width.h"
 
+#include "platform/screen_room.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QWindow>
-#include <algorithm>
 
 namespace platform {
 
@@ -40,13 +41,8 @@ protected:
             return;
         QRect place(QPoint(), size());
         place.moveCenter(owner->mapToGlobal(owner->rect().center()));
-        if (const QScreen* screen = owner->screen()) {
-            const QRect room = screen->availableGeometry();
-            place.moveLeft(
-                std::clamp(place.left(), room.left(), std::max(room.left(), room.right() - width())));
-            place.moveTop(
-                std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() - height())));
-        }
+        if (const QScreen* screen = owner->screen())
+            place.moveTopLeft(keptInRoom(place.topLeft(), place.size(), screen->availableGeometry()));
         setGeometry(place);
     }
 };
