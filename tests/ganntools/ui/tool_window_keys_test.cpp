@@ -7,7 +7,7 @@
 #include "ganntools/ui/day2day.h"
 #include "ganntools/ui/frm_helix.h"
 #include "ganntools/ui/ganpic.h"
-#include "platform/messages.h"
+#include "ganntools/ui/tool_window_fixture.h"
 #include "platform/ui/picture_box.h"
 
 #include <QAction>
@@ -33,25 +33,14 @@ using test_fakes::inkedPixels;
 
 namespace {
 
-class ToolWindowKeys : public ::testing::Test {
+class ToolWindowKeys : public ToolWindowFixture {
 protected:
-    void SetUp() override { platform::setMessageSink(&messages); }
-    void TearDown() override {
-        for (const QPointer<QWidget>& w : windows)
-            delete w.data();
-        platform::setMessageSink(nullptr);
-    }
     // Shown and active, as the user finds it.
     template <class W> W* open(W* w) {
-        windows.append(w);
-        w->show();
-        w->activateWindow();
+        keep(w)->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         return w;
     }
-    QTemporaryDir dir;
-    platform::RecordingMessageSink messages;
-    QList<QPointer<QWidget>> windows;
 };
 
 QWidget* focus() {

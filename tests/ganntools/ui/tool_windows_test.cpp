@@ -5,6 +5,7 @@
 #include "ganntools/ui/circle_window.h"
 #include "ganntools/ui/day2day.h"
 #include "ganntools/ui/frm_helix.h"
+#include "ganntools/ui/tool_window_fixture.h"
 #include "platform/messages.h"
 #include "platform/text_file.h"
 #include "platform/ui/picture_box.h"
@@ -31,23 +32,7 @@ using test_fakes::inkedPixels;
 
 namespace {
 
-class ToolWindows : public ::testing::Test {
-protected:
-    void SetUp() override { platform::setMessageSink(&messages); }
-    void TearDown() override {
-        for (const QPointer<QWidget>& w : windows)
-            delete w.data();
-        platform::setMessageSink(nullptr);
-    }
-    template <class W> W* keep(W* w) {
-        windows.append(w);
-        w->show();
-        return w;
-    }
-    QTemporaryDir dir;
-    platform::RecordingMessageSink messages;
-    QList<QPointer<QWidget>> windows;
-};
+using ToolWindows = ToolWindowFixture;
 
 // A move over the picture with these buttons held, in the picture's twips.
 void drag(platform::PictureBox* box, Qt::MouseButtons buttons, double x, double y) {

@@ -91,6 +91,19 @@ struct MainFixture : ::testing::Test {
         main.reset();
     }
 
+    // The folder the commands look for the other programs in; each start is recorded, and works while
+    // startsWork.
+    QTemporaryDir programs;
+    QStringList started;
+    bool startsWork = true;
+    void recordStarts() {
+        commands->setProgramFolder(programs.path());
+        commands->setProgramStarter([this](const QString& path) {
+            started << path;
+            return startsWork;
+        });
+    }
+
     QAction* item(const char* name, int index = -1) { return main->action(QString::fromLatin1(name), index); }
     void click(QAction* a) {
         ASSERT_NE(a, nullptr);
@@ -377,13 +390,7 @@ void writeExecutable(const QString& path) {
 }
 
 TEST_F(MainFixture, AccountButtonStartsPennickOnlyWhenPresent) {
-    QTemporaryDir programs;
-    QStringList started;
-    commands->setProgramFolder(programs.path());
-    commands->setProgramStarter([&started](const QString& path) {
-        started << path;
-        return true;
-    });
+    recordStarts();
     clickButton(17);
     EXPECT_TRUE(started.isEmpty());
     writeExecutable(programs.filePath("pennick"));
@@ -417,13 +424,7 @@ TEST_F(MainFixture, ToolbarCommandsThatNoMenuOffersAreReachedByTheirKeys) {
         }
     }
 
-    QTemporaryDir programs;
-    QStringList started;
-    commands->setProgramFolder(programs.path());
-    commands->setProgramStarter([&started](const QString& path) {
-        started << path;
-        return true;
-    });
+    recordStarts();
     writeExecutable(programs.filePath("pennick"));
     chart::frmDrawPic* chartWin = chartWindow();
     chartWin->pPic1->setFocus();
@@ -459,16 +460,10 @@ TEST_F(MainFixture, ToolbarCommandsThatNoMenuOffersAreReachedByTheirKeys) {
 }
 
 TEST_F(MainFixture, UpdateCommandEndsQuillonOnlyOnceTheUpdateRuns) {
-    QTemporaryDir programs;
     int ends = 0;
-    bool startWorks = false;
-    QStringList started;
-    commands->setProgramFolder(programs.path());
+    startsWork = false;
+    recordStarts();
     commands->setImmediateEnd([&ends] { ++ends; });
-    commands->setProgramStarter([&](const QString& path) {
-        started << path;
-        return startWorks;
-    });
     click(item("mnuNetNuvrel"));
     EXPECT_TRUE(started.isEmpty());
     EXPECT_EQ(ends, 0);
@@ -476,7 +471,7 @@ TEST_F(MainFixture, UpdateCommandEndsQuillonOnlyOnceTheUpdateRuns) {
     click(item("mnuNetNuvrel")); // cannot start: Quillon stays
     EXPECT_EQ(started.size(), 1);
     EXPECT_EQ(ends, 0);
-    startWorks = true;
+    startsWork = true;
     click(item("mnuNetNuvrel"));
     EXPECT_EQ(ends, 1);
 }
