@@ -290,3 +290,52 @@ TEST_F(ToolWindowKeys, TheKeysPanTheGannChart) {
     type(Qt::Key_Tab);
     EXPECT_NE(focus(), w->Frame1);
 }
+
+// Each of the six keys on the viewport moves its own scroll bar by its own step, from the middle of both
+// bars, and the other bar not at all.
+TEST_F(ToolWindowKeys, EachKeyOnTheGannChartMovesItsBarByItsStep) {
+    auto* w = open(new ganpic(dir.path()));
+    w->stx[1]->trigger();
+    QTest::mouseClick(w->Option2, Qt::LeftButton);
+    w->Text1->setText(QStringLiteral("25"));
+    tabTo(w->Text5);
+    typeText(QStringLiteral("20030621"));
+    tabTo(w->Command1);
+    type(Qt::Key_Return);
+    ASSERT_TRUE(messages.texts.isEmpty()) << messages.texts.join(' ').toStdString();
+    tabTo(w->Text1);
+    type(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(focus(), w->Frame1);
+
+    enum Step { Small, Page };
+    const struct {
+        Qt::Key key;
+        QScrollBar* bar;
+        Step step;
+        int sign;
+    } keys[] = {
+        {Qt::Key_Left, w->HScroll1, Small, -1},  {Qt::Key_Right, w->HScroll1, Small, +1},
+        {Qt::Key_Up, w->VScroll1, Small, -1},    {Qt::Key_Down, w->VScroll1, Small, +1},
+        {Qt::Key_PageUp, w->VScroll1, Page, -1}, {Qt::Key_PageDown, w->VScroll1, Page, +1},
+    };
+    for (QScrollBar* bar : {w->HScroll1, w->VScroll1}) {
+        ASSERT_GT(bar->singleStep(), 0);
+        ASSERT_GT(bar->pageStep(), bar->singleStep()) << "steps that differ";
+    }
+    for (const auto& k : keys) {
+        for (QScrollBar* bar : {w->HScroll1, w->VScroll1})
+            bar->setValue((bar->minimum() + bar->maximum()) / 2);
+        QScrollBar* other = k.bar == w->HScroll1 ? w->VScroll1 : w->HScroll1;
+        const int before = k.bar->value(), otherBefore = other->value();
+        const QPoint picture = w->Picture1->pos();
+        const int step = k.step == Page ? k.bar->pageStep() : k.bar->singleStep();
+        const std::string name = QKeySequence(k.key).toString().toStdString();
+        ASSERT_GT(k.bar->maximum() - k.bar->minimum(), 2 * step)
+            << name << ": room either way from the middle";
+        type(k.key);
+        EXPECT_EQ(k.bar->value(), before + k.sign * step) << name;
+        EXPECT_EQ(other->value(), otherBefore) << name;
+        EXPECT_NE(w->Picture1->pos(), picture) << "the chart moves with its bar";
+        EXPECT_EQ(focus(), w->Frame1);
+    }
+}
