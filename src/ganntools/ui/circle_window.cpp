@@ -2,13 +2,13 @@
 #include "ganntools/ui/circle_window.h"
 
 #include "ganntools/tool_files.h"
+#include "ganntools/ui/month_calendar.h"
 #include "ganntools/ui/tool_file_dialog.h"
 #include "marketdata/date_helpers.h"
 #include "platform/twips.h"
 #include "platform/ui/button_keys.h"
 #include "platform/ui/picture_box.h"
 
-#include <QCalendarWidget>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -92,11 +92,7 @@ void CircleWindow::buildControls() {
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     if (time) {
-        // A popup: a click elsewhere closes it as a user expects of a calendar.
-        MonthView1 = new QCalendarWidget(this);
-        MonthView1->setWindowFlags(Qt::Popup);
-        MonthView1->setSelectedDate(QDate::currentDate());
-        MonthView1->hide();
+        MonthView1 = new MonthCalendar(this);
         connect(MonthView1, &QCalendarWidget::clicked, this,
                 [this](QDate date) { MonthView1_DateClick(date); });
     }

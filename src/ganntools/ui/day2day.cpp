@@ -2,13 +2,13 @@
 #include "ganntools/ui/day2day.h"
 
 #include "ganntools/tool_files.h"
+#include "ganntools/ui/month_calendar.h"
 #include "ganntools/ui/tool_file_dialog.h"
 #include "marketdata/date_helpers.h"
 #include "platform/twips.h"
 #include "platform/ui/button_keys.h"
 #include "platform/ui/picture_box.h"
 
-#include <QCalendarWidget>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -146,10 +146,7 @@ void Day2Day::buildControls() {
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     Picture1->picture().resize(Picture1->width(), Picture1->height());
 
-    MonthView1 = new QCalendarWidget(this);
-    MonthView1->setWindowFlags(Qt::Popup);
-    MonthView1->setSelectedDate(QDate::currentDate());
-    MonthView1->hide();
+    MonthView1 = new MonthCalendar(this);
     connect(MonthView1, &QCalendarWidget::clicked, this, [this](QDate date) { MonthView1_DateClick(date); });
 
     // Reading order, whatever the order of making: the upper calculator's boxes and its "=", the lower

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -383,6 +384,69 @@ TEST_F(GannWindowsFixture, EscapeClosesTheToolWindowsAndCtrlF4TheActiveChild) {
     typeIn(chartWindow, Qt::Key_F4, Qt::ControlModifier);
     settle();
     EXPECT_TRUE(chartFrame.isNull());
+}
+
+// In each window with a calendar, a double click on a date box opens it; Escape, typed where the calendar
+// has the focus, closes the calendar alone and keeps what was typed; the next Escape closes the window.
+TEST_F(GannWindowsFixture, EscapeInTheCalendarClosesTheCalendarAloneAndTheNextTheWindow) {
+    main->NewChartWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    const struct {
+        const char* item;
+        int box; // the date box double-clicked
+        std::function<QWidget*()> loaded;
+        std::function<QLineEdit*(int)> dateBox;
+        std::function<QLineEdit*()> typedBox;
+        std::function<QWidget*()> calendar;
+    } windows[] = {
+        {"mnuTimeRound", 1, [this] { return static_cast<QWidget*>(gann->loadedTimeCircle()); },
+         [this](int) { return gann->loadedTimeCircle()->Text1; },
+         [this] { return gann->loadedTimeCircle()->Text2; },
+         [this] { return static_cast<QWidget*>(gann->loadedTimeCircle()->MonthView1); }},
+        {"mnuTimeCalc", 0, [this] { return static_cast<QWidget*>(gann->loadedDay2Day()); },
+         [this](int i) { return gann->loadedDay2Day()->dayText[size_t(i)]; },
+         [this] { return gann->loadedDay2Day()->text(7); },
+         [this] { return static_cast<QWidget*>(gann->loadedDay2Day()->MonthView1); }},
+        {"mnuTimeCalc", 1, [this] { return static_cast<QWidget*>(gann->loadedDay2Day()); },
+         [this](int i) { return gann->loadedDay2Day()->dayText[size_t(i)]; },
+         [this] { return gann->loadedDay2Day()->text(7); },
+         [this] { return static_cast<QWidget*>(gann->loadedDay2Day()->MonthView1); }},
+        {"mnuTimeCalc", 2, [this] { return static_cast<QWidget*>(gann->loadedDay2Day()); },
+         [this](int i) { return gann->loadedDay2Day()->dayText[size_t(i)]; },
+         [this] { return gann->loadedDay2Day()->text(7); },
+         [this] { return static_cast<QWidget*>(gann->loadedDay2Day()->MonthView1); }},
+    };
+    for (const auto& w : windows) {
+        const std::string name = std::string(w.item) + " box " + std::to_string(w.box);
+        QAction* item = main->action(QString::fromLatin1(w.item));
+        item->trigger();
+        ASSERT_NE(w.loaded(), nullptr) << name;
+        settle();
+        QLineEdit* typed = w.typedBox();
+        typed->setFocus();
+        QTest::keyClicks(typed, QStringLiteral("25"));
+        QTest::mouseDClick(w.dateBox(w.box), Qt::LeftButton);
+        settle();
+        QWidget* calendar = w.calendar();
+        ASSERT_TRUE(calendar->isVisible()) << name;
+        ASSERT_EQ(QApplication::activePopupWidget(), calendar) << name;
+
+        // As the window system delivers it: to the pop-up, which holds the keyboard while it is open.
+        QTest::keyClick(calendar->windowHandle(), Qt::Key_Escape);
+        settle();
+        ASSERT_NE(w.loaded(), nullptr) << name << ": the window stays";
+        EXPECT_FALSE(calendar->isVisible()) << name;
+        EXPECT_TRUE(w.loaded()->isVisible()) << name;
+        EXPECT_TRUE(item->isChecked()) << name;
+        EXPECT_TRUE(typed->text().endsWith(QStringLiteral("25"))) << name;
+
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << name;
+        EXPECT_TRUE(w.loaded()->isAncestorOf(QApplication::focusWidget())) << name;
+        QTest::keyClick(main->windowHandle(), Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(w.loaded(), nullptr) << name << ": the second Escape closes the window";
+        EXPECT_FALSE(item->isChecked()) << name;
+    }
 }
 
 // 历法推导 and the tool children open where they can be used: the projection over the main window's area of
