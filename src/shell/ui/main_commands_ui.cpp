@@ -182,9 +182,11 @@ void MainCommands::printActiveChild() {
 
 namespace {
 
-QList<QMdiSubWindow*> shownChildren(QMdiArea* area, bool minimised) {
+// The children shown in the area, minimised or not, in this order.
+QList<QMdiSubWindow*> shownChildren(QMdiArea* area, bool minimised,
+                                    QMdiArea::WindowOrder order = QMdiArea::CreationOrder) {
     QList<QMdiSubWindow*> out;
-    for (QMdiSubWindow* sub : area->subWindowList()) {
+    for (QMdiSubWindow* sub : area->subWindowList(order)) {
         if (!sub->isHidden() && sub->isMinimized() == minimised)
             out << sub;
     }
@@ -195,10 +197,11 @@ QList<QMdiSubWindow*> shownChildren(QMdiArea* area, bool minimised) {
 
 void MainCommands::cascadeChildren() {
     QMdiArea* area = main_.mdiArea();
+    // The area steps the children down in its activation order (the main window sets the order they were
+    // last active, so that the active child is the last step), but leaves them stacked as they were: a
+    // large chart could cover the title bars stepped below its own. Stacked in the steps' order, each child
+    // lies over the ones above it, every title bar shows and the active child is in front.
     area->cascadeSubWindows();
-    // The area steps the children down in the order they were active, but leaves them stacked as they were:
-    // a large chart could cover the title bars stepped below its own. Stacked in the steps' order, each
-    // child lies over the ones above it and every title bar shows; the active child is the last step.
     QList<QMdiSubWindow*> subs = shownChildren(area, false);
     std::stable_sort(subs.begin(), subs.end(), [](const QMdiSubWindow* a, const QMdiSubWindow* b) {
         return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
@@ -209,7 +212,10 @@ void MainCommands::cascadeChildren() {
 
 void MainCommands::tileChildren(bool oneAboveTheOther) {
     QMdiArea* area = main_.mdiArea();
-    const QList<QMdiSubWindow*> subs = shownChildren(area, false);
+    // In the order the children were last active, which is the order they are stacked in: the active child
+    // takes the last place, in front. A child of a fixed size larger than its place reaches into the next
+    // one, which lies over it, so that every title bar shows.
+    const QList<QMdiSubWindow*> subs = shownChildren(area, false, QMdiArea::ActivationHistoryOrder);
     const auto rects = tileRects(area->viewport()->size(), int(subs.size()), oneAboveTheOther);
     for (int i = 0; i < int(rects.size()); ++i) {
         if (subs[i]->isMaximized())

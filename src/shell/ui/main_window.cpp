@@ -130,6 +130,8 @@ frmMain::frmMain(chart::ChartShared& shared, platform::SettingsStore& store, Bro
     // reachable by the scroll bars.
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The window arrangements take the children in the order they were last active, the active one last.
+    mdi_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(mdi_);
     buildMenus();
     buildToolbar();

@@ -1,6 +1,7 @@
 // The main window's commands offscreen: dispatch only to a chart window, window toggles against real and
 // fake windows, the programs beside Quillon, printing into a PDF file, the lists and the cycle menu.
 #include "chart/ui/chart_window.h"
+#include "ganntools/ui/circle_window.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "platform/ui/picture_box.h"
@@ -519,6 +520,90 @@ TEST_F(MainFixture, TilesTheChildrenOneAboveTheOther) {
     click(item("mnuWindowTileVertical"));
     EXPECT_EQ(a->parentWidget()->height(), main->mdiArea()->viewport()->height());
     EXPECT_NE(a->parentWidget()->x(), b->parentWidget()->x());
+}
+
+// 层叠, 横向平铺 and 纵向平铺 with three charts, the one chosen in the 窗口 menu's list made first, in
+// between or last: it stays the active chart and lies in front, every title bar shows, and 周 then changes
+// the chart in front alone.
+TEST_F(MainFixture, ArrangedChildrenHaveTheActiveChartInFrontAndEveryTitleBarInSight) {
+    main->resize(900, 700);
+    for (const char* arrangement : {"mnuWindowCascade", "mnuWindowTileHorizontal", "mnuWindowTileVertical"}) {
+        for (int chosen = 0; chosen < 3; ++chosen) {
+            const std::string name = std::string(arrangement) + " with chart " + std::to_string(chosen + 1);
+            main->mdiArea()->closeAllSubWindows();
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_TRUE(main->mdiArea()->subWindowList().isEmpty());
+            const std::vector<chart::frmDrawPic*> charts{main->NewChartWindow(), main->NewChartWindow(),
+                                                         main->NewChartWindow()};
+            QMenu* windows = main->menu(QStringLiteral("mnuWindow"));
+            emit windows->aboutToShow();
+            const QString listed = QStringLiteral("&%1 ").arg(chosen + 1);
+            for (QAction* a : windows->actions()) {
+                if (a->text().startsWith(listed))
+                    a->trigger();
+            }
+            ASSERT_EQ(main->activeChart(), charts[size_t(chosen)]) << name;
+
+            click(item(arrangement));
+            QApplication::processEvents();
+            const QList<QMdiSubWindow*> stacked = main->mdiArea()->subWindowList(QMdiArea::StackingOrder);
+            ASSERT_EQ(stacked.size(), 3) << name;
+            EXPECT_EQ(stacked.last()->widget(), charts[size_t(chosen)]) << name << ": in front";
+            EXPECT_EQ(main->activeChart(), charts[size_t(chosen)]) << name;
+            // The start of each caption lies under no window above it.
+            for (qsizetype i = 0; i < stacked.size(); ++i) {
+                const int title = stacked[i]->widget()->y();
+                ASSERT_GT(title, 0) << name;
+                const QPoint caption = stacked[i]->pos() + QPoint(2 * title, title / 2);
+                for (qsizetype above = i + 1; above < stacked.size(); ++above)
+                    EXPECT_FALSE(stacked[above]->geometry().contains(caption))
+                        << name << ": the title bar of the window " << i << " from the back";
+            }
+
+            clickButton(6); // 周
+            for (size_t k = 0; k < charts.size(); ++k)
+                EXPECT_EQ(charts[k]->state().Period, int(k) == chosen ? 2 : 1) << name << ", chart " << k + 1;
+        }
+    }
+}
+
+// 时间圆, of a fixed size taller and wider than its place, tiled before the active chart (made first, then
+// clicked after the first chart): it reaches into the next place but covers no title bar, and the active
+// chart is in front.
+TEST_F(MainFixture, TiledATallToolChildCoversNoTitleBar) {
+    main->resize(900, 700);
+    for (const char* arrangement : {"mnuWindowTileHorizontal", "mnuWindowTileVertical"}) {
+        main->mdiArea()->closeAllSubWindows();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        click(item("mnuTimeRound"));
+        QWidget* circle = main->gannWindows().loadedTimeCircle();
+        ASSERT_NE(circle, nullptr);
+        auto* circleFrame = qobject_cast<QMdiSubWindow*>(circle->parentWidget());
+        chart::frmDrawPic* first = main->NewChartWindow();
+        chart::frmDrawPic* second = main->NewChartWindow();
+        main->mdiArea()->setActiveSubWindow(circleFrame);
+        activate(second);
+
+        click(item(arrangement));
+        QApplication::processEvents();
+        const QList<QMdiSubWindow*> stacked = main->mdiArea()->subWindowList(QMdiArea::StackingOrder);
+        ASSERT_EQ(stacked.size(), 3) << arrangement;
+        EXPECT_EQ(stacked.last()->widget(), second) << arrangement << ": in front";
+        for (qsizetype i = 0; i < stacked.size(); ++i) {
+            const int title = stacked[i]->widget()->y();
+            const QPoint caption = stacked[i]->pos() + QPoint(2 * title, title / 2);
+            for (qsizetype above = i + 1; above < stacked.size(); ++above)
+                EXPECT_FALSE(stacked[above]->geometry().contains(caption))
+                    << arrangement << ": the title bar of " << stacked[i]->windowTitle().toStdString();
+        }
+        const QRect circlePlace = circleFrame->geometry();
+        EXPECT_TRUE(circlePlace.intersects(first->parentWidget()->geometry()) ||
+                    circlePlace.intersects(second->parentWidget()->geometry()))
+            << arrangement << ": the circle is larger than its place";
+        click(item("mnuTimeRound"));
+    }
 }
 
 } // namespace
