@@ -164,10 +164,11 @@ QWidget* keyedGanpic(frmMain& main, QWidget* window) {
 } // namespace
 
 GannWindows::GannWindows(frmMain& main, const QString& programFolder)
-    : ganpic_([&main, programFolder] { return keyedGanpic(main, new ganntools::ganpic(programFolder)); },
-              WidgetToolWindow::CloseKind::Hide),
+    : ganpic_(
+          [&main, programFolder] { return keyedGanpic(main, new ganntools::ganpic(programFolder, &main)); },
+          WidgetToolWindow::CloseKind::Hide),
       ganpicBoxes_(ganpic_),
-      calculator_([] { return new ganntools::Calculator; }, WidgetToolWindow::CloseKind::Close),
+      calculator_([&main] { return new ganntools::Calculator(&main); }, WidgetToolWindow::CloseKind::Close),
       timeCircle_(
           [&main, programFolder] {
               return fixedChild(main,
@@ -184,7 +185,7 @@ GannWindows::GannWindows(frmMain& main, const QString& programFolder)
                WidgetToolWindow::CloseKind::Close),
       helix_(
           [&main, programFolder] {
-              auto* helix = new ganntools::FrmHelix(main, programFolder);
+              auto* helix = new ganntools::FrmHelix(main, programFolder, &main);
               new PlaceOverMain(main, *helix);
               addWindowKey(helix, Qt::Key_Escape, [helix] { helix->close(); });
               return helix;

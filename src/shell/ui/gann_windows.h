@@ -76,7 +76,8 @@ private:
 // closed by its item, and as the chart window's GannChartBoxes; the calculator, the two circles and the
 // time calculator on their toggles (the last three as fixed children in the main window's area); the
 // spiral projection on the cycle-calculator menu and as the chart window's HelixBoxes, reading the main
-// window's cycle-calculator choice.
+// window's cycle-calculator choice. The Gann chart window, the calculator and the projection are windows of
+// their own owned by the main window, which the window system keeps above it and minimises with it.
 class GannWindows {
 public:
     GannWindows(frmMain& main, const QString& programFolder);

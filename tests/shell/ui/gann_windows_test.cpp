@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -75,7 +76,7 @@ TEST_F(GannWindowsFixture, F7ShowsAndHidesTheWindowKeepingItsInputs) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(gannChart()->isChecked());
-    EXPECT_FALSE(w->parentWidget()); // a top-level window of its own
+    EXPECT_TRUE(w->isWindow()); // a top-level window of its own
     w->Text1->setText(QStringLiteral("7"));
 
     gannChart()->trigger();
@@ -119,7 +120,7 @@ TEST_F(GannWindowsFixture, ItsMessageBoxIsItsOwnAndGivesTheFocusBackToIt) {
     gannChart()->trigger();
     ganntools::ganpic* w = gann->loadedGanpic();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
     QTest::mouseClick(w->Option2, Qt::LeftButton);
     w->Text5->clear();
     QWidget* owner = nullptr;
@@ -303,7 +304,8 @@ TEST_F(GannWindowsFixture, FixedChildrenOverAMaximisedChartKeepTheirCaptionAndTh
 // A key typed where the focus is in `window`, its first box or button taking it when it has none there.
 void typeIn(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->window()));
+    // Not QTest::qWaitForWindowActive: a window owned by the main window counts as active with it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window->window(); }));
     if (!window->isAncestorOf(QApplication::focusWidget())) {
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (w->focusPolicy() & Qt::TabFocus && w->isVisible()) {
@@ -530,6 +532,40 @@ TEST_F(GannWindowsFixture, SetQCriLoadsTheProjectionHiddenAndCalculatesNothing) 
 }
 
 } // namespace
+
+// GANN计算器, 大师图表 and 历法推导, opened by their commands, are windows of their own owned by the main
+// window: the window system keeps them above it (a click on the maximised main window leaves them in sight)
+// and minimises and restores them with it.
+TEST_F(GannWindowsFixture, TheTopLevelToolWindowsAreOwnedByTheMainWindow) {
+    main->NewChartWindow();
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<QWidget*()> loaded;
+    } windows[] = {
+        {"GANN计算器 by its button",
+         [this] {
+             main->setButtonValue(12, 1);
+             emit main->toolbarButtonClicked(12, QString());
+         },
+         [this] { return static_cast<QWidget*>(gann->loadedCalculator()); }},
+        {"大师图表 by F7", [this] { QTest::keyClick(main.get(), Qt::Key_F7); },
+         [this] { return static_cast<QWidget*>(gann->loadedGanpic()); }},
+        {"历法推导 by its menu", [this] { main->action(QStringLiteral("mnuCycleCalc1"), 1)->trigger(); },
+         [this] { return static_cast<QWidget*>(gann->loadedFrmHelix()); }},
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    for (const auto& w : windows) {
+        w.open();
+        QWidget* window = w.loaded();
+        ASSERT_NE(window, nullptr) << w.name;
+        EXPECT_TRUE(window->isVisible()) << w.name;
+        EXPECT_TRUE(window->isWindow()) << w.name;
+        EXPECT_EQ(window->parentWidget(), main.get()) << w.name;
+        ASSERT_NE(window->windowHandle(), nullptr) << w.name;
+        EXPECT_EQ(window->windowHandle()->transientParent(), main->windowHandle()) << w.name;
+    }
+}
 
 // 时间计算器 opened from the menu, as the main window puts it into its area, has the focus in its first date
 // box (above a chart too), and Tab goes on to the boxes of the same row.
