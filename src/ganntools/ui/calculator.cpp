@@ -43,7 +43,8 @@ const KeyPlace Keys[] = {
 Calculator::Calculator(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Calculator"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // A dialog kind of window: the window manager keeps it above the window that owns it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("GANN计算器"));
     QFont keyFont(QStringLiteral("Verdana"));

@@ -26,7 +26,8 @@ FrmHelix::FrmHelix(CycleMode& mode, const QString& programFolder, QWidget* paren
     : QWidget(parent), mode_(mode), programFolder_(programFolder) {
     setObjectName(QStringLiteral("FrmHelix"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // A dialog kind of window: the window manager keeps it above the window that owns it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("历法推导"));
     buildControls();

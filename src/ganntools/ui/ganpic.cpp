@@ -50,7 +50,8 @@ ganpic::ganpic(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent), programFolder_(programFolder), pictureBox_(new platform::PictureBox),
       controller_(*this) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // A dialog kind of window: the window manager keeps it above the window that owns it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildControls();
     platform::enterPressesFocusedButton(*this);

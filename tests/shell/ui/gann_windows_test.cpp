@@ -564,6 +564,10 @@ TEST_F(GannWindowsFixture, TheTopLevelToolWindowsAreOwnedByTheMainWindow) {
         EXPECT_EQ(window->parentWidget(), main.get()) << w.name;
         ASSERT_NE(window->windowHandle(), nullptr) << w.name;
         EXPECT_EQ(window->windowHandle()->transientParent(), main->windowHandle()) << w.name;
+        // The X platform tells the window manager the owner (WM_TRANSIENT_FOR) only for a window of a kind
+        // that has one: a plain window with a parent is stacked as any other.
+        const Qt::WindowType kind = window->windowHandle()->type();
+        EXPECT_TRUE(kind == Qt::Dialog || kind == Qt::Tool) << w.name;
     }
 }
 
