@@ -6,6 +6,7 @@
 #include "ganntools/ui/day2day.h"
 #include "ganntools/ui/frm_helix.h"
 #include "ganntools/ui/ganpic.h"
+#include "platform/screen_room.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/pictures.h"
 #include "shell/ui/window_placement.h"
@@ -79,7 +80,8 @@ void addWindowKey(QWidget* window, const QKeySequence& key, const std::function<
 }
 
 // The frame of a tool child: on its first showing it goes clear of the other tool children open, where the
-// area has room, so that each one's buttons stay in reach.
+// area has room, so that each one's buttons stay in reach; else it stays where the area put it, moved into
+// the area's view as far as it fits (the area puts it past the edge of a scrolled view).
 class FixedChildFrame : public QMdiSubWindow {
 protected:
     void showEvent(QShowEvent* event) override {
@@ -90,8 +92,9 @@ protected:
                 if (sub != this && dynamic_cast<FixedChildFrame*>(sub) && sub->isVisible())
                     others << sub->geometry();
             }
-            if (const auto at = placeClearOf(mdiArea()->viewport()->size(), size(), others))
-                move(*at);
+            const QSize inside = mdiArea()->viewport()->size();
+            const auto at = placeClearOf(inside, size(), others);
+            move(at ? *at : platform::keptInRoom(pos(), size(), QRect(QPoint(0, 0), inside)));
         }
         QMdiSubWindow::showEvent(event);
     }

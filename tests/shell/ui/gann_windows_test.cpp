@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -491,6 +492,40 @@ TEST_F(GannWindowsFixture, InASmallAreaThePriceCircleLeavesTheTimeCirclesButtons
     EXPECT_FALSE(priceFrame->geometry().intersects(buttons));
     EXPECT_FALSE(priceFrame->geometry().intersects(timeFrame->geometry()));
     EXPECT_TRUE(QRect(QPoint(0, 0), main->mdiArea()->viewport()->size()).contains(priceFrame->pos()));
+}
+
+// In a main window of its default size, its first chart scrolled to its right end, each tool child opened
+// alone lies inside the area where it fits, and shows as much of itself as the area holds where it does
+// not.
+TEST_F(GannWindowsFixture, InASmallScrolledAreaEachToolChildOpensInside) {
+    main->setGeometry(67, 67, 433, 433);
+    main->NewChartWindow();
+    settle();
+    const struct {
+        const char* item;
+        std::function<QWidget*()> loaded;
+    } children[] = {
+        {"mnuTimeRound", [this] { return static_cast<QWidget*>(gann->loadedTimeCircle()); }},
+        {"mnuPriceRound", [this] { return static_cast<QWidget*>(gann->loadedPriceCircle()); }},
+        {"mnuTimeCalc", [this] { return static_cast<QWidget*>(gann->loadedDay2Day()); }},
+    };
+    for (const auto& w : children) {
+        QScrollBar* across = main->mdiArea()->horizontalScrollBar();
+        ASSERT_GT(across->maximum(), 0) << "the chart reaches past the area";
+        across->setValue(across->maximum());
+        settle();
+        main->action(QString::fromLatin1(w.item))->trigger();
+        settle();
+        ASSERT_NE(w.loaded(), nullptr) << w.item;
+        const QRect frame = w.loaded()->parentWidget()->geometry();
+        const QRect inside(QPoint(0, 0), main->mdiArea()->viewport()->size());
+        const QRect shown = inside.intersected(frame);
+        EXPECT_EQ(shown.size(), frame.size().boundedTo(inside.size()))
+            << w.item << " at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+            << frame.height() << " in " << inside.width() << "x" << inside.height();
+        main->action(QString::fromLatin1(w.item))->trigger();
+        settle();
+    }
 }
 
 TEST_F(GannWindowsFixture, SetQCriLoadsTheProjectionHiddenAndCalculatesNothing) {
