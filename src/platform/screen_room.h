@@ -16,4 +16,12 @@ inline QPoint keptInRoom(QPoint at, QSize size, const QRect& room) {
             std::max(room.top(), std::min(at.y(), room.y() + room.height() - size.height()))};
 }
 
+// The top-left corner of a window of outer size `size` centred in `room`, kept in it as above when the
+// window is the larger.
+inline QPoint centredInRoom(QSize size, const QRect& room) {
+    return keptInRoom(
+        {room.x() + (room.width() - size.width()) / 2, room.y() + (room.height() - size.height()) / 2}, size,
+        room);
+}
+
 } // namespace platform

@@ -3,13 +3,12 @@
 
 #include "platform/twips.h"
 #include "platform/ui/button_keys.h"
+#include "platform/ui/window_frame.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace ganntools {
 
@@ -134,11 +133,8 @@ void Calculator::showEvent(QShowEvent* event) {
     if (placed_)
         return;
     placed_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
-    }
+    // Its owner's frame stands in for its own, which the window system has not made yet.
+    platform::centreOnScreen(*this, parentWidget() ? *parentWidget()->window() : *this);
 }
 
 } // namespace ganntools

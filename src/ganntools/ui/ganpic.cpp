@@ -4,6 +4,7 @@
 #include "platform/twips.h"
 #include "platform/ui/button_keys.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/window_frame.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -17,7 +18,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -325,11 +325,8 @@ void ganpic::showEvent(QShowEvent* event) {
     if (placed_)
         return;
     placed_ = true;
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    // Its owner's frame stands in for its own, which the window system has not made yet.
+    platform::centreOnScreen(*this, parentWidget() ? *parentWidget()->window() : *this);
 }
 
 void ganpic::closeEvent(QCloseEvent* event) {

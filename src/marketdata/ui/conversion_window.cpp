@@ -4,15 +4,14 @@
 
 #include "marketdata/ui/folder_picker.h"
 #include "platform/ui/button_keys.h"
+#include "platform/ui/window_frame.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -145,8 +144,7 @@ DataCon::DataCon(const QString& programFolder, const DataSource& source, QWidget
         okHadFocus_ = false;
     });
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    platform::centreOnScreen(*this, parent ? *parent->window() : *this);
 }
 
 DataCon::~DataCon() {

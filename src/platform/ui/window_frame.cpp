@@ -1,6 +1,9 @@
 // Frames of top-level windows.
 #include "platform/ui/window_frame.h"
 
+#include "platform/screen_room.h"
+
+#include <QScreen>
 #include <QWidget>
 
 namespace platform {
@@ -27,6 +30,14 @@ void moveFrameTo(QWidget& window, QPoint at, const QWidget& like) {
         window.move(at);
     else
         window.move(at + ownFrame(like).offset);
+}
+
+void centreOnScreen(QWidget& window, const QWidget& like) {
+    const QScreen* screen = like.screen();
+    if (!screen)
+        return;
+    const QSize outer = window.size() + frameOf(window, like).extra;
+    moveFrameTo(window, centredInRoom(outer, screen->availableGeometry()), like);
 }
 
 } // namespace platform

@@ -21,4 +21,8 @@ WindowFrame frameOf(const QWidget& window, const QWidget& like);
 // framed takes a move as its inner area's place: it is moved by `like`'s frame offset more.
 void moveFrameTo(QWidget& window, QPoint at, const QWidget& like);
 
+// Moves the top-level `window` so that its frame is centred on the available area of the screen `like` is
+// on, and kept in it (see centredInRoom).
+void centreOnScreen(QWidget& window, const QWidget& like);
+
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "ganntools/ui/day2day.h"
 #include "ganntools/ui/frm_helix.h"
 #include "ganntools/ui/ganpic.h"
+#include "marketdata/ui/conversion_window.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "platform/ui/message_box.h"
@@ -26,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -603,6 +605,41 @@ TEST_F(GannWindowsFixture, TheTopLevelToolWindowsAreOwnedByTheMainWindow) {
         // that has one: a plain window with a parent is stacked as any other.
         const Qt::WindowType kind = window->windowHandle()->type();
         EXPECT_TRUE(kind == Qt::Dialog || kind == Qt::Tool) << w.name;
+    }
+}
+
+// GANN计算器, 大师图表 and 数据管理 open centred on the screen the main window is on, their frames included.
+TEST_F(GannWindowsFixture, TheCalculatorTheGannChartAndTheConversionWindowOpenCentredOnTheScreen) {
+    const struct {
+        const char* name;
+        std::function<QWidget*()> open;
+    } windows[] = {
+        {"GANN计算器",
+         [this] {
+             main->action(QStringLiteral("mnuGannCalc"))->trigger();
+             return static_cast<QWidget*>(gann->loadedCalculator());
+         }},
+        {"大师图表",
+         [this] {
+             gannChart()->trigger();
+             return static_cast<QWidget*>(gann->loadedGanpic());
+         }},
+        {"数据管理",
+         [this] {
+             main->action(QStringLiteral("mnuDataCont"))->trigger();
+             return static_cast<QWidget*>(main->findChild<marketdata::DataCon*>());
+         }},
+    };
+    const QRect room = main->screen()->availableGeometry();
+    for (const auto& w : windows) {
+        QWidget* window = w.open();
+        ASSERT_NE(window, nullptr) << w.name;
+        settle();
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(room.contains(frame)) << w.name;
+        EXPECT_LE((frame.center() - room.center()).manhattanLength(), 2)
+            << w.name << " at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+            << frame.height();
     }
 }
 
