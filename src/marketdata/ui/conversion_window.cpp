@@ -1,7 +1,10 @@
-// The conversion window's controls in 463 x 282 pixels: the tab page "数据格式转换" with the lists and the
-// two folder pickers, and below it the progress box and the two buttons.
+// The conversion window's controls in 463 x 282 pixels, or more where the folder lists' rows and the hint
+// need it at the window's font: the tab page "数据格式转换" with the lists and the two folder pickers, and
+// below it the progress box and the two buttons.
 #include "marketdata/ui/conversion_window.h"
 
+#include "marketdata/text_quote_writer.h"
+#include "marketdata/ui/dialog_room.h"
 #include "marketdata/ui/folder_picker.h"
 #include "platform/ui/button_keys.h"
 #include "platform/ui/window_frame.h"
@@ -38,7 +41,6 @@ DataCon::DataCon(const QString& programFolder, const DataSource& source, QWidget
     setObjectName(QStringLiteral("DataCon"));
     setWindowTitle(QStringLiteral("数据管理"));
     setModal(false);
-    setFixedSize(463, 282);
 
     SSTab1 = new QTabWidget(this);
     auto* page = new QWidget;
@@ -51,6 +53,7 @@ DataCon::DataCon(const QString& programFolder, const DataSource& source, QWidget
     Label3 = new QLabel(QStringLiteral("数据格式"), page);
     Label6 = new QLabel(page);
     Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->setWordWrap(true);
     Label4 = new QLabel(QStringLiteral("被转换数据目录"), page);
     Text1 = new QLineEdit(page);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -106,6 +109,13 @@ DataCon::DataCon(const QString& programFolder, const DataSource& source, QWidget
     outer->setSpacing(4);
     outer->addWidget(SSTab1, 1);
     outer->addLayout(bottom);
+    // Sized with the longest hint shown.
+    for (const TargetLayout& layout : targetLayouts()) {
+        const QString hint = QString::fromUtf8(layout.Hint);
+        if (hint.size() > Label6->text().size())
+            Label6->setText(hint);
+    }
+    fixSizeAtLeast(*this, QSize(463, 282));
 
     form_.Form_Load();
     refresh();

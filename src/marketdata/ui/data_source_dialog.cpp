@@ -1,6 +1,8 @@
-// The data-source dialog's controls, laid out top to bottom in 305 x 290 pixels.
+// The data-source dialog's controls, laid out top to bottom in 305 x 290 pixels, or more where the folder
+// list's rows and the hint need it at the dialog's font.
 #include "marketdata/ui/data_source_dialog.h"
 
+#include "marketdata/ui/dialog_room.h"
 #include "marketdata/ui/folder_picker.h"
 
 #include <QComboBox>
@@ -22,17 +24,17 @@ DataSet::DataSet(ProgramVariant variant, const QString& programFolder, DataSourc
     setObjectName(QStringLiteral("DataSet"));
     setWindowTitle(QStringLiteral("数据路径"));
     setModal(variant == ProgramVariant::Quillon);
-    setFixedSize(305, 290);
 
     Frame1 = new QGroupBox(QStringLiteral("数据路径设置"), this);
     Label1 = new QLabel(QStringLiteral("数据格式："), Frame1);
     Combo1 = new QComboBox(Frame1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->addItems(form_.controls().entries);
+    // The hint of a text source, on as many lines as it takes; hidden with no hint, its room is the folder
+    // list's.
     Label5 = new QLabel(Frame1);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setWordWrap(true);
-    Label5->setFixedHeight(2 * Label5->fontMetrics().height());
     Label2 = new QLabel(QStringLiteral("数据路径："), Frame1);
     Text1 = new QLineEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -77,6 +79,13 @@ DataSet::DataSet(ProgramVariant variant, const QString& programFolder, DataSourc
     outer->setSpacing(4);
     outer->addWidget(Frame1, 1);
     outer->addLayout(buttons);
+    // Sized with the longest hint shown, so that the folder list keeps its rows when a hint shows.
+    for (const SourceInfo& info : sourceTable()) {
+        const QString hint = QString::fromUtf8(info.FormatHint);
+        if (hint.size() > Label5->text().size())
+            Label5->setText(hint);
+    }
+    fixSizeAtLeast(*this, QSize(305, 290));
 
     // Form_Load: the list is filled with nothing selected (a filled combo box selects its first entry),
     // then GetDateSet.
@@ -109,6 +118,7 @@ void DataSet::refresh() {
         Combo1->setCurrentIndex(c.selected);
     }
     Label5->setText(c.formatHint);
+    Label5->setHidden(c.formatHint.isEmpty());
     if (Text1->text() != c.dataFolder) {
         const QSignalBlocker block(Text1);
         Text1->setText(c.dataFolder);

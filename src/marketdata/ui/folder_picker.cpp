@@ -10,11 +10,39 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStorageInfo>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace marketdata {
+
+namespace {
+
+// The folder list, asking room for a number of rows of folders: each row as high as the list's own rows, a
+// folder's icon beside a name in its font (Latin or Chinese), whatever the font.
+class FolderList : public QTreeView {
+public:
+    explicit FolderList(int rows, QWidget* parent) : QTreeView(parent), rows_(rows) {}
+    QSize sizeHint() const override { return {QTreeView::sizeHint().width(), roomForRows()}; }
+    QSize minimumSizeHint() const override { return {QTreeView::minimumSizeHint().width(), roomForRows()}; }
+
+private:
+    int roomForRows() const {
+        QStyleOptionViewItem row;
+        initViewItemOption(&row);
+        row.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+        row.text = QStringLiteral("Xg 数据");
+        row.icon = style()->standardIcon(QStyle::SP_DirIcon);
+        const int height = style()->sizeFromContents(QStyle::CT_ItemViewItem, &row, QSize(), this).height();
+        return rows_ * height + 2 * frameWidth();
+    }
+
+    int rows_;
+};
+
+} // namespace
 
 FolderPicker::FolderPicker(QWidget* parent) : QWidget(parent) {
     drives_ = new QComboBox(this);
@@ -31,11 +59,15 @@ FolderPicker::FolderPicker(QWidget* parent) : QWidget(parent) {
         drives_->addItem(v.rootPath(), v.rootPath());
     if (drives_->count() == 0)
         drives_->addItem(QDir::rootPath(), QDir::rootPath());
+    // A volume mounted deep in the tree has a long root; the box shows what its width holds (its list the
+    // whole), and never widens the dialog for it.
+    drives_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    drives_->setMinimumContentsLength(8);
 
     model_ = new QFileSystemModel(this);
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     model_->setReadOnly(true);
-    folders_ = new QTreeView(this);
+    folders_ = new FolderList(ShownRows, this);
     folders_->setObjectName(QStringLiteral("Dir"));
     folders_->setModel(model_);
     folders_->setHeaderHidden(true);

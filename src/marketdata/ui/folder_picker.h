@@ -13,6 +13,9 @@ namespace marketdata {
 class FolderPicker : public QWidget {
     Q_OBJECT
 public:
+    // The rows of folders the list asks room for, at its font.
+    static constexpr int ShownRows = 6;
+
     explicit FolderPicker(QWidget* parent = nullptr);
 
     QComboBox* drives() const { return drives_; }   // the drive list

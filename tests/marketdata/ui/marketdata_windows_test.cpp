@@ -73,7 +73,8 @@ TEST_F(WindowTest, DataSetControlsAndLoad) {
     writeFolderFile("dateset.dat", 1, "/slon");
     DataSet dialog(ProgramVariant::Quillon, program.path(), source);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("数据路径"));
-    EXPECT_EQ(dialog.size(), QSize(305, 290));
+    EXPECT_GE(dialog.width(), 305);
+    EXPECT_GE(dialog.height(), 290);
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_TRUE(dialog.isModal());
     EXPECT_EQ(dialog.Frame1->title(), QStringLiteral("数据路径设置"));
@@ -167,7 +168,8 @@ TEST_F(WindowTest, DataSetCancelStoresNothing) {
 TEST_F(WindowTest, DataConControlsAndLoad) {
     DataCon window(program.path(), DataSource{11, QStringLiteral("/quotes")});
     EXPECT_EQ(window.windowTitle(), QStringLiteral("数据管理"));
-    EXPECT_EQ(window.size(), QSize(463, 282));
+    EXPECT_GE(window.width(), 463);
+    EXPECT_GE(window.height(), 282);
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_FALSE(window.isModal());
     EXPECT_EQ(window.SSTab1->tabText(0), QStringLiteral("数据格式转换"));
@@ -318,6 +320,110 @@ TEST_F(WindowTest, FolderListsOpenAtTheFolderInTheBox) {
     showAndLoad(window, {{window.Dir1, quotes}, {window.Dir2, target}});
     EXPECT_TRUE(showsInView(*window.Dir1, quotes));
     EXPECT_TRUE(showsInView(*window.Dir2, target));
+}
+
+namespace {
+
+// How many of the folder list's rows its view shows, by the height of its own rows.
+int rowsShown(const FolderPicker& picker) {
+    const QTreeView* view = picker.folders();
+    const QModelIndex first = view->indexAt(QPoint(1, 1));
+    const int row = view->visualRect(first).height();
+    return first.isValid() && row > 0 ? view->viewport()->height() / row : 0;
+}
+
+// The window's controls are whole and apart: each inside the window, at least its minimum size (a label its
+// text, wrapped where it wraps), none over another.
+void expectWholeAndApart(const QWidget& window, const std::string& name) {
+    QList<const QWidget*> controls;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        const bool leaf = qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
+                          qobject_cast<const QComboBox*>(w) || qobject_cast<const QPushButton*>(w) ||
+                          qobject_cast<const QTreeView*>(w);
+        if (leaf && w->isVisibleTo(&window) && w->window() == &window)
+            controls << w;
+    }
+    ASSERT_GT(controls.size(), 8) << name;
+    const auto place = [&window](const QWidget* w) {
+        return QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+    };
+    for (const QWidget* w : controls) {
+        const std::string what =
+            name + ": " + w->metaObject()->className() + " " + w->objectName().toStdString();
+        EXPECT_TRUE(window.rect().contains(place(w))) << what;
+        const auto* label = qobject_cast<const QLabel*>(w);
+        if (label && label->wordWrap()) {
+            EXPECT_GE(w->height(), w->heightForWidth(w->width()))
+                << what << " " << label->text().toStdString();
+        } else if (label || qobject_cast<const QPushButton*>(w)) {
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << what << " " << w->width();
+        }
+        EXPECT_GE(w->height(), w->minimumSizeHint().height()) << what << " " << w->height();
+        for (const QWidget* other : controls) {
+            if (other != w && !w->isAncestorOf(other) && !other->isAncestorOf(w)) {
+                EXPECT_FALSE(place(w).intersects(place(other)))
+                    << what << " over " << other->metaObject()->className() << " "
+                    << other->objectName().toStdString();
+            }
+        }
+    }
+}
+
+// The application's font made larger for the time of a test, as a Chinese desktop's may be.
+class LargerFont {
+public:
+    explicit LargerFont(qreal factor) : before_(QApplication::font()) {
+        QFont larger = before_;
+        larger.setPointSizeF(before_.pointSizeF() * factor);
+        QApplication::setFont(larger);
+    }
+    ~LargerFont() { QApplication::setFont(before_); }
+
+private:
+    QFont before_;
+};
+
+} // namespace
+
+// 数据路径 (Quillon's and Pennick's, with a text source's hint and without) and 数据管理 show at least six
+// rows of their folder lists by the lists' own row height, and every control whole, at the default font and
+// at a larger one.
+TEST_F(WindowTest, TheFolderListsShowSixRowsAndEveryControlIsWhole) {
+    for (int i = 0; i < 12; ++i)
+        mkdir(QStringLiteral("行情%1").arg(i, 2, 10, QLatin1Char('0')));
+    const QString quotes = mkdir("quotes");
+    for (const qreal factor : {1.0, 1.6}) {
+        const LargerFont font(factor);
+        const std::string size = factor > 1 ? " (larger font)" : "";
+        const struct {
+            const char* name;
+            ProgramVariant variant;
+            int entry; // the list entry chosen
+        } dialogs[] = {
+            {"数据路径", ProgramVariant::Quillon, 0},
+            {"数据路径 of a text source", ProgramVariant::Quillon, 11},
+            {"设置股票数据", ProgramVariant::Pennick, 1},
+            {"设置股票数据 of a text source", ProgramVariant::Pennick, 4},
+        };
+        for (const auto& d : dialogs) {
+            const std::string name = d.name + size;
+            DataSet dialog(d.variant, program.path(), source);
+            dialog.Combo1->setCurrentIndex(d.entry);
+            dialog.Text1->setText(data.path());
+            dialog.Dir1->showFolder(quotes);
+            showAndLoad(dialog, {{dialog.Dir1, quotes}});
+            EXPECT_EQ(dialog.Label5->isVisible(), !dialog.Label5->text().isEmpty()) << name;
+            EXPECT_GE(rowsShown(*dialog.Dir1), 6) << name;
+            expectWholeAndApart(dialog, name);
+        }
+        const std::string name = "数据管理" + size;
+        DataCon window(program.path(), DataSource{0, quotes});
+        window.Dir2->showFolder(quotes);
+        showAndLoad(window, {{window.Dir1, quotes}, {window.Dir2, quotes}});
+        EXPECT_GE(rowsShown(*window.Dir1), 6) << name;
+        EXPECT_GE(rowsShown(*window.Dir2), 6) << name;
+        expectWholeAndApart(window, name);
+    }
 }
 
 namespace {
