@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/ui/print_image.h"
 #include "shell/program_files.h"
 #include "shell/ui/button_pictures.h"
 #include "shell/ui/child_window.h"
@@ -408,7 +409,7 @@ void frmtext::PrintText() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Print"));
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    platform::offerNoPageRange(dialog);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, selected);
     if (selected)
         printer.setPrintRange(QPrinter::Selection);
