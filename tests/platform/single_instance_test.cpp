@@ -24,13 +24,30 @@
 #include <unistd.h>
 #include <vector>
 
-using platform::SingleInstance;
-using Lock = SingleInstance::Lock;
+using Instance = platform::SingleInstance;
+using Lock = Instance::Lock;
 using testchild::ChildResult;
 using testchild::inChild;
 using testchild::writeOut;
 
 namespace {
+
+// The lock files of the tests in a runtime folder of their own, gone with it: a lock file outlives its
+// holder, and every test folder names another.
+struct SingleInstance : ::testing::Test {
+    QTemporaryDir runtime;
+    QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    void SetUp() override {
+        ASSERT_TRUE(runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
+    void TearDown() override {
+        if (oldRuntime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    }
+};
 
 const char* lockName(Lock lock) {
     switch (lock) {
@@ -44,39 +61,39 @@ const char* lockName(Lock lock) {
     return "?";
 }
 
-TEST(SingleInstance, SecondCopyOfTheSameProgramAndFolderIsRefused) {
+TEST_F(SingleInstance, SecondCopyOfTheSameProgramAndFolderIsRefused) {
     QTemporaryDir a, b;
-    SingleInstance first("quillon-test", a.path());
+    Instance first("quillon-test", a.path());
     ASSERT_EQ(first.tryLock(), Lock::Held);
     EXPECT_EQ(first.tryLock(), Lock::Held); // asking again keeps it
 
-    SingleInstance second("quillon-test", a.path());
+    Instance second("quillon-test", a.path());
     EXPECT_EQ(second.tryLock(), Lock::HeldByAnother);
     EXPECT_TRUE(second.failureMessage().isEmpty());
-    SingleInstance otherFolder("quillon-test", b.path());
+    Instance otherFolder("quillon-test", b.path());
     EXPECT_EQ(otherFolder.tryLock(), Lock::Held);
-    SingleInstance otherProgram("pennick-test", a.path());
+    Instance otherProgram("pennick-test", a.path());
     EXPECT_EQ(otherProgram.tryLock(), Lock::Held);
 }
 
-TEST(SingleInstance, ReleasedWhenTheHolderEnds) {
+TEST_F(SingleInstance, ReleasedWhenTheHolderEnds) {
     QTemporaryDir a;
     {
-        SingleInstance first("quillon-test", a.path());
+        Instance first("quillon-test", a.path());
         ASSERT_EQ(first.tryLock(), Lock::Held);
     }
-    SingleInstance next("quillon-test", a.path());
+    Instance next("quillon-test", a.path());
     EXPECT_EQ(next.tryLock(), Lock::Held);
 }
 
-TEST(SingleInstance, StaleLockOfACrashedRunDoesNotBlock) {
+TEST_F(SingleInstance, StaleLockOfACrashedRunDoesNotBlock) {
     QTemporaryDir a;
-    SingleInstance probe("quillon-stale", a.path());
+    Instance probe("quillon-stale", a.path());
     // A child takes the lock and ends without releasing it, as a crashed run does.
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        SingleInstance crashed("quillon-stale", a.path());
+        Instance crashed("quillon-stale", a.path());
         _exit(crashed.tryLock() == Lock::Held ? 0 : 1);
     }
     int status = 0;
@@ -89,7 +106,7 @@ TEST(SingleInstance, StaleLockOfACrashedRunDoesNotBlock) {
 // A lock file that no process holds is stale whatever it says: one left empty or half written by a run killed
 // while writing it, garbled on disk, one naming a process that lives on (a pid reused since the crash) or
 // naming another host (no other host writes this machine's runtime folder).
-TEST(SingleInstance, AnUnheldLockFileIsStaleWhateverItSays) {
+TEST_F(SingleInstance, AnUnheldLockFileIsStaleWhateverItSays) {
     // A pid no process has: a child that has ended and been reaped.
     const pid_t gone = fork();
     if (gone == 0)
@@ -129,7 +146,7 @@ TEST(SingleInstance, AnUnheldLockFileIsStaleWhateverItSays) {
     for (const QByteArray& content : contents) {
         SCOPED_TRACE(content.left(40).toStdString());
         QTemporaryDir a;
-        SingleInstance next("quillon-stale", a.path());
+        Instance next("quillon-stale", a.path());
         {
             QFile f(next.lockPath());
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -138,7 +155,7 @@ TEST(SingleInstance, AnUnheldLockFileIsStaleWhateverItSays) {
         EXPECT_EQ(lockName(next.tryLock()), std::string("held"));
         EXPECT_TRUE(next.failureMessage().isEmpty()) << next.failureMessage().toStdString();
         // It is this run's lock now: another copy is refused.
-        SingleInstance another("quillon-stale", a.path());
+        Instance another("quillon-stale", a.path());
         EXPECT_EQ(lockName(another.tryLock()), std::string("another"));
     }
     ::close(release[1]);
@@ -147,9 +164,9 @@ TEST(SingleInstance, AnUnheldLockFileIsStaleWhateverItSays) {
 }
 
 // A running copy holds its lock file, whatever the file says: the next start is refused, the file kept.
-TEST(SingleInstance, ALockFileAProcessHoldsIsNeverStale) {
+TEST_F(SingleInstance, ALockFileAProcessHoldsIsNeverStale) {
     QTemporaryDir a;
-    const QString path = SingleInstance("quillon-held", a.path()).lockPath();
+    const QString path = Instance("quillon-held", a.path()).lockPath();
     // Another process holds the file as a running copy does (flock), with a garbled content.
     int ready[2];
     int release[2];
@@ -169,7 +186,7 @@ TEST(SingleInstance, ALockFileAProcessHoldsIsNeverStale) {
     char c = 0;
     ASSERT_EQ(::read(ready[0], &c, 1), 1);
     ASSERT_EQ(c, '1');
-    SingleInstance next("quillon-held", a.path());
+    Instance next("quillon-held", a.path());
     EXPECT_EQ(lockName(next.tryLock()), std::string("another"));
     EXPECT_TRUE(QFile::exists(path));
     [[maybe_unused]] const ssize_t w = ::write(release[1], "x", 1);
@@ -183,9 +200,9 @@ TEST(SingleInstance, ALockFileAProcessHoldsIsNeverStale) {
 // A copy that has made the lock file and not yet locked it (the file empty, open in that copy): the next
 // start takes the lock, and the first copy's lock is then refused, since the file it has open is still the
 // lock file. Removed as stale, it would leave that copy a lock on a file nobody else reaches: two copies.
-TEST(SingleInstance, AFileAStartingCopyIsAboutToLockIsNeverRemoved) {
+TEST_F(SingleInstance, AFileAStartingCopyIsAboutToLockIsNeverRemoved) {
     QTemporaryDir a;
-    SingleInstance next("quillon-race", a.path());
+    Instance next("quillon-race", a.path());
     const QByteArray path = QFile::encodeName(next.lockPath());
     // An open of its own, so its lock conflicts with the lock of `next` as another process's would.
     const int starting = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -202,7 +219,7 @@ TEST(SingleInstance, AFileAStartingCopyIsAboutToLockIsNeverRemoved) {
 
 // The other way round: the lock file removed by someone else between this start's open and its lock. The
 // lock taken on the removed file would shut out nobody: the file at the path is opened again.
-TEST(SingleInstance, ALockFileRemovedBeforeItIsLockedIsOpenedAgain) {
+TEST_F(SingleInstance, ALockFileRemovedBeforeItIsLockedIsOpenedAgain) {
     static int removals = 0;
     static int maxRemovals = 0;
     struct Case {
@@ -218,7 +235,7 @@ TEST(SingleInstance, ALockFileRemovedBeforeItIsLockedIsOpenedAgain) {
             if (removals < maxRemovals && QFile::remove(path))
                 ++removals;
         });
-        SingleInstance next("quillon-removed", a.path());
+        Instance next("quillon-removed", a.path());
         const Lock lock = next.tryLock();
         platform::setBetweenOpenAndLock(nullptr);
         EXPECT_EQ(lockName(lock), std::string(c.lock));
@@ -228,14 +245,14 @@ TEST(SingleInstance, ALockFileRemovedBeforeItIsLockedIsOpenedAgain) {
             continue;
         }
         EXPECT_TRUE(QFile::exists(next.lockPath()));
-        SingleInstance another("quillon-removed", a.path());
+        Instance another("quillon-removed", a.path());
         EXPECT_EQ(lockName(another.tryLock()), std::string("another"));
     }
 }
 
 // Many copies started at the same moment, again and again: children released together (the end of one pipe
 // closed), each trying the lock and keeping what it got until all have answered. Exactly one runs each time.
-TEST(SingleInstance, ManyCopiesStartedAtTheSameMomentNeverBothRun) {
+TEST_F(SingleInstance, ManyCopiesStartedAtTheSameMomentNeverBothRun) {
     constexpr int Copies = 8;
     constexpr int Rounds = 16;
     int roundsWithTwo = 0;
@@ -255,7 +272,7 @@ TEST(SingleInstance, ManyCopiesStartedAtTheSameMomentNeverBothRun) {
                 ::alarm(20);
                 ::close(go[1]);
                 ::close(release[1]);
-                SingleInstance copy("quillon-race", a.path());
+                Instance copy("quillon-race", a.path());
                 char c;
                 [[maybe_unused]] const ssize_t r = ::read(go[0], &c, 1); // returns once the parent closes
                 const char answer = lockName(copy.tryLock())[0];
@@ -288,15 +305,15 @@ TEST(SingleInstance, ManyCopiesStartedAtTheSameMomentNeverBothRun) {
 
 // The same race between threads, which start closer together than processes: each with a lock of its own,
 // as another copy has, released together and keeping what it got until all have answered.
-TEST(SingleInstance, ManyStartsInThreadsAtTheSameMomentNeverTwoHolders) {
+TEST_F(SingleInstance, ManyStartsInThreadsAtTheSameMomentNeverTwoHolders) {
     constexpr int Copies = 16;
     constexpr int Rounds = 200;
     int roundsWithTwo = 0;
     for (int round = 0; round < Rounds; ++round) {
         QTemporaryDir a;
-        std::vector<std::unique_ptr<SingleInstance>> copies;
+        std::vector<std::unique_ptr<Instance>> copies;
         for (int i = 0; i < Copies; ++i)
-            copies.push_back(std::make_unique<SingleInstance>("quillon-race", a.path()));
+            copies.push_back(std::make_unique<Instance>("quillon-race", a.path()));
         std::latch go(Copies);
         std::latch answered(Copies);
         std::vector<Lock> got(Copies, Lock::Failed);
@@ -320,15 +337,15 @@ TEST(SingleInstance, ManyStartsInThreadsAtTheSameMomentNeverTwoHolders) {
 }
 
 // The lock needs no byte written: a file-size limit (a full runtime folder alike) does not hinder it.
-TEST(SingleInstance, AFileSizeLimitDoesNotHinderTheLock) {
+TEST_F(SingleInstance, AFileSizeLimitDoesNotHinderTheLock) {
     QTemporaryDir a;
     const ChildResult child = inChild([&a](int out) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit none{0, 0};
         ::setrlimit(RLIMIT_FSIZE, &none);
-        SingleInstance limited("quillon-limit", a.path());
+        Instance limited("quillon-limit", a.path());
         const Lock lock = limited.tryLock();
-        SingleInstance second("quillon-limit", a.path());
+        Instance second("quillon-limit", a.path());
         writeOut(out, QString::fromLatin1(lockName(lock)) + QLatin1Char(' ') +
                           QString::fromLatin1(lockName(second.tryLock())) + QLatin1Char('\n') +
                           limited.failureMessage());
@@ -337,7 +354,7 @@ TEST(SingleInstance, AFileSizeLimitDoesNotHinderTheLock) {
     EXPECT_EQ(QString::fromUtf8(child.output), QStringLiteral("held another\n"));
 }
 
-TEST(SingleInstance, SomethingElseInTheLocksPlaceIsNoRunningCopy) {
+TEST_F(SingleInstance, SomethingElseInTheLocksPlaceIsNoRunningCopy) {
     struct Case {
         const char* what;
         std::function<bool(const QString& path)> make;
@@ -352,11 +369,11 @@ TEST(SingleInstance, SomethingElseInTheLocksPlaceIsNoRunningCopy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir a;
-        const QString path = SingleInstance("quillon-odd", a.path()).lockPath();
+        const QString path = Instance("quillon-odd", a.path()).lockPath();
         ASSERT_TRUE(c.make(path));
         // In a child: a FIFO read as a lock would hold the start until the alarm.
         const ChildResult child = inChild([&a](int out) {
-            SingleInstance odd("quillon-odd", a.path());
+            Instance odd("quillon-odd", a.path());
             const Lock lock = odd.tryLock();
             writeOut(out, QString::fromLatin1(lockName(lock)) + QLatin1Char('\n') + odd.failureMessage());
         });
@@ -370,8 +387,8 @@ TEST(SingleInstance, SomethingElseInTheLocksPlaceIsNoRunningCopy) {
     }
 }
 
-TEST(SingleInstance, AnyFolderNameGivesOneFileName) {
-    SingleInstance s("a/b", QStringLiteral("/tmp/../x y/浦发"));
+TEST_F(SingleInstance, AnyFolderNameGivesOneFileName) {
+    Instance s("a/b", QStringLiteral("/tmp/../x y/浦发"));
     EXPECT_FALSE(s.lockPath().section('/', -1).contains(' '));
     EXPECT_TRUE(s.lockPath().endsWith(".lock"));
     EXPECT_TRUE(s.lockPath().section('/', -1).startsWith("a_b-"));
