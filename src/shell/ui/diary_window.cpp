@@ -401,12 +401,14 @@ void frmtext::PrintText() {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printFile_);
+        printer.setDocName(windowTitle());
         if (selected)
             printer.setPrintRange(QPrinter::Selection);
         rtfText_->print(&printer);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle()); // the job's name in the printer's queue
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Print"));
     platform::offerNoPageRange(dialog);

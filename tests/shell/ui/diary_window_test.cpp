@@ -1,6 +1,7 @@
 // The diary window offscreen, in a main window: opening from a chart window, saving, the clipboard
 // buttons and keys, the style and alignment buttons, the date, printing, closing and the update command.
 #include "chart/ui/chart_window.h"
+#include "common/pdf_facts.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "platform/ui/picture_box.h"
@@ -657,6 +658,9 @@ TEST_F(DiaryWindow, PrintsTheSelectionOrTheWholeDiary) {
     ASSERT_TRUE(partPdf.startsWith("%PDF"));
     EXPECT_EQ(pdfPages(partPdf), 1);
     EXPECT_GT(pdfPages(wholePdf), 2);
+    // Each job named after the window's caption.
+    EXPECT_EQ(testpdf::title(wholePdf).toStdString(), "600000");
+    EXPECT_EQ(testpdf::title(partPdf).toStdString(), "600000");
 }
 
 // 打印's dialog offers no page range, with a selection or without: the whole diary or the selection.
