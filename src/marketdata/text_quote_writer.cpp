@@ -95,21 +95,6 @@ char* appendDate(char* out, qint32 date, DateForm form) {
     return put(out, y.constData(), y.size());
 }
 
-bool writeAll(int fd, const char* data, qsizetype size, int& error) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = errno;
-            return false;
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
 std::atomic<quint64> temporaryCounter{0};
 void (*betweenLinkAndRename)() = nullptr;
 
@@ -137,7 +122,8 @@ WriteOutcome replaceThroughNamedFile(const QByteArray& target, QByteArrayView by
         outcome.error = platform::systemErrorText(errno);
         return outcome;
     }
-    bool ok = writeAll(fd, bytes.data(), bytes.size(), error);
+    error = platform::writeAll(fd, bytes);
+    bool ok = error == 0;
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;
@@ -211,8 +197,8 @@ WriteOutcome replaceFile(const QString& file, QByteArrayView bytes, const std::a
         outcome.error = platform::systemErrorText(error);
         return outcome;
     }
-    int error = 0;
-    if (!writeAll(fd, bytes.data(), bytes.size(), error)) {
+    int error = platform::writeAll(fd, bytes);
+    if (error != 0) {
         ::close(fd);
         outcome.error = platform::systemErrorText(error);
         return outcome;

@@ -1,4 +1,11 @@
-// The single-instance lock: a QLockFile in the runtime folder, named after the program and its folder.
+// The single-instance lock: an exclusive flock on a file in the runtime folder, named after the program and
+// its folder.
+//
+// Only the OS lock says whether a copy runs: it goes with its holder, however that ends. The file itself is
+// never removed, neither as stale nor at the end: a starting copy may have it open, about to lock it, and a
+// lock taken on a removed file would shut out nobody. A file found without its lock is simply locked again,
+// whatever it says (a crashed run's, an older version's, one naming another host: no other host writes
+// this machine's runtime folder).
 #include "single_instance.h"
 
 #include "platform/system_error.h"
@@ -6,13 +13,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
-#include <QSysInfo>
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,60 +31,19 @@ QString lockFolder() {
     return folder;
 }
 
-// QLockFile keeps the errno of a failed creation or write to itself: the same creation and a write of a lock
-// file's size, tried on an unnamed file in the lock's folder (nothing is left of it), give it. 0 when the
-// try succeeds or the file system has no unnamed files.
-int lockWriteError(const QString& lockPath) {
-    const QByteArray folder = QFile::encodeName(QFileInfo(lockPath).absolutePath());
-    const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? 0 : errno;
-    // A short write says nothing of its cause; the write of the rest gives it (EFBIG past the file-size
-    // limit, ENOSPC on a full disk).
-    const QByteArray bytes(64, '0');
-    int error = 0;
-    for (qsizetype done = 0; done < bytes.size() && error == 0;) {
-        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (written < 0 && errno != EINTR)
-            error = errno;
-        else if (written == 0)
-            error = ENOSPC;
-        else if (written > 0)
-            done += written;
-    }
-    ::close(fd);
-    return error;
-}
-
-// Does the lock file name a process that may be running? It holds the pid, the program's name and the
-// host, one a line. A process of this pid here (not this one) or on another host may be; an empty or
-// garbled file, left by a run killed while writing it, names none.
-bool namesLiveProcess(const QString& lockPath) {
-    const int fd =
-        ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    char buf[512];
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    ::close(fd);
-    if (n <= 0)
-        return false;
-    const QList<QByteArray> lines = QByteArray(buf, int(n)).split('\n');
-    bool isNumber = false;
-    const qint64 pid = lines.value(0).toLongLong(&isNumber);
-    if (!isNumber || pid <= 0 || pid != qint64(pid_t(pid)))
-        return false;
-    const QByteArray host = lines.value(2);
-    if (!host.isEmpty() && QString::fromUtf8(host) != QSysInfo::machineHostName())
-        return true;
-    if (pid_t(pid) == ::getpid())
-        return false;
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
-}
-
 QString lockFailedMessage(const QString& path, const QString& reason) {
     return QStringLiteral("无法建立锁文件：\n%1\n%2\n程序照常启动，但不能发现同时运行的另一个副本。")
         .arg(path, reason);
+}
+
+QString notARegularFile() {
+    return QStringLiteral("不是普通文件");
+}
+
+void (*betweenOpenAndLock)(const QString&) = nullptr;
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 } // namespace
 
@@ -95,46 +58,67 @@ SingleInstance::SingleInstance(const QString& programName, const QString& progra
     }
     path_ = lockFolder() + QLatin1Char('/') + name + QLatin1Char('-') +
             QString::fromLatin1(folderHash.left(16)) + QStringLiteral(".lock");
-    lock_ = std::make_unique<QLockFile>(path_);
-    // Only a lock whose process is gone is stale, however old a live one is.
-    lock_->setStaleLockTime(0);
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    // Closing releases the lock; the file stays for the next start.
+    if (fd_ >= 0)
+        ::close(fd_);
+}
 
 SingleInstance::Lock SingleInstance::tryLock() {
-    if (lock_->isLocked())
+    if (fd_ >= 0)
         return Lock::Held;
     failure_.clear();
-    // Anything but a regular file in the lock's place is no lock of a running copy, and QLockFile would
-    // read a FIFO there until some writer came.
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path_).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        failure_ = lockFailedMessage(path_, QStringLiteral("不是普通文件"));
+    const QByteArray path = QFile::encodeName(path_);
+    const auto failed = [this](const QString& reason) {
+        failure_ = lockFailedMessage(path_, reason);
         return Lock::Failed;
+    };
+    // Someone else's removal of the file between our open and our lock leaves us a lock on a file nobody
+    // else can reach: then the file at the path is opened again. Bounded, as a loop that another process
+    // drives must be.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        // Anything but a regular file in the lock's place is no lock of a running copy; it is not opened (a
+        // device may act on an open).
+        struct stat named {};
+        if (::lstat(path.constData(), &named) == 0 && !S_ISREG(named.st_mode))
+            return failed(notARegularFile());
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            const int error = errno;
+            return failed(error == ELOOP || error == EISDIR || error == ENXIO ? notARegularFile()
+                                                                              : systemErrorText(error));
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            return failed(notARegularFile());
+        }
+        if (betweenOpenAndLock)
+            betweenOpenAndLock(path_);
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK)
+                return Lock::HeldByAnother;
+            return failed(systemErrorText(error));
+        }
+        if (::stat(path.constData(), &named) == 0 && sameFile(named, opened)) {
+            fd_ = fd;
+            return Lock::Held;
+        }
+        ::close(fd);
     }
-    if (lock_->tryLock(0))
-        return Lock::Held;
-    // QLockFile takes a lock for stale only when it names a process that is gone. A file that names no live
-    // process and that no process holds (a running copy holds its lock file, so the test lock taken by
-    // removeStaleLockFile succeeds only when none does) is stale whatever its age or content.
-    if (lock_->error() == QLockFile::LockFailedError && !namesLiveProcess(path_) &&
-        lock_->removeStaleLockFile() && lock_->tryLock(0))
-        return Lock::Held;
-    if (lock_->error() == QLockFile::LockFailedError)
-        return Lock::HeldByAnother;
-    const int error = lockWriteError(path_);
-    QString reason = QStringLiteral("原因不明");
-    if (error != 0)
-        reason = systemErrorText(error);
-    else if (lock_->error() == QLockFile::PermissionError)
-        reason = systemErrorText(EACCES);
-    failure_ = lockFailedMessage(path_, reason);
-    return Lock::Failed;
+    return failed(QStringLiteral("锁文件不断被删除"));
 }
 
 QString SingleInstance::lockPath() const {
     return path_;
+}
+
+void setBetweenOpenAndLock(void (*call)(const QString& lockPath)) {
+    betweenOpenAndLock = call;
 }
 
 } // namespace platform

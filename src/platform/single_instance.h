@@ -2,32 +2,35 @@
 #pragma once
 
 #include <QString>
-#include <memory>
-
-class QLockFile;
 
 namespace platform {
 
 class SingleInstance {
 public:
     enum class Lock {
-        Held,          // this process holds the lock; a stale one (no process holds it and it names no live
-                       // process: a crashed run's, or one left empty or garbled) does not block
+        Held,          // this process holds the lock; a lock file that no process holds (a crashed run's,
+                       // whatever it says) does not block
         HeldByAnother, // a running copy holds it: "已经运行！"
-        Failed,        // the lock file could not be made or written: failureMessage() says which and why
+        Failed,        // the lock file could not be made or locked: failureMessage() says which and why
     };
 
     SingleInstance(const QString& programName, const QString& programFolder);
     ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
     Lock tryLock();
     QString lockPath() const;
     // After Failed: the lock file and the reason, for the user.
     QString failureMessage() const { return failure_; }
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    int fd_ = -1; // the open lock file while this process holds its lock
     QString path_;
     QString failure_;
 };
+
+// Tests only: called in tryLock between the open of the lock file and its lock, where another process may
+// act on the file.
+void setBetweenOpenAndLock(void (*call)(const QString& lockPath));
 
 } // namespace platform

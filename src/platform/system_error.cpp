@@ -1,10 +1,12 @@
-// errno values as text: the causes a user can mend in Chinese, the rest in the system's words.
+// errno values as text: the causes a user can mend in Chinese, the rest in the system's words; a whole write
+// that keeps the errno of its failure.
 #include "platform/system_error.h"
 
 #include "platform/file_size_signal.h"
 
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace platform {
 
@@ -39,6 +41,24 @@ QString systemErrorText(int error) {
     // The GNU strerror_r returns its text (perhaps a static one) instead of always filling the buffer.
     const char* text = strerror_r(error, buf, sizeof buf);
     return QString::fromLocal8Bit(text);
+}
+
+int writeAll(int fd, QByteArrayView bytes) {
+    const char* data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        // Nothing written and no error: the device takes no more.
+        if (written == 0)
+            return ENOSPC;
+        data += written;
+        left -= written;
+    }
+    return 0;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // Code page 936 text files: encoding, line files written whole with CR LF, and the item reader.
 #include "text_file.h"
 #include "char_classes.h"
+#include "system_error.h"
 #include "val.h"
 
 #include <QFile>
@@ -90,22 +91,25 @@ bool writeGbkLines(const QString& path, const QStringList& lines, QString* error
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
-    const auto failed = [&file, error] {
+    if (!file.open(QIODevice::WriteOnly)) {
         if (error)
             *error = file.errorString();
         return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return failed();
-    // The save file buffers a small file: a full disk shows only when the buffer is written out, and
-    // commit() would then rename the short temporary file over the good one without saying so. Flushing
-    // first makes every write's failure known while the old file still stands.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        const bool reported = failed();
-        file.cancelWriting();
-        return reported;
     }
-    return file.commit() || failed();
+    // Written straight to the save file's descriptor: through the device, a short write (past the
+    // file-size limit, on a full disk) would come back without its cause, as an unknown error. Every
+    // failure is known here while the old file still stands.
+    if (const int failure = writeAll(file.handle(), bytes); failure != 0) {
+        if (error)
+            *error = systemErrorText(failure);
+        file.cancelWriting();
+        return false;
+    }
+    if (file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
 }
 
 ItemReader::ItemReader(QString text) : text_(std::move(text)) {}

@@ -37,7 +37,8 @@ std::optional<QStringList> readGbkLines(const QString& path);
 // Writes the lines whole (QSaveFile), each followed by CR LF. False when not every byte could be written (a
 // full disk included); the old file is then kept, and `error` (when given) receives the reason.
 bool writeGbkLines(const QString& path, const QStringList& lines, QString* error = nullptr);
-// Writes raw bytes whole through QSaveFile.
+// Writes raw bytes whole through QSaveFile. False when not every byte could be written; the old file is then
+// kept, and `error` (when given) receives the reason (the file-size limit, a full disk ...).
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // One value after another, as the settings files keep them: leading blanks skipped, a value ends at a comma

@@ -2,58 +2,52 @@
 // lock file that cannot be made is told as such, never as a running copy.
 #include "platform/single_instance.h"
 
+#include "common/in_child.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <latch>
+#include <memory>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
-using platform::SingleInstance;
-using Lock = SingleInstance::Lock;
+using Instance = platform::SingleInstance;
+using Lock = Instance::Lock;
+using testchild::ChildResult;
+using testchild::inChild;
+using testchild::writeOut;
 
 namespace {
 
-struct ChildResult {
-    int status = 0;
-    QByteArray output;
-};
-
-// Runs `body` in a child process that a hang cannot keep (an alarm ends it); what it writes to the given
-// descriptor comes back with its exit status.
-ChildResult inChild(const std::function<void(int out)>& body) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return {-1, {}};
-    const pid_t child = fork();
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        ::alarm(20);
-        body(pipeFds[1]);
-        _exit(0);
+// The lock files of the tests in a runtime folder of their own, gone with it: a lock file outlives its
+// holder, and every test folder names another.
+struct SingleInstance : ::testing::Test {
+    QTemporaryDir runtime;
+    QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    void SetUp() override {
+        ASSERT_TRUE(runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     }
-    ::close(pipeFds[1]);
-    ChildResult result;
-    char buf[512];
-    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
-        result.output.append(buf, n);
-    ::close(pipeFds[0]);
-    ::waitpid(child, &result.status, 0);
-    return result;
-}
-
-void writeOut(int fd, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    [[maybe_unused]] const ssize_t n = ::write(fd, bytes.constData(), size_t(bytes.size()));
-}
+    void TearDown() override {
+        if (oldRuntime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    }
+};
 
 const char* lockName(Lock lock) {
     switch (lock) {
@@ -67,39 +61,39 @@ const char* lockName(Lock lock) {
     return "?";
 }
 
-TEST(SingleInstance, SecondCopyOfTheSameProgramAndFolderIsRefused) {
+TEST_F(SingleInstance, SecondCopyOfTheSameProgramAndFolderIsRefused) {
     QTemporaryDir a, b;
-    SingleInstance first("quillon-test", a.path());
+    Instance first("quillon-test", a.path());
     ASSERT_EQ(first.tryLock(), Lock::Held);
     EXPECT_EQ(first.tryLock(), Lock::Held); // asking again keeps it
 
-    SingleInstance second("quillon-test", a.path());
+    Instance second("quillon-test", a.path());
     EXPECT_EQ(second.tryLock(), Lock::HeldByAnother);
     EXPECT_TRUE(second.failureMessage().isEmpty());
-    SingleInstance otherFolder("quillon-test", b.path());
+    Instance otherFolder("quillon-test", b.path());
     EXPECT_EQ(otherFolder.tryLock(), Lock::Held);
-    SingleInstance otherProgram("pennick-test", a.path());
+    Instance otherProgram("pennick-test", a.path());
     EXPECT_EQ(otherProgram.tryLock(), Lock::Held);
 }
 
-TEST(SingleInstance, ReleasedWhenTheHolderEnds) {
+TEST_F(SingleInstance, ReleasedWhenTheHolderEnds) {
     QTemporaryDir a;
     {
-        SingleInstance first("quillon-test", a.path());
+        Instance first("quillon-test", a.path());
         ASSERT_EQ(first.tryLock(), Lock::Held);
     }
-    SingleInstance next("quillon-test", a.path());
+    Instance next("quillon-test", a.path());
     EXPECT_EQ(next.tryLock(), Lock::Held);
 }
 
-TEST(SingleInstance, StaleLockOfACrashedRunDoesNotBlock) {
+TEST_F(SingleInstance, StaleLockOfACrashedRunDoesNotBlock) {
     QTemporaryDir a;
-    SingleInstance probe("quillon-stale", a.path());
+    Instance probe("quillon-stale", a.path());
     // A child takes the lock and ends without releasing it, as a crashed run does.
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        SingleInstance crashed("quillon-stale", a.path());
+        Instance crashed("quillon-stale", a.path());
         _exit(crashed.tryLock() == Lock::Held ? 0 : 1);
     }
     int status = 0;
@@ -109,15 +103,32 @@ TEST(SingleInstance, StaleLockOfACrashedRunDoesNotBlock) {
     EXPECT_EQ(probe.tryLock(), Lock::Held);
 }
 
-// A lock file that no process holds and that names no live process is stale whatever its content or age:
-// one left empty or half written by a run killed while writing it, or garbled on disk.
-TEST(SingleInstance, AnUnheldLockFileThatNamesNoLiveProcessIsStale) {
+// A lock file that no process holds is stale whatever it says: one left empty or half written by a run killed
+// while writing it, garbled on disk, one naming a process that lives on (a pid reused since the crash) or
+// naming another host (no other host writes this machine's runtime folder).
+TEST_F(SingleInstance, AnUnheldLockFileIsStaleWhateverItSays) {
     // A pid no process has: a child that has ended and been reaped.
     const pid_t gone = fork();
     if (gone == 0)
         _exit(0);
     ASSERT_GT(gone, 0);
     ::waitpid(gone, nullptr, 0);
+    // A live process of this program (a child waiting for its end), named as QLockFile names its holder:
+    // pid, program, host.
+    int release[2];
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t live = fork();
+    ASSERT_GE(live, 0);
+    if (live == 0) {
+        ::alarm(20);
+        ::close(release[1]);
+        char c;
+        [[maybe_unused]] const ssize_t r = ::read(release[0], &c, 1);
+        _exit(0);
+    }
+    const QByteArray program =
+        QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().section('/', -1).toUtf8();
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
     const QByteArray contents[] = {
         "",
         "\n",
@@ -127,11 +138,15 @@ TEST(SingleInstance, AnUnheldLockFileThatNamesNoLiveProcessIsStale) {
         "-1\nquillon\n",
         "0\n",
         QByteArray(4096, 'x'),
+        QByteArray::number(live) + '\n' + program + '\n' + host + '\n',
+        QByteArray::number(::getpid()) + '\n' + program + '\n' + host + '\n',
+        QByteArray::number(live) + '\n' + program + "\nanother-host\n",
+        QByteArray::number(gone) + '\n' + program + "\nanother-host\n",
     };
     for (const QByteArray& content : contents) {
         SCOPED_TRACE(content.left(40).toStdString());
         QTemporaryDir a;
-        SingleInstance next("quillon-stale", a.path());
+        Instance next("quillon-stale", a.path());
         {
             QFile f(next.lockPath());
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -140,15 +155,18 @@ TEST(SingleInstance, AnUnheldLockFileThatNamesNoLiveProcessIsStale) {
         EXPECT_EQ(lockName(next.tryLock()), std::string("held"));
         EXPECT_TRUE(next.failureMessage().isEmpty()) << next.failureMessage().toStdString();
         // It is this run's lock now: another copy is refused.
-        SingleInstance another("quillon-stale", a.path());
+        Instance another("quillon-stale", a.path());
         EXPECT_EQ(lockName(another.tryLock()), std::string("another"));
     }
+    ::close(release[1]);
+    ::waitpid(live, nullptr, 0);
+    ::close(release[0]);
 }
 
 // A running copy holds its lock file, whatever the file says: the next start is refused, the file kept.
-TEST(SingleInstance, ALockFileAProcessHoldsIsNeverStale) {
+TEST_F(SingleInstance, ALockFileAProcessHoldsIsNeverStale) {
     QTemporaryDir a;
-    const QString path = SingleInstance("quillon-held", a.path()).lockPath();
+    const QString path = Instance("quillon-held", a.path()).lockPath();
     // Another process holds the file as a running copy does (flock), with a garbled content.
     int ready[2];
     int release[2];
@@ -168,7 +186,7 @@ TEST(SingleInstance, ALockFileAProcessHoldsIsNeverStale) {
     char c = 0;
     ASSERT_EQ(::read(ready[0], &c, 1), 1);
     ASSERT_EQ(c, '1');
-    SingleInstance next("quillon-held", a.path());
+    Instance next("quillon-held", a.path());
     EXPECT_EQ(lockName(next.tryLock()), std::string("another"));
     EXPECT_TRUE(QFile::exists(path));
     [[maybe_unused]] const ssize_t w = ::write(release[1], "x", 1);
@@ -179,82 +197,164 @@ TEST(SingleInstance, ALockFileAProcessHoldsIsNeverStale) {
     EXPECT_EQ(lockName(next.tryLock()), std::string("held"));
 }
 
-// A lock file no process holds but that names a live process (as an older copy's lock on a file system
-// without flock would) is left to it.
-TEST(SingleInstance, AnUnheldLockFileNamingALiveProcessIsLeftAlone) {
-    // A live process of this program (a child waiting for its end), named as QLockFile names its holder:
-    // pid, program, host.
-    int release[2];
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t live = fork();
-    ASSERT_GE(live, 0);
-    if (live == 0) {
-        ::alarm(20);
-        char c;
-        [[maybe_unused]] const ssize_t r = ::read(release[0], &c, 1);
-        _exit(0);
-    }
+// A copy that has made the lock file and not yet locked it (the file empty, open in that copy): the next
+// start takes the lock, and the first copy's lock is then refused, since the file it has open is still the
+// lock file. Removed as stale, it would leave that copy a lock on a file nobody else reaches: two copies.
+TEST_F(SingleInstance, AFileAStartingCopyIsAboutToLockIsNeverRemoved) {
     QTemporaryDir a;
-    SingleInstance next("quillon-live", a.path());
-    {
-        QFile f(next.lockPath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray::number(qint64(live)) + '\n' +
-                QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().section('/', -1).toUtf8() + '\n' +
-                QSysInfo::machineHostName().toUtf8() + '\n');
-    }
-    EXPECT_EQ(lockName(next.tryLock()), std::string("another"));
-    EXPECT_TRUE(QFile::exists(next.lockPath()));
-    [[maybe_unused]] const ssize_t w = ::write(release[1], "x", 1);
-    ::waitpid(live, nullptr, 0);
-    ::close(release[0]);
-    ::close(release[1]);
+    Instance next("quillon-race", a.path());
+    const QByteArray path = QFile::encodeName(next.lockPath());
+    // An open of its own, so its lock conflicts with the lock of `next` as another process's would.
+    const int starting = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_GE(starting, 0);
+    EXPECT_EQ(lockName(next.tryLock()), std::string("held"));
+    struct stat opened {};
+    struct stat named {};
+    ASSERT_EQ(::fstat(starting, &opened), 0);
+    ASSERT_EQ(::stat(path.constData(), &named), 0) << "the lock file is still there";
+    EXPECT_EQ(opened.st_ino, named.st_ino) << "the same file";
+    EXPECT_NE(::flock(starting, LOCK_EX | LOCK_NB), 0) << "the starting copy is refused";
+    ::close(starting);
 }
 
-TEST(SingleInstance, ALockThatCannotBeWrittenIsNoRunningCopy) {
+// The other way round: the lock file removed by someone else between this start's open and its lock. The
+// lock taken on the removed file would shut out nobody: the file at the path is opened again.
+TEST_F(SingleInstance, ALockFileRemovedBeforeItIsLockedIsOpenedAgain) {
+    static int removals = 0;
+    static int maxRemovals = 0;
+    struct Case {
+        int removals;
+        const char* lock;
+    };
+    for (const Case& c : {Case{1, "held"}, Case{3, "held"}, Case{1000, "failed"}}) {
+        SCOPED_TRACE(c.removals);
+        QTemporaryDir a;
+        removals = 0;
+        maxRemovals = c.removals;
+        platform::setBetweenOpenAndLock([](const QString& path) {
+            if (removals < maxRemovals && QFile::remove(path))
+                ++removals;
+        });
+        Instance next("quillon-removed", a.path());
+        const Lock lock = next.tryLock();
+        platform::setBetweenOpenAndLock(nullptr);
+        EXPECT_EQ(lockName(lock), std::string(c.lock));
+        if (lock != Lock::Held) {
+            // Removed at every try: told, never taken for a running copy, and the start does not hang.
+            EXPECT_TRUE(next.failureMessage().contains(next.lockPath()));
+            continue;
+        }
+        EXPECT_TRUE(QFile::exists(next.lockPath()));
+        Instance another("quillon-removed", a.path());
+        EXPECT_EQ(lockName(another.tryLock()), std::string("another"));
+    }
+}
+
+// Many copies started at the same moment, again and again: children released together (the end of one pipe
+// closed), each trying the lock and keeping what it got until all have answered. Exactly one runs each time.
+TEST_F(SingleInstance, ManyCopiesStartedAtTheSameMomentNeverBothRun) {
+    constexpr int Copies = 8;
+    constexpr int Rounds = 16;
+    int roundsWithTwo = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        QTemporaryDir a; // a new lock file each round: the copies race to make it
+        int go[2];
+        int answers[2];
+        int release[2];
+        ASSERT_EQ(::pipe(go), 0);
+        ASSERT_EQ(::pipe(answers), 0);
+        ASSERT_EQ(::pipe(release), 0);
+        std::vector<pid_t> children;
+        for (int i = 0; i < Copies; ++i) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::alarm(20);
+                ::close(go[1]);
+                ::close(release[1]);
+                Instance copy("quillon-race", a.path());
+                char c;
+                [[maybe_unused]] const ssize_t r = ::read(go[0], &c, 1); // returns once the parent closes
+                const char answer = lockName(copy.tryLock())[0];
+                [[maybe_unused]] const ssize_t w = ::write(answers[1], &answer, 1);
+                [[maybe_unused]] const ssize_t r2 = ::read(release[0], &c, 1); // the lock kept till then
+                _exit(0);
+            }
+            children.push_back(child);
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        ::close(answers[1]);
+        ::close(release[0]);
+        QByteArray got;
+        char buf[Copies];
+        for (ssize_t n; got.size() < Copies && (n = ::read(answers[0], buf, sizeof buf)) > 0;)
+            got.append(buf, n);
+        ::close(release[1]);
+        for (pid_t child : children)
+            ::waitpid(child, nullptr, 0);
+        ::close(answers[0]);
+        ASSERT_EQ(got.size(), Copies) << "round " << round;
+        EXPECT_EQ(got.count('h'), 1) << "round " << round << ": " << got.toStdString();
+        EXPECT_EQ(got.count('a'), Copies - 1) << "round " << round << ": " << got.toStdString();
+        if (got.count('h') > 1)
+            ++roundsWithTwo;
+    }
+    EXPECT_EQ(roundsWithTwo, 0) << "of " << Rounds << " rounds";
+}
+
+// The same race between threads, which start closer together than processes: each with a lock of its own,
+// as another copy has, released together and keeping what it got until all have answered.
+TEST_F(SingleInstance, ManyStartsInThreadsAtTheSameMomentNeverTwoHolders) {
+    constexpr int Copies = 16;
+    constexpr int Rounds = 200;
+    int roundsWithTwo = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        QTemporaryDir a;
+        std::vector<std::unique_ptr<Instance>> copies;
+        for (int i = 0; i < Copies; ++i)
+            copies.push_back(std::make_unique<Instance>("quillon-race", a.path()));
+        std::latch go(Copies);
+        std::latch answered(Copies);
+        std::vector<Lock> got(Copies, Lock::Failed);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < Copies; ++i) {
+            threads.emplace_back([&, i] {
+                go.arrive_and_wait();
+                got[size_t(i)] = copies[size_t(i)]->tryLock();
+                answered.count_down();
+            });
+        }
+        answered.wait(); // every lock still kept
+        for (std::thread& t : threads)
+            t.join();
+        const auto held = std::count(got.begin(), got.end(), Lock::Held);
+        EXPECT_EQ(held, 1) << "round " << round;
+        EXPECT_EQ(std::count(got.begin(), got.end(), Lock::HeldByAnother), Copies - 1) << "round " << round;
+        roundsWithTwo += held > 1 ? 1 : 0;
+    }
+    EXPECT_EQ(roundsWithTwo, 0) << "of " << Rounds << " rounds";
+}
+
+// The lock needs no byte written: a file-size limit (a full runtime folder alike) does not hinder it.
+TEST_F(SingleInstance, AFileSizeLimitDoesNotHinderTheLock) {
     QTemporaryDir a;
-    // Under a file-size limit of 0 the lock file is made but its first byte cannot be written, as on a full
-    // runtime folder; the limit stays with the child.
     const ChildResult child = inChild([&a](int out) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit none{0, 0};
         ::setrlimit(RLIMIT_FSIZE, &none);
-        SingleInstance limited("quillon-limit", a.path());
+        Instance limited("quillon-limit", a.path());
         const Lock lock = limited.tryLock();
-        writeOut(out, QString::fromLatin1(lockName(lock)) + QLatin1Char('\n') + limited.failureMessage());
+        Instance second("quillon-limit", a.path());
+        writeOut(out, QString::fromLatin1(lockName(lock)) + QLatin1Char(' ') +
+                          QString::fromLatin1(lockName(second.tryLock())) + QLatin1Char('\n') +
+                          limited.failureMessage());
     });
     ASSERT_TRUE(WIFEXITED(child.status)) << child.status;
-    const QStringList lines = QString::fromUtf8(child.output).split(QLatin1Char('\n'));
-    EXPECT_EQ(lines.value(0), QStringLiteral("failed")) << child.output.toStdString();
-    SingleInstance probe("quillon-limit", a.path());
-    EXPECT_TRUE(lines.contains(probe.lockPath())) << "the message names the lock file";
-    EXPECT_TRUE(child.output.contains(QStringLiteral("超出文件大小限制").toUtf8())) << "and the reason";
-    EXPECT_FALSE(QFile::exists(probe.lockPath())) << "no empty lock is left to block the next start";
-    EXPECT_EQ(probe.tryLock(), Lock::Held);
+    EXPECT_EQ(QString::fromUtf8(child.output), QStringLiteral("held another\n"));
 }
 
-// Under a file-size limit above 0 the lock file's write comes back short, which says nothing of its cause:
-// the limit is named, with its size, never a full disk.
-TEST(SingleInstance, AShortWriteUnderAFileSizeLimitNamesTheLimit) {
-    QTemporaryDir a;
-    const ChildResult child = inChild([&a](int out) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit small{10, 10};
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        SingleInstance limited("quillon-limit", a.path());
-        const Lock lock = limited.tryLock();
-        writeOut(out, QString::fromLatin1(lockName(lock)) + QLatin1Char('\n') + limited.failureMessage());
-    });
-    ASSERT_TRUE(WIFEXITED(child.status)) << child.status;
-    const QString output = QString::fromUtf8(child.output);
-    EXPECT_TRUE(output.startsWith(QStringLiteral("failed\n"))) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("超出文件大小限制（10 字节）"))) << output.toStdString();
-    EXPECT_FALSE(output.contains(QStringLiteral("磁盘空间已满"))) << output.toStdString();
-    SingleInstance probe("quillon-limit", a.path());
-    EXPECT_EQ(probe.tryLock(), Lock::Held);
-}
-
-TEST(SingleInstance, SomethingElseInTheLocksPlaceIsNoRunningCopy) {
+TEST_F(SingleInstance, SomethingElseInTheLocksPlaceIsNoRunningCopy) {
     struct Case {
         const char* what;
         std::function<bool(const QString& path)> make;
@@ -269,11 +369,11 @@ TEST(SingleInstance, SomethingElseInTheLocksPlaceIsNoRunningCopy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir a;
-        const QString path = SingleInstance("quillon-odd", a.path()).lockPath();
+        const QString path = Instance("quillon-odd", a.path()).lockPath();
         ASSERT_TRUE(c.make(path));
         // In a child: a FIFO read as a lock would hold the start until the alarm.
         const ChildResult child = inChild([&a](int out) {
-            SingleInstance odd("quillon-odd", a.path());
+            Instance odd("quillon-odd", a.path());
             const Lock lock = odd.tryLock();
             writeOut(out, QString::fromLatin1(lockName(lock)) + QLatin1Char('\n') + odd.failureMessage());
         });
@@ -287,8 +387,8 @@ TEST(SingleInstance, SomethingElseInTheLocksPlaceIsNoRunningCopy) {
     }
 }
 
-TEST(SingleInstance, AnyFolderNameGivesOneFileName) {
-    SingleInstance s("a/b", QStringLiteral("/tmp/../x y/浦发"));
+TEST_F(SingleInstance, AnyFolderNameGivesOneFileName) {
+    Instance s("a/b", QStringLiteral("/tmp/../x y/浦发"));
     EXPECT_FALSE(s.lockPath().section('/', -1).contains(' '));
     EXPECT_TRUE(s.lockPath().endsWith(".lock"));
     EXPECT_TRUE(s.lockPath().section('/', -1).startsWith("a_b-"));

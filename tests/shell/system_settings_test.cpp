@@ -3,11 +3,15 @@
 #include "platform/text_file.h"
 #include "shell/system_settings.h"
 
+#include "common/in_child.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace shell;
 using chart::SysSet;
@@ -360,6 +364,34 @@ TEST_F(SystemSetWrite, FailedWriteNamesTheFileAndChangesNothing) {
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("Color1.dat")));
     EXPECT_EQ(shared.ColorSet, coloursBefore);
     EXPECT_TRUE(QFileInfo(set1()).isDir());
+}
+
+// OK under a file-size limit (ulimit -f) that the colour table passes: the message names the file and the
+// limit, and the old table stays. In a child, which alone has the limit.
+TEST_F(SystemSetWrite, OkUnderAFileSizeLimitNamesTheLimit) {
+    const QByteArray old(" 0\r\n 255\r\n");
+    ASSERT_TRUE(platform::writeFileAtomically(color1(), old));
+    const testchild::ChildResult child = testchild::inChild([this](int out) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{20, 20};
+        if (::setrlimit(RLIMIT_FSIZE, &small) != 0)
+            _exit(3);
+        chart::ChartShared shared;
+        shared.programFolder = folder();
+        SystemSetStore store;
+        store.colours = true;
+        store.ColorSet.fill(16777215);
+        const StoreOutcome outcome = writeStore(shared, store);
+        testchild::writeOut(out, outcome.message);
+        _exit(outcome.stored ? 1 : 0);
+    });
+    ASSERT_TRUE(WIFEXITED(child.status)) << child.status;
+    EXPECT_EQ(WEXITSTATUS(child.status), 0) << "not stored";
+    const QByteArray& said = child.output;
+    const QString message = QString::fromUtf8(said);
+    EXPECT_TRUE(message.contains(QStringLiteral("Color1.dat"))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("\n超出文件大小限制（20 字节）"))) << message.toStdString();
+    EXPECT_EQ(fileBytes(color1()), old);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/ui/print_image.h"
 #include "shell/program_files.h"
 #include "shell/ui/button_pictures.h"
 #include "shell/ui/child_window.h"
@@ -400,15 +401,17 @@ void frmtext::PrintText() {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printFile_);
+        printer.setDocName(windowTitle());
         if (selected)
             printer.setPrintRange(QPrinter::Selection);
         rtfText_->print(&printer);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle()); // the job's name in the printer's queue
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Print"));
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    platform::offerNoPageRange(dialog);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, selected);
     if (selected)
         printer.setPrintRange(QPrinter::Selection);

@@ -177,7 +177,7 @@ void MainCommands::printActiveChild() {
     QWidget* child = main_.ActiveForm();
     if (!child)
         return;
-    platform::printImage(child->grab().toImage(), printFile_);
+    platform::printImage(child->grab().toImage(), child->windowTitle(), printFile_);
 }
 
 namespace {

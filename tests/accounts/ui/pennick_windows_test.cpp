@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -36,9 +37,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 using namespace accounts;
 using namespace accounts_test;
@@ -593,23 +592,19 @@ TEST_F(Windows, SecondCopySaysAlreadyRunning) {
     EXPECT_EQ(messages.sink.titles, QStringList{QStringLiteral("Pennick")});
 }
 
-TEST_F(Windows, ALockFileThatCannotBeWrittenIsToldAndTheStartGoesOn) {
-    // A file-size limit of 0 for the start alone: the lock file is made, its first byte refused.
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    const rlimit none{0, old.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &none);
+TEST_F(Windows, ALockFileThatCannotBeMadeIsToldAndTheStartGoesOn) {
+    // A folder in the lock file's place: no lock can be made there, and none is another copy's.
+    const QString lockPath = platform::SingleInstance(QStringLiteral("Pennick"), folder.path()).lockPath();
+    ASSERT_TRUE(QDir().mkdir(lockPath));
     PennickStart start(folder.path());
     const bool started = start.start();
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    QDir().rmdir(lockPath);
     EXPECT_TRUE(started);
     EXPECT_NE(start.loginWindow(), nullptr);
     ASSERT_EQ(messages.sink.texts.size(), 1);
     EXPECT_NE(messages.sink.texts[0], QStringLiteral("已经运行！"));
-    EXPECT_TRUE(messages.sink.texts[0].contains(QStringLiteral(".lock"))) << "names the lock file";
-    EXPECT_TRUE(messages.sink.texts[0].contains(QStringLiteral("超出文件大小限制"))) << "and the reason";
+    EXPECT_TRUE(messages.sink.texts[0].contains(lockPath)) << "names the lock file";
+    EXPECT_TRUE(messages.sink.texts[0].contains(QStringLiteral("不是普通文件"))) << "and the reason";
 }
 
 TEST_F(Windows, LoginOpensTheMainWindowForTheUpperCasedName) {

@@ -1,6 +1,7 @@
 // The diary window offscreen, in a main window: opening from a chart window, saving, the clipboard
 // buttons and keys, the style and alignment buttons, the date, printing, closing and the update command.
 #include "chart/ui/chart_window.h"
+#include "common/pdf_facts.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "platform/ui/picture_box.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -656,6 +658,35 @@ TEST_F(DiaryWindow, PrintsTheSelectionOrTheWholeDiary) {
     ASSERT_TRUE(partPdf.startsWith("%PDF"));
     EXPECT_EQ(pdfPages(partPdf), 1);
     EXPECT_GT(pdfPages(wholePdf), 2);
+    // Each job named after the window's caption.
+    EXPECT_EQ(testpdf::title(wholePdf).toStdString(), "600000");
+    EXPECT_EQ(testpdf::title(partPdf).toStdString(), "600000");
+}
+
+// 打印's dialog offers no page range, with a selection or without: the whole diary or the selection.
+TEST_F(DiaryWindow, ThePrintDialogOffersNoPageRange) {
+    frmtext* d = open(QStringLiteral("600000"));
+    d->rtfText()->setPlainText(QStringLiteral("line 1\nline 2\n"));
+    for (const bool selected : {false, true}) {
+        SCOPED_TRACE(selected);
+        if (selected)
+            select(d, 0, 4);
+        QStringList offered;
+        QTimer::singleShot(0, [&offered] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            for (const char* name : {"printAll", "printSelection", "printRange", "pagesRadioButton"}) {
+                const auto* button = dialog->findChild<QAbstractButton*>(QLatin1String(name));
+                if (button && !button->isHidden() && button->isEnabled())
+                    offered << QLatin1String(name) + (button->isChecked() ? QStringLiteral("*") : QString());
+            }
+            dialog->close();
+        });
+        click(d, "打印");
+        EXPECT_EQ(offered.join(QLatin1Char(' ')).toStdString(),
+                  selected ? "printAll printSelection*" : "printAll*");
+    }
 }
 
 TEST_F(DiaryWindow, ToolbarAndLayout) {

@@ -1,6 +1,7 @@
 // The main window's commands offscreen: dispatch only to a chart window, window toggles against real and
 // fake windows, the programs beside Quillon, printing into a PDF file, the lists and the cycle menu.
 #include "chart/ui/chart_window.h"
+#include "common/pdf_facts.h"
 #include "ganntools/ui/circle_window.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
@@ -487,7 +488,23 @@ TEST_F(MainFixture, PrintsTheActiveChildIntoAPdfFile) {
     clickButton(3);
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    // The job named after the window's caption; a window wider than tall on a landscape page.
+    EXPECT_EQ(testpdf::title(bytes), QStringLiteral("600000"));
+    QList<QSizeF> pages = testpdf::pageSizes(bytes);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_GT(pages[0].width(), pages[0].height());
+
+    addOtherChild(QStringLiteral("江恩四方图"))->resize(160, 300);
+    click(item("mnuFilePrint"));
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray tall = file.readAll();
+    EXPECT_EQ(testpdf::title(tall), QStringLiteral("江恩四方图"));
+    pages = testpdf::pageSizes(tall);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_LT(pages[0].width(), pages[0].height());
 }
 
 TEST_F(MainFixture, CycleCalculatorSetsItsKindAndShowsTheProjection) {

@@ -22,9 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 using namespace shell;
 
@@ -98,24 +96,22 @@ TEST(ProgramStart, SecondCopyShowsTheMessageAndEndsWhileTheFirstKeepsItsLock) {
     EXPECT_TRUE(next.readAllStandardOutput().trimmed().isEmpty());
 }
 
-TEST(ProgramStart, ALockFileThatCannotBeWrittenIsToldAndTheStartGoesOn) {
+TEST(ProgramStart, ALockFileThatCannotBeMadeIsToldAndTheStartGoesOn) {
     QTemporaryDir dir;
-    QProcess limited;
-    // The child alone under a file-size limit of 0, the signal of a write past it ignored as main() does.
-    limited.setChildProcessModifier([] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit none{0, 0};
-        ::setrlimit(RLIMIT_FSIZE, &none);
-    });
-    limited.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillon_start_probe"),
-                  {dir.path()});
-    ASSERT_TRUE(limited.waitForFinished(30000));
-    EXPECT_EQ(limited.exitCode(), 0) << "the start goes on";
-    const QString said = QString::fromUtf8(limited.readAllStandardOutput());
+    // A folder in the lock file's place: no lock can be made there, and none is another copy's.
     const QString lockPath = platform::SingleInstance(ProductName, dir.path()).lockPath();
+    ASSERT_TRUE(QDir().mkdir(lockPath));
+    QProcess start;
+    start.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillon_start_probe"),
+                {dir.path()});
+    const bool finished = start.waitForFinished(30000);
+    QDir().rmdir(lockPath);
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(start.exitCode(), 0) << "the start goes on";
+    const QString said = QString::fromUtf8(start.readAllStandardOutput());
     EXPECT_FALSE(said.contains(QStringLiteral("已经运行！"))) << said.toStdString();
     EXPECT_TRUE(said.contains(lockPath)) << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("超出文件大小限制"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("不是普通文件"))) << said.toStdString();
 }
 
 // A folder in place of the settings file (as a FIFO or a huge file would be): said once before the splash,
