@@ -14,8 +14,6 @@
 #include <QPainter>
 #include <QScreen>
 
-#include <algorithm>
-
 namespace drawtools {
 
 PaletteButton::PaletteButton(const QPixmap& picture, const QString& toolTip, QWidget* parent)
