@@ -191,12 +191,17 @@ void ChartState::LoadStock(const ChartShared& shared, ChartWindow& window) {
 }
 
 void ChartState::GetMain(const ChartShared& shared, qint16 zq, ChartWindow& window) {
-    Text1 = platform::withoutControlCharacters(Text1);
-    LoadedCode = Text1;
+    // The period keys show the chart's own stock: a search begun and not loaded (a stray key, a code typed
+    // without Enter) is dropped with its frame, so the caption's head still names what is loaded.
+    Text1 = LoadedCode;
+    Frame1Visible = false;
+    // The sample series' message heads the caption only while the sample is what a load shows.
+    if (Text4 == NoDataPathMessage && !shared.source.DataPath.isEmpty())
+        Text4 = firstEntryContaining(shared.stockList.entries(), LoadedCode).value_or(LoadedCode);
     ClearForLoad(window);
     ResetView(1, shared.settings, window);
     Period = zq < 1 ? qint16(1) : zq;
-    marketdata::LoadQuotes(shared.source, Text1.toUpper(), Period, Bars);
+    marketdata::LoadQuotes(shared.source, LoadedCode.toUpper(), Period, Bars);
     FitLoadedRange(0);
     BarsShown = clampedBarsShown(BarsShown, BarCount());
     SetCaption(zq);

@@ -97,7 +97,8 @@ struct ChartState {
     // ---- Texts of the window's controls that the loads write.
     QString Text1 = QStringLiteral("000001"); // the code box every load reads
     // The code of the stock the chart shows: Text1 as the last load read it. A key typed on the chart puts a
-    // search text in Text1; the search puts this back when it loads nothing, and the diary is this stock's.
+    // search text in Text1; the search puts this back when it loads nothing, the period keys load this
+    // stock, and the diary is this stock's.
     QString LoadedCode;
     QString Text4; // the caption head: the stock's list entry
     QString Text2; // the volatility rate as the rate box shows it
@@ -125,7 +126,8 @@ struct ChartState {
     // Loads the stock in Text1 for the window's period. The emptied drawing list is redrawn (DoResize);
     // the caller redraws after.
     void LoadStock(const ChartShared& shared, ChartWindow& window);
-    // Loads the stock in Text1 for period zq (below 1: day); the caller redraws after.
+    // Loads the chart's own stock (LoadedCode) for period zq (below 1: day): the code box shows it again
+    // and the search frame closes. The caller redraws after.
     void GetMain(const ChartShared& shared, qint16 zq, ChartWindow& window);
 
     // Writes Text1 to gp.dat when bar 1 holds a bar. False when nothing was written.

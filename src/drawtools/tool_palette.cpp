@@ -34,6 +34,10 @@ PaletteLayout LayoutPalette(int H, int W0, int W1, int W2) {
     return layout;
 }
 
+QSize PaletteInnerSize(QSize outer, QSize frame, QSize least) {
+    return (outer - frame).expandedTo(least);
+}
+
 QPoint PalettePlace(QSize mainWindowTwips, QSize paletteTwips) {
     return QPoint(platform::roundToInt((double(mainWindowTwips.height()) - paletteTwips.height()) / 10),
                   platform::roundToInt((double(mainWindowTwips.width()) - paletteTwips.width()) / 100));

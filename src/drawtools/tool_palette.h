@@ -47,6 +47,11 @@ struct PaletteLayout {
 // at (10, 30); the window H x 7 + 350 high and W0 + W1 + W2 + 100 wide.
 PaletteLayout LayoutPalette(int H, int W0, int W1, int W2);
 
+// The palette's inner size, in pixels: the layout's outer size `outer` less `frame`, what the window system
+// puts around the window, but never less than `least`, the area that shows every button whole. The frame
+// is the palette's own once the window system has framed it; so every opening after that has the one size.
+QSize PaletteInnerSize(QSize outer, QSize frame, QSize least);
+
 // Where the palette goes on the screen, in pixels: x from the heights, y from the widths of the main
 // window and the palette (twips), (main - palette) / 10 and / 100, rounded half to even.
 QPoint PalettePlace(QSize mainWindowTwips, QSize paletteTwips);

@@ -231,7 +231,7 @@ TEST_F(LoadFixture, LoadStockCaptionShowsScreenDaysAndGetMainTheLength) {
 
 TEST_F(LoadFixture, GetMainTakesThePeriodAndZeroMeansDailyWithoutWord) {
     writeStock(QStringLiteral("600000"), 300);
-    state.Text1 = QStringLiteral("600000");
+    state.LoadedCode = QStringLiteral("600000");
     state.Text4 = QStringLiteral("600000");
     state.GetMain(shared, 0, w.window);
     EXPECT_EQ(state.Period, 1);
@@ -250,12 +250,12 @@ TEST_F(LoadFixture, GetMainTakesThePeriodAndZeroMeansDailyWithoutWord) {
 
 TEST_F(LoadFixture, UnreadableStockGivesAnEmptyUprightFrame) {
     writeStock(QStringLiteral("600000"), 50);
-    state.Text1 = QStringLiteral("600000");
+    state.LoadedCode = QStringLiteral("600000");
     state.GetMain(shared, 1, w.window);
     ASSERT_EQ(state.BarCount(), 50);
 
     for (const QString& code : {QStringLiteral("999999"), QStringLiteral("../x"), QString()}) {
-        state.Text1 = code;
+        state.LoadedCode = code;
         state.GetMain(shared, 1, w.window);
         EXPECT_EQ(state.BarCount(), 0) << code.toStdString();
         EXPECT_EQ(state.PriceTop, 1);
@@ -286,7 +286,7 @@ TEST_F(LoadFixture, LoadEmptiesTheDrawingsRedrawsAndStandsTheChartUpright) {
     window.state = &state;
 
     writeStock(QStringLiteral("000002"), 20);
-    state.Text1 = QStringLiteral("000002");
+    state.LoadedCode = QStringLiteral("000002");
     state.Period = 1;
     state.GetMain(shared, 1, window);
     state.DrawList.store(drawing(4));
@@ -309,7 +309,7 @@ TEST_F(LoadFixture, LoadEmptiesTheDrawingsRedrawsAndStandsTheChartUpright) {
     w.main.buttons[ButtonInvert] = true;
     state.GetMain(shared, 3, window);
     EXPECT_EQ(window.seen.size(), 2u);
-    EXPECT_TRUE(state.Frame1Visible) << "GetMain leaves the search frame alone";
+    EXPECT_FALSE(state.Frame1Visible) << "GetMain closes the search frame";
     EXPECT_EQ(state.Inverted, 0);
     EXPECT_FALSE(w.main.isButtonDown(ButtonInvert));
     EXPECT_GT(state.PriceTop, state.PriceBottom);
@@ -328,6 +328,40 @@ TEST_F(LoadFixture, NoDataFolderShowsTheSampleSeries) {
 
     state.GetMain(shared, 1, w.window);
     EXPECT_EQ(state.BarCount(), 0) << "GetMain has no sample fallback";
+    EXPECT_EQ(state.Caption, NoDataPathMessage + QStringLiteral(" 1 日")) << "still no data folder";
+
+    // A data folder chosen since: the next period key shows the chart's stock under its own name.
+    shared.source.DataPath = dir.path() + QStringLiteral("/quotes");
+    writeStock(QStringLiteral("600000"), 50);
+    state.GetMain(shared, 1, w.window);
+    EXPECT_EQ(state.BarCount(), 50);
+    EXPECT_EQ(state.Caption, QStringLiteral("600000 50 日"));
+}
+
+// The period keys load the chart's own stock, whatever a key typed on the chart left in the code box: the
+// box shows that stock again and the search frame closes.
+TEST_F(LoadFixture, GetMainShowsTheLoadedStockWhateverTheSearchBoxHolds) {
+    writeStock(QStringLiteral("600003"), 300);
+    writeStock(QStringLiteral("600000"), 100);
+    state.Text1 = QStringLiteral("600003");
+    state.Text4 = QStringLiteral("600003 东北高速");
+    state.LoadStock(shared, w.window);
+    ASSERT_EQ(state.BarCount(), 300);
+    for (const QString& typed : {QString(), QStringLiteral("600000"), QStringLiteral("60")}) {
+        for (const qint16 period : {2, 3, 1}) {
+            SCOPED_TRACE(typed.toStdString() + " " + std::to_string(period));
+            state.Text1 = typed;
+            state.Frame1Visible = true;
+            state.GetMain(shared, period, w.window);
+            EXPECT_EQ(state.Text1, QStringLiteral("600003"));
+            EXPECT_EQ(state.LoadedCode, QStringLiteral("600003"));
+            EXPECT_FALSE(state.Frame1Visible);
+            EXPECT_EQ(state.Period, period);
+            EXPECT_EQ(state.BarCount(), period == 1 ? 300 : period == 2 ? 44 : 10) << "600003's bars";
+            EXPECT_EQ(state.Caption, QStringLiteral("600003 东北高速 ") + QString::number(state.BarsShown) +
+                                         periodWord(period));
+        }
+    }
 }
 
 TEST(TextRatio, OneTextLineOverTheScaleHeight) {

@@ -71,6 +71,15 @@ TEST(PaletteLayout, ThreeColumnsSevenRowsAndTheWindowAroundThem) {
     EXPECT_EQ(uneven.Up[5], QPoint(310, 330));
 }
 
+// The layout's outer size (82 x 198) less the frame, but room for every button (77 x 178) whatever frame.
+TEST(PaletteInnerSize, TheOuterSizeLessTheFrameButEveryButtonWhole) {
+    const QSize outer(82, 198), least(77, 178);
+    EXPECT_EQ(drawtools::PaletteInnerSize(outer, QSize(0, 0), least), QSize(82, 198)) << "no frame";
+    EXPECT_EQ(drawtools::PaletteInnerSize(outer, QSize(2, 14), least), QSize(80, 184));
+    EXPECT_EQ(drawtools::PaletteInnerSize(outer, QSize(2, 21), least), QSize(80, 178)) << "a tall title";
+    EXPECT_EQ(drawtools::PaletteInnerSize(outer, QSize(10, 40), least), QSize(77, 178)) << "a wide frame";
+}
+
 TEST(PalettePlace, XFromTheHeightsYFromTheWidthsHalvesToEven) {
     EXPECT_EQ(drawtools::PalettePlace(QSize(11235, 7380), QSize(1225, 2975)), QPoint(440, 100));
     EXPECT_EQ(drawtools::PalettePlace(QSize(11235, 7400), QSize(1225, 2975)), QPoint(442, 100));

@@ -187,6 +187,7 @@ void PaneMouse::pPic1_MouseUp(int Button, float x, float y) {
         a.ReDrawBit = 1;
         a.DrawNum = tool();
         window_.DrawMyLine(a, pPic1);
+        endDrag(pPic1);
     }
     m.Dragging = 0;
 }
@@ -240,6 +241,15 @@ void PaneMouse::pPic2_MouseMove(int Button, float x, float y) {
 void PaneMouse::pPic2_MouseUp(int Button, float, float) {
     // The menu's commands send the values of the last release and the last move on the price pane.
     openContextMenu(Button);
+    // The sub pane's drag only ever previews: the release gives it up.
+    if (isTool(tool()))
+        endDrag(window_.picture(ChartPicture::pPic2));
+}
+
+void PaneMouse::endDrag(platform::Picture& pane) {
+    // The drawing made, or the drag given up, its preview goes (the text under a final number, a rubber
+    // band, a guide line): the pane shows what a redraw of the chart shows.
+    pane.Refresh();
 }
 
 } // namespace chart

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace platform {
+class Picture;
+}
+
 namespace chart {
 
 struct ChartState;
@@ -48,6 +52,8 @@ private:
     // The preview's arguments from a press point and the pointer, with the buttons held.
     MouseFunArgs previewArgs(float StarX, float StarY, float x, float y, int Button, qint16 NowCur) const;
     void crossHair(float x, float y);
+    // The end of a tool's drag on `pane`: its transient layer goes with the preview on it.
+    void endDrag(platform::Picture& pane);
     void openContextMenu(int Button);
     qint16 tool() const;
 

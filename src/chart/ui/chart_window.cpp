@@ -26,6 +26,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -242,8 +244,12 @@ void frmDrawPic::Text1_Change(const QString& text) {
     }
 }
 
-void frmDrawPic::StartQuickSearch(const QString& typed) {
+void frmDrawPic::placeFrame1() {
     Frame1->move(width() - Frame1->width(), height() - Frame1->height());
+}
+
+void frmDrawPic::StartQuickSearch(const QString& typed) {
+    placeFrame1();
     Frame1->raise();
     chart::StartQuickSearch(state_, typed);
     showState();
@@ -307,8 +313,12 @@ void frmDrawPic::LoadStock() {
 }
 
 void frmDrawPic::GetMain(qint16 Zq) {
+    // The search the load closes had the keyboard: the arrow keys work on the new chart at once.
+    const bool searching = !Frame1->isHidden();
     state_.GetMain(shared_, Zq, *this);
     Form_Resize();
+    if (searching)
+        pPic1->setFocus();
 }
 
 platform::PictureBox* frmDrawPic::boxOf(ChartPicture which) const {
@@ -344,6 +354,19 @@ const LunarCalendar& frmDrawPic::CalendarX1() const {
 
 void frmDrawPic::setCommand1Caption(const QString& caption) {
     Command1->setText(caption);
+    // A caption longer than the design width holds ("买卖系统-1") widens the button to the right, over the
+    // start of the time strip; the rate box hangs on its right side.
+    QStyleOptionButton option;
+    option.initFrom(Command1);
+    option.text = caption;
+    const int margins =
+        Command1->width() -
+        Command1->style()->subElementRect(QStyle::SE_PushButtonContents, &option, Command1).width();
+    rects_.Command1.setWidth(
+        std::max(Command1Size.width(), Command1->fontMetrics().horizontalAdvance(caption) + margins));
+    rects_.Picture1.moveLeft(rects_.Command1.left() + rects_.Command1.width());
+    Command1->setGeometry(rects_.Command1);
+    Picture1->move(rects_.Picture1.left(), Picture1->y());
 }
 
 void frmDrawPic::LayoutPanes(int PaneMode) {
@@ -445,6 +468,8 @@ void frmDrawPic::Command1_Click() {
 
 void frmDrawPic::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // The search frame keeps to the corner, clear of the candles, at any size.
+    placeFrame1();
     Form_Resize();
 }
 

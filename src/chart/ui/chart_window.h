@@ -125,6 +125,8 @@ private:
     QStringList listEntries() const;
     // List1's selection follows the code box.
     void Text1_Change(const QString& text);
+    // The search frame at the bottom right corner of the window's inner area.
+    void placeFrame1();
 
     ChartShared& shared_;
     ChartMainWindow* main_;

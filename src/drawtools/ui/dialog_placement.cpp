@@ -1,17 +1,25 @@
 // Centring a dialog on its owner.
 #include "drawtools/ui/dialog_placement.h"
 
+#include "platform/screen_room.h"
+#include "platform/ui/window_frame.h"
+
+#include <QScreen>
 #include <QWidget>
 
 namespace drawtools {
 
 void centreOnParent(QWidget& window) {
-    const QWidget* owner = window.parentWidget();
-    if (!owner)
+    const QWidget* parent = window.parentWidget();
+    if (!parent)
         return;
-    const QRect ownerFrame = owner->window()->frameGeometry();
-    const QRect frame = window.frameGeometry();
-    window.move(ownerFrame.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    const QWidget& owner = *parent->window();
+    const QRect ownerFrame = owner.frameGeometry();
+    const QSize outer = window.size() + platform::frameOf(window, owner).extra;
+    QPoint at = ownerFrame.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    if (const QScreen* screen = owner.screen())
+        at = platform::keptInRoom(at, outer, screen->availableGeometry());
+    platform::moveFrameTo(window, at, owner);
 }
 
 } // namespace drawtools

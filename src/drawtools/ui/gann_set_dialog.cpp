@@ -128,6 +128,9 @@ void GannSet::Command1_Click() {
 
 void GannSet::showEvent(QShowEvent* event) {
     Form_Load();
+    // The keys start from the option that is on: an arrow then chooses its neighbour. The option focused
+    // when the dialog last closed may be one that this opening has turned off.
+    Option1[size_t(values_.CycleChoice)]->setFocus();
     QDialog::showEvent(event);
     centreOnParent(*this);
 }

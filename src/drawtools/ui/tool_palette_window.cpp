@@ -14,8 +14,6 @@
 #include <QPainter>
 #include <QScreen>
 
-#include <algorithm>
-
 namespace drawtools {
 
 PaletteButton::PaletteButton(const QPixmap& picture, const QString& toolTip, QWidget* parent)
@@ -80,13 +78,13 @@ void Tool::Form_Load() {
     }
     // The outer size the layout gives, less what the window system adds around it; never so small that a
     // larger frame than the layout allows for hides the last buttons. Before its first showing the palette
-    // has no frame yet: the main window's stands in for it, so that every opening has the one size and
-    // the place is its frame's.
-    const QSize outer = platform::twipSize(layout.window.width(), layout.window.height());
+    // has no frame yet: the main window's stands in for it until the window system frames the palette
+    // (event), so that the place is its frame's and every opening has the one size.
+    outer_ = platform::twipSize(layout.window.width(), layout.window.height());
+    least_ = QSize(buttons.right() + 2, buttons.bottom() + 2);
     const QSize frame = mainWindow_ ? platform::frameOf(*this, *mainWindow_).extra
                                     : frameGeometry().size() - geometry().size();
-    setFixedSize(std::max(outer.width() - frame.width(), buttons.right() + 2),
-                 std::max(outer.height() - frame.height(), buttons.bottom() + 2));
+    setFixedSize(PaletteInnerSize(outer_, frame, least_));
     if (mainWindow_) {
         const QSize mainTwips = mainWindow_->frameGeometry().size() * platform::TwipsPerPixel;
         platform::moveFrameTo(*this, clearOfMainTitle(PalettePlace(mainTwips, layout.window), size() + frame),
@@ -144,6 +142,26 @@ void Tool::showEvent(QShowEvent* event) {
     if (!loaded_)
         Form_Load();
     QWidget::showEvent(event);
+}
+
+bool Tool::event(QEvent* event) {
+    // The window system frames the palette as it first shows it; the first paint or move after that finds
+    // the frame, and the size follows it (later, not while a paint is under way).
+    if ((event->type() == QEvent::Paint || event->type() == QEvent::Move) && loaded_ &&
+        ownFrameSize() != size())
+        QMetaObject::invokeMethod(this, &Tool::fitOwnFrame, Qt::QueuedConnection);
+    return QWidget::event(event);
+}
+
+QSize Tool::ownFrameSize() const {
+    // Unframed, the palette keeps the size the stand-in frame gave it.
+    const QSize frame = frameGeometry().size() - size();
+    return frame.isNull() ? size() : PaletteInnerSize(outer_, frame, least_);
+}
+
+void Tool::fitOwnFrame() {
+    if (loaded_ && ownFrameSize() != size())
+        setFixedSize(ownFrameSize());
 }
 
 void Tool::closeEvent(QCloseEvent* event) {

@@ -58,6 +58,7 @@ signals:
     void unloaded();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -66,9 +67,13 @@ private:
     // The palette's place `at` (its outer size `outer`) moved below the main window's title, menus and
     // toolbar when it lies over them, and onto the screen.
     QPoint clearOfMainTitle(QPoint at, QSize outer) const;
+    // The size the layout gives with the palette's own frame; its present size while it has none.
+    QSize ownFrameSize() const;
+    void fitOwnFrame();
 
     ToolPaletteState state_;
     QWidget* mainWindow_;
+    QSize outer_, least_; // the layout's outer size; the inner size that shows every button
     bool loaded_ = false;
 };
 

@@ -14,7 +14,10 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QStringListModel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -170,6 +173,73 @@ TEST_F(UserDrives, EnterWithNothingTypedClosesTheSearchAndLoadsNothing) {
     EXPECT_EQ(w.state().BarCount(), 120);
     EXPECT_TRUE(w.windowTitle().startsWith("600036 招商银行 ")) << w.windowTitle().toStdString();
     EXPECT_EQ(w.state().DrawList.DrawCount, 1) << "a load drops the drawings";
+}
+
+// 日/周/月 after a stray key on the chart: Escape (the frame opens, empty), a code typed without Enter, or
+// part of one, then the period command (the main window's buttons and Alt+1/2/3 call GetMain). The chart
+// shows its own stock in the new period under a caption that names it, the frame closes, the box shows the
+// code again and the arrow keys work at once; 日 after it shows the daily bars again.
+TEST_F(UserDrives, PeriodKeysAfterAStrayKeyShowTheChartsOwnStock) {
+    frmDrawPic w(shared, &main, &model);
+    showActive(w);
+    ASSERT_EQ(w.state().BarCount(), 200);
+    struct Stray {
+        Qt::Key key;      // on the price pane
+        const char* more; // typed into the code box after it
+    };
+    for (const Stray stray : {Stray{Qt::Key_Escape, ""}, Stray{Qt::Key_6, "00036"}, Stray{Qt::Key_6, "0"}}) {
+        // 200 days from 2 January 2003: 30 weeks, 7 months.
+        for (const auto& [period, bars] : {std::pair{2, 30}, std::pair{3, 7}, std::pair{1, 200}}) {
+            SCOPED_TRACE(QKeySequence(stray.key).toString().toStdString() + stray.more + " then " +
+                         std::to_string(period));
+            QTest::keyClick(w.pPic1, stray.key);
+            QTest::keyClicks(w.Text1, stray.more);
+            ASSERT_TRUE(w.Frame1->isVisible());
+            w.GetMain(qint16(period));
+            EXPECT_EQ(w.state().BarCount(), bars) << "600000's bars";
+            EXPECT_EQ(w.windowTitle(), "600000 " + QString::number(w.state().BarsShown) + periodWord(period));
+            EXPECT_FALSE(w.Frame1->isVisible());
+            EXPECT_EQ(w.Text1->text(), "600000");
+            EXPECT_EQ(selectedRow(w), 1);
+            EXPECT_EQ(QApplication::focusWidget(), w.pPic1);
+        }
+    }
+}
+
+// The search frame stays in the window's bottom right corner, clear of the candles, when the chart is
+// resized or maximised while it is open.
+TEST_F(UserDrives, TheSearchFrameKeepsToTheCornerWhenTheChartIsResized) {
+    frmDrawPic w(shared, &main, &model);
+    showActive(w);
+    QTest::keyClick(w.pPic1, Qt::Key_6);
+    ASSERT_TRUE(w.Frame1->isVisible());
+    for (const QSize size : {QSize(1200, 800), QSize(400, 300), QSize(900, 700)}) {
+        w.resize(size);
+        EXPECT_EQ(w.Frame1->geometry().bottomRight(), w.rect().bottomRight()) << size.width();
+        EXPECT_TRUE(w.Frame1->isVisible());
+        EXPECT_EQ(w.Text1->text(), "6");
+    }
+}
+
+// 买卖系统1 names the 开始 button "买卖系统-1": the button shows the whole caption, and the rate box hangs
+// on its right side.
+TEST_F(UserDrives, TheBuySellCaptionShowsWhole) {
+    frmDrawPic w(shared, &main, &model);
+    showActive(w);
+    w.commands().ZhiBiaoSelect("买卖系统1");
+    ASSERT_EQ(w.Command1->text(), "买卖系统-1");
+    QStyleOptionButton option;
+    option.initFrom(w.Command1);
+    option.text = w.Command1->text();
+    const QRect contents =
+        w.Command1->style()->subElementRect(QStyle::SE_PushButtonContents, &option, w.Command1);
+    EXPECT_GE(contents.width(), w.Command1->fontMetrics().horizontalAdvance(w.Command1->text()));
+    EXPECT_TRUE(w.rect().contains(w.Command1->geometry()));
+    w.Command1_Click();
+    EXPECT_EQ(w.Picture1->x(), w.Command1->geometry().right() + 1);
+    w.resize(800, 500);
+    EXPECT_GE(w.Command1->width(), contents.width()) << "a layout keeps the width";
+    EXPECT_EQ(w.Picture1->x(), w.Command1->geometry().right() + 1);
 }
 
 TEST_F(UserDrives, RateBoxTypingSpinnerAndTheRateDialog) {

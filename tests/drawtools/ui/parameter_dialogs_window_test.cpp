@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -192,6 +195,35 @@ TEST(GannSetDialog, EnterAnywherePressesOk) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
+// Every opening puts the keyboard on the option that is on: 180 chosen with the arrows, Escape, opened
+// again (on 52): Down chooses 90, the option under 52, and Enter sends it.
+TEST(GannSetDialog, EveryOpeningFocusesTheCheckedOption) {
+    QWidget main;
+    main.resize(700, 500);
+    main.show();
+    GannSet dialog(&main);
+    QSignalSpy sent(&dialog, &GannSet::confirmed);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.Option1[0]);
+    tabTo(dialog.Option1[0]);
+    for (int key : {Qt::Key_Right, Qt::Key_Down})
+        type(key);
+    ASSERT_TRUE(dialog.Option1[3]->isChecked()) << "180";
+    type(Qt::Key_Escape);
+    ASSERT_FALSE(dialog.isVisible());
+
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(dialog.Option1[0]->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), dialog.Option1[0]);
+    type(Qt::Key_Down);
+    EXPECT_TRUE(dialog.Option1[2]->isChecked()) << "90";
+    type(Qt::Key_Return);
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent[0][1].value<qint16>(), 90);
+}
+
 // A cycle beyond 16 bits typed and Enter: nothing is sent, the box keeps the focus for a correction.
 TEST(GannSetDialog, EnterOnACycleItCannotSendKeepsItOpen) {
     GannSet dialog;
@@ -320,6 +352,35 @@ TEST(InputDialogs, EscapeAndEnterOnNothingSendNothing) {
             }
         }
         EXPECT_EQ(c.sent.count(), 0);
+    }
+}
+
+// An owner at the screen's edge would put the dialog centred on it past the edge: each of the four opens
+// on the screen, as near the centre of its owner as the screen lets it.
+TEST(ParameterDialogs, OpenOnTheScreenBesideAnOwnerAtItsEdge) {
+    QWidget main;
+    main.show();
+    const QRect screen = main.screen()->availableGeometry();
+    BoDongLv rate(&main);
+    Inputcyc interval(&main);
+    InputStr mark(&main);
+    GannSet net(&main);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&rate, &interval, &mark, &net}) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        for (const QPoint corner :
+             {screen.bottomRight() - QPoint(60, 40), screen.topLeft() - QPoint(600, 400)}) {
+            main.setGeometry(QRect(corner, QSize(300, 200)));
+            dialog->show();
+            EXPECT_TRUE(screen.contains(dialog->frameGeometry())) << corner.x() << "," << corner.y();
+            const QPoint centre = main.frameGeometry().center();
+            // Only as far from the owner's centre as the screen's edge makes it.
+            const QRect frame = dialog->frameGeometry();
+            EXPECT_EQ(frame.left(), std::clamp(centre.x() - frame.width() / 2, screen.left(),
+                                               screen.left() + screen.width() - frame.width()));
+            EXPECT_EQ(frame.top(), std::clamp(centre.y() - frame.height() / 2, screen.top(),
+                                              screen.top() + screen.height() - frame.height()));
+            dialog->close();
+        }
     }
 }
 

@@ -2,10 +2,15 @@
 // size and its place beside a main window of 11235 x 7380 twips.
 #include "drawtools/ui/tool_palette_window.h"
 
+#include "common/x_display.h"
+
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <vector>
 
 namespace {
 
@@ -120,6 +125,43 @@ TEST_F(PaletteTest, Screenshot) {
     EXPECT_EQ(down.pixelColor(0, 0), QColor(0, 0, 0));
     if (qEnvironmentVariableIsSet("QUILLON_SCREENSHOTS"))
         image.scaled(image.size() * 3).save(qEnvironmentVariable("QUILLON_SCREENSHOTS") + "/palette.png");
+}
+
+// Where frames exist, every opening of the palette has the one size, the first too when it comes beside a
+// maximised main window, whose frame (without borders) stands in before the palette's own is known. The
+// outer size is the layout's, or larger where a frame leaves the buttons too little room.
+TEST(PaletteOnAnXServer, OneSizeAtEveryOpening) {
+    test_x::XDisplay x;
+    if (!x.present())
+        GTEST_SKIP() << "no Xvfb and openbox to make frames with";
+    ASSERT_FALSE(x.display().isEmpty()) << x.error().toStdString();
+    QProcess probe;
+    probe.setProcessEnvironment(x.environment());
+    probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/palette_probe"));
+    ASSERT_TRUE(probe.waitForFinished(120000));
+    const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+    ASSERT_EQ(probe.exitCode(), 0)
+        << (out + QString::fromLocal8Bit(probe.readAllStandardError())).toStdString();
+
+    struct Opening {
+        QSize inner, outer;
+        bool whole;
+    };
+    std::vector<Opening> openings;
+    const QRegularExpression line(QStringLiteral("inner=(\\d+)x(\\d+) outer=(\\d+)x(\\d+) whole=(\\d)"));
+    for (auto it = line.globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        openings.push_back({QSize(m.captured(1).toInt(), m.captured(2).toInt()),
+                            QSize(m.captured(3).toInt(), m.captured(4).toInt()), m.captured(5) == u"1"});
+    }
+    ASSERT_EQ(openings.size(), 3u) << out.toStdString();
+    for (size_t i = 0; i < openings.size(); ++i) {
+        SCOPED_TRACE(out.toStdString());
+        EXPECT_EQ(openings[i].inner, openings[0].inner) << "opening " << i + 1;
+        EXPECT_EQ(openings[i].outer, openings[0].outer) << "opening " << i + 1;
+        EXPECT_TRUE(openings[i].whole);
+        EXPECT_EQ(openings[i].outer.expandedTo(QSize(82, 198)), openings[i].outer);
+    }
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -129,6 +130,25 @@ struct MainFixture : ::testing::Test {
     void activate(QWidget* w) {
         main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
     }
+    // `count` daily bars of `code` from 2 January 2003, rising by `step` from 10, in the GET text source
+    // that the charts made after it read.
+    void writeDailyBars(const QString& code, int count, double step) {
+        const QString quotes = dir.filePath("quotes");
+        ASSERT_TRUE(QDir().mkpath(quotes));
+        QStringList lines{"Date,Open,High,Low,Close,Volume,OpenInt"};
+        for (int i = 0; i < count; ++i) {
+            const QDate d = QDate(2003, 1, 2).addDays(i);
+            const double close = 10 + i * step;
+            lines << QStringLiteral("%1,%2,%3,%4,%5,1000,0")
+                         .arg(d.toString("MM/dd/yyyy"))
+                         .arg(close)
+                         .arg(close + 1)
+                         .arg(close - 1)
+                         .arg(close);
+        }
+        ASSERT_TRUE(platform::writeGbkLines(quotes + "/" + code + ".txt", lines));
+        shared.source = DataSource{12, quotes};
+    }
 };
 
 // Clicks every kind of chart command; the chart window `w` must not see any of them.
@@ -197,23 +217,9 @@ TEST_F(MainFixture, InvertButtonSendsItsNewValue) {
 }
 
 TEST_F(MainFixture, TheInversionButtonAndTheChartAlwaysAgree) {
-    // Three months of daily bars (GET text) rising from 10 to 19, for the windows to load.
-    const QString quotes = dir.filePath("quotes");
-    ASSERT_TRUE(QDir().mkpath(quotes));
-    QStringList lines{"Date,Open,High,Low,Close,Volume,OpenInt"};
-    for (int i = 0; i < 90; ++i) {
-        const QDate d = QDate(2003, 1, 2).addDays(i);
-        const double close = 10 + i * 0.1;
-        lines << QStringLiteral("%1,%2,%3,%4,%5,1000,0")
-                     .arg(d.toString("MM/dd/yyyy"))
-                     .arg(close)
-                     .arg(close + 1)
-                     .arg(close - 1)
-                     .arg(close);
-    }
-    ASSERT_TRUE(platform::writeGbkLines(quotes + "/600000.txt", lines));
+    // Three months of daily bars rising from 10 to 19, for the windows to load.
+    writeDailyBars("600000", 90, 0.1);
     ASSERT_TRUE(platform::writeGbkLines(dir.filePath("gp.dat"), {"600000"}));
-    shared.source = DataSource{12, quotes};
 
     chart::frmDrawPic* first = main->NewChartWindow();
     chart::frmDrawPic* second = main->NewChartWindow();
@@ -254,6 +260,59 @@ TEST_F(MainFixture, PeriodButtonsLoadThePeriod) {
     EXPECT_EQ(chartWin->state().Period, 3);
     EXPECT_EQ(main->buttonValue(7), 1);
     EXPECT_EQ(main->buttonValue(6), 0);
+}
+
+// 日/周/月 after a stray key on the chart, with the user's keys and clicks: Escape, a code typed without
+// Enter, or part of one, then Alt+1/2/3 or the toolbar button. The chart shows its own stock in the new
+// period under a caption that names it; the search frame closes and the arrow keys work at once.
+TEST_F(MainFixture, PeriodKeysAfterAStrayKeyShowTheChartsOwnStock) {
+    writeDailyBars("600003", 300, 0.5); // 44 weeks, 10 months
+    writeDailyBars("600000", 100, 0.5);
+    ASSERT_TRUE(platform::writeGbkLines(dir.filePath("gp.dat"), {"600003"}));
+    chart::frmDrawPic* chartWin = main->NewChartWindow();
+    chartWin->pPic1->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), main.get());
+    ASSERT_EQ(chartWin->state().BarCount(), 300);
+    struct Case {
+        const char* typed; // on the chart; empty for Escape
+        Qt::Key altKey;    // with Alt, or
+        int button;        // the toolbar button clicked
+        int period, bars;
+    };
+    const Case cases[]{
+        {"", Qt::Key_2, 0, 2, 44},
+        {"", Qt::Key_unknown, 5, 1, 300},
+        {"", Qt::Key_unknown, 6, 2, 44},
+        {"600000", Qt::Key_3, 0, 3, 10},
+        {"600000", Qt::Key_unknown, 7, 3, 10},
+        {"60", Qt::Key_2, 0, 2, 44},
+        {"60", Qt::Key_1, 0, 1, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " then " + (c.button ? "button " : "Alt ") +
+                     std::to_string(c.period));
+        if (*c.typed) {
+            QTest::keyClick(chartWin->pPic1, c.typed[0]);
+            QTest::keyClicks(chartWin->Text1, QString::fromLatin1(c.typed + 1));
+        } else {
+            QTest::keyClick(chartWin->pPic1, Qt::Key_Escape);
+        }
+        ASSERT_FALSE(chartWin->Frame1->isHidden());
+        if (c.button)
+            QTest::mouseClick(main->tbToolBar()->widgetForAction(main->toolbarAction(c.button)),
+                              Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), c.altKey, Qt::AltModifier);
+        EXPECT_EQ(chartWin->state().Period, c.period);
+        EXPECT_EQ(chartWin->state().BarCount(), c.bars) << "600003's bars";
+        EXPECT_EQ(
+            chartWin->windowTitle(),
+            QStringLiteral("600003 %1%2").arg(chartWin->state().BarsShown).arg(chart::periodWord(c.period)));
+        EXPECT_TRUE(chartWin->Frame1->isHidden());
+        EXPECT_EQ(chartWin->Text1->text(), "600003");
+        EXPECT_EQ(QApplication::focusWidget(), chartWin->pPic1);
+    }
 }
 
 TEST_F(MainFixture, ToolbarListsSendTheirKeys) {
