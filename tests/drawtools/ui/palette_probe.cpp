@@ -53,12 +53,18 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
-        // Shown, framed and painted in its frame; then whatever that paint set going has run, and the
-        // frame is there still.
-        PaintWatch painted(palette);
+        // Shown and framed, then painted in its frame (the window manager may frame it only after its
+        // first paint; the next paint, as a hover over a button makes, finds the frame); then whatever
+        // that paint set going has run, and the frame is there still.
         palette.show();
-        if (!QTest::qWaitFor([&] { return painted.seenFramed; }, waitMs)) {
+        if (!QTest::qWaitFor([&] { return framed(palette); }, waitMs)) {
             std::puts("the palette was not framed");
+            return 2;
+        }
+        PaintWatch painted(palette);
+        palette.update();
+        if (!QTest::qWaitFor([&] { return painted.seenFramed; }, waitMs)) {
+            std::puts("the palette was not painted in its frame");
             return 2;
         }
         QCoreApplication::processEvents();
