@@ -4,9 +4,13 @@
 // time until the editor has laid out the whole text (which it may finish in steps while the window
 // answers), and held_ms, the longest stretch until then in which the window's thread ran no event (no
 // repaint, no close: what the user feels as a frozen window).
+// The shapes that cost most a byte, many short lines: a column of numbers ("12.34" a line) and bare line
+// ends pasted as text, and RTF of empty paragraphs ("\par" after "\par") opened and pasted.
 // Floors: the same bytes read whole (the read alone), and plain text of the same size in bytes given to a
 // shown Qt editor, opened (setPlainText) and pasted (Qt's own paste), measured the same way; and the same
 // plain text pasted into the diary.
+// The wait between events sleeps: the reader's worker thread needs a core of its own, and the output's
+// context says how many the run had.
 #include "diary_text.h"
 #include "gui_app.h"
 #include "platform/text_file.h"
@@ -30,8 +34,20 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sched.h>
+#include <string>
 
 namespace {
+
+// The cores this process may run on, in the output's context: with one, the reader's worker and the window
+// share it.
+const bool coresSaid = [] {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    const int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
+    benchmark::AddCustomContext("cores", cores > 0 ? std::to_string(cores) : std::string("unknown"));
+    return true;
+}();
 
 // The most paragraphs of a trade diary, to a hundredth, whose RTF is not larger than `size` bytes (a diary
 // larger than 8 MB does not open).
@@ -64,6 +80,13 @@ QString plainTextOfSize(const QString& text, qint64 size) {
     return out;
 }
 
+// RTF of `size` bytes or a few less, all empty paragraphs.
+QByteArray emptyParagraphsRtf(qint64 size) {
+    const QByteArray head = "{\\rtf1 ";
+    const QByteArray par = "\\par";
+    return head + par.repeated((size - head.size() - 1) / par.size()) + '}';
+}
+
 struct Sample {
     QByteArray rtf;
     QString path;
@@ -71,19 +94,22 @@ struct Sample {
     QString plainText; // plain text of the RTF's size in bytes
 };
 
+enum class Shape { Diary, EmptyParagraphs };
+
 struct Fixture {
     QTemporaryDir dir;
-    std::map<qint64, Sample> samples;
+    std::map<std::pair<Shape, qint64>, Sample> samples;
+    std::map<std::pair<QString, qint64>, QString> lines;
 
     Fixture() { ensureWidgetApp(); } // before the first widget
 
-    const Sample& sample(qint64 size) {
-        auto it = samples.find(size);
+    const Sample& sample(qint64 size, Shape shape = Shape::Diary) {
+        auto it = samples.find({shape, size});
         if (it != samples.end())
             return it->second;
         Sample s;
-        s.rtf = diaryRtf(size);
-        s.path = dir.filePath(QStringLiteral("%1.rtf").arg(size));
+        s.rtf = shape == Shape::Diary ? diaryRtf(size) : emptyParagraphsRtf(size);
+        s.path = dir.filePath(QStringLiteral("%1-%2.rtf").arg(int(shape)).arg(size));
         QFile f(s.path);
         f.open(QIODevice::WriteOnly);
         f.write(s.rtf);
@@ -91,8 +117,19 @@ struct Fixture {
         QTextDocument doc;
         shell::readRtf(doc, s.rtf);
         s.rtfText = doc.toPlainText();
-        s.plainText = plainTextOfSize(s.rtfText, s.rtf.size());
-        return samples.emplace(size, std::move(s)).first->second;
+        if (shape == Shape::Diary)
+            s.plainText = plainTextOfSize(s.rtfText, s.rtf.size());
+        return samples.emplace(std::pair(shape, size), std::move(s)).first->second;
+    }
+
+    // `line` and a line end, repeated to `size` bytes in UTF-8 or a few less.
+    const QString& column(const QString& line, qint64 size) {
+        QString& text = lines[{line, size}];
+        if (text.isEmpty()) {
+            const QString one = line + QLatin1Char('\n');
+            text = one.repeated(size / one.toUtf8().size());
+        }
+        return text;
     }
 };
 
@@ -110,12 +147,15 @@ struct Area {
     }
 };
 
-// The longest stretch in which the thread's event loop ran no timer: a timer of 0 ms fires at every turn of
-// the loop, and the longest gap between two firings is the longest the window could not answer.
+// The longest stretch in which the thread's event loop ran no timer: a timer of a millisecond fires at the
+// first turn of the loop after each millisecond, and the longest gap between two firings, less that
+// millisecond, is the longest the window could not answer. Between events the thread sleeps, leaving the
+// cores to the reader.
 class BusyWatch {
 public:
     BusyWatch() {
-        beat_.setInterval(0);
+        beat_.setTimerType(Qt::PreciseTimer);
+        beat_.setInterval(1);
         QObject::connect(&beat_, &QTimer::timeout, [this] { lap(); });
         beat_.start();
         since_.start();
@@ -127,7 +167,7 @@ public:
         while (!done()) {
             if (waited.elapsed() > 300'000)
                 return false;
-            QCoreApplication::processEvents();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         lap();
         return true;
@@ -136,7 +176,7 @@ public:
         longest_ = std::max(longest_, since_.nsecsElapsed());
         since_.start();
     }
-    double longestMs() const { return double(longest_) / 1e6; }
+    double longestMs() const { return std::max(0.0, double(longest_) / 1e6 - 1); }
 
 private:
     QTimer beat_;
@@ -193,8 +233,7 @@ void closeSubWindow(QTextEdit* editor) {
     delete editor->parentWidget();
 }
 
-void BM_OpenDiary(benchmark::State& st) {
-    const Sample& s = fixture().sample(megabytes(st));
+void openDiary(benchmark::State& st, const Sample& s) {
     Area a;
     shell::frmtext* diary = nullptr;
     measure(
@@ -209,7 +248,16 @@ void BM_OpenDiary(benchmark::State& st) {
             delete diary->parentWidget();
         });
 }
+
+void BM_OpenDiary(benchmark::State& st) {
+    openDiary(st, fixture().sample(megabytes(st)));
+}
 BENCHMARK(BM_OpenDiary)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenDiaryOfEmptyParagraphs(benchmark::State& st) {
+    openDiary(st, fixture().sample(megabytes(st), Shape::EmptyParagraphs));
+}
+BENCHMARK(BM_OpenDiaryOfEmptyParagraphs)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A paste into an empty diary of the clipboard `data`, whose text the diary then holds as `text`.
 void pasteIntoDiary(benchmark::State& st, const std::function<QMimeData*()>& data, const QString& text) {
@@ -245,6 +293,19 @@ void BM_PasteRtfIntoDiary(benchmark::State& st) {
 }
 BENCHMARK(BM_PasteRtfIntoDiary)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_PasteRtfOfEmptyParagraphsIntoDiary(benchmark::State& st) {
+    const Sample& s = fixture().sample(megabytes(st), Shape::EmptyParagraphs);
+    pasteIntoDiary(
+        st,
+        [&] {
+            auto* data = new QMimeData;
+            data->setData(shell::RtfMimeType, s.rtf);
+            return data;
+        },
+        s.rtfText);
+}
+BENCHMARK(BM_PasteRtfOfEmptyParagraphsIntoDiary)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_PastePlainTextIntoDiary(benchmark::State& st) {
     const Sample& s = fixture().sample(megabytes(st));
     pasteIntoDiary(
@@ -257,6 +318,28 @@ void BM_PastePlainTextIntoDiary(benchmark::State& st) {
         s.plainText);
 }
 BENCHMARK(BM_PastePlainTextIntoDiary)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void pasteLinesIntoDiary(benchmark::State& st, const QString& line) {
+    const QString& text = fixture().column(line, megabytes(st));
+    pasteIntoDiary(
+        st,
+        [&] {
+            auto* data = new QMimeData;
+            data->setText(text);
+            return data;
+        },
+        text);
+}
+
+void BM_PasteColumnOfNumbersIntoDiary(benchmark::State& st) {
+    pasteLinesIntoDiary(st, QStringLiteral("12.34"));
+}
+BENCHMARK(BM_PasteColumnOfNumbersIntoDiary)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PasteLineEndsIntoDiary(benchmark::State& st) {
+    pasteLinesIntoDiary(st, QString());
+}
+BENCHMARK(BM_PasteLineEndsIntoDiary)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Floor_ReadTheBytes(benchmark::State& st) {
     const Sample& s = fixture().sample(megabytes(st));
