@@ -13,6 +13,7 @@
 // context says how many the run had.
 #include "diary_text.h"
 #include "gui_app.h"
+#include "platform/messages.h"
 #include "platform/text_file.h"
 #include "shell/rtf.h"
 #include "shell/ui/diary_window.h"
@@ -80,11 +81,9 @@ QString plainTextOfSize(const QString& text, qint64 size) {
     return out;
 }
 
-// RTF of `size` bytes or a few less, all empty paragraphs.
-QByteArray emptyParagraphsRtf(qint64 size) {
-    const QByteArray head = "{\\rtf1 ";
-    const QByteArray par = "\\par";
-    return head + par.repeated((size - head.size() - 1) / par.size()) + '}';
+// RTF of `paragraphs` empty paragraphs.
+QByteArray emptyParagraphsRtf(qint64 paragraphs) {
+    return "{\\rtf1 " + QByteArray("\\par").repeated(paragraphs) + '}';
 }
 
 struct Sample {
@@ -101,8 +100,15 @@ struct Fixture {
     std::map<std::pair<Shape, qint64>, Sample> samples;
     std::map<std::pair<QString, qint64>, QString> lines;
 
-    Fixture() { ensureWidgetApp(); } // before the first widget
+    // A refusal is said here, not in a message box.
+    platform::RecordingMessageSink said;
 
+    Fixture() {
+        ensureWidgetApp(); // before the first widget
+        platform::setMessageSink(&said);
+    }
+
+    // A diary of `size` bytes, or one of `size` empty paragraphs.
     const Sample& sample(qint64 size, Shape shape = Shape::Diary) {
         auto it = samples.find({shape, size});
         if (it != samples.end())
@@ -122,13 +128,11 @@ struct Fixture {
         return samples.emplace(std::pair(shape, size), std::move(s)).first->second;
     }
 
-    // `line` and a line end, repeated to `size` bytes in UTF-8 or a few less.
-    const QString& column(const QString& line, qint64 size) {
-        QString& text = lines[{line, size}];
-        if (text.isEmpty()) {
-            const QString one = line + QLatin1Char('\n');
-            text = one.repeated(size / one.toUtf8().size());
-        }
+    // `line` and a line end, `count` times.
+    const QString& column(const QString& line, qint64 count) {
+        QString& text = lines[{line, count}];
+        if (text.isEmpty())
+            text = (line + QLatin1Char('\n')).repeated(count);
         return text;
     }
 };
@@ -229,6 +233,13 @@ qint64 megabytes(const benchmark::State& st) {
     return qint64(st.range(0)) << 20;
 }
 
+// Whether the diary refused the text (said it), since the last look.
+bool refused() {
+    const bool said = !fixture().said.texts.isEmpty();
+    fixture().said.texts.clear();
+    return said;
+}
+
 void closeSubWindow(QTextEdit* editor) {
     delete editor->parentWidget();
 }
@@ -242,7 +253,7 @@ void openDiary(benchmark::State& st, const Sample& s) {
             diary = shell::openDiaryWindow(a.area, fixture().dir.path(), QStringLiteral("600000"), s.path);
             return diary->rtfText();
         },
-        [&](QTextEdit* e) { return e->document()->characterCount() == s.rtfText.size() + 1; },
+        [&](QTextEdit* e) { return e->document()->characterCount() == s.rtfText.size() + 1 || refused(); },
         [&](QTextEdit*) {
             diary->rtfText()->document()->setModified(false);
             delete diary->parentWidget();
@@ -254,10 +265,18 @@ void BM_OpenDiary(benchmark::State& st) {
 }
 BENCHMARK(BM_OpenDiary)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The most empty paragraphs a diary takes, and 8 MB of them.
+constexpr qint64 ParagraphsAtTheBound = shell::DiaryMaxParagraphs;
+constexpr qint64 EightMegabytesOfPar = (qint64(8) << 20) / 4 - 2;
+
 void BM_OpenDiaryOfEmptyParagraphs(benchmark::State& st) {
-    openDiary(st, fixture().sample(megabytes(st), Shape::EmptyParagraphs));
+    openDiary(st, fixture().sample(st.range(0), Shape::EmptyParagraphs));
 }
-BENCHMARK(BM_OpenDiaryOfEmptyParagraphs)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenDiaryOfEmptyParagraphs)
+    ->Arg(ParagraphsAtTheBound)
+    ->Arg(EightMegabytesOfPar)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A paste into an empty diary of the clipboard `data`, whose text the diary then holds as `text`.
 void pasteIntoDiary(benchmark::State& st, const std::function<QMimeData*()>& data, const QString& text) {
@@ -273,7 +292,7 @@ void pasteIntoDiary(benchmark::State& st, const std::function<QMimeData*()>& dat
             diary->rtfText()->paste();
             return diary->rtfText();
         },
-        [&](QTextEdit* e) { return e->document()->characterCount() == text.size() + 1; },
+        [&](QTextEdit* e) { return e->document()->characterCount() == text.size() + 1 || refused(); },
         [&](QTextEdit*) {
             diary->rtfText()->document()->setModified(false);
             delete diary->parentWidget();
@@ -294,7 +313,7 @@ void BM_PasteRtfIntoDiary(benchmark::State& st) {
 BENCHMARK(BM_PasteRtfIntoDiary)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PasteRtfOfEmptyParagraphsIntoDiary(benchmark::State& st) {
-    const Sample& s = fixture().sample(megabytes(st), Shape::EmptyParagraphs);
+    const Sample& s = fixture().sample(st.range(0), Shape::EmptyParagraphs);
     pasteIntoDiary(
         st,
         [&] {
@@ -304,7 +323,11 @@ void BM_PasteRtfOfEmptyParagraphsIntoDiary(benchmark::State& st) {
         },
         s.rtfText);
 }
-BENCHMARK(BM_PasteRtfOfEmptyParagraphsIntoDiary)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PasteRtfOfEmptyParagraphsIntoDiary)
+    ->Arg(ParagraphsAtTheBound)
+    ->Arg(EightMegabytesOfPar)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_PastePlainTextIntoDiary(benchmark::State& st) {
     const Sample& s = fixture().sample(megabytes(st));
@@ -319,8 +342,11 @@ void BM_PastePlainTextIntoDiary(benchmark::State& st) {
 }
 BENCHMARK(BM_PastePlainTextIntoDiary)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The most lines a paste into an empty diary may hold.
+constexpr qint64 LinesAtTheBound = shell::DiaryMaxParagraphs - 1;
+
 void pasteLinesIntoDiary(benchmark::State& st, const QString& line) {
-    const QString& text = fixture().column(line, megabytes(st));
+    const QString& text = fixture().column(line, st.range(0));
     pasteIntoDiary(
         st,
         [&] {
@@ -334,12 +360,23 @@ void pasteLinesIntoDiary(benchmark::State& st, const QString& line) {
 void BM_PasteColumnOfNumbersIntoDiary(benchmark::State& st) {
     pasteLinesIntoDiary(st, QStringLiteral("12.34"));
 }
-BENCHMARK(BM_PasteColumnOfNumbersIntoDiary)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 2 and 4 MB of them.
+BENCHMARK(BM_PasteColumnOfNumbersIntoDiary)
+    ->Arg(LinesAtTheBound)
+    ->Arg(349'525)
+    ->Arg(699'050)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_PasteLineEndsIntoDiary(benchmark::State& st) {
     pasteLinesIntoDiary(st, QString());
 }
-BENCHMARK(BM_PasteLineEndsIntoDiary)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 8 MB of them.
+BENCHMARK(BM_PasteLineEndsIntoDiary)
+    ->Arg(LinesAtTheBound)
+    ->Arg(qint64(8) << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_Floor_ReadTheBytes(benchmark::State& st) {
     const Sample& s = fixture().sample(megabytes(st));
