@@ -123,8 +123,8 @@ QString diaryReadFailedMessage(const QString& path, const QString& error);
 // seconds to read.
 inline constexpr qint64 DiaryMaxBytes = qint64(8) << 20;
 // So is a diary of more paragraphs than this, and a paste that would give it more: each paragraph costs its
-// layout and its memory whatever its length, and a megabyte of short lines is hundreds of thousands. A diary
-// of 8 MB in lines of a few dozen characters has fewer.
+// layout and its memory whatever its length, and a megabyte of short lines is hundreds of thousands. 8 MB of
+// trade notes (a date, a few words, a line of targets) is about 70,000.
 inline constexpr int DiaryMaxParagraphs = 100'000;
 QString diaryTooLargeReason();
 QString diaryTooManyParagraphsReason();
