@@ -4,11 +4,16 @@
 // time until the editor has laid out the whole text (which it may finish in steps while the window
 // answers), and held_ms, the longest stretch until then in which the window's thread ran no event (no
 // repaint, no close: what the user feels as a frozen window).
+// The shapes that cost most a byte, many short lines: a column of numbers ("12.34" a line) and bare line
+// ends pasted as text, and RTF of empty paragraphs ("\par" after "\par") opened and pasted.
 // Floors: the same bytes read whole (the read alone), and plain text of the same size in bytes given to a
 // shown Qt editor, opened (setPlainText) and pasted (Qt's own paste), measured the same way; and the same
 // plain text pasted into the diary.
+// The wait between events sleeps: the reader's worker thread needs a core of its own, and the output's
+// context says how many the run had.
 #include "diary_text.h"
 #include "gui_app.h"
+#include "platform/messages.h"
 #include "platform/text_file.h"
 #include "shell/rtf.h"
 #include "shell/ui/diary_window.h"
@@ -30,8 +35,20 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sched.h>
+#include <string>
 
 namespace {
+
+// The cores this process may run on, in the output's context: with one, the reader's worker and the window
+// share it.
+const bool coresSaid = [] {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    const int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
+    benchmark::AddCustomContext("cores", cores > 0 ? std::to_string(cores) : std::string("unknown"));
+    return true;
+}();
 
 // The most paragraphs of a trade diary, to a hundredth, whose RTF is not larger than `size` bytes (a diary
 // larger than 8 MB does not open).
@@ -64,6 +81,11 @@ QString plainTextOfSize(const QString& text, qint64 size) {
     return out;
 }
 
+// RTF of `paragraphs` empty paragraphs.
+QByteArray emptyParagraphsRtf(qint64 paragraphs) {
+    return "{\\rtf1 " + QByteArray("\\par").repeated(paragraphs) + '}';
+}
+
 struct Sample {
     QByteArray rtf;
     QString path;
@@ -71,19 +93,29 @@ struct Sample {
     QString plainText; // plain text of the RTF's size in bytes
 };
 
+enum class Shape { Diary, EmptyParagraphs };
+
 struct Fixture {
     QTemporaryDir dir;
-    std::map<qint64, Sample> samples;
+    std::map<std::pair<Shape, qint64>, Sample> samples;
+    std::map<std::pair<QString, qint64>, QString> lines;
 
-    Fixture() { ensureWidgetApp(); } // before the first widget
+    // A refusal is said here, not in a message box.
+    platform::RecordingMessageSink said;
 
-    const Sample& sample(qint64 size) {
-        auto it = samples.find(size);
+    Fixture() {
+        ensureWidgetApp(); // before the first widget
+        platform::setMessageSink(&said);
+    }
+
+    // A diary of `size` bytes, or one of `size` empty paragraphs.
+    const Sample& sample(qint64 size, Shape shape = Shape::Diary) {
+        auto it = samples.find({shape, size});
         if (it != samples.end())
             return it->second;
         Sample s;
-        s.rtf = diaryRtf(size);
-        s.path = dir.filePath(QStringLiteral("%1.rtf").arg(size));
+        s.rtf = shape == Shape::Diary ? diaryRtf(size) : emptyParagraphsRtf(size);
+        s.path = dir.filePath(QStringLiteral("%1-%2.rtf").arg(int(shape)).arg(size));
         QFile f(s.path);
         f.open(QIODevice::WriteOnly);
         f.write(s.rtf);
@@ -91,8 +123,17 @@ struct Fixture {
         QTextDocument doc;
         shell::readRtf(doc, s.rtf);
         s.rtfText = doc.toPlainText();
-        s.plainText = plainTextOfSize(s.rtfText, s.rtf.size());
-        return samples.emplace(size, std::move(s)).first->second;
+        if (shape == Shape::Diary)
+            s.plainText = plainTextOfSize(s.rtfText, s.rtf.size());
+        return samples.emplace(std::pair(shape, size), std::move(s)).first->second;
+    }
+
+    // `line` and a line end, `count` times.
+    const QString& column(const QString& line, qint64 count) {
+        QString& text = lines[{line, count}];
+        if (text.isEmpty())
+            text = (line + QLatin1Char('\n')).repeated(count);
+        return text;
     }
 };
 
@@ -110,12 +151,15 @@ struct Area {
     }
 };
 
-// The longest stretch in which the thread's event loop ran no timer: a timer of 0 ms fires at every turn of
-// the loop, and the longest gap between two firings is the longest the window could not answer.
+// The longest stretch in which the thread's event loop ran no timer: a timer of a millisecond fires at the
+// first turn of the loop after each millisecond, and the longest gap between two firings, less that
+// millisecond, is the longest the window could not answer. Between events the thread sleeps, leaving the
+// cores to the reader.
 class BusyWatch {
 public:
     BusyWatch() {
-        beat_.setInterval(0);
+        beat_.setTimerType(Qt::PreciseTimer);
+        beat_.setInterval(1);
         QObject::connect(&beat_, &QTimer::timeout, [this] { lap(); });
         beat_.start();
         since_.start();
@@ -127,7 +171,7 @@ public:
         while (!done()) {
             if (waited.elapsed() > 300'000)
                 return false;
-            QCoreApplication::processEvents();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         lap();
         return true;
@@ -136,7 +180,7 @@ public:
         longest_ = std::max(longest_, since_.nsecsElapsed());
         since_.start();
     }
-    double longestMs() const { return double(longest_) / 1e6; }
+    double longestMs() const { return std::max(0.0, double(longest_) / 1e6 - 1); }
 
 private:
     QTimer beat_;
@@ -189,12 +233,18 @@ qint64 megabytes(const benchmark::State& st) {
     return qint64(st.range(0)) << 20;
 }
 
+// Whether the diary refused the text (said it), since the last look.
+bool refused() {
+    const bool said = !fixture().said.texts.isEmpty();
+    fixture().said.texts.clear();
+    return said;
+}
+
 void closeSubWindow(QTextEdit* editor) {
     delete editor->parentWidget();
 }
 
-void BM_OpenDiary(benchmark::State& st) {
-    const Sample& s = fixture().sample(megabytes(st));
+void openDiary(benchmark::State& st, const Sample& s) {
     Area a;
     shell::frmtext* diary = nullptr;
     measure(
@@ -203,13 +253,30 @@ void BM_OpenDiary(benchmark::State& st) {
             diary = shell::openDiaryWindow(a.area, fixture().dir.path(), QStringLiteral("600000"), s.path);
             return diary->rtfText();
         },
-        [&](QTextEdit* e) { return e->document()->characterCount() == s.rtfText.size() + 1; },
+        [&](QTextEdit* e) { return e->document()->characterCount() == s.rtfText.size() + 1 || refused(); },
         [&](QTextEdit*) {
             diary->rtfText()->document()->setModified(false);
             delete diary->parentWidget();
         });
 }
+
+void BM_OpenDiary(benchmark::State& st) {
+    openDiary(st, fixture().sample(megabytes(st)));
+}
 BENCHMARK(BM_OpenDiary)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The most empty paragraphs a diary takes, and 8 MB of them.
+constexpr qint64 ParagraphsAtTheBound = shell::DiaryMaxParagraphs;
+constexpr qint64 EightMegabytesOfPar = (qint64(8) << 20) / 4 - 2;
+
+void BM_OpenDiaryOfEmptyParagraphs(benchmark::State& st) {
+    openDiary(st, fixture().sample(st.range(0), Shape::EmptyParagraphs));
+}
+BENCHMARK(BM_OpenDiaryOfEmptyParagraphs)
+    ->Arg(ParagraphsAtTheBound)
+    ->Arg(EightMegabytesOfPar)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A paste into an empty diary of the clipboard `data`, whose text the diary then holds as `text`.
 void pasteIntoDiary(benchmark::State& st, const std::function<QMimeData*()>& data, const QString& text) {
@@ -225,7 +292,7 @@ void pasteIntoDiary(benchmark::State& st, const std::function<QMimeData*()>& dat
             diary->rtfText()->paste();
             return diary->rtfText();
         },
-        [&](QTextEdit* e) { return e->document()->characterCount() == text.size() + 1; },
+        [&](QTextEdit* e) { return e->document()->characterCount() == text.size() + 1 || refused(); },
         [&](QTextEdit*) {
             diary->rtfText()->document()->setModified(false);
             delete diary->parentWidget();
@@ -245,6 +312,23 @@ void BM_PasteRtfIntoDiary(benchmark::State& st) {
 }
 BENCHMARK(BM_PasteRtfIntoDiary)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_PasteRtfOfEmptyParagraphsIntoDiary(benchmark::State& st) {
+    const Sample& s = fixture().sample(st.range(0), Shape::EmptyParagraphs);
+    pasteIntoDiary(
+        st,
+        [&] {
+            auto* data = new QMimeData;
+            data->setData(shell::RtfMimeType, s.rtf);
+            return data;
+        },
+        s.rtfText);
+}
+BENCHMARK(BM_PasteRtfOfEmptyParagraphsIntoDiary)
+    ->Arg(ParagraphsAtTheBound)
+    ->Arg(EightMegabytesOfPar)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 void BM_PastePlainTextIntoDiary(benchmark::State& st) {
     const Sample& s = fixture().sample(megabytes(st));
     pasteIntoDiary(
@@ -257,6 +341,42 @@ void BM_PastePlainTextIntoDiary(benchmark::State& st) {
         s.plainText);
 }
 BENCHMARK(BM_PastePlainTextIntoDiary)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The most lines a paste into an empty diary may hold.
+constexpr qint64 LinesAtTheBound = shell::DiaryMaxParagraphs - 1;
+
+void pasteLinesIntoDiary(benchmark::State& st, const QString& line) {
+    const QString& text = fixture().column(line, st.range(0));
+    pasteIntoDiary(
+        st,
+        [&] {
+            auto* data = new QMimeData;
+            data->setText(text);
+            return data;
+        },
+        text);
+}
+
+void BM_PasteColumnOfNumbersIntoDiary(benchmark::State& st) {
+    pasteLinesIntoDiary(st, QStringLiteral("12.34"));
+}
+// 2 and 4 MB of them.
+BENCHMARK(BM_PasteColumnOfNumbersIntoDiary)
+    ->Arg(LinesAtTheBound)
+    ->Arg(349'525)
+    ->Arg(699'050)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_PasteLineEndsIntoDiary(benchmark::State& st) {
+    pasteLinesIntoDiary(st, QString());
+}
+// 8 MB of them.
+BENCHMARK(BM_PasteLineEndsIntoDiary)
+    ->Arg(LinesAtTheBound)
+    ->Arg(qint64(8) << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_Floor_ReadTheBytes(benchmark::State& st) {
     const Sample& s = fixture().sample(megabytes(st));

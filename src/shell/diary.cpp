@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFragment>
+#include <utility>
 
 namespace shell {
 
@@ -262,22 +263,105 @@ PasteContent pasteContent(const QMimeData& data) {
     return content;
 }
 
-bool pasteMimeData(QTextCursor& cursor, const QMimeData& data) {
-    return pasteContentAt(cursor, pasteContent(data));
+bool pasteWithinBytes(const PasteContent& content) {
+    if (content.bytes() <= DiaryMaxBytes)
+        return true;
+    platform::messages().show(diaryPasteTooLargeMessage());
+    return false;
 }
 
-bool pasteContentAt(QTextCursor& cursor, const PasteContent& content) {
-    if (content.bytes() > DiaryMaxBytes) {
-        platform::messages().show(diaryPasteTooLargeMessage());
+namespace {
+
+// Where QTextCursor::insertText starts a new paragraph: also at the two characters that mark a frame's
+// start and end inside a document. A CR followed by LF is one break, at the LF.
+bool breaksParagraph(QStringView text, qsizetype i) {
+    switch (text[i].unicode()) {
+    case u'\n':
+    case QChar::ParagraphSeparator:
+    case 0xfdd0:
+    case 0xfdd1:
+        return true;
+    case u'\r':
+        return i + 1 == text.size() || text[i + 1] != u'\n';
+    default:
         return false;
     }
-    if (content.rtf)
-        insertRtf(cursor, *content.rtf);
-    else if (content.text)
-        cursor.insertText(*content.text);
+}
+
+} // namespace
+
+qint64 paragraphBreaks(QStringView text) {
+    qint64 n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        n += breaksParagraph(text, i) ? 1 : 0;
+    return n;
+}
+
+bool pasteFits(const QTextCursor& at, qint64 breaks) {
+    const QTextDocument* doc = at.document();
+    if (!doc)
+        return false;
+    // The selection's paragraph ends go with it.
+    const qint64 removed =
+        doc->findBlock(at.selectionEnd()).blockNumber() - doc->findBlock(at.selectionStart()).blockNumber();
+    if (doc->blockCount() - removed + breaks <= DiaryMaxParagraphs)
+        return true;
+    platform::messages().show(diaryPasteTooManyParagraphsMessage());
+    return false;
+}
+
+DiaryFill::DiaryFill(const QTextCursor& at, std::unique_ptr<QTextDocument> text)
+    : at_(at), document_(std::move(text)) {}
+
+DiaryFill::DiaryFill(const QTextCursor& at, QString text) : at_(at), text_(std::move(text)) {
+    // insertText(text) takes the format there before the selection goes: so does every piece.
+    format_ = at_.charFormat();
+    format_.clearProperty(QTextFormat::ObjectType);
+}
+
+DiaryFill::~DiaryFill() = default;
+
+bool DiaryFill::step() {
+    if (std::exchange(started_, true))
+        at_.joinPreviousEditBlock();
     else
-        cursor.removeSelectedText();
-    return true;
+        at_.beginEditBlock();
+    if (document_) {
+        // A piece ends before a paragraph end, and the next begins with it: the paragraph it starts is
+        // inserted with its own format, as a copy of the whole inserts it.
+        const int end = document_->characterCount() - 1;
+        QTextBlock last = document_->findBlock(int(next_));
+        if (next_ > 0)
+            last = last.next(); // the paragraph the piece's first paragraph end starts
+        for (int n = 1; n < FillParagraphs && last.next().isValid() &&
+                        last.position() + last.length() - next_ < FillChars;
+             ++n)
+            last = last.next();
+        const int to = std::min(end, last.position() + last.length() - 1);
+        QTextCursor piece(document_.get());
+        piece.setPosition(int(next_));
+        piece.setPosition(to, QTextCursor::KeepAnchor);
+        if (piece.hasSelection())
+            at_.insertFragment(QTextDocumentFragment(piece));
+        else
+            at_.removeSelectedText();
+        next_ = to;
+        at_.endEditBlock();
+        return next_ >= end;
+    }
+    // Plain text: a piece ends after a paragraph break.
+    qsizetype to = next_;
+    for (int breaks = 0; to < text_.size();) {
+        if (breaksParagraph(text_, to++) && (++breaks == FillParagraphs || to - next_ >= FillChars))
+            break;
+    }
+    if (to > next_)
+        at_.insertText(text_.mid(next_, to - next_), format_);
+    else
+        at_.removeSelectedText();
+    next_ = to;
+    at_.endEditBlock();
+    return next_ >= text_.size();
 }
 
 std::optional<QString> diarySaveTarget(const QString& programFolder, const QString& caption) {
@@ -310,20 +394,41 @@ QString diaryTooLargeReason() {
     return QStringLiteral("文件大于 %1 MB").arg(DiaryMaxBytes >> 20);
 }
 
+namespace {
+
+// "10 万段": the paragraph bound in ten thousands.
+QString paragraphBound() {
+    return QStringLiteral("%1 万段").arg(DiaryMaxParagraphs / 10'000);
+}
+
+} // namespace
+
+QString diaryTooManyParagraphsReason() {
+    return QStringLiteral("文件多于 ") + paragraphBound();
+}
+
 QString diaryTooLargeToSaveReason() {
     return QStringLiteral("日记大于 %1 MB，保存后不能再打开；请删去一部分内容后再保存。")
         .arg(DiaryMaxBytes >> 20);
+}
+
+QString diaryTooManyParagraphsToSaveReason() {
+    return QStringLiteral("日记多于 %1，保存后不能再打开；请删去一部分内容后再保存。").arg(paragraphBound());
 }
 
 QString diaryPasteTooLargeMessage() {
     return QStringLiteral("没有粘贴：剪贴板中的内容大于 %1 MB，超过日记的上限。").arg(DiaryMaxBytes >> 20);
 }
 
+QString diaryPasteTooManyParagraphsMessage() {
+    return QStringLiteral("没有粘贴：粘贴后日记将多于 %1，超过日记的上限。").arg(paragraphBound());
+}
+
 std::unique_ptr<QTextDocument> readDiaryDocument(const QByteArray& rtf, const QFont& font,
                                                  const std::atomic_bool* stop) {
     auto doc = std::make_unique<QTextDocument>();
     doc->setDefaultFont(font);
-    if (!readRtf(*doc, rtf, stop))
+    if (!readRtf(*doc, rtf, stop, DiaryMaxParagraphs))
         return nullptr;
     return doc;
 }
@@ -386,9 +491,17 @@ bool Diary::read(const QString& path, const std::optional<QString>& caption) {
     }
     // Nor may a save replace the file while its text is not in yet.
     unreadFiles_.insert(file);
-    reading_ = Reading{file, caption};
-    display_.readDocument(*this, *bytes);
+    reading_ = Reading{file, path, caption};
+    display_.readDocument(*bytes);
     return true;
+}
+
+bool Diary::readFits(const QTextDocument& read) {
+    if (!reading_ || read.blockCount() <= DiaryMaxParagraphs)
+        return true;
+    platform::messages().show(diaryReadFailedMessage(reading_->path, diaryTooManyParagraphsReason()));
+    reading_.reset(); // the file stays unread
+    return false;
 }
 
 void Diary::documentRead(QTextDocument& document) {
@@ -412,8 +525,12 @@ bool Diary::SaveTxt() {
         platform::messages().show(diaryUnreadTargetMessage(*target));
         return false;
     }
+    // A diary is read only up to the bounds: a larger file would never open again.
+    if (doc_->blockCount() > DiaryMaxParagraphs) {
+        platform::messages().show(diarySaveFailedMessage(*target, diaryTooManyParagraphsToSaveReason()));
+        return false;
+    }
     const QByteArray rtf = writeRtf(*doc_);
-    // A diary is read only up to the bound: a larger file would never open again.
     if (rtf.size() > DiaryMaxBytes) {
         platform::messages().show(diarySaveFailedMessage(*target, diaryTooLargeToSaveReason()));
         return false;

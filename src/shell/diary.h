@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QSet>
 #include <QString>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QtGlobal>
 #include <atomic>
 #include <memory>
@@ -14,7 +16,6 @@
 
 class QFont;
 class QMimeData;
-class QTextCursor;
 class QTextDocument;
 
 namespace shell {
@@ -71,10 +72,41 @@ struct PasteContent {
     qint64 bytes() const;
 };
 PasteContent pasteContent(const QMimeData& data);
-// Replaces the selection with the paste. A paste larger than a diary may be (DiaryMaxBytes) is refused
-// whole, said, and changes nothing: false.
-bool pasteMimeData(QTextCursor& cursor, const QMimeData& data);
-bool pasteContentAt(QTextCursor& cursor, const PasteContent& content);
+// A paste larger than a diary may be (DiaryMaxBytes) is refused whole, before it is read: false, and said.
+bool pasteWithinBytes(const PasteContent& content);
+// The paragraph breaks plain text puts in: line ends (CR LF one), paragraph separators.
+qint64 paragraphBreaks(QStringView text);
+// Whether a paste of `breaks` paragraph breaks at the cursor, in place of its selection, leaves the diary
+// within DiaryMaxParagraphs; if not, said.
+bool pasteFits(const QTextCursor& at, qint64 breaks);
+
+// Text put in at a cursor a piece at a time: an editor showing the document lays out each piece as it goes
+// in, and a piece is at most FillParagraphs paragraphs or, ended at the first paragraph end past it,
+// FillChars characters, so that no step takes long whatever the text's shape (many short lines cost most a
+// byte). The pieces are one edit, one step to undo, and give the text that one insertion of the whole
+// would: of a document read from RTF (as a paste of it), or plain text in the cursor's character format.
+class DiaryFill {
+public:
+    static constexpr int FillParagraphs = 1000;
+    static constexpr int FillChars = 16 << 10;
+
+    DiaryFill(const QTextCursor& at, std::unique_ptr<QTextDocument> text);
+    DiaryFill(const QTextCursor& at, QString text);
+    ~DiaryFill();
+
+    // Puts the next piece in (the first removes the selection); true once the whole text is in.
+    bool step();
+    // After the text put in so far.
+    const QTextCursor& cursor() const { return at_; }
+
+private:
+    QTextCursor at_;
+    std::unique_ptr<QTextDocument> document_;
+    QString text_;
+    QTextCharFormat format_;
+    qsizetype next_ = 0; // where the next piece starts, in the document or the text
+    bool started_ = false;
+};
 
 // The file "保存" writes: a caption of four characters or fewer has none; one ending in ".rtf" (any case) is
 // that path; a stock code is the file of the code in the program folder's txt folder; anything else has no
@@ -90,26 +122,31 @@ QString diaryReadFailedMessage(const QString& path, const QString& error);
 // rest), and so is a paste larger than this. A real diary is a few hundred kilobytes; one of 8 MB takes
 // seconds to read.
 inline constexpr qint64 DiaryMaxBytes = qint64(8) << 20;
+// So is a diary of more paragraphs than this, and a paste that would give it more: each paragraph costs its
+// layout and its memory whatever its length, and a megabyte of short lines is hundreds of thousands. 8 MB of
+// trade notes (a date, a few words, a line of targets) is about 70,000.
+inline constexpr int DiaryMaxParagraphs = 100'000;
 QString diaryTooLargeReason();
+QString diaryTooManyParagraphsReason();
 QString diaryTooLargeToSaveReason();
+QString diaryTooManyParagraphsToSaveReason();
 QString diaryPasteTooLargeMessage();
+QString diaryPasteTooManyParagraphsMessage();
 QString diaryUnreadTargetMessage(const QString& path);
 
 // A new document holding the text of `rtf` (RTF), with `font` as its default font (the box's). Null when
-// `stop` was set while it was read. It may be read on a worker thread; the caller then moves it to the
-// thread that shows it.
+// `stop` was set while it was read. A text of more than DiaryMaxParagraphs paragraphs is read only until it
+// has one more. It may be read on a worker thread; the caller then moves it to the thread that shows it.
 std::unique_ptr<QTextDocument> readDiaryDocument(const QByteArray& rtf, const QFont& font,
                                                  const std::atomic_bool* stop = nullptr);
 
-class Diary;
-
 // What shows a diary's document. A load that has read a file whole and found RTF in it asks the display to
-// read the RTF into a new document and to show that in place of the old one, calling diary.documentRead()
-// with it. A window reads a large diary on a worker thread and shows it once read, answering meanwhile;
-// the diary is reading() until then.
+// read the RTF (readDiaryDocument), to hand the read text to Diary::readFits, and if it fits to show that
+// text in place of the old one, calling Diary::documentRead with the document that shows it. A window reads
+// a large diary on a worker thread and shows it a piece at a time, answering meanwhile.
 class DiaryDisplay {
 public:
-    virtual void readDocument(Diary& diary, const QByteArray& rtf) = 0;
+    virtual void readDocument(const QByteArray& rtf) = 0;
 
 protected:
     ~DiaryDisplay() = default;
@@ -134,15 +171,16 @@ public:
     // "打开" after its dialog: an empty choice does nothing; a loaded file's full path becomes the caption
     // with its text.
     bool openChosen(const QString& path);
-    // From a load's start until its text is in.
-    bool reading() const { return reading_.has_value(); }
+    // The text read for the load under way. False, and said, when it has more paragraphs than a diary may:
+    // the load ends there, the file left unread and the text as it was.
+    bool readFits(const QTextDocument& read);
     // The display's new document, holding the text of the load under way: it becomes the diary's. The old
     // one is the display's to delete afterwards.
     void documentRead(QTextDocument& document);
     // "保存": the whole text, written whole, to diarySaveTarget. False, and said, when there is no target,
-    // the target is a file this diary failed to load (its content would be lost), the text is larger than a
-    // diary may be (the file would not open again), or the file cannot be written; the text and the old file
-    // are kept.
+    // the target is a file this diary failed to load (its content would be lost), the text is larger or of
+    // more paragraphs than a diary may be (the file would not open again), or the file cannot be written;
+    // the text and the old file are kept.
     bool SaveTxt();
     // Before closing: true when nothing changed, or the user saves (successfully) or gives the changes
     // up; false when the user cancels or the save fails.
@@ -153,6 +191,7 @@ private:
 
     struct Reading {
         QString file;                   // in its one path form
+        QString path;                   // as it was given, for messages
         std::optional<QString> caption; // the caption the diary takes with the text
     };
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <atomic>
+#include <limits>
 
 class QTextCursor;
 class QTextDocument;
@@ -18,10 +19,10 @@ bool looksLikeRtf(const QByteArray& bytes);
 // no RTF. Whatever a damaged file holds before the damage is read; nothing in it can crash or hang the
 // reader (groups nested deeper than the reader keeps share one state, \bin data past the end stops it).
 // A reader on a worker thread is given `stop`: once it is set the reading ends early, returning false.
-bool readRtf(QTextDocument& doc, const QByteArray& rtf, const std::atomic_bool* stop = nullptr);
-// Inserts the text of `rtf` at the cursor with its formats, in place of the selection. False, nothing
-// changed, when the bytes are no RTF.
-bool insertRtf(QTextCursor& cursor, const QByteArray& rtf);
+// Given `maxParagraphs`, it ends once the document has more paragraphs than that: its caller refuses such a
+// text and need not read the rest.
+bool readRtf(QTextDocument& doc, const QByteArray& rtf, const std::atomic_bool* stop = nullptr,
+             int maxParagraphs = std::numeric_limits<int>::max());
 
 // The whole document as RTF: code page 936, \uc1, Chinese font families with \fcharset134 and their names
 // and text as GBK escapes, other text outside ASCII as \u.

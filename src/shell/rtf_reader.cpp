@@ -13,7 +13,6 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -164,8 +163,9 @@ constexpr int StopCheckBytes = 1 << 16;
 
 class RtfReader {
 public:
-    RtfReader(QByteArrayView in, QTextCursor& out, const std::atomic_bool* stop)
-        : p_(in.data()), end_(in.data() + in.size()), cursor_(out), stop_(stop) {
+    RtfReader(QByteArrayView in, QTextCursor& out, const std::atomic_bool* stop, int maxParagraphs)
+        : p_(in.data()), end_(in.data() + in.size()), cursor_(out), stop_(stop),
+          paragraphsLeft_(maxParagraphs) {
         stack_.push_back(GroupState{}); // outside the document group
     }
 
@@ -525,6 +525,8 @@ private:
         applyAlignment(pendingAlign_);
         cursor_.insertBlock(cursor_.blockFormat(), charFormat(pendingChars_));
         paragraphPending_ = false;
+        if (--paragraphsLeft_ <= 0)
+            done_ = true; // one paragraph more than the caller takes
     }
 
     void startRun() {
@@ -661,6 +663,7 @@ private:
     const char* end_;
     QTextCursor& cursor_;
     const std::atomic_bool* stop_;
+    int paragraphsLeft_; // new paragraphs until the text has one more than its caller takes
     bool done_ = false;
 
     std::vector<GroupState> stack_;
@@ -696,8 +699,8 @@ qsizetype rtfStart(const QByteArray& bytes) {
     return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf") ? i : -1;
 }
 
-bool readInto(QTextCursor& cursor, const QByteArray& rtf, const std::atomic_bool* stop = nullptr) {
-    return RtfReader(QByteArrayView(rtf).sliced(rtfStart(rtf)), cursor, stop).run();
+bool readInto(QTextCursor& cursor, const QByteArray& rtf, const std::atomic_bool* stop, int maxParagraphs) {
+    return RtfReader(QByteArrayView(rtf).sliced(rtfStart(rtf)), cursor, stop, maxParagraphs).run();
 }
 
 } // namespace
@@ -706,7 +709,7 @@ bool looksLikeRtf(const QByteArray& bytes) {
     return rtfStart(bytes) >= 0;
 }
 
-bool readRtf(QTextDocument& doc, const QByteArray& rtf, const std::atomic_bool* stop) {
+bool readRtf(QTextDocument& doc, const QByteArray& rtf, const std::atomic_bool* stop, int maxParagraphs) {
     if (!looksLikeRtf(rtf))
         return false;
     // The text is replaced in one edit, the clearing included, as QTextDocument::setPlainText does: an
@@ -718,21 +721,10 @@ bool readRtf(QTextDocument& doc, const QByteArray& rtf, const std::atomic_bool* 
     QTextCursor cursor(&doc);
     cursor.beginEditBlock();
     doc.clear();
-    const bool read = readInto(cursor, rtf, stop);
+    const bool read = readInto(cursor, rtf, stop, maxParagraphs);
     cursor.endEditBlock();
     doc.setUndoRedoEnabled(undo);
     return read;
-}
-
-bool insertRtf(QTextCursor& cursor, const QByteArray& rtf) {
-    if (!looksLikeRtf(rtf) || !cursor.document())
-        return false;
-    QTextDocument read;
-    read.setDefaultFont(cursor.document()->defaultFont());
-    QTextCursor into(&read);
-    readInto(into, rtf);
-    cursor.insertFragment(QTextDocumentFragment(&read));
-    return true;
 }
 
 } // namespace shell

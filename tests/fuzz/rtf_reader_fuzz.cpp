@@ -9,6 +9,34 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <memory>
+
+namespace {
+
+// A paste as the diary window takes it: its RTF read, then put in at the cursor a piece at a time.
+void paste(QTextDocument& doc, const QMimeData& clipboard) {
+    QTextCursor cursor(&doc);
+    const shell::PasteContent content = shell::pasteContent(clipboard);
+    if (!shell::pasteWithinBytes(content))
+        return;
+    std::unique_ptr<shell::DiaryFill> fill;
+    if (content.rtf) {
+        auto read = shell::readDiaryDocument(*content.rtf, doc.defaultFont());
+        if (!read || !shell::pasteFits(cursor, read->blockCount() - 1))
+            return;
+        fill = std::make_unique<shell::DiaryFill>(cursor, std::move(read));
+    } else {
+        const QString text = content.text.value_or(QString());
+        if (!shell::pasteFits(cursor, shell::paragraphBreaks(text)))
+            return;
+        fill = std::make_unique<shell::DiaryFill>(cursor, text);
+    }
+    while (!fill->step()) {
+    }
+}
+
+} // namespace
+
 QUILLON_FUZZ_ENTRY(fuzzRtfReader) {
     if (size == 0)
         return 0;
@@ -25,17 +53,15 @@ QUILLON_FUZZ_ENTRY(fuzzRtfReader) {
         break;
     }
     case 2: {
-        QTextCursor cursor(&doc);
         QMimeData clipboard;
         clipboard.setData(shell::RtfMimeType, bytes);
-        shell::pasteMimeData(cursor, clipboard);
+        paste(doc, clipboard);
         break;
     }
     default: {
-        QTextCursor cursor(&doc);
         QMimeData text;
         text.setText(QString::fromLatin1(bytes));
-        shell::pasteMimeData(cursor, text);
+        paste(doc, text);
         break;
     }
     }

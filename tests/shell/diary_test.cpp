@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -124,6 +125,14 @@ TEST(DiaryTexts, DateAndTime) {
     EXPECT_EQ(shell::timeInsertText(QTime(14, 30)), QStringLiteral(" 14:30 "));
 }
 
+// All the pieces of a fill, as the window puts them in one at a time; how many there were.
+int fillWhole(shell::DiaryFill& fill) {
+    int pieces = 1;
+    while (!fill.step())
+        ++pieces;
+    return pieces;
+}
+
 TEST(DiaryClipboard, CopiesTextAndRtfAndPastesThemBack) {
     QTextDocument doc;
     fill(doc);
@@ -133,35 +142,166 @@ TEST(DiaryClipboard, CopiesTextAndRtfAndPastesThemBack) {
 
     QTextDocument target;
     target.setDefaultFont(BaseFont);
-    QTextCursor c(&target);
-    shell::pasteMimeData(c, *copied);
+    const shell::PasteContent content = shell::pasteContent(*copied);
+    ASSERT_TRUE(content.rtf);
+    shell::DiaryFill paste(QTextCursor(&target), shell::readDiaryDocument(*content.rtf, BaseFont));
+    fillWhole(paste);
     EXPECT_EQ(dump(target), QStringLiteral("L:{b}abc{} def"));
 }
 
 TEST(DiaryClipboard, PasteForms) {
-    const auto pasted = [](const std::function<void(QMimeData&)>& fillData) {
-        QTextDocument target;
-        target.setPlainText(QStringLiteral("[sel]"));
-        QTextCursor c = select(target, 1, 4);
-        QMimeData data;
-        fillData(data);
-        shell::pasteMimeData(c, data);
-        return dump(target);
+    struct Case {
+        const char* what;
+        std::function<void(QMimeData&)> fill;
+        std::optional<QByteArray> rtf;
+        std::optional<QString> text;
     };
-    // Markup given as plain text by a program without an RTF format reads as RTF.
-    EXPECT_EQ(pasted([](QMimeData& d) { d.setText(QStringLiteral("{\\rtf1 {\\b x}}")); }),
-              QStringLiteral("L:{}[{b}x{}]"));
-    // text/rtf wins over the plain text.
-    EXPECT_EQ(pasted([](QMimeData& d) {
-                  d.setText(QStringLiteral("plain"));
-                  d.setData(shell::RtfMimeType, "{\\rtf1 {\\i y}}");
-              }),
-              QStringLiteral("L:{}[{i}y{}]"));
-    EXPECT_EQ(pasted([](QMimeData& d) { d.setText(QStringLiteral("a {\\rtf1 b")); }),
-              QStringLiteral("L:{}[a {\\rtf1 b]"));
-    // Nothing to paste: the selection goes.
-    EXPECT_EQ(pasted([](QMimeData&) {}), QStringLiteral("L:{}[]"));
+    const Case cases[] = {
+        // Markup given as plain text by a program without an RTF format reads as RTF.
+        {"markup as text", [](QMimeData& d) { d.setText(QStringLiteral("{\\rtf1 {\\b x}}")); },
+         QByteArray("{\\rtf1 {\\b x}}"), std::nullopt},
+        {"text/rtf before the text",
+         [](QMimeData& d) {
+             d.setText(QStringLiteral("plain"));
+             d.setData(shell::RtfMimeType, "{\\rtf1 {\\i y}}");
+         },
+         QByteArray("{\\rtf1 {\\i y}}"), std::nullopt},
+        {"text/rtf that is no RTF",
+         [](QMimeData& d) {
+             d.setText(QStringLiteral("plain"));
+             d.setData(shell::RtfMimeType, "plain");
+         },
+         std::nullopt, QStringLiteral("plain")},
+        {"text", [](QMimeData& d) { d.setText(QStringLiteral("a {\\rtf1 b")); }, std::nullopt,
+         QStringLiteral("a {\\rtf1 b")},
+        {"nothing", [](QMimeData&) {}, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QMimeData data;
+        c.fill(data);
+        const shell::PasteContent content = shell::pasteContent(data);
+        EXPECT_EQ(content.rtf, c.rtf);
+        EXPECT_EQ(content.text, c.text);
+    }
     EXPECT_FALSE(shell::canPaste(QMimeData()));
+
+    // Nothing to paste: the selection goes.
+    QTextDocument target;
+    target.setPlainText(QStringLiteral("[sel]"));
+    shell::DiaryFill nothing(select(target, 1, 4), QString());
+    EXPECT_EQ(fillWhole(nothing), 1);
+    EXPECT_EQ(target.toPlainText(), QStringLiteral("[]"));
+}
+
+// A document of `paragraphs` paragraphs: every seventh centred, every fifth empty, the others "day N" with a
+// bold word, and one paragraph longer than a piece's characters.
+std::unique_ptr<QTextDocument> formattedText(int paragraphs) {
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDefaultFont(BaseFont);
+    QTextCursor c(doc.get());
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    for (int i = 0; i < paragraphs; ++i) {
+        if (i > 0)
+            c.insertBlock();
+        QTextBlockFormat align;
+        align.setAlignment(i % 7 == 0 ? Qt::AlignHCenter : Qt::AlignLeft);
+        c.setBlockFormat(align);
+        if (i % 5 == 0)
+            continue;
+        c.insertText(QStringLiteral("day %1 ").arg(i), QTextCharFormat());
+        c.insertText(i == 1500 ? QStringLiteral("x").repeated(shell::DiaryFill::FillChars + 10)
+                               : QStringLiteral("bought"),
+                     bold);
+    }
+    return doc;
+}
+
+// A fill puts its text in a piece at a time, each at most FillParagraphs paragraphs (or one long one), and
+// gives what one insertion of the whole gives, wherever it goes in: at the start of an empty text, after a
+// bold word (the text the bold word's format, a plain one after it), over a selection across paragraphs;
+// and it is one step to undo.
+TEST(DiaryFill, PiecesGiveTheTextOfOneInsertion) {
+    const QString lines = QStringLiteral("12.34\n").repeated(2500) + QStringLiteral("a\r\nb\rc") +
+                          QChar(QChar::ParagraphSeparator) + QStringLiteral("\r\n").repeated(1200) +
+                          QStringLiteral("y").repeated(shell::DiaryFill::FillChars + 10) +
+                          QStringLiteral("\nend");
+    struct Target {
+        const char* what;
+        int from, to;
+    };
+    const Target targets[] = {{"empty", -1, -1}, {"after a bold word", 3, 3}, {"over two paragraphs", 5, 9}};
+    for (const Target& t : targets) {
+        for (const bool rtf : {true, false}) {
+            SCOPED_TRACE(testing::Message() << t.what << (rtf ? ", RTF" : ", text"));
+            const auto target = [&t](QTextDocument& doc) {
+                if (t.from < 0)
+                    return QTextCursor(&doc);
+                fill(doc); // "abc def|xyz", "abc" bold
+                return select(doc, t.from, t.to);
+            };
+            QTextDocument whole;
+            QTextCursor at = target(whole);
+            if (rtf)
+                at.insertFragment(QTextDocumentFragment(formattedText(4000).get()));
+            else
+                at.insertText(lines);
+
+            QTextDocument pieces;
+            const QTextCursor into = target(pieces);
+            const QString before = dump(pieces);
+            pieces.clearUndoRedoStacks();
+            shell::DiaryFill fillIn =
+                rtf ? shell::DiaryFill(into, formattedText(4000)) : shell::DiaryFill(into, lines);
+            int steps = 0;
+            int blocks = pieces.blockCount();
+            for (bool done = false; !done; ++steps) {
+                done = fillIn.step();
+                EXPECT_LE(pieces.blockCount() - blocks, shell::DiaryFill::FillParagraphs);
+                blocks = pieces.blockCount();
+            }
+            EXPECT_GE(steps, 4);
+            EXPECT_EQ(dump(pieces), dump(whole));
+            EXPECT_EQ(fillIn.cursor().position(), at.position());
+            pieces.undo();
+            EXPECT_EQ(dump(pieces), before);
+            EXPECT_FALSE(pieces.isUndoAvailable());
+        }
+    }
+}
+
+TEST(DiaryClipboard, ParagraphBreaksAndTheParagraphBound) {
+    EXPECT_EQ(shell::paragraphBreaks(u"a\nb\r\nc\rd\u2029e\u2028f"),
+              4); // a line break stays in its paragraph
+    EXPECT_EQ(shell::paragraphBreaks(u"\r\r\n\n"), 3);
+    EXPECT_EQ(shell::paragraphBreaks(u""), 0);
+
+    platform::RecordingMessageSink sink;
+    platform::setMessageSink(&sink);
+    const int bound = shell::DiaryMaxParagraphs;
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("x\n").repeated(9) + QStringLiteral("x")); // 10 paragraphs
+    struct Case {
+        int from, to;
+        qint64 breaks;
+        bool fits;
+    };
+    const Case cases[] = {
+        {0, 0, bound - 10, true},   {0, 0, bound - 9, false},
+        {0, 3, bound - 9, true}, // a selection that takes a paragraph end with it
+        {0, 5, bound - 8, true},    {0, 5, bound - 7, false},
+        {19, 19, bound - 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << ".." << c.to << " + " << c.breaks);
+        sink.texts.clear();
+        EXPECT_EQ(shell::pasteFits(select(doc, c.from, c.to), c.breaks), c.fits);
+        EXPECT_EQ(sink.texts,
+                  c.fits ? QStringList() : QStringList{shell::diaryPasteTooManyParagraphsMessage()});
+    }
+    EXPECT_TRUE(shell::diaryPasteTooManyParagraphsMessage().contains(QStringLiteral("10 万段")));
+    platform::setMessageSink(nullptr);
 }
 
 TEST(DiarySaveTarget, CodesAndRtfPaths) {
@@ -225,12 +365,16 @@ TEST(DiaryButtons, KeysAreTheirOwnAndNotTheMainMenus) {
 
 // A diary shown nowhere: each load's document is read at once and kept here.
 struct NoDisplay : shell::DiaryDisplay {
+    shell::Diary* diary = nullptr;
     int replacements = 0;
     std::vector<std::unique_ptr<QTextDocument>> documents;
-    void readDocument(shell::Diary& diary, const QByteArray& rtf) override {
+    void readDocument(const QByteArray& rtf) override {
+        auto read = shell::readDiaryDocument(rtf, diary->document().defaultFont());
+        if (!diary->readFits(*read))
+            return;
         ++replacements;
-        documents.push_back(shell::readDiaryDocument(rtf, diary.document().defaultFont()));
-        diary.documentRead(*documents.back());
+        documents.push_back(std::move(read));
+        diary->documentRead(*documents.back());
     }
 };
 
@@ -246,6 +390,7 @@ struct DiaryFiles : ::testing::Test {
         ASSERT_TRUE(QDir(dir.path()).mkpath("txt"));
         platform::setMessageSink(&sink);
         diary = std::make_unique<shell::Diary>(doc, dir.path(), display);
+        display.diary = diary.get();
     }
     void TearDown() override { platform::setMessageSink(nullptr); }
     QByteArray fileBytes(const QString& path) {
@@ -270,11 +415,11 @@ TEST_F(DiaryFiles, SavesACodesDiaryAndReadsItBack) {
     QTextDocument back;
     back.setDefaultFont(BaseFont);
     shell::Diary reader(back, dir.path(), display);
+    display.diary = &reader;
     ASSERT_TRUE(reader.load(dir.filePath("txt/60000.rtf")));
     EXPECT_EQ(dump(reader.document()), dump(doc));
     EXPECT_EQ(reader.document().defaultFont(), BaseFont);
     EXPECT_FALSE(reader.document().isModified());
-    EXPECT_FALSE(reader.reading());
 }
 
 TEST_F(DiaryFiles, ACaptionThatNamesNoFileSavesNothingAndSaysSo) {
@@ -365,6 +510,85 @@ TEST_F(DiaryFiles, ADiaryLargerThanTheBoundIsNotSaved) {
     ASSERT_TRUE(diary->load(path));
 }
 
+// The save bound is the read bound, to the byte: a text whose RTF is exactly DiaryMaxBytes is saved and
+// opens again; one byte more is refused, the old file kept.
+TEST_F(DiaryFiles, TheSaveBoundIsExact) {
+    const QString path = dir.filePath("txt/600000.rtf");
+    diary->setCaption(QStringLiteral("600000"));
+    doc.setPlainText(QStringLiteral("x"));
+    const qint64 atBound = shell::DiaryMaxBytes - shell::writeRtf(doc).size() + 1;
+    for (const qint64 over : {0, 1}) {
+        SCOPED_TRACE(over);
+        writeFile(path, "{\\rtf1 old}");
+        sink.texts.clear();
+        QTextDocument& doc = diary->document(); // a load replaces it
+        doc.setPlainText(QString(atBound + over, QLatin1Char('x')));
+        ASSERT_EQ(shell::writeRtf(doc).size(), shell::DiaryMaxBytes + over);
+        EXPECT_EQ(diary->SaveTxt(), over == 0);
+        if (over == 0) {
+            EXPECT_TRUE(sink.texts.isEmpty());
+            EXPECT_EQ(fileBytes(path).size(), shell::DiaryMaxBytes);
+            ASSERT_TRUE(diary->load(path));
+            EXPECT_TRUE(sink.texts.isEmpty());
+            EXPECT_EQ(diary->document().characterCount(), atBound + 1);
+        } else {
+            EXPECT_EQ(sink.texts,
+                      QStringList{shell::diarySaveFailedMessage(path, shell::diaryTooLargeToSaveReason())});
+            EXPECT_EQ(fileBytes(path), "{\\rtf1 old}");
+            EXPECT_TRUE(doc.isModified());
+        }
+    }
+}
+
+// Nor is a diary of more paragraphs than the bound read or saved: one at the bound is, and opens again; one
+// more is refused and said, the text shown kept and the file not saved over. The reader stops one past the
+// bound.
+TEST_F(DiaryFiles, ADiaryOfMoreParagraphsThanTheBoundIsNeitherReadNorSaved) {
+    const int bound = shell::DiaryMaxParagraphs;
+    const QString path = dir.filePath("txt/600000.rtf");
+    const auto paragraphs = [](int n) { return "{\\rtf1 " + QByteArray("\\par ").repeated(n - 1) + "end}"; };
+    writeFile(path, paragraphs(bound));
+    ASSERT_TRUE(diary->load(path));
+    EXPECT_TRUE(sink.texts.isEmpty());
+    EXPECT_EQ(diary->document().blockCount(), bound);
+
+    writeFile(path, paragraphs(bound + 1));
+    diary->setCaption(QStringLiteral("600000"));
+    diary->document().setPlainText(QStringLiteral("kept"));
+    EXPECT_TRUE(diary->load(path)); // read whole: the display refuses its text
+    EXPECT_EQ(sink.texts,
+              QStringList{shell::diaryReadFailedMessage(path, shell::diaryTooManyParagraphsReason())});
+    EXPECT_TRUE(sink.texts[0].contains(QStringLiteral("10 万段")));
+    EXPECT_EQ(diary->document().toPlainText(), QStringLiteral("kept"));
+    sink.texts.clear();
+    EXPECT_FALSE(diary->SaveTxt());
+    EXPECT_EQ(sink.texts, QStringList{shell::diaryUnreadTargetMessage(path)});
+
+    EXPECT_EQ(shell::readDiaryDocument(paragraphs(3 * bound), BaseFont)->blockCount(), bound + 1);
+
+    // The save: at the bound, and one over.
+    QTemporaryDir other;
+    const QString target = other.filePath("d.rtf");
+    for (const int over : {0, 1}) {
+        SCOPED_TRACE(over);
+        sink.texts.clear();
+        QTextDocument text;
+        text.setPlainText(QStringLiteral("\n").repeated(bound - 1 + over));
+        shell::Diary d(text, dir.path(), display);
+        display.diary = &d;
+        d.setCaption(target);
+        EXPECT_EQ(d.SaveTxt(), over == 0);
+        if (over == 0) {
+            ASSERT_TRUE(d.load(target));
+            EXPECT_TRUE(sink.texts.isEmpty());
+            EXPECT_EQ(d.document().blockCount(), bound);
+        } else {
+            EXPECT_EQ(sink.texts, QStringList{shell::diarySaveFailedMessage(
+                                      target, shell::diaryTooManyParagraphsToSaveReason())});
+        }
+    }
+}
+
 // The diary's own file that failed to load is there still: saving the (empty or other) text over it would
 // lose what it holds.
 TEST_F(DiaryFiles, AFileThatFailedToLoadIsNotSavedOver) {
@@ -381,6 +605,7 @@ TEST_F(DiaryFiles, AFileThatFailedToLoadIsNotSavedOver) {
         SCOPED_TRACE(c.what);
         QTextDocument text;
         shell::Diary d(text, dir.path(), display);
+        display.diary = &d;
         d.setCaption(QStringLiteral("600000"));
         writeFile(path, c.bytes);
         ASSERT_FALSE(d.load(path));
@@ -397,6 +622,7 @@ TEST_F(DiaryFiles, AFileThatFailedToLoadIsNotSavedOver) {
     }
     // Once the file loads, it is the diary's again.
     writeFile(path, "{\\rtf1 old}");
+    display.diary = diary.get();
     ASSERT_TRUE(diary->load(path));
     diary->setCaption(QStringLiteral("600000"));
     QTextCursor(&diary->document()).insertText(QStringLiteral("new "));
@@ -455,7 +681,7 @@ TEST(RtfIntoADocument, IsOneChangeOfTheWholeDocument) {
 TEST_F(DiaryFiles, UntilTheTextIsInTheFileIsNotSavedOver) {
     struct LaterDisplay : shell::DiaryDisplay {
         QByteArray rtf;
-        void readDocument(shell::Diary&, const QByteArray& bytes) override { rtf = bytes; }
+        void readDocument(const QByteArray& bytes) override { rtf = bytes; }
     } later;
     QTextDocument shown;
     shell::Diary d(shown, dir.path(), later);
@@ -463,7 +689,6 @@ TEST_F(DiaryFiles, UntilTheTextIsInTheFileIsNotSavedOver) {
     const QString path = dir.filePath("txt/600000.rtf");
     writeFile(path, "{\\rtf1 old notes}");
     ASSERT_TRUE(d.load(path));
-    EXPECT_TRUE(d.reading());
     EXPECT_EQ(later.rtf, "{\\rtf1 old notes}");
     EXPECT_FALSE(d.SaveTxt());
     EXPECT_EQ(sink.texts, QStringList{shell::diaryUnreadTargetMessage(path)});
@@ -471,8 +696,8 @@ TEST_F(DiaryFiles, UntilTheTextIsInTheFileIsNotSavedOver) {
 
     QTextDocument read;
     ASSERT_TRUE(shell::readRtf(read, later.rtf));
+    ASSERT_TRUE(d.readFits(read));
     d.documentRead(read);
-    EXPECT_FALSE(d.reading());
     EXPECT_EQ(&d.document(), &read);
     EXPECT_FALSE(read.isModified());
     QTextCursor(&read).insertText(QStringLiteral("new "));
@@ -502,8 +727,8 @@ TEST(RtfIntoADocument, AReaderStopsWhenAsked) {
     EXPECT_EQ(read->defaultFont(), BaseFont);
 }
 
-// A paste larger than a diary may be is refused whole and said; one at the bound goes in. The size is the
-// RTF's, else the text's in UTF-8 (a Chinese character three bytes).
+// A paste larger than a diary may be is refused whole and said, before it is read; one at the bound is
+// taken. The size is the RTF's, else the text's in UTF-8 (a Chinese character three bytes).
 TEST(DiaryClipboard, APasteAboveTheBoundIsRefused) {
     platform::RecordingMessageSink sink;
     platform::setMessageSink(&sink);
@@ -527,17 +752,12 @@ TEST(DiaryClipboard, APasteAboveTheBoundIsRefused) {
         sink.texts.clear();
         QMimeData data;
         c.fill(data);
-        QTextDocument doc;
-        doc.setPlainText(QStringLiteral("keep"));
-        QTextCursor cursor = select(doc, 0, 4);
-        EXPECT_EQ(shell::pasteMimeData(cursor, data), c.pasted);
+        EXPECT_EQ(shell::pasteWithinBytes(shell::pasteContent(data)), c.pasted);
         if (c.pasted) {
             EXPECT_TRUE(sink.texts.isEmpty());
-            EXPECT_FALSE(doc.toPlainText().contains(QStringLiteral("keep")));
         } else {
             ASSERT_EQ(sink.texts, QStringList{shell::diaryPasteTooLargeMessage()});
             EXPECT_TRUE(sink.texts[0].contains(QStringLiteral("8 MB")));
-            EXPECT_EQ(doc.toPlainText(), QStringLiteral("keep"));
         }
     }
     platform::setMessageSink(nullptr);

@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -258,10 +259,13 @@ TEST(RtfWriter, SelectionAndInsertion) {
     target.setPlainText(QStringLiteral("ab"));
     QTextCursor at(&target);
     at.setPosition(1);
-    ASSERT_TRUE(shell::insertRtf(at, rtf));
+    QTextDocument read;
+    read.setDefaultFont(doc.defaultFont());
+    ASSERT_TRUE(shell::readRtf(read, rtf));
+    at.insertFragment(QTextDocumentFragment(&read));
     EXPECT_EQ(dump(target), QStringLiteral("L:{}a{b}今日买入{}b"));
-    EXPECT_FALSE(shell::insertRtf(at, "no rtf"));
-    EXPECT_EQ(target.toPlainText(), QStringLiteral("a今日买入b"));
+    EXPECT_FALSE(shell::readRtf(read, "no rtf"));
+    EXPECT_EQ(read.toPlainText(), QStringLiteral("今日买入"));
 
     QTextCursor none(&doc);
     QTextDocument empty;

@@ -10,7 +10,6 @@
 #include "shell/ui/child_window.h"
 #include "shell/ui/pictures.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -22,8 +21,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextBlock>
-#include <QTextDocumentFragment>
-#include <QTextLayout>
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
@@ -38,11 +35,11 @@ constexpr int BoxMargins = 13; // 200 twips
 constexpr int WrapInset = 27;  // 400 twips
 
 // A diary up to this size is read at once (a tenth of a second); a larger one on a worker.
-constexpr qsizetype ReadAtOnceBytes = 256 << 10;
-// A paste up to this size goes into the shown text, laid out at once; a larger one as a new text is.
+constexpr qint64 ReadAtOnceBytes = 256 << 10;
+// So is a paste of RTF up to this size.
 constexpr qint64 PasteInPlaceBytes = 64 << 10;
-// The box's layout takes a step every 10 ms.
-constexpr int LayoutStepMs = 10;
+// The pieces of a text that go in at once: a few hundredths of a second.
+constexpr int FillAtOncePieces = 4;
 
 } // namespace
 
@@ -123,6 +120,7 @@ frmtext::frmtext(const QString& programFolder, QWidget* parent)
 
 frmtext::~frmtext() {
     stopReading();
+    fill_.reset();
 }
 
 void frmtext::setCaption(const QString& caption) {
@@ -137,36 +135,54 @@ bool frmtext::load(const QString& path) {
 // A file's text is read into a new document, outside the box: fed into the shown one, every step would be
 // laid out. A large file is read on a worker thread, so that the window answers meanwhile; the box keeps
 // what it showed. A message that a file did not open was said before, over the diary as it was.
-void frmtext::readDocument(Diary&, const QByteArray& rtf) {
-    if (rtf.size() <= ReadAtOnceBytes) {
-        stopReading();
-        showDocument(readDiaryDocument(rtf, rtfText_->document()->defaultFont()));
-        return;
-    }
-    readOnWorker(rtf, [this](std::unique_ptr<QTextDocument> document) {
-        showDocument(std::move(document));
-        setBusy(false);
-        emit ready();
+void frmtext::readDocument(const QByteArray& rtf) {
+    read(rtf, ReadAtOnceBytes, [this](std::unique_ptr<QTextDocument> text) {
+        if (text && diary_.readFits(*text))
+            showDocument(std::move(text));
+        else
+            endBusy();
     });
 }
 
-// Shown as a new document, the text is laid out as one: the first page at once, the rest in steps while the
-// box takes input, the caret at the start as the Windows box puts it after a load.
-void frmtext::showDocument(std::unique_ptr<QTextDocument> document) {
-    if (!document)
-        return;
+// The text is shown in a new document that it goes into a piece at a time, each laid out as it goes in (a
+// new document's own layout takes steps of many short lines at once), the caret at the start as the Windows
+// box puts it after a load. The old document is shown again if the text is given up.
+void frmtext::showDocument(std::unique_ptr<QTextDocument> read) {
+    auto* shown = new QTextDocument(rtfText_);
+    shown->setDefaultFont(read->defaultFont());
+    shown->setUndoRedoEnabled(false);
     QPointer<QTextDocument> old = rtfText_->document();
-    QTextDocument* shown = document.release();
-    shown->setParent(rtfText_);
+    // A document its control owns would be deleted when another is set: the box owns it instead.
+    old->setParent(rtfText_);
     rtfText_->setDocument(shown);
-    diary_.documentRead(*shown);
-    delete old.data(); // unless the box's control deleted its own
-    setWindowTitle(diary_.caption());
-    rtfText_SelChange();
+    fillIn(
+        std::make_unique<DiaryFill>(QTextCursor(shown), std::move(read)),
+        [this, shown, old] {
+            shown->setUndoRedoEnabled(true);
+            diary_.documentRead(*shown);
+            delete old.data();
+            setWindowTitle(diary_.caption());
+            // The caret as a document set in the box has it: typing takes its paragraph's format.
+            QTextCursor start(shown);
+            start.setCharFormat(shown->begin().charFormat());
+            rtfText_->setTextCursor(start);
+            rtfText_->ensureCursorVisible();
+        },
+        [this, shown, old] {
+            if (old)
+                rtfText_->setDocument(old);
+            delete shown;
+        });
 }
 
-void frmtext::readOnWorker(const QByteArray& rtf, ReadDone done) {
+// RTF up to `atOnceBytes` is read at once, a larger text on a worker thread while the window answers.
+void frmtext::read(const QByteArray& rtf, qint64 atOnceBytes, ReadDone done) {
     stopReading();
+    stopFilling();
+    if (rtf.size() <= atOnceBytes) {
+        done(readDiaryDocument(rtf, rtfText_->document()->defaultFont()));
+        return;
+    }
     setBusy(true);
     auto stop = std::make_shared<std::atomic_bool>(false);
     auto read = std::make_shared<std::unique_ptr<QTextDocument>>();
@@ -202,88 +218,90 @@ void frmtext::stopReading() {
 }
 
 void frmtext::paste(const QMimeData& data) {
-    QTextCursor cursor = rtfText_->textCursor();
-    const PasteContent content = pasteContent(data);
-    if (content.bytes() <= PasteInPlaceBytes || content.bytes() > DiaryMaxBytes) {
-        // The refusal of one too large is said over the text as it is.
-        if (pasteContentAt(cursor, content)) {
-            rtfText_->setTextCursor(cursor);
-            rtfText_->ensureCursorVisible();
-        }
+    const QTextCursor cursor = rtfText_->textCursor();
+    PasteContent content = pasteContent(data);
+    // The refusal of one too large is said over the text as it is.
+    if (!pasteWithinBytes(content))
         return;
-    }
-    if (!content.rtf) {
-        setBusy(true);
-        // Once the key that pasted is done with the caret, which it would have laid out at once.
-        QMetaObject::invokeMethod(
-            this,
-            [this, cursor, text = *content.text] {
-                insertInSteps(cursor, [&text](QTextCursor& at) { at.insertText(text); });
+    const auto fill = [this](std::unique_ptr<DiaryFill> fill) {
+        fillIn(
+            std::move(fill),
+            [this] {
+                rtfText_->setTextCursor(fill_->cursor());
+                rtfText_->ensureCursorVisible();
             },
-            Qt::QueuedConnection);
+            // The pieces in are one edit: undone, the text is as it was.
+            [doc = QPointer<QTextDocument>(rtfText_->document())] {
+                if (doc)
+                    doc->undo();
+            });
+    };
+    if (!content.rtf) {
+        const QString text = content.text.value_or(QString());
+        if (pasteFits(cursor, paragraphBreaks(text)))
+            fill(std::make_unique<DiaryFill>(cursor, text));
         return;
     }
-    readOnWorker(*content.rtf, [this, cursor](std::unique_ptr<QTextDocument> text) {
-        if (text)
-            insertInSteps(cursor,
-                          [&text](QTextCursor& at) { at.insertFragment(QTextDocumentFragment(text.get())); });
+    read(*content.rtf, PasteInPlaceBytes, [this, cursor, fill](std::unique_ptr<QTextDocument> text) {
+        if (text && pasteFits(cursor, text->blockCount() - 1))
+            fill(std::make_unique<DiaryFill>(cursor, std::move(text)));
         else
-            setBusy(false);
+            endBusy();
     });
 }
 
-// The box lays its document out at every change, a large paste whole before the window answers again, and
-// its caret, carried along to the paste's end, has the text up to there laid out at the next repaint or
-// focus change. So the document is put aside while the paste goes in, without a page size (which leaves
-// its layout nothing to do), and given back it is laid out as a new one is, as an open does: the first page
-// at once, the rest in steps while the window answers, the box's caret at the start. The box stays
-// read-only until the paste's end is laid out and takes the caret there.
-void frmtext::insertInSteps(QTextCursor cursor, const std::function<void(QTextCursor&)>& insert) {
+// The first pieces go in at once (a diary of a few thousand paragraphs is in before the call returns, ready
+// for the keys); the rest one at every turn of the events, the window answering between two of them.
+void frmtext::fillIn(std::unique_ptr<DiaryFill> fill, std::function<void()> filled,
+                     std::function<void()> givenUp) {
+    stopFilling();
+    fill_ = std::move(fill);
+    filled_ = std::move(filled);
+    givenUp_ = std::move(givenUp);
+    const auto step = [this] {
+        if (!fill_->step())
+            return false;
+        fillTimer_->stop();
+        const auto filled = std::exchange(filled_, nullptr);
+        givenUp_ = nullptr;
+        filled();
+        fill_.reset();
+        rtfText_SelChange();
+        endBusy();
+        return true;
+    };
+    if (!fillTimer_) {
+        fillTimer_ = new QTimer(this);
+        fillTimer_->setInterval(0);
+    }
+    fillTimer_->disconnect();
+    connect(fillTimer_, &QTimer::timeout, this, step);
+    for (int i = 0; i < FillAtOncePieces; ++i) {
+        if (step())
+            return;
+    }
     setBusy(true);
-    QTextDocument& doc = *rtfText_->document();
-    // A document its control owns would be deleted when another is set: the box owns it instead.
-    doc.setParent(rtfText_);
-    QTextDocument aside;
-    rtfText_->setDocument(&aside);
-    doc.setPageSize(QSizeF(0, 0));
-    insert(cursor);
-    rtfText_->setDocument(&doc);
-    showCaretOnceLaidOut(cursor);
+    fillTimer_->start();
 }
 
-// The layout goes on in steps of a timer; between two of them the window answers, and this looks whether
-// the caret's line is laid out yet (the layout tells its progress only once it is through).
-void frmtext::showCaretOnceLaidOut(const QTextCursor& cursor) {
-    const auto laidOut = [cursor] {
-        const QTextLayout* layout = cursor.block().layout();
-        return layout && layout->lineCount() > 0;
-    };
-    const auto show = [this, cursor] {
-        if (caretWait_)
-            caretWait_->stop();
-        setBusy(false);
-        rtfText_->setTextCursor(cursor);
-        rtfText_->ensureCursorVisible();
-        emit ready();
-    };
-    if (laidOut()) {
-        show();
+// A text going in is given up: what of it is in goes.
+void frmtext::stopFilling() {
+    if (!fill_)
         return;
-    }
-    if (!caretWait_) {
-        caretWait_ = new QTimer(this);
-        caretWait_->setInterval(LayoutStepMs);
-    }
-    caretWait_->disconnect();
-    connect(caretWait_, &QTimer::timeout, this, [laidOut, show] {
-        if (laidOut())
-            show();
-    });
-    caretWait_->start();
+    fillTimer_->stop();
+    filled_ = nullptr;
+    if (const auto givenUp = std::exchange(givenUp_, nullptr))
+        givenUp();
+    fill_.reset();
+    setBusy(false);
+}
+
+void frmtext::endBusy() {
+    setBusy(false);
+    emit ready();
 }
 
 void frmtext::setBusy(bool on) {
-    busy_ = on;
     for (QAction* a : std::as_const(buttons_))
         a->setEnabled(!on);
     rtfText_->setReadOnly(on);
@@ -434,6 +452,8 @@ void frmtext::PasteText() {
 }
 
 bool frmtext::QueryUnload() {
+    stopReading();
+    stopFilling();
     return diary_.QueryUnload();
 }
 

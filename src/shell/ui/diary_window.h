@@ -57,11 +57,10 @@ public:
     void setCaption(const QString& caption);
     // Fills the box from an RTF file; false (and said) when it cannot be read.
     bool load(const QString& path);
-    // A large file opened, or a large paste, is read on a worker thread and laid out in steps: the window
-    // answers meanwhile (repaints, scrolls, closes), its box read-only and its buttons and keys off, until
-    // the text is in with the caret laid out; then ready().
-    bool busy() const { return busy_; }
     // Replaces the selection with a paste; one larger than a diary may be is refused and said.
+    // A large file opened, or a large paste, is read on a worker thread and put in a piece at a time, each
+    // laid out as it goes in: the window answers meanwhile (repaints, scrolls, closes), its box read-only and
+    // its buttons and keys off, until the whole text is in, or is refused; then ready().
     void paste(const QMimeData& data);
 
     DiaryTextBox* rtfText() const { return rtfText_; }
@@ -79,6 +78,7 @@ public:
     void CutText();
     void CopyText();
     void PasteText();
+    // A text going in is given up first: an opened file's stays unread, a paste is taken back.
     bool QueryUnload() override;
     void UnloadAgreed() override { unloadAgreed_ = true; }
 
@@ -97,14 +97,15 @@ protected:
 private:
     bool unloadAgreed_ = false;
 
-    void readDocument(Diary& diary, const QByteArray& rtf) override;
-    void showDocument(std::unique_ptr<QTextDocument> document);
+    void readDocument(const QByteArray& rtf) override;
+    void showDocument(std::unique_ptr<QTextDocument> read);
     using ReadDone = std::function<void(std::unique_ptr<QTextDocument>)>;
-    void readOnWorker(const QByteArray& rtf, ReadDone done);
+    void read(const QByteArray& rtf, qint64 atOnceBytes, ReadDone done);
     void stopReading();
-    void insertInSteps(QTextCursor cursor, const std::function<void(QTextCursor&)>& insert);
-    void showCaretOnceLaidOut(const QTextCursor& cursor);
+    void fillIn(std::unique_ptr<DiaryFill> fill, std::function<void()> filled, std::function<void()> givenUp);
+    void stopFilling();
     void setBusy(bool on);
+    void endBusy();
     void Form_Resize();
     void rtfText_SelChange();
     void toggle(DiaryStyle style);
@@ -118,13 +119,17 @@ private:
     Diary diary_;
     std::function<QDateTime()> clock_;
     QString printFile_;
-    bool busy_ = false;
     // The worker reading a large text, the flag that stops it, and the number of the latest read (a read
     // given up is not shown).
     QThread* reader_ = nullptr;
     std::shared_ptr<std::atomic_bool> stopReader_;
     int readNumber_ = 0;
-    QTimer* caretWait_ = nullptr;
+    // The text going in a piece at every turn of the events, what follows once it is in, and what undoes it
+    // when it is given up.
+    std::unique_ptr<DiaryFill> fill_;
+    std::function<void()> filled_;
+    std::function<void()> givenUp_;
+    QTimer* fillTimer_ = nullptr;
 };
 
 // LoadTxtForm's window: a new diary in the area with this caption, filled from `file` unless it is empty,

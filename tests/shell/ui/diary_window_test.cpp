@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -30,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
 #include <memory>
@@ -92,6 +94,8 @@ struct DiaryWindow : ::testing::Test {
         d->rtfText()->setTextCursor(c);
     }
     static void type(frmtext* d, const QString& text) { QTest::keyClicks(d->rtfText(), text); }
+    // While a text is read or goes in: the box read-only, the buttons off.
+    static bool busy(frmtext* d) { return d->rtfText()->isReadOnly() && !d->button(S("保存"))->isEnabled(); }
 };
 
 TEST_F(DiaryWindow, OpensFromTheChartWindowsCode) {
@@ -388,7 +392,7 @@ TEST_F(DiaryWindow, ALargeDiaryIsReadWhileTheWindowAnswers) {
     writeFile(diaryPath("600000"), rtf);
     frmtext* d = open(QStringLiteral("600000"), diaryPath("600000"));
     QSignalSpy ready(d, &frmtext::ready);
-    EXPECT_TRUE(d->busy());
+    EXPECT_TRUE(busy(d));
     EXPECT_TRUE(d->rtfText()->isReadOnly());
     EXPECT_TRUE(d->rtfText()->document()->isEmpty());
     d->rtfText()->setFocus();
@@ -404,7 +408,7 @@ TEST_F(DiaryWindow, ALargeDiaryIsReadWhileTheWindowAnswers) {
     d->rtfText()->viewport()->repaint();
 
     ASSERT_TRUE(ready.wait(60000));
-    EXPECT_FALSE(d->busy());
+    EXPECT_FALSE(busy(d));
     EXPECT_EQ(d->rtfText()->document()->blockCount(), 30001);
     EXPECT_TRUE(d->rtfText()->toPlainText().startsWith(QStringLiteral("entry 0\nentry 1\n")));
     EXPECT_EQ(d->rtfText()->textCursor().position(), 0);
@@ -418,11 +422,11 @@ TEST_F(DiaryWindow, ALargeDiaryIsReadWhileTheWindowAnswers) {
     const QByteArray saved = fileBytes(diaryPath("600000"));
     EXPECT_TRUE(saved.contains("{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}"))
         << saved.left(200).constData();
-    EXPECT_TRUE(saved.contains("\\f0\\fs18 new "));
+    EXPECT_TRUE(saved.contains("\\f0\\fs18 new ")) << saved.left(300).constData();
 
     // Closed while it reads: it closes at once, asking nothing, and the file stays.
     QPointer<frmtext> closing = open(QStringLiteral("600000"), diaryPath("600000"));
-    ASSERT_TRUE(closing->busy());
+    ASSERT_TRUE(busy(closing));
     closing->parentWidget()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closing.isNull());
@@ -430,14 +434,132 @@ TEST_F(DiaryWindow, ALargeDiaryIsReadWhileTheWindowAnswers) {
     EXPECT_TRUE(fileBytes(diaryPath("600000")) == saved);
 }
 
-// A paste larger than a diary may be is refused and said; a large one goes in read on a worker and laid
-// out in steps, as an open is: the window answers until the caret's line is laid out, the text after it
-// is laid out later, and the paste is one step to undo.
-TEST_F(DiaryWindow, ALargePasteGoesInLaidOutInSteps) {
+// Closing a diary while it is read stops the reader: the close takes a small part of the time a whole read
+// of the same file takes, timed here.
+TEST_F(DiaryWindow, ClosingADiaryWhileItIsReadStopsTheReader) {
+    // Near the bound in bytes, within it in paragraphs.
+    const QByteArray paragraph =
+        "{\\b 2003-6-21} \\'c2\\'f2\\'c8\\'eb 600000 \\'c6\\'d6\\'b7\\'a2\\'d2\\'f8"
+        "\\'d0\\'d0 1000 \\'b9\\'c9\\'a3\\'ac 10.5 {\\cf1 \\'d6\\'b9\\'cb\\'f0 9.8}\\par\r\n";
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg936{\\colortbl ;\\red255\\green0\\blue0;}" +
+                           paragraph.repeated((shell::DiaryMaxBytes - 100) / paragraph.size()) + "}";
+    ASSERT_GT(rtf.size(), shell::DiaryMaxBytes - 200);
+    ASSERT_LT(rtf.size() / paragraph.size(), shell::DiaryMaxParagraphs);
+    writeFile(diaryPath("600000"), rtf);
+
+    QPointer<frmtext> closing = open(QStringLiteral("600000"), diaryPath("600000"));
+    ASSERT_TRUE(busy(closing));
+    QElapsedTimer timer;
+    timer.start();
+    closing->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const qint64 closed = timer.nsecsElapsed();
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_TRUE(sink.texts.isEmpty());
+
+    timer.restart();
+    const auto whole = shell::readDiaryDocument(rtf, QFont(QStringLiteral("宋体"), 9));
+    const qint64 read = timer.nsecsElapsed();
+    ASSERT_NE(whole, nullptr);
+    EXPECT_LT(closed * 5, read) << "closed in " << closed / 1'000'000 << " ms, read in " << read / 1'000'000
+                                << " ms";
+}
+
+// The pieces of a text that go in at once, before the window's events run.
+constexpr int FillAtOncePieces = 4;
+
+// How text goes into a diary's box: each change's new paragraphs, whether each change was laid out as it
+// went in, and whether the window's events ran between two changes (a timer of 0 ms fires at every turn).
+struct PieceWatch {
+    QTimer beat;
+    int beats = 0;
+    int lastBeat = -1;
+    int lastBlocks = 0;
+    int changes = 0;
+    int mostParagraphs = 0;
+    int notLaidOut = 0;
+    bool eventsBetween = true;
+    explicit PieceWatch(QTextEdit* box) : lastBlocks(box->document()->blockCount()) {
+        beat.setInterval(0);
+        QObject::connect(&beat, &QTimer::timeout, [this] { ++beats; });
+        beat.start();
+        QObject::connect(box, &QTextEdit::textChanged, &beat, [this, box] {
+            QTextDocument* doc = box->document();
+            if (doc->isEmpty()) // a new document set
+                return;
+            mostParagraphs = std::max(mostParagraphs, doc->blockCount() - lastBlocks);
+            lastBlocks = doc->blockCount();
+            const QTextBlock end = doc->findBlock(box->textCursor().position());
+            notLaidOut += end.layout() && end.layout()->lineCount() > 0 ? 0 : 1;
+            eventsBetween = eventsBetween && (changes < FillAtOncePieces || beats > lastBeat);
+            lastBeat = beats;
+            ++changes;
+        });
+    }
+};
+
+// Many short lines go in a piece at a time, whatever the way: an open of empty paragraphs, and pastes of a
+// column of numbers, of bare line ends and of empty RTF paragraphs. Each piece is laid out as it goes in and
+// the window answers between two of them; the text is whole at the end, the caret after it.
+TEST_F(DiaryWindow, ManyShortLinesGoInAPieceAtATime) {
+    QApplication::setActiveWindow(main.get());
+    const int lines = 30'000;
+    struct Case {
+        const char* what;
+        std::function<void(frmtext*)> start;
+        int blocks;
+        int caret;
+    };
+    const QByteArray pars = "{\\rtf1 " + QByteArray("\\par").repeated(lines) + "}";
+    writeFile(diaryPath("600000"), pars);
+    const auto paste = [](QMimeData* data) {
+        return [data](frmtext* d) {
+            QApplication::clipboard()->setMimeData(data);
+            QTest::keyClick(d->rtfText(), Qt::Key_V, Qt::ControlModifier);
+        };
+    };
+    auto* rtf = new QMimeData;
+    rtf->setData(shell::RtfMimeType, pars);
+    auto* column = new QMimeData;
+    column->setText(QStringLiteral("12.34\n").repeated(lines));
+    auto* ends = new QMimeData;
+    ends->setText(QStringLiteral("\n").repeated(lines));
+    const Case cases[] = {
+        {"open", [this](frmtext* d) { d->load(diaryPath("600000")); }, lines, 0},
+        {"column", paste(column), lines + 1, 6 * lines},
+        {"line ends", paste(ends), lines + 1, lines},
+        {"RTF", paste(rtf), lines, lines - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmtext* d = open(QStringLiteral("600000"));
+        d->rtfText()->setFocus();
+        QSignalSpy ready(d, &frmtext::ready);
+        PieceWatch watch(d->rtfText());
+        c.start(d);
+        EXPECT_TRUE(busy(d));
+        ASSERT_TRUE(ready.wait(60000));
+        EXPECT_FALSE(busy(d));
+        EXPECT_EQ(d->rtfText()->document()->blockCount(), c.blocks);
+        EXPECT_EQ(d->rtfText()->document(), &d->diary().document());
+        EXPECT_EQ(d->rtfText()->textCursor().position(), c.caret);
+        EXPECT_GE(watch.changes, lines / shell::DiaryFill::FillParagraphs);
+        EXPECT_LE(watch.mostParagraphs, shell::DiaryFill::FillParagraphs);
+        // The pieces into an empty text that go in at once are laid out as a new text is, in steps.
+        EXPECT_LE(watch.notLaidOut, FillAtOncePieces) << "pieces not laid out as they went in";
+        EXPECT_TRUE(watch.eventsBetween) << "two pieces went in without the window's events between";
+        EXPECT_TRUE(sink.texts.isEmpty());
+    }
+}
+
+// A paste larger than a diary may be is refused and said; a large one goes in a piece at a time into the text
+// shown: the window answers until it is in, the caret is at its end, and it is one step to undo. Closed
+// while it goes in, the window takes it back.
+TEST_F(DiaryWindow, ALargePasteGoesInAPieceAtATime) {
     QApplication::setActiveWindow(main.get());
     frmtext* d = open(QStringLiteral("600000"));
     QString old;
-    for (int i = 0; i < 80000; ++i)
+    for (int i = 0; i < 20000; ++i)
         old += QStringLiteral("old line %1\n").arg(i);
     d->rtfText()->setPlainText(old);
     (void)d->rtfText()->document()->pageCount(); // all laid out
@@ -450,7 +572,7 @@ TEST_F(DiaryWindow, ALargePasteGoesInLaidOutInSteps) {
     QApplication::clipboard()->setMimeData(tooLarge);
     pasteKey();
     ASSERT_EQ(sink.texts, QStringList{shell::diaryPasteTooLargeMessage()});
-    ASSERT_FALSE(d->busy());
+    ASSERT_FALSE(busy(d));
     EXPECT_EQ(d->rtfText()->toPlainText(), old);
 
     auto* large = new QMimeData;
@@ -459,53 +581,87 @@ TEST_F(DiaryWindow, ALargePasteGoesInLaidOutInSteps) {
     large->setData(shell::RtfMimeType, rtf);
     QApplication::clipboard()->setMimeData(large);
     QSignalSpy ready(d, &frmtext::ready);
-    // Whether the text was laid out as it went in: told of a change, the document tells its editor's layout
-    // and then that its contents changed.
-    bool laidAsItWentIn = false;
-    int middle = -1;
-    QTextDocument* doc = d->rtfText()->document();
-    QObject::connect(doc, &QTextDocument::contentsChange, d,
-                     [&middle](int from, int, int added) { middle = added > 1000 ? from + added / 2 : -1; });
-    QObject::connect(doc, &QTextDocument::contentsChanged, d, [doc, &middle, &laidAsItWentIn] {
-        if (middle >= 0)
-            laidAsItWentIn = laidAsItWentIn || doc->findBlock(middle).layout()->lineCount() > 0;
-    });
+    PieceWatch watch(d->rtfText());
     pasteKey();
-    EXPECT_TRUE(d->busy());
+    EXPECT_TRUE(busy(d));
     EXPECT_EQ(d->rtfText()->toPlainText(), old);
     ASSERT_TRUE(ready.wait(60000));
-    EXPECT_FALSE(laidAsItWentIn) << "laid out as it went in";
-    EXPECT_FALSE(d->busy());
+    EXPECT_FALSE(busy(d));
+    EXPECT_GE(watch.changes, 8);
+    EXPECT_EQ(watch.notLaidOut, 0);
+    EXPECT_TRUE(watch.eventsBetween);
     const QString pasted = d->rtfText()->toPlainText();
     EXPECT_TRUE(pasted.startsWith(QStringLiteral("entry 0\nentry 1\n")));
     EXPECT_TRUE(pasted.endsWith(QStringLiteral("\nlastold line 0\nold line 1\n") + old.mid(22)));
     EXPECT_TRUE(dump(*d->rtfText()->document()).startsWith(QStringLiteral("L:{b}entry 0")));
-    const QTextCursor caret = d->rtfText()->textCursor();
-    EXPECT_EQ(caret.position(), pasted.indexOf(QStringLiteral("lastold")) + 4);
-    EXPECT_GT(caret.block().layout()->lineCount(), 0);
-    EXPECT_EQ(d->rtfText()->document()->lastBlock().layout()->lineCount(), 0) << "laid out in one step";
+    EXPECT_EQ(d->rtfText()->textCursor().position(), pasted.indexOf(QStringLiteral("lastold")) + 4);
     EXPECT_TRUE(d->diary().document().isModified());
     QTest::keyClick(d->rtfText(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(d->rtfText()->toPlainText(), old);
 
-    // Plain text as large goes in the same way.
+    // Plain text as large goes in the same way, in the format at the caret.
     const QString words = QStringLiteral("买入 600000\n").repeated(8000);
     QApplication::clipboard()->setText(words);
     d->rtfText()->moveCursor(QTextCursor::Start);
-    const qsizetype readyBefore = ready.size();
     pasteKey();
-    EXPECT_TRUE(d->busy());
-    // It goes in at the next turn of the events; a focus change then leaves the layout to its steps.
-    QCoreApplication::sendPostedEvents(d, QEvent::MetaCall);
-    ASSERT_EQ(d->rtfText()->document()->characterCount(), words.size() + old.size() + 1);
-    d->rtfText()->clearFocus();
-    d->rtfText()->setFocus();
-    EXPECT_EQ(d->rtfText()->document()->findBlock(words.size()).layout()->lineCount(), 0)
-        << "laid out to the paste's end at once";
-    ASSERT_TRUE(ready.size() > readyBefore || ready.wait(60000));
+    EXPECT_TRUE(busy(d));
+    ASSERT_TRUE(ready.wait(60000));
     EXPECT_EQ(d->rtfText()->toPlainText(), words + old);
     EXPECT_EQ(d->rtfText()->textCursor().position(), words.size());
     EXPECT_EQ(sink.texts.size(), 1);
+
+    // Closed while a paste goes in: the paste is taken back; the text otherwise unchanged since it was
+    // saved, the window closes without a question.
+    QTest::keyClick(d->rtfText(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(d->diary().document().isModified());
+    QApplication::clipboard()->setText(words);
+    pasteKey();
+    ASSERT_TRUE(busy(d));
+    EXPECT_NE(d->rtfText()->toPlainText(), words + old);
+    sink.texts.clear();
+    QPointer<frmtext> closing = d;
+    EXPECT_TRUE(d->QueryUnload());
+    EXPECT_TRUE(sink.texts.isEmpty());
+    EXPECT_FALSE(busy(d));
+    EXPECT_EQ(d->rtfText()->toPlainText(), words + old);
+    d->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+}
+
+// A diary holds at most DiaryMaxParagraphs paragraphs: a file of more is refused as one too large is (read on
+// a worker, then said), and so is a paste that would give the diary more; the text shown stays.
+TEST_F(DiaryWindow, TheParagraphBound) {
+    QApplication::setActiveWindow(main.get());
+    const int bound = shell::DiaryMaxParagraphs;
+    writeFile(diaryPath("600000"), "{\\rtf1 " + QByteArray("\\par ").repeated(bound) + "end}");
+    frmtext* d = open(QStringLiteral("600000"));
+    type(d, QStringLiteral("one"));
+    QTest::keyClick(d->rtfText(), Qt::Key_Return);
+    type(d, QStringLiteral("two"));
+    QSignalSpy ready(d, &frmtext::ready);
+    ASSERT_TRUE(d->load(diaryPath("600000")));
+    EXPECT_TRUE(busy(d));
+    ASSERT_TRUE(ready.wait(60000));
+    EXPECT_FALSE(busy(d));
+    EXPECT_EQ(sink.texts, QStringList{shell::diaryReadFailedMessage(diaryPath("600000"),
+                                                                    shell::diaryTooManyParagraphsReason())});
+    EXPECT_EQ(d->rtfText()->toPlainText(), QStringLiteral("one\ntwo"));
+    EXPECT_EQ(d->rtfText()->document(), &d->diary().document());
+
+    // Two paragraphs and a paste: one paragraph end too many, then one fewer.
+    sink.texts.clear();
+    QApplication::clipboard()->setText(QStringLiteral("\n").repeated(bound - 1));
+    QTest::keyClick(d->rtfText(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(sink.texts, QStringList{shell::diaryPasteTooManyParagraphsMessage()});
+    EXPECT_FALSE(busy(d));
+    EXPECT_EQ(d->rtfText()->toPlainText(), QStringLiteral("one\ntwo"));
+    sink.texts.clear();
+    QApplication::clipboard()->setText(QStringLiteral("\n").repeated(bound - 2));
+    QTest::keyClick(d->rtfText(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(!busy(d) || ready.wait(60000));
+    EXPECT_TRUE(sink.texts.isEmpty());
+    EXPECT_EQ(d->rtfText()->document()->blockCount(), bound);
 }
 
 TEST_F(DiaryWindow, CopyAndPasteKeepBoldAndGiveOtherProgramsPlainText) {
