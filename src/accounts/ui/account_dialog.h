@@ -17,14 +17,12 @@ namespace accounts {
 
 inline const QString MessageTitle = QStringLiteral("Pennick");
 
-// A button that is never the default: Enter or Space presses it only while it has the focus.
+// A button that is never the default: Enter or Space presses it only while it has the focus (Enter through
+// the filter that every window with such buttons installs, platform::enterPressesFocusedButton).
 class EntryButton : public QPushButton {
     Q_OBJECT
 public:
     EntryButton(const QString& text, QWidget* parent);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class AccountDialog : public QDialog {

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -216,6 +217,21 @@ TEST_F(Windows, HoldingsWithoutQuotesAreToldOnce) {
     EXPECT_EQ(w->Text2->text(), QStringLiteral("1050"));
     w->Command5->click();
     EXPECT_EQ(messages.sink.texts, (QStringList{told, told}));
+}
+
+// Enter held down on 持股列表 repeats the key: the holdings are valued once (their quotes missing is told
+// once), not once for each repeat.
+TEST_F(Windows, EnterHeldDownPressesAButtonOnce) {
+    trade(QStringLiteral("600000"), BuyWord, 10, 100);
+    auto w = openMain();
+    ASSERT_EQ(messages.sink.texts.size(), 1); // no quotes, told at the load
+    focusIn(*w, w->Command5);
+    for (bool repeat : {false, true, true, true}) {
+        QKeyEvent hold(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+        QApplication::sendEvent(w->Command5, &hold);
+    }
+    QTest::keyRelease(w->Command5, Qt::Key_Return);
+    EXPECT_EQ(messages.sink.texts.size(), 2);
 }
 
 // Tab goes through the whole window and out of the grid (the arrows move within it), on to the toolbar's
