@@ -46,16 +46,10 @@ void AccountDialog::message(const QString& text) {
     platform::messages().show(text, MessageTitle);
 }
 
-void AccountDialog::failedOpen(const QString& text) {
-    message(text);
-    reject();
-    main_.endProgram();
-}
-
 std::optional<AccountDb> AccountDialog::openDatabase() {
     Result<AccountDb> db = AccountDb::open(main_.context().programFolder);
     if (!db) {
-        failedOpen(db.message());
+        message(db.message());
         return std::nullopt;
     }
     return std::move(db).value();

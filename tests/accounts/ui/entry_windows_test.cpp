@@ -1,6 +1,5 @@
 // The buy, sell, deposit and withdrawal windows offscreen: refusals, the Enter chain, the lookup, what a
 // confirmed entry writes and leaves behind.
-#include "accounts/db_password.h"
 #include "accounts/ui/fake_main_window.h"
 #include "accounts/ui/money_entry_window.h"
 #include "accounts/ui/trade_entry_window.h"
@@ -9,7 +8,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
 
 using namespace accounts;
@@ -349,7 +347,6 @@ TEST_F(TradeWindowTest, OverflowRefusedAndAFailedOpenKeepsTheWindowAndTheEntry) 
     ASSERT_EQ(messages.texts.size(), 2);
     EXPECT_TRUE(messages.texts[1].startsWith(QStringLiteral("找不到账户数据库 %1。\n").arg(folder.dbPath())))
         << messages.texts[1].toStdString();
-    EXPECT_EQ(main.ends, 0);
     EXPECT_EQ(main.refreshes, 0);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->Text2->text(), QStringLiteral("600000"));
@@ -408,11 +405,8 @@ TEST_F(MoneyWindowTest, EnterChainAndWhatIsStored) {
 // engine's words, the window and the typed entry kept, and the entry written once the file is free.
 TEST_F(MoneyWindowTest, ADatabaseHeldByAnotherProgramKeepsTheEntry) {
     auto w = open(MoneySide::In);
-    QProcess holder;
-    holder.start(QStringLiteral(ACCOUNT_DB_CHILD),
-                 {QStringLiteral("hold-exclusive"), folder.dbPath(), DefaultDbPassword});
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
-    ASSERT_EQ(holder.readLine().trimmed(), QByteArray("locked"));
+    accounts_test::BookHolder holder(folder.dbPath());
+    ASSERT_TRUE(holder.holding());
 
     enter(w->DTPicker1);
     type(w->Text2, QStringLiteral("5000"));
@@ -422,13 +416,11 @@ TEST_F(MoneyWindowTest, ADatabaseHeldByAnotherProgramKeepsTheEntry) {
     ASSERT_EQ(QApplication::focusWidget(), w->Command2);
     enter(w->Command2);
     EXPECT_EQ(messages.texts, QStringList{DatabaseInUseMessage + QStringLiteral("\ndatabase is locked")});
-    EXPECT_EQ(main.ends, 0);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->Text2->text(), QStringLiteral("5000"));
     EXPECT_EQ(w->Text3->text(), QStringLiteral("工资"));
 
-    holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished(10000));
+    holder.release();
     enter(w->Command2);
     const RecordSet set = funds();
     ASSERT_EQ(set.rowCount(), 1);

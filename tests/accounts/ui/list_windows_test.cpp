@@ -236,13 +236,15 @@ TEST_F(ListWindowTest, ColumnsFitTheirTexts) {
     fits(*cha);
 }
 
-TEST_F(ListWindowTest, FailedOpenEndsTheProgram) {
+TEST_F(ListWindowTest, AFailedOpenIsToldAndTheWindowNotLoaded) {
     QFile::remove(folder.dbPath());
     RecordListWindow w(main, RecordListWindow::Kind::Money);
     w.GetMame(QStringLiteral("WANG"), QStringLiteral("System"));
     EXPECT_FALSE(w.Form_Load());
-    EXPECT_EQ(messages.texts.size(), 1);
-    EXPECT_EQ(main.ends, 1);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("找不到账户数据库")))
+        << messages.texts[0].toStdString();
+    EXPECT_FALSE(w.isVisible());
 }
 
 namespace {

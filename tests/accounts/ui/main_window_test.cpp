@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
+#include <functional>
 
 using namespace accounts;
 using namespace accounts_test;
@@ -462,6 +464,80 @@ TEST_F(Windows, DoubleClickDrawsThenOpensTheStockRecords) {
     ASSERT_EQ(w->opened.size(), 2u);
     EXPECT_EQ(w->opened[1].code, QStringLiteral("600000"));
     EXPECT_FALSE(w->opened[1].chartDrawn);
+}
+
+// Another program holds user2.mdb beyond the busy wait. Each list, report and 设置, asked for with the keys,
+// says why and opens no window, and the program goes on; 持股列表 and 原始记录 say why and keep what the
+// grid and the totals showed. Once the file is free, each does its work.
+TEST_F(Windows, ABookHeldByAnotherProgramEndsNothingAndEmptiesNothing) {
+    trade(QStringLiteral("600000"), BuyWord, 10, 100);
+    trade(QStringLiteral("600001"), BuyWord, 20, 300);
+    deposit(5000);
+    quotesOf(QStringLiteral("600000"), 5);
+    quotesOf(QStringLiteral("600001"), 5);
+    frmBefor w(folder.path()); // the windows it opens are the real ones
+    w.GetMame(Wang, PowerSystem);
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(messages.sink.texts.isEmpty()) << messages.sink.texts.join(u'|').toStdString();
+    QSignalSpy ends(&w, &frmBefor::programEnds);
+    const auto shown = [&w] {
+        QStringList texts{w.Text1->text(), w.Text2->text(), w.Text3->text()};
+        for (int r = 0; r < w.grid().Rows(); ++r)
+            for (int c = 0; c < w.grid().Cols(); ++c)
+                texts.append(w.grid().TextMatrix(r, c));
+        return texts;
+    };
+    const QStringList holdings = shown();
+    ASSERT_EQ(w.grid().Rows(), 3);
+    ASSERT_EQ(w.Text1->text(), QStringLiteral("5000"));
+
+    // Every window that opens is noted and closed.
+    QStringList opened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened.append(modal->objectName());
+            modal->close();
+        }
+    });
+    closer.start(20);
+    const struct {
+        const char* what;
+        std::function<void()> keys;
+    } asks[] = {
+        {"设置", [&] { focusIn(w, toolbarButton(w, "设置")), press(Qt::Key_Return); }},
+        {"交易明细", [&] { focusIn(w, toolbarButton(w, "交易明细")), press(Qt::Key_Return); }},
+        {"赢亏记录", [&] { focusIn(w, toolbarButton(w, "赢亏记录")), press(Qt::Key_Space); }},
+        {"资金记录", [&] { focusIn(w, toolbarButton(w, "资金记录")), press(Qt::Key_Return); }},
+        {"个股详细记录", [&] { focusIn(w, w.MSFlexGrid1), press(Qt::Key_Down), press(Qt::Key_Return); }},
+        {"持股列表", [&] { focusIn(w, w.Command5), press(Qt::Key_Return); }},
+        {"原始记录", [&] { focusIn(w, toolbarButton(w, "原始记录")), press(Qt::Key_Return); }},
+    };
+    const QString inUse = DatabaseInUseMessage + QStringLiteral("\ndatabase is locked");
+    {
+        BookHolder holder(folder.dbPath());
+        ASSERT_TRUE(holder.holding());
+        for (const auto& ask : asks) {
+            messages.sink.texts.clear();
+            ask.keys();
+            EXPECT_EQ(messages.sink.texts, QStringList{inUse}) << ask.what;
+            EXPECT_TRUE(opened.isEmpty()) << ask.what << " opened " << opened.join(u' ').toStdString();
+            EXPECT_TRUE(w.isVisible()) << ask.what;
+            EXPECT_EQ(ends.count(), 0) << ask.what;
+            EXPECT_EQ(shown(), holdings) << ask.what;
+            EXPECT_FALSE(w.RawShown()) << ask.what;
+        }
+    }
+    messages.sink.texts.clear();
+    for (const auto& ask : asks)
+        ask.keys();
+    EXPECT_TRUE(messages.sink.texts.isEmpty()) << messages.sink.texts.join(u'|').toStdString();
+    EXPECT_EQ(opened, (QStringList{"frmDataEnv", "frmJyrec", "frmYkui", "frmZjin", "frmCha"}));
+    EXPECT_TRUE(w.RawShown());
+    EXPECT_EQ(w.grid().TextMatrix(0, 8), QStringLiteral("TradeReason"));
+    EXPECT_EQ(ends.count(), 0);
 }
 
 TEST_F(Windows, QuitClosesTheWindowAndEndsTheProgram) {
