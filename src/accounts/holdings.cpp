@@ -102,6 +102,16 @@ QString noQuotesMessage(const QStringList& codes, const QString& dataPath) {
         .arg(listed, folder);
 }
 
+Result<qint64> sharesHeld(AccountDb& db, const QString& GuName, const QString& code) {
+    Result<std::optional<double>> bought = db.sum(StatementId::SharesSum, {GuName, code, BuyWord});
+    if (!bought)
+        return fail(bought.message());
+    Result<std::optional<double>> sold = db.sum(StatementId::SharesSum, {GuName, code, SellWord});
+    if (!sold)
+        return fail(sold.message());
+    return shareCount(bought.value()) - shareCount(sold.value());
+}
+
 Result<QStringList> ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source,
                                  BarSeries& Bars, FlexGridModel& grid, HoldingTotals& totals) {
     const int cols = holdingColumnCount();

@@ -44,6 +44,10 @@ float GetLastClose(const DataSource& source, const QString& code, BarSeries& Bar
 Result<QStringList> ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source,
                                  BarSeries& Bars, FlexGridModel& grid, HoldingTotals& totals);
 
+// The shares of `code` (as stored) that the user holds: the purchases' shares less the sales', each sum a
+// whole count as the holdings count them.
+Result<qint64> sharesHeld(AccountDb& db, const QString& GuName, const QString& code);
+
 // What the user is told once after a valuation in which held stocks had no quotes: which stocks, and the
 // data folder they were looked for in.
 QString noQuotesMessage(const QStringList& codes, const QString& dataPath);

@@ -3,6 +3,8 @@
 #include "accounts/ui/fake_main_window.h"
 #include "accounts/ui/money_entry_window.h"
 #include "accounts/ui/trade_entry_window.h"
+#include "common/ui/box_answerer.h"
+#include "platform/ui/message_box.h"
 
 #include <QDateEdit>
 #include <QFile>
@@ -19,6 +21,19 @@ struct TradeWindowTest : WindowTest {
     RecordSet trades() {
         AccountDb db = folder.open();
         return db.query(StatementId::Trades, {QStringLiteral("WANG")}).value();
+    }
+    void bought(const QString& code, double shares) {
+        AccountDb db = folder.open();
+        TradeRec r{QStringLiteral("WANG"),
+                   code,
+                   QStringLiteral("股票"),
+                   QDate(2003, 6, 2),
+                   10,
+                   shares,
+                   0,
+                   BuyWord,
+                   BuyWord};
+        ASSERT_TRUE(db.insertTrade(r));
     }
     std::unique_ptr<TradeEntryWindow> open(TradeSide side) {
         auto w = std::make_unique<TradeEntryWindow>(main, side);
@@ -358,6 +373,122 @@ TEST_F(TradeWindowTest, OverflowRefusedAndAFailedOpenKeepsTheWindowAndTheEntry) 
     EXPECT_EQ(main.refreshes, 1);
 }
 
+// A price or quantity of "abc" is refused with "输入的数值无效！" rather than stored as 0, and so is an empty
+// code with its own message: the focus then goes to the box at fault with its text selected, so that what
+// is typed next mends it, and the keys alone carry the entry on. A typed 0 is a price (bonus shares).
+TEST_F(TradeWindowTest, ARefusalPutsTheFocusInTheBoxAtFault) {
+    bought(QStringLiteral("600000"), 1000);
+    auto w = open(TradeSide::Sell);
+    enter(w->DTPicker1);
+    type(w->Text2, QStringLiteral("600000"));
+    enter(w->Text2);
+    enter(w->Text3);
+    type(w->Text4, QStringLiteral("abc"));
+    enter(w->Text4);
+    type(w->Text5, QStringLiteral("100"));
+    enter(w->Text5);
+    enter(w->Text6);
+    ASSERT_EQ(QApplication::focusWidget(), w->Command2);
+    enter(w->Command2);
+    EXPECT_EQ(messages.texts, QStringList{InvalidNumberMessage});
+    EXPECT_EQ(trades().rowCount(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), w->Text4);
+    EXPECT_EQ(w->Text4->selectedText(), QStringLiteral("abc"));
+
+    // Mended from the keyboard: the typed price takes the selection's place.
+    type(w->Text4, QStringLiteral("0"));
+    enter(w->Text4);
+    type(w->Text5, QStringLiteral("abc"));
+    enter(w->Text5);
+    enter(w->Text6);
+    enter(w->Command2);
+    EXPECT_EQ(messages.texts, (QStringList{InvalidNumberMessage, InvalidNumberMessage}));
+    ASSERT_EQ(QApplication::focusWidget(), w->Text5);
+    EXPECT_EQ(w->Text5->selectedText(), QStringLiteral("abc"));
+    type(w->Text5, QStringLiteral("100"));
+    enter(w->Text5);
+    enter(w->Text6);
+    enter(w->Command2);
+    ASSERT_EQ(trades().rowCount(), 2);
+    EXPECT_EQ(trades().number(1, int(TradeColumn::Price)), 0);
+    EXPECT_EQ(trades().number(1, int(TradeColumn::Shares)), 100);
+    EXPECT_EQ(messages.texts.size(), 2);
+
+    // The boxes are empty now: 确认 again points at the code box.
+    w->Command2->setFocus();
+    enter(w->Command2);
+    EXPECT_EQ(messages.texts.last(), NoCodeMessage);
+    EXPECT_EQ(QApplication::focusWidget(), w->Text2);
+    type(w->Text2, QStringLiteral("600000"));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("600000"));
+}
+
+// 卖出 of 5000 shares of a code of which 1200 are held asks first, naming the 1200; Enter on the question
+// is 否, which writes nothing and leaves the quantity selected; 是 writes the sale.
+TEST_F(TradeWindowTest, ASaleBeyondTheHoldingAsksAndNoIsTheDefault) {
+    bought(QStringLiteral("600000"), 1200);
+    auto w = open(TradeSide::Sell);
+    const auto sell = [&w] {
+        w->DTPicker1->setFocus();
+        enter(w->DTPicker1);
+        type(w->Text2, QStringLiteral("600000"));
+        enter(w->Text2);
+        enter(w->Text3);
+        type(w->Text4, QStringLiteral("10"));
+        enter(w->Text4);
+        type(w->Text5, QStringLiteral("5000"));
+        enter(w->Text5);
+        enter(w->Text6);
+        enter(w->Command2);
+    };
+    {
+        platform::MessageBoxSink boxes;
+        platform::setMessageSink(&boxes);
+        test_fakes::BoxAnswerer enterOnEachBox;
+        sell();
+        platform::setMessageSink(&messages);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get())); // the box gave the focus back to its window
+        ASSERT_EQ(enterOnEachBox.seen.size(), 1);
+        EXPECT_TRUE(enterOnEachBox.seen[0].text.contains(QStringLiteral("只持有 1200 股")))
+            << enterOnEachBox.seen[0].text.toStdString();
+        EXPECT_EQ(enterOnEachBox.seen[0].owner, w.get());
+    }
+    EXPECT_EQ(trades().rowCount(), 1);
+    EXPECT_EQ(main.refreshes, 0);
+    ASSERT_EQ(QApplication::focusWidget(), w->Text5);
+    EXPECT_EQ(w->Text5->selectedText(), QStringLiteral("5000"));
+
+    messages.answer = platform::MessageAnswer::Yes;
+    enter(w->Text5);
+    enter(w->Text6);
+    enter(w->Command2);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("只持有 1200 股")));
+    ASSERT_EQ(trades().rowCount(), 2);
+    EXPECT_EQ(trades().number(1, int(TradeColumn::Shares)), 5000);
+    EXPECT_EQ(main.refreshes, 1);
+}
+
+// An amount of "abc" is refused as well, the amount box then selected.
+TEST_F(MoneyWindowTest, NoNumberIsRefusedAndTheAmountSelected) {
+    auto w = open(MoneySide::In);
+    enter(w->DTPicker1);
+    type(w->Text2, QStringLiteral("abc"));
+    enter(w->Text2);
+    enter(w->Text3);
+    enter(w->Command2);
+    EXPECT_EQ(messages.texts, QStringList{InvalidNumberMessage});
+    EXPECT_TRUE(funds().empty());
+    ASSERT_EQ(QApplication::focusWidget(), w->Text2);
+    EXPECT_EQ(w->Text2->selectedText(), QStringLiteral("abc"));
+    type(w->Text2, QStringLiteral("300"));
+    enter(w->Text2);
+    enter(w->Text3);
+    enter(w->Command2);
+    ASSERT_EQ(funds().rowCount(), 1);
+    EXPECT_EQ(funds().number(0, int(FundColumn::Amount)), 300);
+}
+
 TEST_F(MoneyWindowTest, EmptyPressWritesTheDefaults) {
     auto w = open(MoneySide::In);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("WANG  存入资金"));
@@ -510,7 +641,7 @@ TEST_F(TradeWindowTest, LongAndOddTextsStoredAsTyped) {
     w->Text2->setFocus();
     enter(w->Text2); // no entry to find
     w->Text3->setText(longName);
-    w->Text5->setText(QStringLiteral("-"));
+    w->Text5->setText(QStringLiteral("-0"));
     w->Text6->setText(odd + QStringLiteral("\n--"));
     w->Command2->click();
     const RecordSet set = trades();
