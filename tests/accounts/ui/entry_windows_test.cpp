@@ -6,6 +6,7 @@
 #include "common/ui/box_answerer.h"
 #include "platform/ui/message_box.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -175,6 +176,63 @@ TEST_F(MoneyWindowTest, TypedDatesAreTheDatesTyped) {
     const RecordSet set = funds();
     ASSERT_EQ(set.rowCount(), 1);
     EXPECT_EQ(set.text(0, int(FundColumn::Date)), QStringLiteral("2003-06-15"));
+}
+
+// The key as the window system delivers it: to the open popup (the calendar) while there is one, else to
+// the focus of `window`, which a window system makes active again when a popup closes (offscreen does
+// not).
+void press(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        QTest::keyClick(popup->windowHandle(), Qt::Key(key), modifiers);
+        return;
+    }
+    if (QApplication::activeWindow() != &window)
+        QApplication::setActiveWindow(&window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+}
+
+// F4 and Alt+Down open the date box's calendar without changing the date, in each entry window; Alt+Up
+// changes nothing either. The calendar then takes the keys: Right and Enter take the next day, Escape
+// keeps the date.
+TEST_F(TradeWindowTest, F4AndAltDownOpenTheCalendarInEachDateBox) {
+    std::vector<std::unique_ptr<EntryWindow>> windows;
+    windows.push_back(open(TradeSide::Buy));
+    windows.push_back(open(TradeSide::Sell));
+    for (MoneySide side : {MoneySide::In, MoneySide::Out}) {
+        auto w = std::make_unique<MoneyEntryWindow>(main, side);
+        w->GetMame(QStringLiteral("WANG"), QStringLiteral("System"));
+        ASSERT_TRUE(w->Form_Load());
+        windows.push_back(std::move(w));
+    }
+    for (const auto& w : windows) {
+        showActive(*w);
+        QDateEdit* box = w->DTPicker1;
+        box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), box) << w->objectName().toStdString();
+        QCalendarWidget* calendar = box->calendarWidget();
+        ASSERT_NE(calendar, nullptr);
+        const QDate start = box->date();
+        for (const auto& opens :
+             {std::pair{Qt::Key_F4, Qt::NoModifier}, std::pair{Qt::Key_Down, Qt::AltModifier}}) {
+            press(*w, opens.first, opens.second);
+            EXPECT_TRUE(calendar->isVisible()) << w->objectName().toStdString() << " " << opens.first;
+            EXPECT_EQ(box->date(), start) << w->objectName().toStdString();
+            press(*w, Qt::Key_Escape);
+            EXPECT_FALSE(calendar->isVisible()) << w->objectName().toStdString();
+            EXPECT_EQ(box->date(), start) << w->objectName().toStdString();
+            EXPECT_TRUE(w->isVisible()) << "Esc closed the calendar, not the window";
+        }
+        press(*w, Qt::Key_Up, Qt::AltModifier);
+        EXPECT_FALSE(calendar->isVisible());
+        EXPECT_EQ(box->date(), start) << w->objectName().toStdString();
+        press(*w, Qt::Key_F4);
+        press(*w, Qt::Key_Right);
+        press(*w, Qt::Key_Return);
+        EXPECT_FALSE(calendar->isVisible());
+        EXPECT_EQ(box->date(), start.addDays(1)) << w->objectName().toStdString();
+        EXPECT_EQ(w->focusWidget(), box);
+        w->close();
+    }
 }
 
 TEST_F(TradeWindowTest, CaptionsLabelsAndStart) {
