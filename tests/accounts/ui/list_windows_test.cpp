@@ -285,6 +285,25 @@ TEST_F(ReportWindowTest, DetailsCaptionLayoutAndRows) {
     EXPECT_EQ(w->MSFlexGrid1->geometry(), QRect(8, 48, 553, 273));
 }
 
+// Ctrl+End in a 交易明细 longer than its window shows the last rows under the column names, which stay at the
+// top of the grid: the band there is the same before and after.
+TEST_F(ReportWindowTest, CtrlEndInLongDetailsKeepsTheColumnNames) {
+    for (int i = 0; i < 40; ++i)
+        addTrade(QStringLiteral("6000%1").arg(i, 2, 10, QLatin1Char('0')), 100);
+    auto w = openReport<frmJyrec>();
+    FlexGridView* view = w->MSFlexGrid1;
+    const int last = w->grid().Rows() - 1;
+    ASSERT_GT(view->rowViewportPosition(last), view->viewport()->height()) << "longer than its window";
+    const int frame = view->frameWidth();
+    const QRect names(frame, frame, view->viewport()->width(), view->rowHeight(1));
+    const QImage before = view->grab(names).toImage();
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(w->grid().Row(), last);
+    EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(w->grid().index(last, 1))));
+    EXPECT_EQ(view->grab(names).toImage(), before);
+}
+
 // Every text of both reports shows whole (a date is never cut to "2005-12-…") and the columns fit in the
 // grid; the current row shows, and in the trade details keeps its red text.
 TEST_F(ReportWindowTest, ColumnsFitTheirTextsAndTheCurrentRowKeepsItsColour) {
