@@ -133,6 +133,7 @@ TEST_F(FlexGridViewTest, TheFixedRowStaysAtTheTopWhileTheRowsScroll) {
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(grid.Row(), 199);
+    view.horizontalScrollBar()->setValue(0); // Ctrl+End goes to the last column too
     const QRect last = view.visualRect(grid.index(199, 1));
     EXPECT_TRUE(view.viewport()->rect().contains(last)) << "the last row shows whole";
     EXPECT_EQ(shown(topBand()), top) << "Ctrl+End";

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -300,6 +301,9 @@ TEST_F(ReportWindowTest, CtrlEndInLongDetailsKeepsTheColumnNames) {
     view->setFocus(Qt::TabFocusReason);
     QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(w->grid().Row(), last);
+    EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+    // Ctrl+End goes to the last column too: the names are compared where they stood sideways.
+    view->horizontalScrollBar()->setValue(0);
     EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(w->grid().index(last, 1))));
     EXPECT_EQ(view->grab(names).toImage(), before);
 }
