@@ -2,8 +2,10 @@
 #include "accounts/entry_records.h"
 
 #include "accounts/account_db.h"
+#include "accounts/holdings.h"
 #include "platform/blanks.h"
 #include "platform/char_classes.h"
+#include "platform/number_text.h"
 #include "platform/val.h"
 
 #include <cmath>
@@ -75,11 +77,33 @@ std::optional<QString> withoutGroupingCommas(const QString& text) {
     return out;
 }
 
+// Whether Val finds a number at the start of `text`: a digit after blanks, a sign and a point at most.
+// True for a text of blanks alone too (an empty box is 0).
+bool numberOrBlank(const QString& text) {
+    qsizetype i = 0;
+    const auto skipBlanks = [&] {
+        while (i < text.size() && platform::isSkippedByVal(text[i].unicode()))
+            ++i;
+    };
+    skipBlanks();
+    if (i == text.size())
+        return true;
+    if (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')) {
+        ++i;
+        skipBlanks();
+    }
+    if (i < text.size() && text[i] == QLatin1Char('.')) {
+        ++i;
+        skipBlanks();
+    }
+    return i < text.size() && platform::isAsciiDigit(text[i].unicode());
+}
+
 } // namespace
 
 std::optional<double> entryNumber(const QString& text) {
     const std::optional<QString> number = withoutGroupingCommas(text);
-    if (!number)
+    if (!number || !numberOrBlank(*number))
         return std::nullopt;
     const double v = platform::Val(*number);
     if (!std::isfinite(v))
@@ -124,15 +148,24 @@ std::optional<double> tradeFeeRate(const QString& storedCode, const FeeRates& fe
 }
 
 Result<TradeRec> buildTradeRecord(const TradeTexts& texts, TradeSide side, const QString& GuName,
-                                  const FeeRates& fees) {
+                                  const FeeRates& fees, TradeBox* atFault) {
+    TradeBox unused;
+    TradeBox& box = atFault ? *atFault : unused;
+    box = TradeBox::None;
+    const auto refuse = [&box](TradeBox at, const QString& message) {
+        box = at;
+        return fail(message);
+    };
     if (texts.code.isEmpty())
-        return fail(NoCodeMessage);
+        return refuse(TradeBox::Code, NoCodeMessage);
     if (texts.quantity.isEmpty())
-        return fail(noQuantityMessage(side));
+        return refuse(TradeBox::Quantity, noQuantityMessage(side));
     const std::optional<double> price = entryNumber(texts.price);
+    if (!price)
+        return refuse(TradeBox::Price, InvalidNumberMessage);
     const std::optional<double> shares = entryNumber(texts.quantity);
-    if (!price || !shares)
-        return fail(InvalidNumberMessage);
+    if (!shares)
+        return refuse(TradeBox::Quantity, InvalidNumberMessage);
     TradeRec rec;
     rec.userid = GuName;
     rec.code = platform::trimBlanks(texts.code);
@@ -178,15 +211,24 @@ QString lookUpStockName(const QString& codeText, const marketdata::StockList& li
     return {};
 }
 
+QString sellBeyondHoldingQuestion(const TradeRec& sale, qint64 held) {
+    return QStringLiteral("账户中 %1 只持有 %2 股，少于要卖出的 %3 股。\n仍然记下这笔卖出吗？")
+        .arg(sale.code, platform::numText(held, platform::NumberForm::Plain),
+             platform::numText(sale.shares, platform::NumberForm::Plain));
+}
+
 namespace {
 
-template <typename Rec, typename Insert>
-EntryWrite writeOne(const QString& programFolder, const Result<Rec>& rec, Insert insert) {
+// `check` runs on the open connection before the row is added: an outcome from it ends the write there.
+template <typename Rec, typename Check, typename Insert>
+EntryWrite writeOne(const QString& programFolder, const Result<Rec>& rec, Check check, Insert insert) {
     if (!rec)
         return {EntryWrite::Outcome::Refused, rec.message()};
     Result<AccountDb> db = AccountDb::open(programFolder);
     if (!db)
         return {EntryWrite::Outcome::OpenFailed, db.message()};
+    if (const std::optional<EntryWrite> stop = check(*db, *rec))
+        return *stop;
     if (Result<qint64> id = insert(*db, *rec); !id)
         return {EntryWrite::Outcome::WriteFailed, id.message()};
     return {};
@@ -194,12 +236,26 @@ EntryWrite writeOne(const QString& programFolder, const Result<Rec>& rec, Insert
 
 } // namespace
 
-EntryWrite writeTrade(const QString& programFolder, const Result<TradeRec>& rec) {
-    return writeOne(programFolder, rec, [](AccountDb& db, const TradeRec& r) { return db.insertTrade(r); });
+EntryWrite writeTrade(const QString& programFolder, const Result<TradeRec>& rec,
+                      const SellBeyondHolding& sellBeyondHolding) {
+    const auto check = [&](AccountDb& db, const TradeRec& r) -> std::optional<EntryWrite> {
+        if (!sellBeyondHolding || r.operation != SellWord)
+            return std::nullopt;
+        const Result<qint64> held = sharesHeld(db, r.userid, r.code);
+        if (!held)
+            return EntryWrite{EntryWrite::Outcome::WriteFailed, held.message()};
+        if (r.shares > double(*held) && !sellBeyondHolding(r, *held))
+            return EntryWrite{EntryWrite::Outcome::Declined, {}};
+        return std::nullopt;
+    };
+    return writeOne(programFolder, rec, check,
+                    [](AccountDb& db, const TradeRec& r) { return db.insertTrade(r); });
 }
 
 EntryWrite writeFund(const QString& programFolder, const Result<FundRec>& rec) {
-    return writeOne(programFolder, rec, [](AccountDb& db, const FundRec& r) { return db.insertFund(r); });
+    return writeOne(
+        programFolder, rec, [](AccountDb&, const FundRec&) { return std::optional<EntryWrite>(); },
+        [](AccountDb& db, const FundRec& r) { return db.insertFund(r); });
 }
 
 } // namespace accounts

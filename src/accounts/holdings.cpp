@@ -37,10 +37,12 @@ double money(const std::optional<double>& sum) {
     return sum && std::isfinite(*sum) ? *sum : 0.0;
 }
 
-// Statement 15 for one operation word; 0 for Null or a failed statement.
-double fundSum(AccountDb& db, const QString& GuName, const QString& word) {
+// Statement 15 for one operation word; 0 for Null.
+Result<double> fundSum(AccountDb& db, const QString& GuName, const QString& word) {
     Result<std::optional<double>> r = db.sum(StatementId::FundSum, {GuName, word});
-    return r ? money(r.value()) : 0.0;
+    if (!r)
+        return fail(r.message());
+    return money(r.value());
 }
 
 } // namespace
@@ -100,8 +102,18 @@ QString noQuotesMessage(const QStringList& codes, const QString& dataPath) {
         .arg(listed, folder);
 }
 
-QStringList ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source, BarSeries& Bars,
-                         FlexGridModel& grid, HoldingTotals& totals) {
+Result<qint64> sharesHeld(AccountDb& db, const QString& GuName, const QString& code) {
+    Result<std::optional<double>> bought = db.sum(StatementId::SharesSum, {GuName, code, BuyWord});
+    if (!bought)
+        return fail(bought.message());
+    Result<std::optional<double>> sold = db.sum(StatementId::SharesSum, {GuName, code, SellWord});
+    if (!sold)
+        return fail(sold.message());
+    return shareCount(bought.value()) - shareCount(sold.value());
+}
+
+Result<QStringList> ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source,
+                                 BarSeries& Bars, FlexGridModel& grid, HoldingTotals& totals) {
     const int cols = holdingColumnCount();
     std::vector<QString> cells(static_cast<std::size_t>(cols));
     for (int c = 1; c < cols; ++c)
@@ -109,11 +121,19 @@ QStringList ShowHoldings(AccountDb& db, const QString& GuName, const DataSource&
 
     // The codes in statement 2's order with statement 4's and 5's sums, read in one pass.
     Result<RecordSet> codes = db.query(StatementId::HoldingTotals, {GuName});
-    if (!codes || codes->empty()) {
+    if (!codes)
+        return fail(codes.message());
+    if (codes->empty()) {
         grid.setCells(1, cols, std::move(cells));
         grid.setColWidth(0, FixedColWidth);
-        return {};
+        return QStringList();
     }
+    const Result<double> deposits = fundSum(db, GuName, DepositWord);
+    if (!deposits)
+        return fail(deposits.message());
+    const Result<double> withdrawals = fundSum(db, GuName, WithdrawWord);
+    if (!withdrawals)
+        return fail(withdrawals.message());
 
     QStringList noQuotes;
     double marketValue = 0;
@@ -160,7 +180,7 @@ QStringList ShowHoldings(AccountDb& db, const QString& GuName, const DataSource&
     grid.setColWidth(0, FixedColWidth);
 
     totals.marketValue = holdingText(marketValue);
-    totals.netDeposits = holdingText(fundSum(db, GuName, DepositWord) - fundSum(db, GuName, WithdrawWord));
+    totals.netDeposits = holdingText(*deposits - *withdrawals);
     if (const QString percent = resultPercentText(marketValue, totals.netDeposits); !percent.isEmpty())
         totals.resultPercent = percent;
     return noQuotes;

@@ -36,12 +36,17 @@ float GetLastClose(const DataSource& source, const QString& code, BarSeries& Bar
                    platform::Picture* chart = nullptr);
 
 // ShowHoldings: the grid (holdingColumnCount() columns, header row, one row per code whose purchases exceed
-// its sales, in the order the codes were first traded) and the totals. Failing statements are skipped: a
-// value not read is 0. Uses `Bars` for each close lookup. A stock whose quotes cannot be read (no file under
-// the data folder, or no bar in it) has no price: its 现在总价 and 浮动赢亏 stay empty and it adds nothing to
-// the market value. The codes of those stocks, in the grid's order.
-QStringList ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source, BarSeries& Bars,
-                         FlexGridModel& grid, HoldingTotals& totals);
+// its sales, in the order the codes were first traded) and the totals. Uses `Bars` for each close lookup. A
+// stock whose quotes cannot be read (no file under the data folder, or no bar in it) has no price: its
+// 现在总价 and 浮动赢亏 stay empty and it adds nothing to the market value. The codes of those stocks, in the
+// grid's order. Every statement is read before the grid is touched: a failing one (the file held by
+// another program) leaves the grid and the totals as they were, and is the failure.
+Result<QStringList> ShowHoldings(AccountDb& db, const QString& GuName, const DataSource& source,
+                                 BarSeries& Bars, FlexGridModel& grid, HoldingTotals& totals);
+
+// The shares of `code` (as stored) that the user holds: the purchases' shares less the sales', each sum a
+// whole count as the holdings count them.
+Result<qint64> sharesHeld(AccountDb& db, const QString& GuName, const QString& code);
 
 // What the user is told once after a valuation in which held stocks had no quotes: which stocks, and the
 // data folder they were looked for in.

@@ -16,9 +16,12 @@ MainLoad LoadMainWindow(AccountContext& context, BarSeries& bars, FlexGridModel&
         return load;
     }
     AccountDb& db = load.db.emplace(std::move(opened).value());
-    if (const QStringList noQuotes = ShowHoldings(db, context.GuName, context.source, bars, grid, totals);
-        !noQuotes.isEmpty())
-        load.messages.append(noQuotesMessage(noQuotes, context.source.DataPath));
+    if (const Result<QStringList> noQuotes =
+            ShowHoldings(db, context.GuName, context.source, bars, grid, totals);
+        !noQuotes)
+        load.messages.append(noQuotes.message());
+    else if (!noQuotes->isEmpty())
+        load.messages.append(noQuotesMessage(*noQuotes, context.source.DataPath));
     if (const QString message = ReadFeeRates(db, context.fees); !message.isEmpty())
         load.messages.append(message);
     marketdata::LoadGpStockList(context.programFolder, context.stockList);

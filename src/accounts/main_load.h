@@ -22,7 +22,7 @@ struct MainLoad {
 // The load for the user of `context` (its program folder and GuName set): the data source from
 // dateset.dat, then the database, whose failure ends the load with its message alone; then the holdings
 // into `grid` and `totals` (reading quotes into `bars`; held stocks without quotes are told in one
-// message), the fee values (ReadFeeRates) and the stock list of the name tables.
+// message, and so is a failed read), the fee values (ReadFeeRates) and the stock list of the name tables.
 MainLoad LoadMainWindow(AccountContext& context, BarSeries& bars, FlexGridModel& grid, HoldingTotals& totals);
 
 // The fee values the windows work with from the load on, and the message to show about them (empty when

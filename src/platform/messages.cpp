@@ -22,7 +22,7 @@ void setMessageSink(MessageSink* sink) {
 MessageAnswer RecordingMessageSink::show(const QString& text, const QString& title, MessageButtons buttons) {
     texts.append(text);
     titles.append(title);
-    // A preset answer the buttons cannot give falls back to the box's first button.
+    // A preset answer the buttons cannot give falls back to the box's default button.
     const bool possible = [&] {
         switch (buttons) {
         case MessageButtons::Ok:
@@ -30,6 +30,7 @@ MessageAnswer RecordingMessageSink::show(const QString& text, const QString& tit
         case MessageButtons::OkCancel:
             return answer == MessageAnswer::Ok || answer == MessageAnswer::Cancel;
         case MessageButtons::YesNo:
+        case MessageButtons::YesNoDefaultNo:
             return answer == MessageAnswer::Yes || answer == MessageAnswer::No;
         case MessageButtons::YesNoCancel:
             return answer != MessageAnswer::Ok;
@@ -38,6 +39,8 @@ MessageAnswer RecordingMessageSink::show(const QString& text, const QString& tit
     }();
     if (possible)
         return answer;
+    if (buttons == MessageButtons::YesNoDefaultNo)
+        return MessageAnswer::No;
     return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes
                                                                                       : MessageAnswer::Ok;
 }

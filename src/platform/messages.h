@@ -6,7 +6,9 @@
 
 namespace platform {
 
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// The first button is the default (Enter presses it), but for YesNoDefaultNo, where it is No: a question
+// whose Yes writes what may be a mistake.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 class MessageSink {
@@ -21,7 +23,8 @@ MessageSink& messages();
 // Installs a sink (not owned); nullptr goes back to the recording sink.
 void setMessageSink(MessageSink* sink);
 
-// Keeps every message; answers with a preset answer. Tests install one.
+// Keeps every message; answers with a preset answer, or with the box's default button where its buttons
+// cannot give that answer. Tests install one.
 class RecordingMessageSink : public MessageSink {
 public:
     MessageAnswer show(const QString& text, const QString& title, MessageButtons buttons) override;

@@ -44,6 +44,25 @@ void ProgramFolder::writeIni(const QByteArray& text) {
         f.write(text);
 }
 
+BookHolder::BookHolder(const QString& dbPath) {
+    child_.start(QStringLiteral(ACCOUNT_DB_CHILD),
+                 {QStringLiteral("hold-exclusive"), dbPath, accounts::DefaultDbPassword});
+    holding_ = child_.waitForReadyRead(10000) && child_.readLine().trimmed() == "locked";
+}
+
+BookHolder::~BookHolder() {
+    release();
+}
+
+void BookHolder::release() {
+    if (child_.state() == QProcess::NotRunning)
+        return;
+    child_.closeWriteChannel(); // the child lets go when its input ends
+    if (!child_.waitForFinished(10000))
+        child_.kill();
+    holding_ = false;
+}
+
 QString runChild(const QStringList& arguments) {
     QProcess child;
     child.start(QStringLiteral(ACCOUNT_DB_CHILD), arguments);

@@ -4,6 +4,7 @@
 
 #include "accounts/account_db.h"
 
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
@@ -35,6 +36,20 @@ struct FreshDatabase : ::testing::Test {
         folder.makeDatabase();
         db.emplace(folder.open());
     }
+};
+
+// Another program holding user2.mdb (the child's "hold-exclusive"): from its making until release() or its
+// end, every connection of this process waits out its busy time and fails with DatabaseInUseMessage.
+class BookHolder {
+public:
+    explicit BookHolder(const QString& dbPath);
+    ~BookHolder();
+    bool holding() const { return holding_; } // false when the child could not take the file
+    void release();
+
+private:
+    QProcess child_;
+    bool holding_ = false;
 };
 
 // Runs the child program (account_db_child.cpp) with these arguments: what it printed, or "exit N" when it

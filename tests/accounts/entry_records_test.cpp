@@ -39,8 +39,8 @@ TEST(EntryNumbers, ReadLikeEveryBox) {
         double value;
     } cases[] = {
         {"12.5", 12.5}, {"1 000", 1000},  {"1,000", 1000}, {"800股", 800}, {"3000元", 3000},
-        {"-300", -300}, {"", 0},          {"abc", 0},      {"-", 0},       {" 2000 ", 2000},
-        {"1e3", 1000},  {"1e308", 1e308}, {".5", 0.5},
+        {"-300", -300}, {"", 0},          {"   ", 0},      {"0", 0},       {" 2000 ", 2000},
+        {"1e3", 1000},  {"1e308", 1e308}, {".5", 0.5},     {"- 5", -5},    {"+.5", 0.5},
     };
     for (const auto& c : cases) {
         const std::optional<double> v = entryNumber(QString::fromUtf8(c.text));
@@ -49,6 +49,14 @@ TEST(EntryNumbers, ReadLikeEveryBox) {
     }
     EXPECT_FALSE(entryNumber(QStringLiteral("1e400")));
     EXPECT_FALSE(entryNumber(QStringLiteral("-1e400")));
+}
+
+// A box with no number at its start is refused (Val would read it as 0, and a price of "abc" was stored
+// as 0); an empty box is 0, as a typed 0 is.
+TEST(EntryNumbers, NoNumberIsRefused) {
+    for (const char* text :
+         {"abc", "-", "+", ".", "-.", "元5", "e5", "E", "股", "\t-x", "１２", "--5", ".-5"})
+        EXPECT_FALSE(entryNumber(QString::fromUtf8(text))) << text;
 }
 
 // Digits grouped by commas in threes are read whole, where Val would stop at the first comma; any other
@@ -138,6 +146,17 @@ TEST(TradeRecord, RefusalsInOrder) {
     hugePrice.price = QStringLiteral("-1E400");
     EXPECT_EQ(buildTradeRecord(hugePrice, TradeSide::Sell, user, fees).message(), InvalidNumberMessage);
 
+    // A price or quantity with no number is refused, the typed 0 is not.
+    TradeTexts words = trade(QStringLiteral("600000"));
+    words.price = QStringLiteral("abc");
+    EXPECT_EQ(buildTradeRecord(words, TradeSide::Sell, user, fees).message(), InvalidNumberMessage);
+    words.price = QStringLiteral("0");
+    words.quantity = QStringLiteral("abc");
+    EXPECT_EQ(buildTradeRecord(words, TradeSide::Sell, user, fees).message(), InvalidNumberMessage);
+    words.quantity = QStringLiteral("500");
+    ASSERT_TRUE(buildTradeRecord(words, TradeSide::Buy, user, fees));
+    EXPECT_EQ(buildTradeRecord(words, TradeSide::Buy, user, fees)->price, 0);
+
     // No fee record: codes whose prefix names a rate are refused, others stored at 0.
     EXPECT_EQ(buildTradeRecord(trade(QStringLiteral("600000")), TradeSide::Buy, user, FeeRates{}).message(),
               NoFeeRecordMessage);
@@ -145,6 +164,37 @@ TEST(TradeRecord, RefusalsInOrder) {
         buildTradeRecord(trade(QStringLiteral("300001")), TradeSide::Buy, user, FeeRates{});
     ASSERT_TRUE(chinext);
     EXPECT_EQ(chinext->feeRate, 0);
+}
+
+// Each refusal names the box to mend, for the focus to go back to; a record built, or a refusal of no
+// box's doing, names none.
+TEST(TradeRecord, RefusalsNameTheBoxAtFault) {
+    const struct {
+        const char* code;
+        const char* price;
+        const char* quantity;
+        TradeBox box;
+    } cases[] = {
+        {"", "abc", "abc", TradeBox::Code},          {"600000", "abc", "", TradeBox::Quantity},
+        {"600000", "abc", "abc", TradeBox::Price},   {"600000", "1,00", "100", TradeBox::Price},
+        {"600000", "10", "abc", TradeBox::Quantity}, {"600000", "10", "1e400", TradeBox::Quantity},
+        {"600000", "", "100", TradeBox::None},
+    };
+    for (const auto& c : cases) {
+        TradeTexts t;
+        t.code = QString::fromUtf8(c.code);
+        t.price = QString::fromUtf8(c.price);
+        t.quantity = QString::fromUtf8(c.quantity);
+        TradeBox box = TradeBox::Price;
+        buildTradeRecord(t, TradeSide::Sell, QStringLiteral("WANG"), someFees(), &box);
+        EXPECT_EQ(box, c.box) << c.code << "|" << c.price << "|" << c.quantity;
+    }
+    TradeBox box = TradeBox::Price;
+    EXPECT_EQ(buildTradeRecord(trade(QStringLiteral("600000")), TradeSide::Buy, QStringLiteral("WANG"),
+                               FeeRates{}, &box)
+                  .message(),
+              NoFeeRecordMessage);
+    EXPECT_EQ(box, TradeBox::None);
 }
 
 TEST(TradeRecord, DefaultsTrimmingAndValues) {
@@ -183,7 +233,7 @@ TEST(TradeRecord, DefaultsTrimmingAndValues) {
               0);
 }
 
-TEST(FundRecord, EverythingPassesButAnOverflow) {
+TEST(FundRecord, EverythingPassesButAnOverflowOrNoNumber) {
     MoneyTexts m;
     Result<FundRec> empty = buildFundRecord(m, MoneySide::In, QStringLiteral("WANG"));
     ASSERT_TRUE(empty);
@@ -201,6 +251,8 @@ TEST(FundRecord, EverythingPassesButAnOverflow) {
     EXPECT_EQ(out->operation, QStringLiteral("提取"));
 
     m.amount = QStringLiteral("1e400");
+    EXPECT_EQ(buildFundRecord(m, MoneySide::In, QStringLiteral("WANG")).message(), InvalidNumberMessage);
+    m.amount = QStringLiteral("abc");
     EXPECT_EQ(buildFundRecord(m, MoneySide::In, QStringLiteral("WANG")).message(), InvalidNumberMessage);
 }
 
@@ -234,6 +286,8 @@ struct EntryWriteTest : FreshDatabase {
         context.fees = someFees();
     }
     RecordSet trades() { return db->query(StatementId::Trades, {QStringLiteral("WANG")}).value(); }
+    QStringList asked; // code:held:shares of each question
+    bool answer = false;
 };
 
 TEST_F(EntryWriteTest, TradeRowAsBuilt) {
@@ -297,6 +351,57 @@ TEST_F(EntryWriteTest, OddTextsStoredAsTyped) {
     EXPECT_EQ(funds.text(0, int(FundColumn::Reason)), longText + odd);
     EXPECT_EQ(funds.text(0, int(FundColumn::Date)), QStringLiteral("2002-12-20"));
     EXPECT_EQ(funds.text(0, int(FundColumn::Operation)), QStringLiteral("提取"));
+}
+
+// A sale of more shares than are held of its code asks, with the shares held, before anything is written;
+// no is nothing written. A sale within the holding and a purchase ask nothing.
+TEST_F(EntryWriteTest, ASaleBeyondTheHoldingAsksFirst) {
+    const auto write = [this](const QString& code, const QString& quantity, TradeSide side) {
+        return writeTrade(context.programFolder,
+                          buildTradeRecord(trade(code, quantity), side, context.GuName, context.fees),
+                          [this](const TradeRec& sale, qint64 held) {
+                              asked.append(
+                                  QStringLiteral("%1:%2:%3").arg(sale.code).arg(held).arg(sale.shares));
+                              return answer;
+                          });
+    };
+    ASSERT_EQ(write(QStringLiteral("600000"), QStringLiteral("1000"), TradeSide::Buy).outcome,
+              EntryWrite::Outcome::Written);
+    ASSERT_EQ(write(QStringLiteral("600000"), QStringLiteral("500"), TradeSide::Buy).outcome,
+              EntryWrite::Outcome::Written);
+    ASSERT_EQ(write(QStringLiteral("600000"), QStringLiteral("300"), TradeSide::Sell).outcome,
+              EntryWrite::Outcome::Written);
+    EXPECT_TRUE(asked.isEmpty());
+
+    const EntryWrite declined = write(QStringLiteral("600000"), QStringLiteral("5000"), TradeSide::Sell);
+    EXPECT_EQ(declined.outcome, EntryWrite::Outcome::Declined);
+    EXPECT_EQ(asked, QStringList{"600000:1200:5000"});
+    EXPECT_EQ(trades().rowCount(), 3);
+
+    // Exactly the holding asks nothing; one share beyond it does, and yes writes it.
+    ASSERT_EQ(write(QStringLiteral("600000"), QStringLiteral("1200"), TradeSide::Sell).outcome,
+              EntryWrite::Outcome::Written);
+    answer = true;
+    ASSERT_EQ(write(QStringLiteral("600000"), QStringLiteral("1"), TradeSide::Sell).outcome,
+              EntryWrite::Outcome::Written);
+    EXPECT_EQ(asked, (QStringList{"600000:1200:5000", "600000:0:1"}));
+    EXPECT_EQ(trades().rowCount(), 5);
+    // Another code, never bought: nothing is held of it.
+    answer = false;
+    EXPECT_EQ(write(QStringLiteral("000001"), QStringLiteral("100"), TradeSide::Sell).outcome,
+              EntryWrite::Outcome::Declined);
+    EXPECT_EQ(asked.last(), QStringLiteral("000001:0:100"));
+    EXPECT_EQ(trades().rowCount(), 5);
+}
+
+TEST(SellBeyondHoldingQuestion, NamesTheCodeTheSharesHeldAndTheSale) {
+    TradeRec sale;
+    sale.code = QStringLiteral("600000");
+    sale.shares = 5000;
+    const QString question = sellBeyondHoldingQuestion(sale, 1200);
+    EXPECT_TRUE(question.contains(QStringLiteral("600000"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("1200 股"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("5000 股"))) << question.toStdString();
 }
 
 TEST(EntryWrite, MissingDatabaseIsAnOpenFailure) {

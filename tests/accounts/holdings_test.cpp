@@ -3,6 +3,7 @@
 // GetLastClose on the recording picture.
 #include "account_db_fixture.h"
 
+#include "accounts/db_password.h"
 #include "accounts/holdings.h"
 #include "marketdata/quote_fixture.h"
 #include "platform/recording_picture.h"
@@ -114,6 +115,37 @@ TEST_F(Holdings, NoTradesShowsTheHeaderAloneAndKeepsTheTotals) {
     EXPECT_EQ(totals.resultPercent, QStringLiteral("c"));
 }
 
+// A statement that fails (here a table gone; the file held by another program fails alike) leaves the grid
+// and the totals as they were, whichever statement it is, and is told: an emptied grid would look like
+// holdings lost.
+TEST_F(Holdings, AFailedReadLeavesTheGridAndTheTotals) {
+    buy(QStringLiteral("600000"), 10, 100);
+    close(QStringLiteral("600000"), 11);
+    money(DepositWord, 500);
+    show();
+    buy(QStringLiteral("600001"), 10, 100); // a valuation now would have two rows
+    const auto shown = [this] {
+        QStringList texts{totals.netDeposits, totals.marketValue, totals.resultPercent};
+        for (int r = 0; r < grid.Rows(); ++r)
+            texts += row(r);
+        return texts;
+    };
+    const QStringList before = shown();
+    ASSERT_EQ(grid.Rows(), 2);
+    for (const char* table : {"资金表", "havewhat"}) {
+        RawDb raw(folder.dbPath(), DefaultDbPassword);
+        raw.exec(QStringLiteral("ALTER TABLE %1 RENAME TO away").arg(QString::fromUtf8(table)));
+        const Result<QStringList> valued = ShowHoldings(*db, Wang, source, bars, grid, totals);
+        EXPECT_FALSE(valued.ok()) << table;
+        EXPECT_TRUE(valued.message().contains(QStringLiteral("no such table")))
+            << valued.message().toStdString();
+        EXPECT_EQ(shown(), before) << table;
+        raw.exec(QStringLiteral("ALTER TABLE away RENAME TO %1").arg(QString::fromUtf8(table)));
+    }
+    ASSERT_TRUE(ShowHoldings(*db, Wang, source, bars, grid, totals).ok());
+    EXPECT_EQ(grid.Rows(), 3);
+}
+
 TEST_F(Holdings, StocksNoLongerHeldGiveNoRow) {
     buy(QStringLiteral("600000"), 10, 500);
     sell(QStringLiteral("600000"), 11, 500); // bought = sold
@@ -179,7 +211,7 @@ TEST_F(Holdings, HeldStocksWithoutQuotesHaveNoPrice) {
     quotes.write(QStringLiteral("data/shase/day/600002.day"), QByteArray(100, '\xff')); // garbage
     buy(QStringLiteral("600002"), 5, 100);
     money(DepositWord, 1000);
-    const QStringList noQuotes = ShowHoldings(*db, Wang, source, bars, grid, totals);
+    const QStringList noQuotes = ShowHoldings(*db, Wang, source, bars, grid, totals).value();
     ASSERT_EQ(grid.Rows(), 4);
     EXPECT_EQ(row(1), (QStringList{"600000", " ", "10", "100", "1000", "", ""}));
     EXPECT_EQ(row(2), (QStringList{"600001", " ", "20", "100", "2000", "2100", "100"}));
@@ -191,7 +223,7 @@ TEST_F(Holdings, HeldStocksWithoutQuotesHaveNoPrice) {
     // Every stock with quotes: nothing to tell.
     close(QStringLiteral("600000"), 11);
     quotes.write(QStringLiteral("data/shase/day/600002.day"), qianlongCloses({6}));
-    EXPECT_EQ(ShowHoldings(*db, Wang, source, bars, grid, totals), QStringList());
+    EXPECT_EQ(ShowHoldings(*db, Wang, source, bars, grid, totals).value(), QStringList());
     EXPECT_EQ(grid.TextMatrix(1, 6), QStringLiteral("1100"));
     EXPECT_EQ(grid.TextMatrix(3, 7), QStringLiteral("100"));
 }

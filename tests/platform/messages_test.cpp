@@ -20,7 +20,7 @@ TEST(Messages, InstalledSinkReceivesAndAnswers) {
     EXPECT_EQ(sink.titles, QStringList({QString(), QStringLiteral("t")}));
 }
 
-TEST(Messages, PresetAnswerTheButtonsCannotGiveFallsBackToTheFirstButton) {
+TEST(Messages, PresetAnswerTheButtonsCannotGiveFallsBackToTheDefaultButton) {
     const struct {
         MessageAnswer preset;
         MessageButtons buttons;
@@ -31,6 +31,8 @@ TEST(Messages, PresetAnswerTheButtonsCannotGiveFallsBackToTheFirstButton) {
         {MessageAnswer::Ok, MessageButtons::YesNo, MessageAnswer::Yes},
         {MessageAnswer::Cancel, MessageButtons::YesNoCancel, MessageAnswer::Cancel},
         {MessageAnswer::Cancel, MessageButtons::Ok, MessageAnswer::Ok},
+        {MessageAnswer::Ok, MessageButtons::YesNoDefaultNo, MessageAnswer::No},
+        {MessageAnswer::Yes, MessageButtons::YesNoDefaultNo, MessageAnswer::Yes},
     };
     for (const auto& c : cases) {
         RecordingMessageSink sink;

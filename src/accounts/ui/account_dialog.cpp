@@ -2,6 +2,7 @@
 #include "accounts/ui/account_dialog.h"
 
 #include "platform/messages.h"
+#include "platform/ui/button_keys.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,18 +18,10 @@ EntryButton::EntryButton(const QString& text, QWidget* parent) : QPushButton(tex
     setDefault(false);
 }
 
-void EntryButton::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        event->accept();
-        click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
-}
-
 AccountDialog::AccountDialog(AccountMainWindow& main, const QString& title, QWidget* parent)
     : QDialog(parent), main_(main), title_(title) {
     setModal(true);
+    platform::enterPressesFocusedButton(*this);
 }
 
 void AccountDialog::GetMame(const QString& name, const QString& power) {
@@ -53,16 +46,10 @@ void AccountDialog::message(const QString& text) {
     platform::messages().show(text, MessageTitle);
 }
 
-void AccountDialog::failedOpen(const QString& text) {
-    message(text);
-    reject();
-    main_.endProgram();
-}
-
 std::optional<AccountDb> AccountDialog::openDatabase() {
     Result<AccountDb> db = AccountDb::open(main_.context().programFolder);
     if (!db) {
-        failedOpen(db.message());
+        message(db.message());
         return std::nullopt;
     }
     return std::move(db).value();

@@ -1,6 +1,6 @@
 // What the modal windows that Pennick's main window opens share: the caption "<user>  <title>", no default
 // or cancel button (Esc does nothing, Enter or Space presses the focused button), messages titled
-// Pennick, and the end of the program after a failed open of the account database.
+// Pennick, and a failed open of the account database told with its cause.
 #pragma once
 
 #include "accounts/account_db.h"
@@ -17,14 +17,12 @@ namespace accounts {
 
 inline const QString MessageTitle = QStringLiteral("Pennick");
 
-// A button that is never the default: Enter or Space presses it only while it has the focus.
+// A button that is never the default: Enter or Space presses it only while it has the focus (Enter through
+// the filter that every window with such buttons installs, platform::enterPressesFocusedButton).
 class EntryButton : public QPushButton {
     Q_OBJECT
 public:
     EntryButton(const QString& text, QWidget* parent);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class AccountDialog : public QDialog {
@@ -37,17 +35,17 @@ public:
     const QString& GuName() const { return GuName_; }
     const QString& GuPower() const { return GuPower_; }
 
-    // Caption and whatever the window reads at its load. False when the account database would not open:
-    // its message has shown and the main window has been asked to end the program.
+    // Caption and whatever the window reads at its load. False when the account database would not open
+    // (held by another program, moved away ...): its message has shown, the window is not to be shown, and
+    // the program goes on, so that the user may try again.
     virtual bool Form_Load();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     // A message box titled Pennick with one OK button.
     void message(const QString& text);
-    // A failed open: the engine's message, the window closed, the program ended.
-    void failedOpen(const QString& text);
-    // A connection of the window's own to the account database; empty after a failed open (handled).
+    // A connection of the window's own to the account database; empty after a failed open, whose message
+    // has shown.
     std::optional<AccountDb> openDatabase();
     // The focus on a box with its whole text selected.
     static void focusSelected(QLineEdit* box);

@@ -8,14 +8,9 @@
 #include "accounts/ui/settings_window.h"
 #include "accounts/ui/trade_entry_window.h"
 
-#include <QCoreApplication>
 #include <memory>
 
 namespace accounts {
-
-void AccountMainWindow::endProgram() {
-    QCoreApplication::exit(1);
-}
 
 namespace {
 
@@ -55,7 +50,7 @@ void openAccountWindow(AccountWindow kind, AccountMainWindow& main, const QStrin
     else
         window->GetMame(context.GuName, context.GuPower);
     if (!window->Form_Load())
-        return; // the account database would not open: the program is ending
+        return; // the account database would not open (told)
     window->exec();
 }
 

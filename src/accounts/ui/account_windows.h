@@ -28,13 +28,11 @@ public:
     virtual AccountContext& context() = 0;
     virtual QWidget* widget() = 0; // the parent of the opened windows
     virtual void FrmRef() = 0;     // a trade was written: the main window's list is refreshed
-    // An opened window could not open the account database (its message has shown): the program ends.
-    // By default the application's event loops end with code 1.
-    virtual void endProgram();
 };
 
 // Opens the window of `kind` modally over the main window and returns when it is closed; `code` is the
-// code of StockRecords (ignored by the others).
+// code of StockRecords (ignored by the others). A window that cannot open the account database tells why
+// and is not shown; the main window stays, and the user may try again.
 void openAccountWindow(AccountWindow kind, AccountMainWindow& main, const QString& code = {});
 
 } // namespace accounts

@@ -4,6 +4,9 @@
 #include "marketdata/date_helpers.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 namespace accounts {
@@ -57,7 +60,33 @@ void DateBox::takeTypedYear() {
     setCurrentSectionIndex(section);
 }
 
+void DateBox::openCalendar() {
+    if (!calendarPopup() || isReadOnly())
+        return;
+    // Qt opens the calendar only from a press on the arrow; it offers no call for it.
+    QStyleOptionComboBox arrow;
+    arrow.initFrom(this);
+    arrow.editable = true;
+    arrow.subControls = QStyle::SC_All;
+    const QPoint at =
+        style()->subControlRect(QStyle::CC_ComboBox, &arrow, QStyle::SC_ComboBoxArrow, this).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QDateEdit::mousePressEvent(&press);
+}
+
 void DateBox::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool altArrow =
+        mods == Qt::AltModifier && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up);
+    if (altArrow || (event->key() == Qt::Key_F4 && mods == Qt::NoModifier)) {
+        event->accept();
+        takeTypedYear();
+        forgetTyped();
+        if (event->key() != Qt::Key_Up)
+            openCalendar();
+        return;
+    }
     if (isDigit(*event)) {
         const int before = currentSectionIndex();
         if (movedOn_ || before != typedSection_) {

@@ -10,8 +10,9 @@ namespace accounts {
 // typed separator ("-", "/", ".", a blank) move from: each goes to the next or previous part and selects
 // it, so that "2003", Right, "06", Right, "15" is 2003-06-15 whether or not the box moved on. A year typed
 // with one or two digits is read as a full year ("03" is 2003) when the year is left by any key, a click or
-// the focus going elsewhere, where the box would keep the old year. Up, Down, the mouse and the calendar
-// work as in any QDateEdit.
+// the focus going elsewhere, where the box would keep the old year. F4 and Alt+Down open the calendar, as
+// they open a drop-down list, and change nothing; Alt+Up does nothing (a QDateEdit would step the date by
+// either). Up, Down, the mouse and the calendar work as in any QDateEdit.
 class DateBox : public QDateEdit {
     Q_OBJECT
 public:
@@ -30,6 +31,8 @@ private:
     void goToSection(int index);
     // A short year typed is made the date's year.
     void takeTypedYear();
+    // The drop-down calendar, as a press on the box's arrow opens it.
+    void openCalendar();
     void forgetTyped();
 
     int typedSection_ = -1; // the part the digits in typed_ went to

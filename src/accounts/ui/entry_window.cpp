@@ -77,9 +77,17 @@ void EntryWindow::Command3_Click() {
     reject();
 }
 
-bool EntryWindow::afterWrite(const EntryWrite& write) {
+bool EntryWindow::afterWrite(const EntryWrite& write, QLineEdit* atFault) {
     switch (write.outcome) {
     case EntryWrite::Outcome::Refused:
+        message(write.message);
+        if (atFault)
+            focusSelected(atFault);
+        return false;
+    case EntryWrite::Outcome::Declined:
+        if (atFault)
+            focusSelected(atFault);
+        return false;
     case EntryWrite::Outcome::OpenFailed: // a file held or gone for a while: the entry may be tried again
     case EntryWrite::Outcome::WriteFailed:
         message(write.message);

@@ -35,9 +35,10 @@ protected:
     EntryWindow(AccountMainWindow& main, const QString& title, const QStringList& captions, QWidget* parent);
     const QList<QLineEdit*>& boxes() const { return boxes_; }
     // 确认's write: a refusal, a failed open or a failed write shows its message and is false, the window
-    // and what was typed kept; a written row empties the boxes, puts the focus on the picker (its date
-    // kept) and is true.
-    bool afterWrite(const EntryWrite& write);
+    // and what was typed kept; after a refusal, or a write the user declined, the focus is in `atFault`
+    // with its text selected, for the box to be mended. A written row empties the boxes, puts the focus on
+    // the picker (its date kept) and is true.
+    bool afterWrite(const EntryWrite& write, QLineEdit* atFault = nullptr);
     // Tab out of the picker; the windows' own key handling of their fields.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A key pressed in the picker or a box; true when it is taken.

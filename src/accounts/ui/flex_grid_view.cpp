@@ -50,10 +50,33 @@ public:
     }
 };
 
+// The strip above the rows: the model's row 0, one row high, scrolled sideways with the columns. A press
+// on it selects nothing and resizes nothing; it is reported as a press on the grid.
+class FixedRowStrip : public QHeaderView {
+public:
+    explicit FixedRowStrip(FlexGridView* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {
+        setSectionsClickable(false);
+        setHighlightSections(false);
+        setSectionResizeMode(QHeaderView::Fixed);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QSize sizeHint() const override {
+        return {QHeaderView::sizeHint().width(), grid_->verticalHeader()->defaultSectionSize()};
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        grid_->paintFixedCell(painter, rect, logicalIndex);
+    }
+
+private:
+    FlexGridView* grid_;
+};
+
 } // namespace
 
 FlexGridView::FlexGridView(QWidget* parent) : QTableView(parent) {
-    horizontalHeader()->hide();
+    setHorizontalHeader(new FixedRowStrip(this));
     horizontalHeader()->setMinimumSectionSize(0); // column 0 is 200 twips, narrower than Qt's floor
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -64,6 +87,7 @@ FlexGridView::FlexGridView(QWidget* parent) : QTableView(parent) {
     setTabKeyNavigation(false); // Tab leaves the grid; the arrows move within it
     setItemDelegate(new FixedCellDelegate(this));
     viewport()->installEventFilter(this);
+    horizontalHeader()->viewport()->installEventFilter(this);
 }
 
 void FlexGridView::setGrid(FlexGridModel* grid) {
@@ -74,14 +98,38 @@ void FlexGridView::setGrid(FlexGridModel* grid) {
     if (!grid)
         return;
     connect(grid, &FlexGridModel::modelReset, this, [this] {
+        hideFixedRow();
         applyWidths();
         showModelRow();
     });
     connect(grid, &FlexGridModel::rowsInserted, this, [this] { showModelRow(); });
     connect(grid, &FlexGridModel::colWidthChanged, this, [this](int col) { applyWidth(col); });
     connect(grid, &FlexGridModel::rowMoved, this, [this] { showModelRow(); });
+    hideFixedRow();
     applyWidths();
     showModelRow();
+}
+
+void FlexGridView::hideFixedRow() {
+    setRowHidden(0, true);
+    horizontalHeader()->viewport()->update();
+}
+
+void FlexGridView::paintFixedCell(QPainter* painter, const QRect& rect, int col) const {
+    if (!grid_ || col < 0 || col >= grid_->Cols())
+        return;
+    // The cell and its grid lines as the rows below have them: the line on its right and bottom edges.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = rect.adjusted(0, 0, -1, -1);
+    option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    itemDelegate()->paint(painter, option, grid_->index(0, col));
+    painter->save();
+    painter->setPen(
+        QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this))));
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter->restore();
 }
 
 void FlexGridView::fitColumnsToContents(int minTwips) {
@@ -136,6 +184,32 @@ void FlexGridView::currentChanged(const QModelIndex& current, const QModelIndex&
         showModelRow(); // the fixed row never becomes current
 }
 
+void FlexGridView::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    if (!hasFocus() || !onDataRow())
+        return;
+    // The focus: a frame in the highlight colour round the current row, which a keyboard user looks for.
+    const int row = grid_->Row();
+    const QRect first = visualRect(grid_->index(row, std::min(1, grid_->Cols() - 1)));
+    const QRect last = visualRect(grid_->index(row, grid_->Cols() - 1));
+    if (first.isEmpty() || last.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(first.united(last).adjusted(1, 1, 0, 0));
+}
+
+void FlexGridView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void FlexGridView::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
+
 bool FlexGridView::onDataRow() const {
     return grid_ && grid_->Row() >= 1 && grid_->Row() < grid_->Rows();
 }
@@ -174,17 +248,19 @@ void FlexGridView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool FlexGridView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == viewport() &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress)
-            emit mouseDown(mouse->button(), mouse->position().toPoint());
-        if (mouse->button() != Qt::LeftButton)
-            return true; // Qt would move the current row
-        const QModelIndex at = indexAt(mouse->position().toPoint());
-        if (at.isValid() && at.row() == 0)
-            return true; // the fixed row never becomes current
-    }
+    const bool strip = watched == horizontalHeader()->viewport();
+    if ((!strip && watched != viewport()) ||
+        (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick))
+        return QTableView::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    // Where the press lies over the rows (above them for the fixed row's strip).
+    const QPoint at = mouse->position().toPoint();
+    if (event->type() == QEvent::MouseButtonPress)
+        emit mouseDown(mouse->button(),
+                       strip ? viewport()->mapFromGlobal(horizontalHeader()->viewport()->mapToGlobal(at))
+                             : at);
+    if (strip || mouse->button() != Qt::LeftButton)
+        return true; // the fixed row never becomes current; Qt would move the current row on any button
     return QTableView::eventFilter(watched, event);
 }
 

@@ -1,6 +1,7 @@
-// FlexGridView: the view of a FlexGridModel. No header sections (row 0 and column 0 are the model's fixed
-// cells), column widths from the model's twips, whole-row selection that follows the model's current row
-// (drawn so that the row's own text colour shows).
+// FlexGridView: the view of a FlexGridModel. Row 0 and column 0 are the model's fixed cells: row 0 is
+// drawn in a strip above the rows, where it stays while they scroll, and no other header is shown. Column
+// widths come from the model's twips; whole-row selection follows the model's current row (drawn so that
+// the row's own text colour shows), framed while the grid has the focus.
 // Only the left button and the keys move the current row: the viewport swallows other presses, which Qt
 // would take as a move, and reports them as mouseDown for the windows' popup menus.
 // The arrows move within the grid; Tab and Shift+Tab (with Ctrl as well) leave it for the next or previous
@@ -22,6 +23,9 @@ public:
     // Sets the model's width of every column but the fixed one to its widest text in the view's font, the
     // fixed row's included, and at least `minTwips`.
     void fitColumnsToContents(int minTwips = 0);
+    // Paints the fixed row's cell of column `col` into `rect` of the strip above the rows, as the rows'
+    // cells are painted.
+    void paintFixedCell(QPainter* painter, const QRect& rect, int col) const;
 
 signals:
     // Every press on a cell area, as the flex grid's MouseDown: the button and the viewport position.
@@ -37,12 +41,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void applyWidths();
     void applyWidth(int col);
     void showModelRow();
     bool onDataRow() const;
+    // Row 0 is drawn in the strip, not among the rows.
+    void hideFixedRow();
 
     FlexGridModel* grid_ = nullptr;
 };

@@ -218,12 +218,18 @@ bool frmBefor::Form_Load() {
 void frmBefor::ShowHoldings() {
     if (!db_)
         return;
-    const QStringList noQuotes =
+    // A failed read (the file held by another program) keeps what the grid and the totals showed.
+    const Result<QStringList> noQuotes =
         accounts::ShowHoldings(*db_, context_.GuName, context_.source, bars_, grid_, totals_);
+    if (!noQuotes) {
+        message(noQuotes.message());
+        return;
+    }
+    RawShown_ = false;
     holdingWidths();
     showTotals();
-    if (!noQuotes.isEmpty())
-        message(noQuotesMessage(noQuotes, context_.source.DataPath));
+    if (!noQuotes->isEmpty())
+        message(noQuotesMessage(*noQuotes, context_.source.DataPath));
 }
 
 void frmBefor::holdingWidths() {
@@ -240,22 +246,23 @@ void frmBefor::showTotals() {
 }
 
 void frmBefor::FrmRef() {
-    RawShown_ = true;
     if (!db_)
         return;
-    records_.SeachA(*db_, StatementId::Trades, {context_.GuName});
+    // A failed read (the file held by another program) keeps what the grid showed, holdings or records.
+    if (Status filled =
+            records_.SeachA(*db_, StatementId::Trades, {context_.GuName}, RecordGrid::OnFailure::Stop);
+        !filled) {
+        message(filled.message());
+        return;
+    }
+    RawShown_ = true;
     // As in the report grids: every field name and value whole ("TradeReason", not "TradeR…"). Without a
     // record the grid is only blanked, and its columns stay.
     if (const RecordSet* set = records_.keptSet(); set && !set->empty())
         MSFlexGrid1->fitColumnsToContents();
 }
 
-void frmBefor::endProgram() {
-    close();
-}
-
 void frmBefor::Command5_Click() {
-    RawShown_ = false;
     ShowHoldings();
 }
 

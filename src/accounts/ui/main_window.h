@@ -48,10 +48,8 @@ public:
     AccountContext& context() override { return context_; }
     QWidget* widget() override { return this; }
     // The raw records of the user (statement 1) in the grid, columns fitted to their texts; the popup menu is
-    // offered from now on.
+    // offered from now on. A failed read is told, and the grid keeps what it showed.
     void FrmRef() override;
-    // A window it opened could not open the account database: this window closes, ending the program.
-    void endProgram() override;
 
     bool RawShown() const { return RawShown_; }
     const HoldingTotals& totals() const { return totals_; }

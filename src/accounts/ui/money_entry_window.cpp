@@ -50,7 +50,8 @@ bool MoneyEntryWindow::keyIn(QObject* field, const QKeyEvent& key) {
 }
 
 void MoneyEntryWindow::Command2_Click() {
-    afterWrite(writeFund(main_.context().programFolder, buildFundRecord(texts(), side_, GuName())));
+    // The amount is the one box a refusal can point at.
+    afterWrite(writeFund(main_.context().programFolder, buildFundRecord(texts(), side_, GuName())), Text2);
 }
 
 } // namespace accounts

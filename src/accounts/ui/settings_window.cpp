@@ -123,12 +123,10 @@ void frmDataEnv::Command1_Click() {
         focusSelected(SetShui[bad]);
         return;
     }
-    // A file held by another program at the save is no reason to end the program and lose the boxes.
-    Result<AccountDb> db = AccountDb::open(main_.context().programFolder);
-    if (!db) {
-        message(db.message());
+    // A file held by another program at the save is told; the window keeps the boxes.
+    std::optional<AccountDb> db = openDatabase();
+    if (!db)
         return;
-    }
     if (Status s = WriteA(*db, b); !s)
         message(s.message());
 }

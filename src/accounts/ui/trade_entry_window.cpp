@@ -1,6 +1,8 @@
 // The buy and sell windows: the date and five boxes in 300 x 262 pixels.
 #include "accounts/ui/trade_entry_window.h"
 
+#include "platform/messages.h"
+
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -90,9 +92,21 @@ void TradeEntryWindow::Text2_KeyPress(const QKeyEvent& key) {
 
 void TradeEntryWindow::Command2_Click() {
     const AccountContext& context = main_.context();
-    const EntryWrite w =
-        writeTrade(context.programFolder, buildTradeRecord(texts(), side_, GuName(), context.fees));
-    if (afterWrite(w))
+    TradeBox atFault = TradeBox::None;
+    const Result<TradeRec> rec = buildTradeRecord(texts(), side_, GuName(), context.fees, &atFault);
+    // A sale of more than is held asks first, 否 the default: the holding would vanish from 持股列表.
+    const auto beyondHolding = [this, &atFault](const TradeRec& sale, qint64 held) {
+        atFault = TradeBox::Quantity;
+        return platform::messages().show(sellBeyondHoldingQuestion(sale, held), MessageTitle,
+                                         platform::MessageButtons::YesNoDefaultNo) ==
+               platform::MessageAnswer::Yes;
+    };
+    const EntryWrite w = writeTrade(context.programFolder, rec, beyondHolding);
+    QLineEdit* box = atFault == TradeBox::Code       ? Text2
+                     : atFault == TradeBox::Price    ? Text4
+                     : atFault == TradeBox::Quantity ? Text5
+                                                     : nullptr;
+    if (afterWrite(w, box))
         main_.FrmRef();
 }
 

@@ -28,7 +28,9 @@ protected:
             return false;
         if (!window_.isAncestorOf(button) || !button->isEnabled())
             return false;
-        button->click();
+        // A held key repeats: the command would run again for each repeat.
+        if (!key->isAutoRepeat())
+            button->click();
         return true;
     }
 

@@ -69,6 +69,7 @@ MessageAnswer MessageBoxSink::show(const QString& text, const QString& title, Me
         set = QMessageBox::Ok | QMessageBox::Cancel;
         break;
     case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo:
         set = QMessageBox::Yes | QMessageBox::No;
         break;
     case MessageButtons::YesNoCancel:
@@ -80,6 +81,8 @@ MessageAnswer MessageBoxSink::show(const QString& text, const QString& title, Me
     auto* box = new OwnedBox(QMessageBox::NoIcon, title.isEmpty() ? QApplication::applicationName() : title,
                              text, set, ownedBy.data());
     box->setAttribute(Qt::WA_DeleteOnClose);
+    if (buttons == MessageButtons::YesNoDefaultNo)
+        box->setDefaultButton(QMessageBox::No);
     makeRoomForTitle(*box);
     const int pressed = box->exec();
     // Without a window manager that hands the focus back, no window would be active now. A window manager
@@ -109,7 +112,9 @@ MessageAnswer MessageBoxSink::show(const QString& text, const QString& title, Me
         // Closed without a button: a box with Cancel answers Cancel, a yes/no box No.
         if (buttons == MessageButtons::Ok)
             return MessageAnswer::Ok;
-        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
+        return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoDefaultNo
+                   ? MessageAnswer::No
+                   : MessageAnswer::Cancel;
     }
 }
 

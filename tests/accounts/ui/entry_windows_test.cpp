@@ -1,15 +1,16 @@
 // The buy, sell, deposit and withdrawal windows offscreen: refusals, the Enter chain, the lookup, what a
 // confirmed entry writes and leaves behind.
-#include "accounts/db_password.h"
 #include "accounts/ui/fake_main_window.h"
 #include "accounts/ui/money_entry_window.h"
 #include "accounts/ui/trade_entry_window.h"
+#include "common/ui/box_answerer.h"
+#include "platform/ui/message_box.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
 
 using namespace accounts;
@@ -21,6 +22,19 @@ struct TradeWindowTest : WindowTest {
     RecordSet trades() {
         AccountDb db = folder.open();
         return db.query(StatementId::Trades, {QStringLiteral("WANG")}).value();
+    }
+    void bought(const QString& code, double shares) {
+        AccountDb db = folder.open();
+        TradeRec r{QStringLiteral("WANG"),
+                   code,
+                   QStringLiteral("股票"),
+                   QDate(2003, 6, 2),
+                   10,
+                   shares,
+                   0,
+                   BuyWord,
+                   BuyWord};
+        ASSERT_TRUE(db.insertTrade(r));
     }
     std::unique_ptr<TradeEntryWindow> open(TradeSide side) {
         auto w = std::make_unique<TradeEntryWindow>(main, side);
@@ -162,6 +176,63 @@ TEST_F(MoneyWindowTest, TypedDatesAreTheDatesTyped) {
     const RecordSet set = funds();
     ASSERT_EQ(set.rowCount(), 1);
     EXPECT_EQ(set.text(0, int(FundColumn::Date)), QStringLiteral("2003-06-15"));
+}
+
+// The key as the window system delivers it: to the open popup (the calendar) while there is one, else to
+// the focus of `window`, which a window system makes active again when a popup closes (offscreen does
+// not).
+void press(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        QTest::keyClick(popup->windowHandle(), Qt::Key(key), modifiers);
+        return;
+    }
+    if (QApplication::activeWindow() != &window)
+        QApplication::setActiveWindow(&window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+}
+
+// F4 and Alt+Down open the date box's calendar without changing the date, in each entry window; Alt+Up
+// changes nothing either. The calendar then takes the keys: Right and Enter take the next day, Escape
+// keeps the date.
+TEST_F(TradeWindowTest, F4AndAltDownOpenTheCalendarInEachDateBox) {
+    std::vector<std::unique_ptr<EntryWindow>> windows;
+    windows.push_back(open(TradeSide::Buy));
+    windows.push_back(open(TradeSide::Sell));
+    for (MoneySide side : {MoneySide::In, MoneySide::Out}) {
+        auto w = std::make_unique<MoneyEntryWindow>(main, side);
+        w->GetMame(QStringLiteral("WANG"), QStringLiteral("System"));
+        ASSERT_TRUE(w->Form_Load());
+        windows.push_back(std::move(w));
+    }
+    for (const auto& w : windows) {
+        showActive(*w);
+        QDateEdit* box = w->DTPicker1;
+        box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), box) << w->objectName().toStdString();
+        QCalendarWidget* calendar = box->calendarWidget();
+        ASSERT_NE(calendar, nullptr);
+        const QDate start = box->date();
+        for (const auto& opens :
+             {std::pair{Qt::Key_F4, Qt::NoModifier}, std::pair{Qt::Key_Down, Qt::AltModifier}}) {
+            press(*w, opens.first, opens.second);
+            EXPECT_TRUE(calendar->isVisible()) << w->objectName().toStdString() << " " << opens.first;
+            EXPECT_EQ(box->date(), start) << w->objectName().toStdString();
+            press(*w, Qt::Key_Escape);
+            EXPECT_FALSE(calendar->isVisible()) << w->objectName().toStdString();
+            EXPECT_EQ(box->date(), start) << w->objectName().toStdString();
+            EXPECT_TRUE(w->isVisible()) << "Esc closed the calendar, not the window";
+        }
+        press(*w, Qt::Key_Up, Qt::AltModifier);
+        EXPECT_FALSE(calendar->isVisible());
+        EXPECT_EQ(box->date(), start) << w->objectName().toStdString();
+        press(*w, Qt::Key_F4);
+        press(*w, Qt::Key_Right);
+        press(*w, Qt::Key_Return);
+        EXPECT_FALSE(calendar->isVisible());
+        EXPECT_EQ(box->date(), start.addDays(1)) << w->objectName().toStdString();
+        EXPECT_EQ(w->focusWidget(), box);
+        w->close();
+    }
 }
 
 TEST_F(TradeWindowTest, CaptionsLabelsAndStart) {
@@ -349,7 +420,6 @@ TEST_F(TradeWindowTest, OverflowRefusedAndAFailedOpenKeepsTheWindowAndTheEntry) 
     ASSERT_EQ(messages.texts.size(), 2);
     EXPECT_TRUE(messages.texts[1].startsWith(QStringLiteral("找不到账户数据库 %1。\n").arg(folder.dbPath())))
         << messages.texts[1].toStdString();
-    EXPECT_EQ(main.ends, 0);
     EXPECT_EQ(main.refreshes, 0);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->Text2->text(), QStringLiteral("600000"));
@@ -359,6 +429,122 @@ TEST_F(TradeWindowTest, OverflowRefusedAndAFailedOpenKeepsTheWindowAndTheEntry) 
     w->Command2->click();
     EXPECT_EQ(trades().rowCount(), 1);
     EXPECT_EQ(main.refreshes, 1);
+}
+
+// A price or quantity of "abc" is refused with "输入的数值无效！" rather than stored as 0, and so is an empty
+// code with its own message: the focus then goes to the box at fault with its text selected, so that what
+// is typed next mends it, and the keys alone carry the entry on. A typed 0 is a price (bonus shares).
+TEST_F(TradeWindowTest, ARefusalPutsTheFocusInTheBoxAtFault) {
+    bought(QStringLiteral("600000"), 1000);
+    auto w = open(TradeSide::Sell);
+    enter(w->DTPicker1);
+    type(w->Text2, QStringLiteral("600000"));
+    enter(w->Text2);
+    enter(w->Text3);
+    type(w->Text4, QStringLiteral("abc"));
+    enter(w->Text4);
+    type(w->Text5, QStringLiteral("100"));
+    enter(w->Text5);
+    enter(w->Text6);
+    ASSERT_EQ(QApplication::focusWidget(), w->Command2);
+    enter(w->Command2);
+    EXPECT_EQ(messages.texts, QStringList{InvalidNumberMessage});
+    EXPECT_EQ(trades().rowCount(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), w->Text4);
+    EXPECT_EQ(w->Text4->selectedText(), QStringLiteral("abc"));
+
+    // Mended from the keyboard: the typed price takes the selection's place.
+    type(w->Text4, QStringLiteral("0"));
+    enter(w->Text4);
+    type(w->Text5, QStringLiteral("abc"));
+    enter(w->Text5);
+    enter(w->Text6);
+    enter(w->Command2);
+    EXPECT_EQ(messages.texts, (QStringList{InvalidNumberMessage, InvalidNumberMessage}));
+    ASSERT_EQ(QApplication::focusWidget(), w->Text5);
+    EXPECT_EQ(w->Text5->selectedText(), QStringLiteral("abc"));
+    type(w->Text5, QStringLiteral("100"));
+    enter(w->Text5);
+    enter(w->Text6);
+    enter(w->Command2);
+    ASSERT_EQ(trades().rowCount(), 2);
+    EXPECT_EQ(trades().number(1, int(TradeColumn::Price)), 0);
+    EXPECT_EQ(trades().number(1, int(TradeColumn::Shares)), 100);
+    EXPECT_EQ(messages.texts.size(), 2);
+
+    // The boxes are empty now: 确认 again points at the code box.
+    w->Command2->setFocus();
+    enter(w->Command2);
+    EXPECT_EQ(messages.texts.last(), NoCodeMessage);
+    EXPECT_EQ(QApplication::focusWidget(), w->Text2);
+    type(w->Text2, QStringLiteral("600000"));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("600000"));
+}
+
+// 卖出 of 5000 shares of a code of which 1200 are held asks first, naming the 1200; Enter on the question
+// is 否, which writes nothing and leaves the quantity selected; 是 writes the sale.
+TEST_F(TradeWindowTest, ASaleBeyondTheHoldingAsksAndNoIsTheDefault) {
+    bought(QStringLiteral("600000"), 1200);
+    auto w = open(TradeSide::Sell);
+    const auto sell = [&w] {
+        w->DTPicker1->setFocus();
+        enter(w->DTPicker1);
+        type(w->Text2, QStringLiteral("600000"));
+        enter(w->Text2);
+        enter(w->Text3);
+        type(w->Text4, QStringLiteral("10"));
+        enter(w->Text4);
+        type(w->Text5, QStringLiteral("5000"));
+        enter(w->Text5);
+        enter(w->Text6);
+        enter(w->Command2);
+    };
+    {
+        platform::MessageBoxSink boxes;
+        platform::setMessageSink(&boxes);
+        test_fakes::BoxAnswerer enterOnEachBox;
+        sell();
+        platform::setMessageSink(&messages);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get())); // the box gave the focus back to its window
+        ASSERT_EQ(enterOnEachBox.seen.size(), 1);
+        EXPECT_TRUE(enterOnEachBox.seen[0].text.contains(QStringLiteral("只持有 1200 股")))
+            << enterOnEachBox.seen[0].text.toStdString();
+        EXPECT_EQ(enterOnEachBox.seen[0].owner, w.get());
+    }
+    EXPECT_EQ(trades().rowCount(), 1);
+    EXPECT_EQ(main.refreshes, 0);
+    ASSERT_EQ(QApplication::focusWidget(), w->Text5);
+    EXPECT_EQ(w->Text5->selectedText(), QStringLiteral("5000"));
+
+    messages.answer = platform::MessageAnswer::Yes;
+    enter(w->Text5);
+    enter(w->Text6);
+    enter(w->Command2);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("只持有 1200 股")));
+    ASSERT_EQ(trades().rowCount(), 2);
+    EXPECT_EQ(trades().number(1, int(TradeColumn::Shares)), 5000);
+    EXPECT_EQ(main.refreshes, 1);
+}
+
+// An amount of "abc" is refused as well, the amount box then selected.
+TEST_F(MoneyWindowTest, NoNumberIsRefusedAndTheAmountSelected) {
+    auto w = open(MoneySide::In);
+    enter(w->DTPicker1);
+    type(w->Text2, QStringLiteral("abc"));
+    enter(w->Text2);
+    enter(w->Text3);
+    enter(w->Command2);
+    EXPECT_EQ(messages.texts, QStringList{InvalidNumberMessage});
+    EXPECT_TRUE(funds().empty());
+    ASSERT_EQ(QApplication::focusWidget(), w->Text2);
+    EXPECT_EQ(w->Text2->selectedText(), QStringLiteral("abc"));
+    type(w->Text2, QStringLiteral("300"));
+    enter(w->Text2);
+    enter(w->Text3);
+    enter(w->Command2);
+    ASSERT_EQ(funds().rowCount(), 1);
+    EXPECT_EQ(funds().number(0, int(FundColumn::Amount)), 300);
 }
 
 TEST_F(MoneyWindowTest, EmptyPressWritesTheDefaults) {
@@ -408,11 +594,8 @@ TEST_F(MoneyWindowTest, EnterChainAndWhatIsStored) {
 // engine's words, the window and the typed entry kept, and the entry written once the file is free.
 TEST_F(MoneyWindowTest, ADatabaseHeldByAnotherProgramKeepsTheEntry) {
     auto w = open(MoneySide::In);
-    QProcess holder;
-    holder.start(QStringLiteral(ACCOUNT_DB_CHILD),
-                 {QStringLiteral("hold-exclusive"), folder.dbPath(), DefaultDbPassword});
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
-    ASSERT_EQ(holder.readLine().trimmed(), QByteArray("locked"));
+    accounts_test::BookHolder holder(folder.dbPath());
+    ASSERT_TRUE(holder.holding());
 
     enter(w->DTPicker1);
     type(w->Text2, QStringLiteral("5000"));
@@ -422,13 +605,11 @@ TEST_F(MoneyWindowTest, ADatabaseHeldByAnotherProgramKeepsTheEntry) {
     ASSERT_EQ(QApplication::focusWidget(), w->Command2);
     enter(w->Command2);
     EXPECT_EQ(messages.texts, QStringList{DatabaseInUseMessage + QStringLiteral("\ndatabase is locked")});
-    EXPECT_EQ(main.ends, 0);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->Text2->text(), QStringLiteral("5000"));
     EXPECT_EQ(w->Text3->text(), QStringLiteral("工资"));
 
-    holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished(10000));
+    holder.release();
     enter(w->Command2);
     const RecordSet set = funds();
     ASSERT_EQ(set.rowCount(), 1);
@@ -518,7 +699,7 @@ TEST_F(TradeWindowTest, LongAndOddTextsStoredAsTyped) {
     w->Text2->setFocus();
     enter(w->Text2); // no entry to find
     w->Text3->setText(longName);
-    w->Text5->setText(QStringLiteral("-"));
+    w->Text5->setText(QStringLiteral("-0"));
     w->Text6->setText(odd + QStringLiteral("\n--"));
     w->Command2->click();
     const RecordSet set = trades();

@@ -1,5 +1,5 @@
 // A main window for the opened windows' tests: a context over a fresh database in a temporary program
-// folder (user WANG), FrmRef and endProgram counted, messages recorded instead of shown.
+// folder (user WANG), FrmRef counted, messages recorded instead of shown.
 #pragma once
 
 #include "accounts/account_db_fixture.h"
@@ -16,11 +16,9 @@ struct FakeMainWindow : accounts::AccountMainWindow {
     accounts::AccountContext ctx;
     QWidget window;
     int refreshes = 0;
-    int ends = 0;
     accounts::AccountContext& context() override { return ctx; }
     QWidget* widget() override { return &window; }
     void FrmRef() override { ++refreshes; }
-    void endProgram() override { ++ends; }
 };
 
 // A test with a fresh database, a fake main window logged in as WANG with the new file's fee record, and

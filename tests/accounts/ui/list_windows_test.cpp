@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -236,13 +237,15 @@ TEST_F(ListWindowTest, ColumnsFitTheirTexts) {
     fits(*cha);
 }
 
-TEST_F(ListWindowTest, FailedOpenEndsTheProgram) {
+TEST_F(ListWindowTest, AFailedOpenIsToldAndTheWindowNotLoaded) {
     QFile::remove(folder.dbPath());
     RecordListWindow w(main, RecordListWindow::Kind::Money);
     w.GetMame(QStringLiteral("WANG"), QStringLiteral("System"));
     EXPECT_FALSE(w.Form_Load());
-    EXPECT_EQ(messages.texts.size(), 1);
-    EXPECT_EQ(main.ends, 1);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("找不到账户数据库")))
+        << messages.texts[0].toStdString();
+    EXPECT_FALSE(w.isVisible());
 }
 
 namespace {
@@ -281,6 +284,28 @@ TEST_F(ReportWindowTest, DetailsCaptionLayoutAndRows) {
     w->resize(800, 500);
     QApplication::processEvents();
     EXPECT_EQ(w->MSFlexGrid1->geometry(), QRect(8, 48, 553, 273));
+}
+
+// Ctrl+End in a 交易明细 longer than its window shows the last rows under the column names, which stay at the
+// top of the grid: the band there is the same before and after.
+TEST_F(ReportWindowTest, CtrlEndInLongDetailsKeepsTheColumnNames) {
+    for (int i = 0; i < 40; ++i)
+        addTrade(QStringLiteral("6000%1").arg(i, 2, 10, QLatin1Char('0')), 100);
+    auto w = openReport<frmJyrec>();
+    FlexGridView* view = w->MSFlexGrid1;
+    const int last = w->grid().Rows() - 1;
+    ASSERT_GT(view->rowViewportPosition(last), view->viewport()->height()) << "longer than its window";
+    const int frame = view->frameWidth();
+    const QRect names(frame, frame, view->viewport()->width(), view->rowHeight(1));
+    const QImage before = view->grab(names).toImage();
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(w->grid().Row(), last);
+    EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+    // Ctrl+End goes to the last column too: the names are compared where they stood sideways.
+    view->horizontalScrollBar()->setValue(0);
+    EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(w->grid().index(last, 1))));
+    EXPECT_EQ(view->grab(names).toImage(), before);
 }
 
 // Every text of both reports shows whole (a date is never cut to "2005-12-…") and the columns fit in the

@@ -129,7 +129,7 @@ TEST_F(SettingsWindowTest, SaveRoundTripAndRefusal) {
 }
 
 // The save opens the file again: a failed open then is told with its cause and keeps the window and the
-// boxes (the program ends only when a window cannot load).
+// boxes.
 TEST_F(SettingsWindowTest, AFailedOpenAtTheSaveKeepsTheWindowAndTheBoxes) {
     auto w = open();
     setBoxes(*w, FeeBoxes{"0.25", "0.1", "3", "2", "0.5", "0.6"});
@@ -139,7 +139,6 @@ TEST_F(SettingsWindowTest, AFailedOpenAtTheSaveKeepsTheWindowAndTheBoxes) {
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("找不到账户数据库 %1。\n").arg(folder.dbPath())))
         << messages.texts[0].toStdString();
-    EXPECT_EQ(main.ends, 0);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->boxes(), (FeeBoxes{"0.25", "0.1", "3", "2", "0.5", "0.6"}));
     ASSERT_TRUE(QFile::rename(folder.dbPath() + QStringLiteral(".away"), folder.dbPath()));
@@ -235,11 +234,11 @@ TEST_F(SettingsWindowTest, FactoryOpensEachWindowModally) {
         EXPECT_TRUE(modal) << c.name;
     }
     EXPECT_TRUE(messages.texts.isEmpty());
-    EXPECT_EQ(main.ends, 0);
 }
 
-TEST_F(SettingsWindowTest, FactoryEndsTheProgramWhenTheDatabaseWillNotOpen) {
-    QFile::remove(folder.dbPath());
+// A window that cannot open the database tells why and is not shown; once the file is back, it opens.
+TEST_F(SettingsWindowTest, FactoryShowsNoWindowWhileTheDatabaseWillNotOpen) {
+    ASSERT_TRUE(QFile::rename(folder.dbPath(), folder.dbPath() + QStringLiteral(".away")));
     for (AccountWindow kind :
          {AccountWindow::MoneyList, AccountWindow::TradeDetails, AccountWindow::Settings}) {
         bool shown = false;
@@ -256,6 +255,11 @@ TEST_F(SettingsWindowTest, FactoryEndsTheProgramWhenTheDatabaseWillNotOpen) {
         EXPECT_FALSE(shown);
         guard.stop();
     }
-    EXPECT_EQ(main.ends, 3);
+    EXPECT_EQ(messages.texts.size(), 3);
+    ASSERT_TRUE(QFile::rename(folder.dbPath() + QStringLiteral(".away"), folder.dbPath()));
+    QString seen;
+    whenModal([&](QWidget* w) { seen = w ? w->objectName() : QString(); });
+    openAccountWindow(AccountWindow::TradeDetails, main);
+    EXPECT_EQ(seen, QStringLiteral("frmJyrec"));
     EXPECT_EQ(messages.texts.size(), 3);
 }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -75,6 +76,21 @@ TEST(EnterPressesFocusedButton, InAWindowThatIsNoDialog) {
     type(Qt::Key_Return, Qt::AltModifier);
     EXPECT_EQ(button.count(), 1);
     EXPECT_EQ(inFrame.count() + tool.count(), 2);
+}
+
+// Enter held down: the window system repeats the press, and the button is pressed once, not once a repeat.
+TEST(EnterPressesFocusedButton, AKeyHeldDownPressesOnce) {
+    Window w;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    QSignalSpy button(w.button, &QPushButton::clicked);
+    tabTo(w.button);
+    for (bool repeat : {false, true, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+        QApplication::sendEvent(w.button, &press);
+    }
+    QTest::keyRelease(w.button, Qt::Key_Return);
+    EXPECT_EQ(button.count(), 1);
+    EXPECT_TRUE(w.button->hasFocus());
 }
 
 TEST(EnterPressesFocusedButton, InADialogTheFocusedOneRatherThanTheDefault) {

@@ -42,6 +42,7 @@ TEST(MessageBoxSink, AnswersWithThePressedButton) {
         {MessageButtons::YesNo, QMessageBox::Yes, MessageAnswer::Yes},
         {MessageButtons::YesNo, QMessageBox::No, MessageAnswer::No},
         {MessageButtons::YesNoCancel, QMessageBox::Cancel, MessageAnswer::Cancel},
+        {MessageButtons::YesNoDefaultNo, QMessageBox::Yes, MessageAnswer::Yes},
     };
     MessageBoxSink sink;
     for (const auto& c : cases) {
@@ -51,6 +52,17 @@ TEST(MessageBoxSink, AnswersWithThePressedButton) {
         EXPECT_EQ(text, QStringLiteral("已经运行！"));
         EXPECT_EQ(title, QStringLiteral("提示"));
     }
+}
+
+// Enter, as a keyboard user answers, presses the default button: Yes, but No where No is the default.
+TEST(MessageBoxSink, EnterPressesTheDefaultButton) {
+    MessageBoxSink sink;
+    test_fakes::BoxAnswerer enter;
+    EXPECT_EQ(sink.show(QStringLiteral("删除?"), QStringLiteral("t"), MessageButtons::YesNo),
+              MessageAnswer::Yes);
+    EXPECT_EQ(sink.show(QStringLiteral("卖出?"), QStringLiteral("t"), MessageButtons::YesNoDefaultNo),
+              MessageAnswer::No);
+    EXPECT_EQ(enter.seen.size(), 2);
 }
 
 TEST(MessageBoxSink, EmptyTitleShowsTheProgramName) {
