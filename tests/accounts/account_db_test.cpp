@@ -294,8 +294,9 @@ TEST(AccountDbInUse, FailuresNameTheirCause) {
     } cases[] = {
         {"a file the user may not write",
          [](ProgramFolder& f) {
+             // Read-only for its owner too: the child runs as the test's own user unless that is root.
              chmod(QFile::encodeName(f.path()).constData(), 0777);
-             chmod(QFile::encodeName(f.dbPath()).constData(), 0644);
+             chmod(QFile::encodeName(f.dbPath()).constData(), 0444);
              return accounts_test::runChild(
                  {QStringLiteral("as-nobody"), f.path(), QStringLiteral("insert")});
          },

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QToolBar>
+#include <algorithm>
 
 namespace shell {
 
@@ -21,9 +22,10 @@ namespace {
 
 // The resize rule's twips in pixels (15 twips a pixel, rounded).
 constexpr int ToolbarHeight = 36; // 540 twips
-constexpr int StripHeight = 45;   // 675 twips
+constexpr int StripHeight = 45;   // 675 twips, the least: a taller font makes the strip taller
 constexpr int Inset = 3;          // 50 twips: the left edge of the address box and the page
 constexpr int BelowLabel = 1;     // 15 twips
+constexpr int BelowBox = 1;       // the least room left under the box
 constexpr int Narrower = 7;       // 100 twips
 
 QKeySequence browserKey(const QString& button) {
@@ -128,16 +130,20 @@ void frmBrowser::resizeEvent(QResizeEvent* event) {
 
 void frmBrowser::Form_Resize() {
     const QSize client = size();
-    tbToolBar_->setGeometry(0, 0, client.width(), ToolbarHeight);
-    picAddress_->setGeometry(0, ToolbarHeight, client.width(), StripHeight);
     const int boxTop = lblAddress_->geometry().bottom() + 1 + BelowLabel;
+    const int boxHeight = cboAddress_->sizeHint().height();
+    // The box whole inside the strip in any font (a Chinese desktop's is taller than the form's), and the
+    // page below it.
+    const int stripHeight = std::max(StripHeight, boxTop + boxHeight + BelowBox);
+    tbToolBar_->setGeometry(0, 0, client.width(), ToolbarHeight);
+    picAddress_->setGeometry(0, ToolbarHeight, client.width(), stripHeight);
     const int width = client.width() - Narrower;
-    const int pageTop = ToolbarHeight + StripHeight;
+    const int pageTop = ToolbarHeight + stripHeight;
     const int height = client.height() - pageTop - Narrower;
     // A window too small for them (minimised) leaves the box and the page as they are.
     if (width <= 0)
         return;
-    cboAddress_->setGeometry(Inset, boxTop, width, cboAddress_->sizeHint().height());
+    cboAddress_->setGeometry(Inset, boxTop, width, boxHeight);
     if (height > 0)
         view_->widget()->setGeometry(Inset, pageTop, width, height);
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 
@@ -75,18 +77,54 @@ TEST_F(BrowserWindow, ControlsAndTheirPlaces) {
     const auto check = [&] {
         const QSize client = browser->size();
         EXPECT_EQ(browser->tbToolBar()->geometry(), QRect(0, 0, client.width(), 36));
-        EXPECT_EQ(browser->picAddress()->geometry(), QRect(0, 36, client.width(), 45));
+        const QRect strip = browser->picAddress()->geometry();
+        EXPECT_EQ(strip.top(), 36);
+        EXPECT_EQ(strip.width(), client.width());
+        // The label, then the box below it, each whole inside the strip, in whatever font.
+        const QRect label = browser->lblAddress()->geometry();
         const QRect box = browser->cboAddress()->geometry();
+        EXPECT_TRUE(browser->picAddress()->rect().contains(label)) << label.bottom() << " " << strip.height();
+        EXPECT_TRUE(browser->picAddress()->rect().contains(box)) << box.bottom() << " " << strip.height();
         EXPECT_EQ(box.left(), 3);
-        EXPECT_EQ(box.top(), browser->lblAddress()->geometry().bottom() + 2);
+        EXPECT_EQ(box.top(), label.bottom() + 2);
         EXPECT_EQ(box.width(), client.width() - 7);
-        EXPECT_LE(box.bottom(), 44);
+        EXPECT_GE(box.height(), browser->cboAddress()->sizeHint().height());
+        // The strip is the form's 45 pixels, taller only as far as the box needs.
+        EXPECT_EQ(strip.height(), std::max(45, box.bottom() + 2));
+        // The page right below the strip.
         EXPECT_EQ(browser->brwWebBrowser()->geometry(),
-                  QRect(3, 81, client.width() - 7, client.height() - 81 - 7));
+                  QRect(3, strip.bottom() + 1, client.width() - 7, client.height() - strip.bottom() - 1 - 7));
     };
     check();
     browser->parentWidget()->resize(640, 480);
     check();
+}
+
+// A font taller than the form was made for (a Chinese desktop's, a large one chosen by the user) makes the
+// strip taller: the address box stays whole and the page below it.
+TEST_F(BrowserWindow, TheAddressBoxIsWholeInATallFont) {
+    // The program's font from the start: the application's, and the area's, made before this test.
+    struct TallFont {
+        QWidget& area;
+        const QFont before = QApplication::font();
+        explicit TallFont(QWidget& a) : area(a) {
+            QFont tall = before;
+            tall.setPixelSize(30);
+            QApplication::setFont(tall);
+            area.setFont(tall);
+        }
+        ~TallFont() { QApplication::setFont(before); }
+    } tallFont(area);
+    open(QString());
+    ASSERT_EQ(browser->cboAddress()->font().pixelSize(), 30);
+    ASSERT_EQ(browser->lblAddress()->font().pixelSize(), 30);
+    const QRect strip = browser->picAddress()->geometry();
+    const QRect label = browser->lblAddress()->geometry();
+    const QRect box = browser->cboAddress()->geometry();
+    EXPECT_GE(label.height(), 30);
+    EXPECT_TRUE(browser->picAddress()->rect().contains(box)) << box.bottom() << " " << strip.height();
+    EXPECT_GT(box.top(), label.bottom());
+    EXPECT_GT(browser->brwWebBrowser()->geometry().top(), strip.bottom());
 }
 
 TEST_F(BrowserWindow, EnterLoadsAndTheListFollowsFinishedLoads) {

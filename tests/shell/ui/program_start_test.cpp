@@ -139,7 +139,8 @@ TEST(ProgramStart, ASettingsFileThatCannotBeUsedIsToldOnceAndTheStartGoesOn) {
 namespace {
 
 // The probe's environment: offscreen, and under AddressSanitizer the system's web engine tripping the
-// new/delete size check, and it and fontconfig leaving memory at exit, with no frame of ours.
+// new/delete size check, and it, fontconfig and D-Bus (which Qt's X platform plugin loads) leaving memory at
+// exit, with no frame of ours.
 QProcessEnvironment probeEnvironment(const QTemporaryDir& dir) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -147,12 +148,25 @@ QProcessEnvironment probeEnvironment(const QTemporaryDir& dir) {
                env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":new_delete_type_mismatch=0"));
     QFile suppressions(dir.filePath(QStringLiteral("lsan.supp")));
     if (suppressions.open(QIODevice::WriteOnly))
-        suppressions.write("leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n");
+        suppressions.write("leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\nleak:libdbus-1.so\n");
     suppressions.close();
     env.insert(QStringLiteral("LSAN_OPTIONS"), env.value(QStringLiteral("LSAN_OPTIONS")) +
                                                    QStringLiteral(":suppressions=") +
                                                    suppressions.fileName());
     return env;
+}
+
+// What a finished (or stopped) probe said: its output lines, "exit=N" (or "exit=crashed"), then what it wrote
+// on standard error, so that a failing probe's own words (a sanitizer's report, a warning) stand in the
+// test's message.
+QStringList probeOutput(QProcess& probe) {
+    QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'));
+    lines << (probe.exitStatus() == QProcess::CrashExit ? QStringLiteral("exit=crashed")
+                                                        : QStringLiteral("exit=%1").arg(probe.exitCode()));
+    const QString errors = QString::fromLocal8Bit(probe.readAllStandardError()).trimmed();
+    if (!errors.isEmpty())
+        lines << QStringLiteral("standard error:") << errors;
+    return lines;
 }
 
 } // namespace
@@ -164,14 +178,15 @@ TEST(ProgramStart, NoWebEngineIsMappedUntilTheWebWindowOpens) {
     probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillon_start_probe"),
                 {QStringLiteral("--first-paint"), dir.path(), QStringLiteral("--open-web")});
     ASSERT_TRUE(probe.waitForFinished(120000));
-    const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'));
-    ASSERT_GE(lines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
+    const QStringList lines = probeOutput(probe);
+    const std::string said = lines.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GE(lines.size(), 3) << said;
     // The first chart painted with the web engine nowhere in the process ...
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("first_paint_ms=")));
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("webengine_mapped=0"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("first_paint_ms="))) << said;
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("webengine_mapped=0"))) << said;
     // ... which the first web window then loads.
-    EXPECT_EQ(lines[1], QStringLiteral("web_windows=1 webengine_mapped=1"));
-    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_EQ(lines[1], QStringLiteral("web_windows=1 webengine_mapped=1")) << said;
+    EXPECT_TRUE(lines.contains(QStringLiteral("exit=0"))) << said;
 }
 
 // An X server of the test's own (Xvfb), on the display it chose; none when there is no Xvfb.
@@ -212,11 +227,12 @@ public:
         probe.setProcessEnvironment(env);
         probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillon_start_probe"),
                     QStringList{QStringLiteral("--first-paint"), dir.path()} + arguments);
-        if (!probe.waitForFinished(120000))
-            return {QStringLiteral("(the probe did not finish)")};
-        QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'));
-        lines << QStringLiteral("exit=%1").arg(probe.exitCode());
-        return lines;
+        if (!probe.waitForFinished(120000)) {
+            probe.kill();
+            probe.waitForFinished();
+            return QStringList{QStringLiteral("(the probe did not finish)")} + probeOutput(probe);
+        }
+        return probeOutput(probe);
     }
 
 private:
@@ -235,7 +251,7 @@ TEST(ProgramStart, TheFirstWebWindowKeepsTheMainWindowsNativeWindow) {
     const QStringList lines = x.runProbe({QStringLiteral("--open-web")});
     EXPECT_TRUE(lines.contains(QStringLiteral("surface=1 main_window_kept=1")))
         << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("exit=0")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("exit=0"))) << lines.join('\n').toStdString();
 }
 
 // Ctrl+F4 closes the active child window under X11 too, whose key scheme closes a document with Ctrl+W
@@ -247,5 +263,5 @@ TEST(ProgramStart, CtrlF4ClosesTheChartOnAnXServer) {
     ASSERT_FALSE(x.display().isEmpty()) << x.error().toStdString();
     const QStringList lines = x.runProbe({QStringLiteral("--close-key")});
     EXPECT_TRUE(lines.contains(QStringLiteral("chart=1 children_left=0"))) << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("exit=0")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("exit=0"))) << lines.join('\n').toStdString();
 }
