@@ -30,11 +30,13 @@
 // its ratio set, so that the painter draws in logical pixels at the device's resolution. At ratio 1 the two
 // grids are one. At another ratio the painter strokes a one-pixel line as a band one logical pixel wide
 // centred on it, so that the edges of a solid stroke along an axis (a line's sides and flat ends, a box's
-// fill and outline, a point) lie on half pixels. At an even ratio they are whole device pixels, away from
-// the pixel centres where the painter's own arithmetic decides, and such strokes are written straight as
-// device rectangles (DeviceEdges); other lines, and everything at other ratios, where an edge may fall on a
-// pixel's centre, the painter draws. Strokes of one column are not gathered there: a line and a fill of one
-// column cover different device columns.
+// fill and outline, a point) lie on half pixels, and each becomes the device pixel edge nearest to it
+// (DeviceEdges). At a ratio of whole eighths that rule is exact, except for an edge that falls on a device
+// pixel's centre, where the painter's own arithmetic decides: such strokes are written straight as device
+// rectangles unless one of their edges falls there (never at an even ratio), and the painter draws the rest,
+// other lines, and everything at other ratios. A fill's edges it rounds alike wherever they fall. Strokes of
+// one column are not gathered there: a line and a fill of one column cover different device columns; a
+// polyline's columns are only at an even ratio, where none of its edges can fall on a centre.
 #include "raster_picture.h"
 
 #include "ellipse_arcs.h"
@@ -107,12 +109,18 @@ QImage makeImage(int w, int h, QImage::Format format, double ratio) {
     return image;
 }
 
-// Where the painter puts an edge of a solid stroke along an axis at an even ratio: the edge's logical
-// position, given in half pixels (a line's sides lie half a pixel from its pixel, its ends and a fill's edges
-// on whole pixels), times the ratio, a whole device pixel.
+// Where the painter puts an edge of a solid stroke along an axis, at a ratio of `eighths` / 8: the edge's
+// logical position, given in half pixels (a line's sides lie half a pixel from its pixel, its ends and a
+// fill's edges on whole pixels), times the ratio, to the nearest device pixel edge, halves up. In integers,
+// so that it holds to the pixel.
 struct DeviceEdges {
-    long long perHalfPixel = 1;
-    long long operator()(long long halfPixels) const { return perHalfPixel * halfPixels; }
+    long long eighths = 8;
+    long long operator()(long long halfPixels) const { return (eighths * halfPixels + 8) >> 4; }
+    // Whether the edge falls on a device pixel's centre, where the painter's arithmetic decides.
+    bool onCentre(long long halfPixels) const { return ((eighths * halfPixels) & 15) == 8; }
+    bool onCentre(long long a, long long b, long long c, long long d) const {
+        return onCentre(a) || onCentre(b) || onCentre(c) || onCentre(d);
+    }
 };
 
 // Liang-Barsky: the part of the segment inside the rectangle, if any. An end inside stays exactly where it
@@ -356,14 +364,16 @@ struct RasterPicture::Impl {
     double ratio = 1;          // device pixels per logical pixel
     double wantedRatio = 1;    // the ratio asked for: the images are remade at it on a resize
     bool scaled = false;       // ratio is not 1
-    bool direct = true;        // solid strokes along an axis are written straight (ratio 1, or even)
+    bool eighths = true;       // solid strokes along an axis may be written straight (ratio of whole eighths)
+    bool even = true;          // and always are (ratio 1 or even): a polyline is drawn by its columns
     DeviceEdges edge;
 
     void setRatio(double r) {
         ratio = r;
         scaled = r != 1;
-        direct = r == 1 || (r >= 2 && r == 2 * std::floor(r / 2));
-        edge.perHalfPixel = r >= 2 && direct ? (long long)(r / 2) : 1;
+        eighths = r * 8 == std::floor(r * 8) && r >= 0.125 && r <= 32;
+        even = r == 1 || (r >= 2 && r == 2 * std::floor(r / 2));
+        edge.eighths = eighths ? (long long)(r * 8) : 8;
     }
     // The device pixels of a rectangle of logical pixels, every one that any of them touches.
     QRect deviceRect(const QRect& r) const {
@@ -375,38 +385,51 @@ struct RasterPicture::Impl {
         return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
     }
 
-    // The device rectangles the painter fills at an even ratio, for solid one-pixel strokes given
-    // by their pixels. A line along an axis from (x1, y1) to (x2, y2): the band one pixel wide centred on it,
-    // between its ends; nothing for a line of no length.
-    void axisLine(Layer& layer, long long x1, long long y1, long long x2, long long y2, quint32 pixel) const {
+    // The device rectangles the painter fills at a ratio of whole eighths, for solid one-pixel strokes given
+    // by their pixels; false, having set nothing, where an edge falls on a device pixel's centre. A line
+    // along an axis from (x1, y1) to (x2, y2): the band one pixel wide centred on it, between its ends;
+    // nothing for a line of no length.
+    bool axisLine(Layer& layer, long long x1, long long y1, long long x2, long long y2, quint32 pixel) const {
         if (x1 == x2 && y1 == y2)
-            return;
-        if (x1 == x2)
-            layer.fillDevice(edge(2 * x1 - 1), edge(2 * std::min(y1, y2)), edge(2 * x1 + 1),
-                             edge(2 * std::max(y1, y2)), pixel);
-        else
-            layer.fillDevice(edge(2 * std::min(x1, x2)), edge(2 * y1 - 1), edge(2 * std::max(x1, x2)),
-                             edge(2 * y1 + 1), pixel);
+            return true;
+        long long left, top, right, bottom; // in half pixels
+        if (x1 == x2) {
+            left = 2 * x1 - 1, right = 2 * x1 + 1;
+            top = 2 * std::min(y1, y2), bottom = 2 * std::max(y1, y2);
+        } else {
+            left = 2 * std::min(x1, x2), right = 2 * std::max(x1, x2);
+            top = 2 * y1 - 1, bottom = 2 * y1 + 1;
+        }
+        if (edge.onCentre(left, top, right, bottom))
+            return false;
+        layer.fillDevice(edge(left), edge(top), edge(right), edge(bottom), pixel);
+        return true;
     }
-    // A filled box: the cells of columns l..r and rows t..b, both corners included.
+    // A filled box: the cells of columns l..r and rows t..b, both corners included. The painter rounds a
+    // fill's edges alike wherever they fall.
     void cells(Layer& layer, long long l, long long t, long long r, long long b, quint32 pixel) const {
         layer.fillDevice(edge(2 * l), edge(2 * t), edge(2 * r + 2), edge(2 * b + 2), pixel);
     }
     // A box's outline with l <= r and t <= b: the four bands one pixel wide centred on its edges; a box of no
     // width or no height is the line between its corners.
-    void outline(Layer& layer, long long l, long long t, long long r, long long b, quint32 pixel) const {
-        if (l == r || t == b) {
-            axisLine(layer, l, t, r, b, pixel);
-            return;
-        }
+    bool outline(Layer& layer, long long l, long long t, long long r, long long b, quint32 pixel) const {
+        if (l == r || t == b)
+            return axisLine(layer, l, t, r, b, pixel);
+        if (edge.onCentre(2 * l - 1, 2 * l + 1, 2 * r - 1, 2 * r + 1) ||
+            edge.onCentre(2 * t - 1, 2 * t + 1, 2 * b - 1, 2 * b + 1))
+            return false;
         layer.fillDevice(edge(2 * l - 1), edge(2 * t - 1), edge(2 * r + 1), edge(2 * t + 1), pixel);
         layer.fillDevice(edge(2 * l - 1), edge(2 * b - 1), edge(2 * r + 1), edge(2 * b + 1), pixel);
         layer.fillDevice(edge(2 * l - 1), edge(2 * t + 1), edge(2 * l + 1), edge(2 * b - 1), pixel);
         layer.fillDevice(edge(2 * r - 1), edge(2 * t + 1), edge(2 * r + 1), edge(2 * b - 1), pixel);
+        return true;
     }
     // A point: the square one pixel wide centred on it.
-    void dot(Layer& layer, long long x, long long y, quint32 pixel) const {
+    bool dot(Layer& layer, long long x, long long y, quint32 pixel) const {
+        if (edge.onCentre(2 * x - 1, 2 * x + 1, 2 * y - 1, 2 * y + 1))
+            return false;
         layer.fillDevice(edge(2 * x - 1), edge(2 * y - 1), edge(2 * x + 1), edge(2 * y + 1), pixel);
+        return true;
     }
     bool transientUsed = false;
     // The pixels drawn on the transient layer since it was last cleared: a mouse move clears and redraws
@@ -436,8 +459,8 @@ struct RasterPicture::Impl {
             if (!scaled) {
                 if (layer.line(l, pixelOf(pen.color)))
                     return;
-            } else if (direct && (l.x1() == l.x2() || l.y1() == l.y2())) {
-                axisLine(layer, l.x1(), l.y1(), l.x2(), l.y2(), pixelOf(pen.color));
+            } else if (eighths && (l.x1() == l.x2() || l.y1() == l.y2()) &&
+                       axisLine(layer, l.x1(), l.y1(), l.x2(), l.y2(), pixelOf(pen.color))) {
                 return;
             }
         }
@@ -445,6 +468,7 @@ struct RasterPicture::Impl {
         layer.painter.drawLine(l);
     }
     struct PolylinePieces;
+    std::vector<QLine> joins; // a polyline's joins for the painter, kept between polylines
     // Draws the n strokes of one pixel column x inside the image, solid and one pixel wide; false, having
     // drawn nothing, when one of them needs the painter.
     bool columnRun(Layer& layer, const PixelAxis& down, const Stroke* run, qsizetype n, long long x,
@@ -782,7 +806,7 @@ void RasterPicture::Impl::boxPixels(Layer& layer, long long l, long long t, long
     if (filled && pen.width <= 1) {
         if (!scaled)
             layer.fill(l, t, r, b, pixel); // both corners are inside the filled area
-        else if (direct)
+        else if (eighths)
             cells(layer, l, t, r, b, pixel);
         else // the cells between the corners, both included
             layer.painter.fillRect(QRect(int(l), int(t), int(r - l + 1), int(b - t + 1)),
@@ -794,10 +818,8 @@ void RasterPicture::Impl::boxPixels(Layer& layer, long long l, long long t, long
     // painter leaves some corners out, it draws.
     if (!filled && solidOnePixel(pen) && l >= -1 && t >= -1 && r <= width && b <= height) {
         if (scaled) {
-            if (direct) {
-                outline(layer, l, t, r, b, pixel);
+            if (eighths && outline(layer, l, t, r, b, pixel))
                 return;
-            }
         } else if (l == r && t == b) {
             return;
         } else if (l == r || t == b || r == l + 1) {
@@ -1014,9 +1036,7 @@ void RasterPicture::drawPoint(double x, double y, const Pen& pen, bool persisten
     if (pen.width <= 1) {
         if (!d->scaled) {
             layer->fill(px, py, px, py, pixelOf(pen.color));
-        } else if (d->direct) {
-            d->dot(*layer, px, py, pixelOf(pen.color));
-        } else {
+        } else if (!d->eighths || !d->dot(*layer, px, py, pixelOf(pen.color))) {
             d->usePen(*layer, Pen{pen.color, Solid, 1}); // a point has no dashes
             p->drawPoint(QPoint(int(px), int(py)));
         }
@@ -1029,15 +1049,27 @@ void RasterPicture::drawPoint(double x, double y, const Pen& pen, bool persisten
 }
 
 // The pieces of a solid one-pixel polyline (polyline_columns.h). Every pixel of the polyline is of one
-// colour, so the order its pieces are written in does not matter.
+// colour, so the order its pieces are written in does not matter: at another ratio than 1 the sloped joins,
+// which the painter draws, are handed to it together once the rest is written (end()).
 struct RasterPicture::Impl::PolylinePieces {
     void segment(double x1, double y1, double x2, double y2) {
         QLine l;
-        if (pixelLine(across, down, d.width, d.height, x1, y1, x2, y2, l))
+        if (!pixelLine(across, down, d.width, d.height, x1, y1, x2, y2, l))
+            return;
+        if (d.scaled && l.x1() != l.x2() && l.y1() != l.y2())
+            d.joins.push_back(l);
+        else
             d.line(layer, l, pen);
     }
+    void end() {
+        if (d.joins.empty())
+            return;
+        d.usePen(layer, pen);
+        layer.painter.drawLines(d.joins.data(), int(d.joins.size()));
+        d.joins.clear();
+    }
     void stroke(long long column, long long top, long long bottom, bool bottomSet) {
-        if (d.scaled) // a line of no length draws nothing there
+        if (d.scaled) // at an even ratio, where no edge falls on a centre; a line of no length draws nothing
             d.axisLine(layer, column, top, column, bottom, pixel);
         else
             layer.fill(column, top, column, bottomSet ? bottom : bottom - 1, pixel);
@@ -1050,7 +1082,7 @@ struct RasterPicture::Impl::PolylinePieces {
 };
 
 void RasterPicture::drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent) {
-    if (!solidOnePixel(pen) || !d->direct) {
+    if (!solidOnePixel(pen) || !d->even) {
         Picture::drawPolyline(points, count, pen, persistent);
         return;
     }
@@ -1069,13 +1101,14 @@ void RasterPicture::drawPolyline(const QPointF* points, qsizetype count, const P
     }
     Impl::PolylinePieces pieces{*d, *layer, across, down, pen, pixelOf(pen.color)};
     splitPolyline(PolylinePoints{points, count}, across, down, pieces);
+    pieces.end();
 }
 
 bool RasterPicture::drawSlotPolyline(double slotWidth, long long firstSlot, const float* values,
                                      qsizetype count, const Pen& pen, bool persistent) {
     const PixelAxis across = axisX(), down = axisY();
     const SlotPoints points(slotWidth, firstSlot, values, count, across);
-    if (!solidOnePixel(pen) || !d->direct || !(slotWidth > 0) || !(across.factor > 0) ||
+    if (!solidOnePixel(pen) || !d->even || !(slotWidth > 0) || !(across.factor > 0) ||
         !std::isfinite(points.x(0)) || !std::isfinite(points.x(count - 1)))
         return false;
     bool allFinite = true;
@@ -1093,6 +1126,7 @@ bool RasterPicture::drawSlotPolyline(double slotWidth, long long firstSlot, cons
     }
     Impl::PolylinePieces pieces{*d, *layer, across, down, pen, pixelOf(pen.color)};
     splitPolyline(points, across, down, pieces);
+    pieces.end();
     return true;
 }
 
