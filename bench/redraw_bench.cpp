@@ -1,6 +1,8 @@
 // The full chart redraw (layout, candles, volume sub chart with its averages, moving-average overlay, grids
-// on both panes) into 1600x900 raster panes with 180, 2,000 and 20,000 bars in view, beside the styles alone
-// and the raster's floor.
+// on both panes) into 1600x900 raster panes with 180, 2,000 and 20,000 bars in view, on screens of 100 %,
+// 150 % and 200 % (the second argument, the device pixel ratio in hundredths: at 200 % four times the
+// pixels), beside the styles alone and the raster's floor. The reference drawing of the same content by
+// QCustomPlot, where it is installed, is in redraw_qcustomplot.cpp.
 #include "bench_chart_window.h"
 #include "chart/pane_layout.h"
 #include "chart/redraw/do_resize.h"
@@ -10,38 +12,19 @@
 #include "gui_app.h"
 #include "indicators/indicators.h"
 #include "platform/raster_picture.h"
+#include "redraw_series.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <random>
 
 using namespace chart;
 
 namespace {
 
-constexpr int Width = 1600;
-constexpr int Height = 900;
-
-// A random walk of whole-cent prices around 50 with daily volumes.
-BarSeries walk(int count) {
-    std::mt19937 rng(42);
-    std::uniform_real_distribution<float> step(-0.5f, 0.5f), wick(0.f, 0.6f), vol(1e5f, 5e6f);
-    BarSeries s;
-    s.reserve(count);
-    float price = 50;
-    for (int i = 0; i < count; ++i) {
-        const float o = price, c = std::max(1.f, price + step(rng));
-        KLineRec b;
-        b.DateNum = 19900101 + (i / 28) * 100 + i % 28; // month changes for the separators
-        b.OpenPrice = o, b.ClosePrice = c;
-        b.HighPrice = std::max(o, c) + wick(rng), b.LowPrice = std::max(0.5f, std::min(o, c) - wick(rng));
-        b.Volume = vol(rng);
-        s.append(b);
-        price = c;
-    }
-    return s;
-}
+using redraw_bench::Height;
+using redraw_bench::walk;
+using redraw_bench::Width;
 
 // The window's panes, laid out by LayoutPanes in 1600x900 plus the strips.
 struct Window : BenchChartWindow {
@@ -89,11 +72,14 @@ ColorTable colours() {
 
 // The whole redraw; the picture is flushed so that pending painting is counted.
 void BM_FullRedraw(benchmark::State& st) {
-    ensureGuiApp();
+    ensureWidgetApp();
     const int shown = int(st.range(0));
+    const double ratio = double(st.range(1)) / 100;
     const BarSeries bars = walk(20000);
     ChartState s = stateFor(bars, shown);
     Window w;
+    for (platform::RasterPicture* pic : {&w.pPic1, &w.pScale, &w.pPic2, &w.pScale2, &w.tScale})
+        pic->setDevicePixelRatio(ratio);
     const SysSet settings;
     const ColorTable c = colours();
     DoResize(s, settings, c, w); // the window's first redraw allocates its images
@@ -104,18 +90,23 @@ void BM_FullRedraw(benchmark::State& st) {
     }
     st.counters["bars"] = shown;
 }
-BENCHMARK(BM_FullRedraw)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRedraw)
+    ->ArgsProduct({{180, 2000, 20000}, {100, 150, 200}})
+    ->ArgNames({"bars", "ratio%"})
+    ->Unit(benchmark::kMillisecond);
 
 // The parts of the same redraw, each called as the redraw calls it on the laid-out panes and timed apart,
 // reported as counters in ms per redraw. Counters print with SI prefixes: "flush=1.2m" is 0.0012 ms
 // (1.2 us), "layout=700u" 0.0007 ms, far below the drawing procedures.
 void BM_FullRedrawParts(benchmark::State& st) {
     namespace ind = indicators;
-    ensureGuiApp();
+    ensureWidgetApp();
     const int shown = int(st.range(0));
     const BarSeries bars = walk(20000);
     ChartState s = stateFor(bars, shown);
     Window w;
+    for (platform::RasterPicture* pic : {&w.pPic1, &w.pScale, &w.pPic2, &w.pScale2, &w.tScale})
+        pic->setDevicePixelRatio(double(st.range(1)) / 100);
     const SysSet settings;
     const ColorTable c = colours();
     DoResize(s, settings, c, w); // lays the panes out and allocates their images
@@ -167,11 +158,14 @@ void BM_FullRedrawParts(benchmark::State& st) {
     st.counters["grids"] = grid / n;
     st.counters["flush"] = flush / n;
 }
-BENCHMARK(BM_FullRedrawParts)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRedrawParts)
+    ->ArgsProduct({{180, 2000, 20000}, {100, 150, 200}})
+    ->ArgNames({"bars", "ratio%"})
+    ->Unit(benchmark::kMillisecond);
 
 // One style alone into a 1600x675 pane, every bar drawn.
 void styleBench(benchmark::State& st, chartdraw::KLineStyleRoutine style) {
-    ensureGuiApp();
+    ensureWidgetApp();
     const int shown = int(st.range(0));
     const BarSeries bars = walk(20000);
     const ChartState s = stateFor(bars, shown);
@@ -206,7 +200,7 @@ BENCHMARK(BM_VolumeBars)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // One price average (ten bars) alone over the 1600x675 price pane, its scale in twips as the chart's.
 void BM_Average(benchmark::State& st) {
-    ensureGuiApp();
+    ensureWidgetApp();
     const int shown = int(st.range(0));
     const BarSeries bars = walk(20000);
     const ChartState s = stateFor(bars, shown);
@@ -225,7 +219,7 @@ BENCHMARK(BM_Average)->Arg(180)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrose
 
 // The raster floor: 20,000 candle-sized boxes and lines straight into a 1600x900 picture.
 void BM_RasterFloor(benchmark::State& st) {
-    ensureGuiApp();
+    ensureWidgetApp();
     platform::RasterPicture pic(Width, Height);
     pic.setAutoRedraw(true);
     pic.setScale(0, 100, 20000, -100);

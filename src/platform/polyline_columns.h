@@ -61,13 +61,15 @@ struct SlotPoints {
 // column, one vertical stroke with the pixels of the segments between them, and the segments that join one
 // run to the next. Pieces has
 //   segment(x1, y1, x2, y2)        in user units, and
-//   stroke(column, top, bottom)    pixel rows top..bottom (both included, top <= bottom) of pixel column
-//                                  `column`; rows may lie outside the surface.
+//   stroke(column, top, bottom, bottomSet)
+//                                  pixel rows top..bottom of pixel column `column` (top <= bottom), the
+//                                  bottom row itself only when bottomSet; rows may lie outside the surface.
 //
 // Why a run is one stroke: a solid one-pixel line whose ends snap to one column sets, in that column, the
-// rows from the smaller end's up to but not including the larger's, or the one row when both ends share it.
-// So the segments between the points of a run set one unbroken span: from the least row of the run down to
-// the greatest, the greatest row itself only where two consecutive points both lie on it. Rows grow with the
+// rows from the smaller end's up to but not including the larger's, or (at ratio 1) the one row when both
+// ends share it. So the segments between the points of a run set one unbroken span: from the least row of
+// the run down to the greatest, the greatest row itself only where two consecutive points both lie on it
+// (bottomSet; a picture drawing nothing for a line of no length ignores it). Rows grow with the
 // value or against it, but always in its order, so the span is found from three values of the run: its first
 // and last in row order and the last of the first ends of its segments.
 template <class Points, class Pieces>
@@ -96,7 +98,7 @@ void splitPolyline(const Points& points, const PixelAxis& across, const PixelAxi
                 a = b;
             }
             const long long bottom = rowOf(last);
-            out.stroke(column, rowOf(first), rowOf(inner) == bottom ? bottom : bottom - 1);
+            out.stroke(column, rowOf(first), bottom, rowOf(inner) == bottom);
         }
         if (j + 1 >= points.count)
             return;

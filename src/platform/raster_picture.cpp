@@ -25,6 +25,18 @@
 // resize note their own changes. Positions become pixel coordinates through the picture's one conversion
 // (axisX, axisY); lines, boxes, points and polylines are then snapped to whole pixels by nearestPixel,
 // while circles and text are placed at the unsnapped coordinates.
+//
+// The device pixel ratio. Everything above is in logical pixels; the images are of the device's size with
+// its ratio set, so that the painter draws in logical pixels at the device's resolution. At ratio 1 the two
+// grids are one. At another ratio the painter strokes a one-pixel line as a band one logical pixel wide
+// centred on it, so that the edges of a solid stroke along an axis (a line's sides and flat ends, a box's
+// fill and outline, a point) lie on half pixels, and each becomes the device pixel edge nearest to it
+// (DeviceEdges). At a ratio of whole eighths that rule is exact, except for an edge that falls on a device
+// pixel's centre, where the painter's own arithmetic decides: such strokes are written straight as device
+// rectangles unless one of their edges falls there (never at an even ratio), and the painter draws the rest,
+// other lines, and everything at other ratios. A fill's edges it rounds alike wherever they fall. Strokes of
+// one column are not gathered there: a line and a fill of one column cover different device columns; a
+// polyline's columns are only at an even ratio, where none of its edges can fall on a centre.
 #include "raster_picture.h"
 
 #include "ellipse_arcs.h"
@@ -37,6 +49,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -63,22 +77,51 @@ constexpr double Margin = 4096;
 // polylines that stray from the curve by at most the tolerance.
 constexpr double LargeRadius = 1024;
 constexpr double ArcTolerance = 0.2;
+// A picture this large at a device ratio is made at ratio 1 instead: a number chart of the largest size the
+// programs allow would need gigabytes at four times the pixels.
+constexpr qint64 MaxScaledPixels = qint64(1) << 28;
 
 // The pixel value of an opaque colour, the same in both image formats.
 quint32 pixelOf(Color c) {
     return 0xff000000u | quint32(colorRed(c)) << 16 | quint32(colorGreen(c)) << 8 | quint32(colorBlue(c));
 }
 
-QImage makeImage(int w, int h, QImage::Format format) {
+// The device pixels across a logical length: a part of a pixel counts whole. 0 beyond what an image holds.
+int devicePixels(int logical, double ratio) {
+    const double pixels = std::ceil(double(logical) * ratio - 1e-6);
+    return pixels > 0 && pixels < double(std::numeric_limits<int>::max()) ? int(pixels) : 0;
+}
+
+// An image of w x h logical pixels at the ratio. Its resolution stays 96 dots per inch whatever the ratio:
+// fonts take their logical size from it, and the painter scales them with everything else.
+QImage makeImage(int w, int h, QImage::Format format, double ratio) {
     if (w <= 0 || h <= 0)
         return {};
-    QImage image(w, h, format);
+    const int dw = devicePixels(w, ratio), dh = devicePixels(h, ratio);
+    if (dw <= 0 || dh <= 0 || (ratio != 1 && qint64(dw) * dh > MaxScaledPixels))
+        return {};
+    QImage image(dw, dh, format);
     if (!image.isNull()) {
         image.setDotsPerMeterX(DotsPerMeter);
         image.setDotsPerMeterY(DotsPerMeter);
+        image.setDevicePixelRatio(ratio);
     }
     return image;
 }
+
+// Where the painter puts an edge of a solid stroke along an axis, at a ratio of `eighths` / 8: the edge's
+// logical position, given in half pixels (a line's sides lie half a pixel from its pixel, its ends and a
+// fill's edges on whole pixels), times the ratio, to the nearest device pixel edge, halves up. In integers,
+// so that it holds to the pixel.
+struct DeviceEdges {
+    long long eighths = 8;
+    long long operator()(long long halfPixels) const { return (eighths * halfPixels + 8) >> 4; }
+    // Whether the edge falls on a device pixel's centre, where the painter's arithmetic decides.
+    bool onCentre(long long halfPixels) const { return ((eighths * halfPixels) & 15) == 8; }
+    bool onCentre(long long a, long long b, long long c, long long d) const {
+        return onCentre(a) || onCentre(b) || onCentre(c) || onCentre(d);
+    }
+};
 
 // Liang-Barsky: the part of the segment inside the rectangle, if any. An end inside stays exactly where it
 // is, so that it snaps to the pixel it snaps to uncut.
@@ -160,8 +203,9 @@ bool pixelLine(const PixelAxis& across, const PixelAxis& down, double w, double 
     return true;
 }
 
-// The window system's pens: styles apply to one-pixel pens only, wider ones are solid.
-QPen makePen(Color color, int style, int width) {
+} // namespace
+
+QPen toQPen(Color color, int style, int width) {
     QPen pen(toQColor(color));
     pen.setWidth(width);
     if (style == Transparent) {
@@ -173,7 +217,10 @@ QPen makePen(Color color, int style, int width) {
         pen.setJoinStyle(Qt::RoundJoin);
         return pen;
     }
+    // Square corners as the window system draws them; a box of no width or height stays the line it is
+    // (an ordinary miter would spike out of it). At ratio 1 the painter uses neither.
     pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::SvgMiterJoin);
     switch (style) {
     case Dash:
         pen.setDashPattern({18, 6});
@@ -192,8 +239,6 @@ QPen makePen(Color color, int style, int width) {
     }
     return pen;
 }
-
-} // namespace
 
 struct RasterPicture::Impl {
     // The pen and font a painter holds now, so that a run of primitives in one pen sets it once.
@@ -240,7 +285,18 @@ struct RasterPicture::Impl {
         }
         quint32* row(long long y) const { return reinterpret_cast<quint32*>(bits + y * bytesPerLine); }
 
-        // Sets the pixels of columns x1..x2 and rows y1..y2 (inclusive) that lie in the image.
+        // Sets the device pixels of columns x1 up to x2 and rows y1 up to y2 (x2 and y2 left out) that lie in
+        // the image.
+        void fillDevice(long long x1, long long y1, long long x2, long long y2, quint32 pixel) {
+            x1 = std::max(x1, 0LL);
+            y1 = std::max(y1, 0LL);
+            x2 = std::min(x2, width);
+            y2 = std::min(y2, height);
+            for (long long y = y1; y < y2 && x1 < x2; ++y)
+                std::fill(row(y) + x1, row(y) + x2, pixel);
+        }
+
+        // At ratio 1: sets the pixels of columns x1..x2 and rows y1..y2 (inclusive) that lie in the image.
         void fill(long long x1, long long y1, long long x2, long long y2, quint32 pixel) {
             x1 = std::max(x1, 0LL);
             y1 = std::max(y1, 0LL);
@@ -255,12 +311,12 @@ struct RasterPicture::Impl {
                 std::fill(row(y) + x1, row(y) + x2 + 1, pixel);
         }
 
-        // Sets the pixels of a solid one-pixel line where it knows those the painter sets, and says whether
-        // it did. Along an axis: from the smaller end up to but not including the larger (one pixel for a
-        // line of no length), cut to the image. Any other line with both ends in the image: walked along its
-        // longer axis from the smaller end up to but not including the larger, one pixel a step, the other
-        // coordinate in 16.16 fixed point stepping by the slope (rounded toward zero) from half a step in
-        // where the slope is positive: the painter's own walk for whole-pixel ends.
+        // At ratio 1: sets the pixels of a solid one-pixel line where it knows those the painter sets, and
+        // says whether it did. Along an axis: from the smaller end up to but not including the larger (one
+        // pixel for a line of no length), cut to the image. Any other line with both ends in the image:
+        // walked along its longer axis from the smaller end up to but not including the larger, one pixel a
+        // step, the other coordinate in 16.16 fixed point stepping by the slope (rounded toward zero) from
+        // half a step in where the slope is positive: the painter's own walk for whole-pixel ends.
         bool line(const QLine& l, quint32 pixel) {
             long long x1 = l.x1(), y1 = l.y1(), x2 = l.x2(), y2 = l.y2();
             if (x1 == x2 && y1 == y2) {
@@ -304,7 +360,77 @@ struct RasterPicture::Impl {
 
     Layer persistent;
     Layer transient;
-    int width = 0, height = 0; // of both images, read on every primitive
+    int width = 0, height = 0; // of both images in logical pixels, read on every primitive
+    double ratio = 1;          // device pixels per logical pixel
+    double wantedRatio = 1;    // the ratio asked for: the images are remade at it on a resize
+    bool scaled = false;       // ratio is not 1
+    bool eighths = true;       // solid strokes along an axis may be written straight (ratio of whole eighths)
+    bool even = true;          // and always are (ratio 1 or even): a polyline is drawn by its columns
+    DeviceEdges edge;
+
+    void setRatio(double r) {
+        ratio = r;
+        scaled = r != 1;
+        eighths = r * 8 == std::floor(r * 8) && r >= 0.125 && r <= 32;
+        even = r == 1 || (r >= 2 && r == 2 * std::floor(r / 2));
+        edge.eighths = eighths ? (long long)(r * 8) : 8;
+    }
+    // The device pixels of a rectangle of logical pixels, every one that any of them touches.
+    QRect deviceRect(const QRect& r) const {
+        if (!scaled)
+            return r;
+        const int left = int(std::floor(r.left() * ratio)), top = int(std::floor(r.top() * ratio));
+        const int right = int(std::ceil((r.right() + 1) * ratio)),
+                  bottom = int(std::ceil((r.bottom() + 1) * ratio));
+        return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    }
+
+    // The device rectangles the painter fills at a ratio of whole eighths, for solid one-pixel strokes given
+    // by their pixels; false, having set nothing, where an edge falls on a device pixel's centre. A line
+    // along an axis from (x1, y1) to (x2, y2): the band one pixel wide centred on it, between its ends;
+    // nothing for a line of no length.
+    bool axisLine(Layer& layer, long long x1, long long y1, long long x2, long long y2, quint32 pixel) const {
+        if (x1 == x2 && y1 == y2)
+            return true;
+        long long left, top, right, bottom; // in half pixels
+        if (x1 == x2) {
+            left = 2 * x1 - 1, right = 2 * x1 + 1;
+            top = 2 * std::min(y1, y2), bottom = 2 * std::max(y1, y2);
+        } else {
+            left = 2 * std::min(x1, x2), right = 2 * std::max(x1, x2);
+            top = 2 * y1 - 1, bottom = 2 * y1 + 1;
+        }
+        if (edge.onCentre(left, top, right, bottom))
+            return false;
+        layer.fillDevice(edge(left), edge(top), edge(right), edge(bottom), pixel);
+        return true;
+    }
+    // A filled box: the cells of columns l..r and rows t..b, both corners included. The painter rounds a
+    // fill's edges alike wherever they fall.
+    void cells(Layer& layer, long long l, long long t, long long r, long long b, quint32 pixel) const {
+        layer.fillDevice(edge(2 * l), edge(2 * t), edge(2 * r + 2), edge(2 * b + 2), pixel);
+    }
+    // A box's outline with l <= r and t <= b: the four bands one pixel wide centred on its edges; a box of no
+    // width or no height is the line between its corners.
+    bool outline(Layer& layer, long long l, long long t, long long r, long long b, quint32 pixel) const {
+        if (l == r || t == b)
+            return axisLine(layer, l, t, r, b, pixel);
+        if (edge.onCentre(2 * l - 1, 2 * l + 1, 2 * r - 1, 2 * r + 1) ||
+            edge.onCentre(2 * t - 1, 2 * t + 1, 2 * b - 1, 2 * b + 1))
+            return false;
+        layer.fillDevice(edge(2 * l - 1), edge(2 * t - 1), edge(2 * r + 1), edge(2 * t + 1), pixel);
+        layer.fillDevice(edge(2 * l - 1), edge(2 * b - 1), edge(2 * r + 1), edge(2 * b + 1), pixel);
+        layer.fillDevice(edge(2 * l - 1), edge(2 * t + 1), edge(2 * l + 1), edge(2 * b - 1), pixel);
+        layer.fillDevice(edge(2 * r - 1), edge(2 * t + 1), edge(2 * r + 1), edge(2 * b - 1), pixel);
+        return true;
+    }
+    // A point: the square one pixel wide centred on it.
+    bool dot(Layer& layer, long long x, long long y, quint32 pixel) const {
+        if (edge.onCentre(2 * x - 1, 2 * x + 1, 2 * y - 1, 2 * y + 1))
+            return false;
+        layer.fillDevice(edge(2 * x - 1), edge(2 * y - 1), edge(2 * x + 1), edge(2 * y + 1), pixel);
+        return true;
+    }
     bool transientUsed = false;
     // The pixels drawn on the transient layer since it was last cleared: a mouse move clears and redraws
     // that layer, and a cross-hair or a label covers a sliver of it.
@@ -324,17 +450,25 @@ struct RasterPicture::Impl {
         if (key == layer.pen)
             return;
         layer.pen = key;
-        layer.painter.setPen(makePen(pen.color, pen.style, pen.width));
+        layer.painter.setPen(toQPen(pen.color, pen.style, pen.width));
     }
 
-    // A line in pixels: written where the layer knows its pixels, else drawn by the painter.
+    // A line in pixels: written where its pixels are known, else drawn by the painter.
     void line(Layer& layer, const QLine& l, const Pen& pen) {
-        if (solidOnePixel(pen) && layer.line(l, pixelOf(pen.color)))
-            return;
+        if (solidOnePixel(pen)) {
+            if (!scaled) {
+                if (layer.line(l, pixelOf(pen.color)))
+                    return;
+            } else if (eighths && (l.x1() == l.x2() || l.y1() == l.y2()) &&
+                       axisLine(layer, l.x1(), l.y1(), l.x2(), l.y2(), pixelOf(pen.color))) {
+                return;
+            }
+        }
         usePen(layer, pen);
         layer.painter.drawLine(l);
     }
     struct PolylinePieces;
+    std::vector<QLine> joins; // a polyline's joins for the painter, kept between polylines
     // Draws the n strokes of one pixel column x inside the image, solid and one pixel wide; false, having
     // drawn nothing, when one of them needs the painter.
     bool columnRun(Layer& layer, const PixelAxis& down, const Stroke* run, qsizetype n, long long x,
@@ -433,7 +567,7 @@ struct RasterPicture::Impl {
     void makeTransient() {
         if (!transient.image.isNull() || persistent.image.isNull())
             return;
-        transient.image = makeImage(width, height, QImage::Format_ARGB32_Premultiplied);
+        transient.image = makeImage(width, height, QImage::Format_ARGB32_Premultiplied, ratio);
         if (!transient.image.isNull())
             transient.image.fill(Qt::transparent);
     }
@@ -494,9 +628,11 @@ struct RasterPicture::Impl {
             } else {
                 uchar* bits = l.image.bits();
                 const qsizetype bytesPerLine = l.image.bytesPerLine();
+                const QRect device = l.image.rect();
                 for (const QRect& r : transientDrawn.rects) {
-                    for (int y = r.top(); y <= r.bottom(); ++y)
-                        std::fill_n(reinterpret_cast<quint32*>(bits + y * bytesPerLine) + r.left(), r.width(),
+                    const QRect d = deviceRect(r).intersected(device);
+                    for (int y = d.top(); y <= d.bottom(); ++y)
+                        std::fill_n(reinterpret_cast<quint32*>(bits + y * bytesPerLine) + d.left(), d.width(),
                                     0u);
                     changed(r);
                 }
@@ -508,12 +644,43 @@ struct RasterPicture::Impl {
     }
 };
 
-RasterPicture::RasterPicture(int pixelWidth, int pixelHeight) : d(std::make_unique<Impl>()) {
-    d->persistent.image = makeImage(pixelWidth, pixelHeight, QImage::Format_RGB32);
-    if (!d->persistent.image.isNull())
-        d->persistent.image.fill(toQColor(BackColor()));
-    d->width = d->persistent.image.width();
-    d->height = d->persistent.image.height();
+RasterPicture::RasterPicture(int pixelWidth, int pixelHeight, double devicePixelRatio)
+    : d(std::make_unique<Impl>()) {
+    d->wantedRatio = devicePixelRatio >= 0.125 && devicePixelRatio <= 32 ? devicePixelRatio : 1;
+    makeImages(pixelWidth, pixelHeight, d->wantedRatio, false);
+}
+
+// Makes the persistent image anew at the size and ratio (at ratio 1 when it cannot be made at this one),
+// holding what the old one held: pixel for pixel when the ratio stays, else stretched to the new size.
+void RasterPicture::makeImages(int pixelWidth, int pixelHeight, double ratio, bool keep) {
+    d->endPainting();
+    QImage persistent = makeImage(pixelWidth, pixelHeight, QImage::Format_RGB32, ratio);
+    if (persistent.isNull() && ratio != 1) {
+        ratio = 1;
+        persistent = makeImage(pixelWidth, pixelHeight, QImage::Format_RGB32, ratio);
+    }
+    const QImage& old = d->persistent.image;
+    if (!persistent.isNull()) {
+        persistent.fill(toQColor(BackColor()));
+        if (keep && !old.isNull() && ratio == d->ratio) {
+            const int w = std::min(persistent.width(), old.width()),
+                      h = std::min(persistent.height(), old.height());
+            for (int y = 0; y < h; ++y)
+                std::memcpy(persistent.scanLine(y), old.constScanLine(y), size_t(w) * 4);
+        } else if (keep && !old.isNull()) {
+            QPainter p(&persistent);
+            p.drawImage(
+                QRectF(0, 0, old.deviceIndependentSize().width(), old.deviceIndependentSize().height()), old);
+        }
+    }
+    d->persistent.image = persistent;
+    d->transient.image = QImage();
+    d->transientDrawn.clear();
+    d->transientUsed = false;
+    d->setRatio(persistent.isNull() ? 1 : ratio);
+    d->width = persistent.isNull() ? 0 : pixelWidth;
+    d->height = persistent.isNull() ? 0 : pixelHeight;
+    d->dropFonts();
 }
 
 RasterPicture::~RasterPicture() {
@@ -530,23 +697,22 @@ int RasterPicture::pixelHeight() const {
 void RasterPicture::resize(int pixelWidth, int pixelHeight) {
     if (pixelWidth == this->pixelWidth() && pixelHeight == this->pixelHeight())
         return;
-    d->endPainting();
-    QImage persistent = makeImage(pixelWidth, pixelHeight, QImage::Format_RGB32);
-    if (!persistent.isNull()) {
-        persistent.fill(toQColor(BackColor()));
-        if (!d->persistent.image.isNull()) {
-            QPainter p(&persistent);
-            p.drawImage(0, 0, d->persistent.image);
-        }
-    }
-    d->persistent.image = persistent;
-    d->transient.image = QImage();
-    d->transientDrawn.clear();
-    d->width = d->persistent.image.width();
-    d->height = d->persistent.image.height();
-    d->transientUsed = false;
-    d->dropFonts();
+    makeImages(pixelWidth, pixelHeight, d->wantedRatio, true);
     d->changedEverywhere();
+}
+
+void RasterPicture::setDevicePixelRatio(double ratio) {
+    if (!(ratio >= 0.125 && ratio <= 32)) // also NaN
+        ratio = 1;
+    if (ratio == d->wantedRatio)
+        return;
+    d->wantedRatio = ratio;
+    makeImages(d->width, d->height, ratio, true);
+    d->changedEverywhere();
+}
+
+double RasterPicture::devicePixelRatio() const {
+    return d->ratio;
 }
 
 void RasterPicture::flush() const {
@@ -572,8 +738,16 @@ QImage RasterPicture::composed() const {
     flush();
     QImage image = d->persistent.image.copy();
     if (d->transientUsed && !image.isNull()) {
-        QPainter p(&image);
-        p.drawImage(0, 0, d->transient.image);
+        // Device pixel over device pixel, at any ratio: both seen at ratio 1, the layer through its own bits.
+        const QImage& layer = d->transient.image;
+        const QImage over(layer.constBits(), layer.width(), layer.height(), layer.bytesPerLine(),
+                          layer.format());
+        image.setDevicePixelRatio(1);
+        {
+            QPainter p(&image);
+            p.drawImage(0, 0, over);
+        }
+        image.setDevicePixelRatio(d->ratio);
     }
     return image;
 }
@@ -596,9 +770,18 @@ QRegion RasterPicture::takeChanges() {
 void RasterPicture::compose(QPainter& painter, const QRegion& region) const {
     flush();
     for (const QRect& r : region) {
-        painter.drawImage(r.topLeft(), d->persistent.image, r);
+        if (!d->scaled) {
+            painter.drawImage(r.topLeft(), d->persistent.image, r);
+            if (d->transientUsed)
+                painter.drawImage(r.topLeft(), d->transient.image, r);
+            continue;
+        }
+        // The device pixels under r, widened to whole ones, onto the same place.
+        const QRectF source = d->deviceRect(r).intersected(d->persistent.image.rect());
+        const QRectF target(source.topLeft() / d->ratio, source.size() / d->ratio);
+        painter.drawImage(target, d->persistent.image, source);
         if (d->transientUsed)
-            painter.drawImage(r.topLeft(), d->transient.image, r);
+            painter.drawImage(target, d->transient.image, source);
     }
 }
 
@@ -621,25 +804,34 @@ void RasterPicture::Impl::boxPixels(Layer& layer, long long l, long long t, long
                                     const Pen& pen, bool filled) {
     const quint32 pixel = pixelOf(pen.color);
     if (filled && pen.width <= 1) {
-        // Both corners are inside the filled area.
-        layer.fill(l, t, r, b, pixel);
+        if (!scaled)
+            layer.fill(l, t, r, b, pixel); // both corners are inside the filled area
+        else if (eighths)
+            cells(layer, l, t, r, b, pixel);
+        else // the cells between the corners, both included
+            layer.painter.fillRect(QRect(int(l), int(t), int(r - l + 1), int(b - t + 1)),
+                                   toQColor(pen.color));
         return;
     }
-    // The outline the painter draws when the box reaches at most a pixel beyond the image: both corners'
-    // rows and columns, ends included, and nothing for a box of no size. Farther out, where the painter
-    // leaves some corners out, it draws.
+    // The outline the painter draws when the box reaches at most a pixel beyond the image. At ratio 1: both
+    // corners' rows and columns, ends included, and nothing for a box of no size. Farther out, where the
+    // painter leaves some corners out, it draws.
     if (!filled && solidOnePixel(pen) && l >= -1 && t >= -1 && r <= width && b <= height) {
-        if (l == r && t == b)
+        if (scaled) {
+            if (eighths && outline(layer, l, t, r, b, pixel))
+                return;
+        } else if (l == r && t == b) {
             return;
-        if (l == r || t == b || r == l + 1) {
+        } else if (l == r || t == b || r == l + 1) {
             layer.fill(l, t, r, b, pixel); // its four edges cover it
             return;
+        } else {
+            layer.fill(l, t, r, t, pixel);
+            layer.fill(l, b, r, b, pixel);
+            layer.fill(l, t + 1, l, b - 1, pixel);
+            layer.fill(r, t + 1, r, b - 1, pixel);
+            return;
         }
-        layer.fill(l, t, r, t, pixel);
-        layer.fill(l, b, r, b, pixel);
-        layer.fill(l, t + 1, l, b - 1, pixel);
-        layer.fill(r, t + 1, r, b - 1, pixel);
-        return;
     }
     QPainter* p = &layer.painter;
     usePen(layer, Pen{pen.color, filled ? int(Solid) : pen.style, pen.width});
@@ -659,7 +851,7 @@ void RasterPicture::drawStrokes(const Stroke* strokes, qsizetype count, int styl
     if (!layer)
         return;
     const PixelAxis across = axisX(), down = axisY();
-    const bool byColumns = solidOnePixel(Pen{0, style, width});
+    const bool byColumns = solidOnePixel(Pen{0, style, width}) && !d->scaled;
     auto one = [&](const Stroke& s) {
         const Pen pen{s.color, style, width};
         if (s.kind != StrokeKind::Line) {
@@ -784,8 +976,10 @@ void RasterPicture::drawCircle(double x, double y, double radius, const Pen& pen
     if (!std::isfinite(rx) || !std::isfinite(ry) || rx > limit || ry > limit || std::fabs(cx) > limit ||
         std::fabs(cy) > limit)
         return;
-    // Entirely outside the image: nothing to draw.
-    if (cx + rx < 0 || cy + ry < 0 || cx - rx > pixelWidth() || cy - ry > pixelHeight())
+    // Entirely outside the image, its pen and the pixel the painter may round to: nothing to draw.
+    const double outside = pen.width + 1.0;
+    if (cx + rx < -outside || cy + ry < -outside || cx - rx > pixelWidth() + outside ||
+        cy - ry > pixelHeight() + outside)
         return;
     // A negative angle also draws the radius to that end, as the window system does.
     const double twoPi = 2 * std::numbers::pi;
@@ -807,7 +1001,8 @@ void RasterPicture::drawCircle(double x, double y, double radius, const Pen& pen
     const QRectF image(-m, -m, pixelWidth() + 2 * m, pixelHeight() + 2 * m);
     if (large) {
         for (const AngleRange& stretch : visibleArcs(cx, cy, rx, ry, image, a1, span)) {
-            const std::vector<QPointF> points = arcPoints(cx, cy, rx, ry, stretch, ArcTolerance);
+            // As close to the curve in device pixels at any ratio.
+            const std::vector<QPointF> points = arcPoints(cx, cy, rx, ry, stretch, ArcTolerance / d->ratio);
             p->drawPolyline(points.data(), int(points.size()));
         }
     } else if (whole) {
@@ -837,11 +1032,16 @@ void RasterPicture::drawPoint(double x, double y, const Pen& pen, bool persisten
     if (!layer)
         return;
     d->drawn(persistent, double(px), double(py), double(px), double(py), pen.width + 2);
+    QPainter* p = &layer->painter;
     if (pen.width <= 1) {
-        layer->fill(px, py, px, py, pixelOf(pen.color));
+        if (!d->scaled) {
+            layer->fill(px, py, px, py, pixelOf(pen.color));
+        } else if (!d->eighths || !d->dot(*layer, px, py, pixelOf(pen.color))) {
+            d->usePen(*layer, Pen{pen.color, Solid, 1}); // a point has no dashes
+            p->drawPoint(QPoint(int(px), int(py)));
+        }
         return;
     }
-    QPainter* p = &layer->painter;
     d->usePen(*layer, Pen{pen.color, Transparent, 1}); // no outline
     p->setBrush(toQColor(pen.color));
     p->drawEllipse(QPointF(double(px), double(py)), pen.width / 2.0, pen.width / 2.0);
@@ -849,15 +1049,30 @@ void RasterPicture::drawPoint(double x, double y, const Pen& pen, bool persisten
 }
 
 // The pieces of a solid one-pixel polyline (polyline_columns.h). Every pixel of the polyline is of one
-// colour, so the order its pieces are written in does not matter.
+// colour, so the order its pieces are written in does not matter: at another ratio than 1 the sloped joins,
+// which the painter draws, are handed to it together once the rest is written (end()).
 struct RasterPicture::Impl::PolylinePieces {
     void segment(double x1, double y1, double x2, double y2) {
         QLine l;
-        if (pixelLine(across, down, d.width, d.height, x1, y1, x2, y2, l))
+        if (!pixelLine(across, down, d.width, d.height, x1, y1, x2, y2, l))
+            return;
+        if (d.scaled && l.x1() != l.x2() && l.y1() != l.y2())
+            d.joins.push_back(l);
+        else
             d.line(layer, l, pen);
     }
-    void stroke(long long column, long long top, long long bottom) {
-        layer.fill(column, top, column, bottom, pixel);
+    void end() {
+        if (d.joins.empty())
+            return;
+        d.usePen(layer, pen);
+        layer.painter.drawLines(d.joins.data(), int(d.joins.size()));
+        d.joins.clear();
+    }
+    void stroke(long long column, long long top, long long bottom, bool bottomSet) {
+        if (d.scaled) // at an even ratio, where no edge falls on a centre; a line of no length draws nothing
+            d.axisLine(layer, column, top, column, bottom, pixel);
+        else
+            layer.fill(column, top, column, bottomSet ? bottom : bottom - 1, pixel);
     }
     Impl& d;
     Layer& layer;
@@ -867,7 +1082,7 @@ struct RasterPicture::Impl::PolylinePieces {
 };
 
 void RasterPicture::drawPolyline(const QPointF* points, qsizetype count, const Pen& pen, bool persistent) {
-    if (!solidOnePixel(pen)) {
+    if (!solidOnePixel(pen) || !d->even) {
         Picture::drawPolyline(points, count, pen, persistent);
         return;
     }
@@ -886,14 +1101,15 @@ void RasterPicture::drawPolyline(const QPointF* points, qsizetype count, const P
     }
     Impl::PolylinePieces pieces{*d, *layer, across, down, pen, pixelOf(pen.color)};
     splitPolyline(PolylinePoints{points, count}, across, down, pieces);
+    pieces.end();
 }
 
 bool RasterPicture::drawSlotPolyline(double slotWidth, long long firstSlot, const float* values,
                                      qsizetype count, const Pen& pen, bool persistent) {
     const PixelAxis across = axisX(), down = axisY();
     const SlotPoints points(slotWidth, firstSlot, values, count, across);
-    if (!solidOnePixel(pen) || !(slotWidth > 0) || !(across.factor > 0) || !std::isfinite(points.x(0)) ||
-        !std::isfinite(points.x(count - 1)))
+    if (!solidOnePixel(pen) || !d->even || !(slotWidth > 0) || !(across.factor > 0) ||
+        !std::isfinite(points.x(0)) || !std::isfinite(points.x(count - 1)))
         return false;
     bool allFinite = true;
     for (qsizetype i = 0; i < count; ++i)
@@ -910,6 +1126,7 @@ bool RasterPicture::drawSlotPolyline(double slotWidth, long long firstSlot, cons
     }
     Impl::PolylinePieces pieces{*d, *layer, across, down, pen, pixelOf(pen.color)};
     splitPolyline(points, across, down, pieces);
+    pieces.end();
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPen>
 #include <QRegion>
 #include <functional>
 #include <memory>
@@ -16,16 +17,27 @@ namespace platform {
 // A colour value as Qt's colour, and back (alpha dropped).
 QColor toQColor(Color c);
 Color fromQColor(const QColor& c);
+// The window system's pen of a drawing style and width in pixels: styles apply to one-pixel pens only, wider
+// ones are solid and round; a one-pixel pen has flat ends and square corners.
+QPen toQPen(Color color, int style, int width);
 
+// Sizes, positions and pen widths are in pixels of the screen's logical grid; the images hold the device's
+// pixels (the logical size times the device pixel ratio, with that ratio set on them), and what is drawn
+// into them is drawn at that resolution.
 class RasterPicture : public Picture {
 public:
-    RasterPicture(int pixelWidth, int pixelHeight);
+    RasterPicture(int pixelWidth, int pixelHeight, double devicePixelRatio = 1);
     ~RasterPicture() override;
 
     int pixelWidth() const final; // final: its own conversions read the size without a virtual call
     int pixelHeight() const final;
     // Keeps the user scale; the persistent image keeps what fits, the new area takes the back colour.
     void resize(int pixelWidth, int pixelHeight);
+    // The screen's device pixels per logical pixel. A new ratio makes the images anew at the device size,
+    // holding what they showed stretched until it is drawn again; a ratio that is no number, or whose images
+    // cannot be made, leaves the picture at ratio 1.
+    void setDevicePixelRatio(double ratio);
+    double devicePixelRatio() const;
 
     // Ends pending painting; the images are then complete.
     void flush() const;
@@ -34,7 +46,8 @@ public:
     bool hasTransient() const;
     // The persistent image with the transient layer over it, as the screen shows it.
     QImage composed() const;
-    // Paints what composed() holds within `region` at the same place of the painter's device.
+    // Paints what composed() holds within `region` (logical pixels) at the same place of the painter's
+    // device, pixel for pixel when the device has the picture's ratio.
     void compose(QPainter& painter, const QRegion& region) const;
     // The pixels changed since the changes were last taken: the rectangles the primitives and clears
     // touched, or the whole image (a clear of the persistent image, a resize, a curve larger than it).
@@ -61,6 +74,8 @@ protected:
     double textHeightPixels() const override;
 
 private:
+    void makeImages(int pixelWidth, int pixelHeight, double ratio, bool keep);
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

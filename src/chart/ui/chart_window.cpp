@@ -98,6 +98,9 @@ void frmDrawPic::buildControls(QAbstractItemModel* stockListModel) {
     }
     pPic2->hide();
     pScale2->hide();
+    // On a screen of another pixel ratio every pane draws again at it; the panes all take the ratio from the
+    // one screen change, so the price pane's signal stands for them.
+    connect(pPic1, &platform::PictureBox::pixelRatioChanged, this, &frmDrawPic::Form_Resize);
 
     Command1 = new QPushButton(QStringLiteral("开始"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -56,6 +56,17 @@ void CircleWindow::buildControls() {
     Picture1->setFixedSize(pictureSize);
     connect(Picture1, &platform::PictureBox::mouseMove, this,
             [this](int button, int, double x, double y) { Picture1_MouseMove(button, x, y); });
+    // On a screen of another pixel ratio: the disc and the figure at the angle drawn again, on a clear
+    // picture.
+    connect(Picture1, &platform::PictureBox::pixelRatioChanged, this, [this] {
+        platform::RasterPicture& picture = Picture1->picture();
+        const bool kept = picture.AutoRedraw();
+        picture.setAutoRedraw(true);
+        picture.Cls();
+        picture.setAutoRedraw(kept);
+        model_.Form_Load(picture);
+        showState();
+    });
 
     const int left = Frame1->geometry().right() + 8;
     const int boxWidth = width() - left - 6;

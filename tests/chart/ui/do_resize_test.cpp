@@ -6,8 +6,11 @@
 #include "platform/ui/picture_box.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringListModel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace chart;
@@ -84,4 +87,33 @@ TEST_F(RedrawWindowTest, OnePaneHidesTheSubPaneAndARedrawFollowsTheNewSize) {
         for (int y = 0; y < image.height() && !paintedRight; ++y)
             paintedRight = image.pixel(x, y) != back;
     EXPECT_TRUE(paintedRight);
+}
+
+// On the platform of two screens, of ratios 1 and 2 (tests/common/two_screens.json; a test of its own runs
+// this so): a window moved to the screen of ratio 2 draws its panes again there, as a redraw there draws
+// them, and not the old drawing stretched.
+TEST_F(RedrawWindowTest, AWindowMovedToAScreenOfAnotherRatioRedrawsThere) {
+    if (QGuiApplication::screens().size() != 2 || QGuiApplication::screens()[1]->devicePixelRatio() != 2)
+        GTEST_SKIP() << "needs the platform of two screens";
+    frmDrawPic w(shared, nullptr, &model);
+    w.state().TwoPanes = 1;
+    w.state().SubSel = QStringLiteral("Vol--量线");
+    w.setGeometry(100, 100, 640, 420);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.Form_Resize();
+    ASSERT_EQ(w.pPic1->picture().devicePixelRatio(), 1);
+
+    w.move(1700, 100);
+    QCoreApplication::processEvents(); // the redraw follows the move's own events
+    for (platform::PictureBox* box : {w.pPic1, w.pPic2, w.pScale, w.pScale2, w.tScale}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_EQ(box->picture().devicePixelRatio(), 2);
+        EXPECT_EQ(box->picture().persistentImage().size(), box->size() * 2);
+    }
+    const QImage moved = w.pPic1->picture().persistentImage().copy();
+    const QImage movedSub = w.pPic2->picture().persistentImage().copy();
+    w.Form_Resize();
+    EXPECT_TRUE(w.pPic1->picture().persistentImage() == moved) << "the price pane was drawn at ratio 2";
+    EXPECT_TRUE(w.pPic2->picture().persistentImage() == movedSub) << "and the sub pane";
 }

@@ -1,6 +1,7 @@
 // The K-line styles and the volume bars on the raster picture hold exactly the pixels, colours and stacking
 // of drawing every bar in order with the painter alone, at every slot width: randomised series with ties,
-// flat bars and equal neighbours, 180 to 20,000 bars in view, several pane widths and scrolled views.
+// flat bars and equal neighbours, 180 to 20,000 bars in view, several pane widths and scrolled views; on
+// screens of 100 %, 150 % and 200 %, where the painter draws on an image of the device's size.
 #include "chartdraw/chart_mapping.h"
 #include "chartdraw/kline_styles.h"
 #include "common/painter_picture.h"
@@ -85,6 +86,29 @@ const Style Styles[] = {{"candles", DrawCandles},      {"Gann columns", DrawGann
                         {"US bars", DrawUsBars},       {"Gann candles", DrawGannCandles},
                         {"close line", DrawCloseLine}, {"volume bars", DrawVolumeBars}};
 
+// Every style over the view on a pane of the width, on the raster and on the painter at the ratio.
+void expectEveryStyleAsThePainter(const BarSeries& s, int shown, int width, int scroll, double ratio) {
+    const KLineView view{shown, scroll, 2};
+    for (const Style& style : Styles) {
+        const bool volume = style.routine == DrawVolumeBars;
+        const int height = volume ? 225 : 675;
+        // The user width in twips or in pixels: slot edges fall anywhere in a pixel.
+        const double userWidth = scroll == 0 ? width * 15.0 : double(width);
+        const BarMapping m = MapBars(userWidth, s.BarCount(), shown, 2, scroll);
+        const Range r = rangeOf(s, m, volume);
+        SCOPED_TRACE(std::string(style.name) + ", " + std::to_string(shown) + " bars, width " +
+                     std::to_string(width) + ", scroll " + std::to_string(scroll) + ", ratio " +
+                     std::to_string(ratio));
+        platform::RasterPicture raster(width, height, ratio);
+        testing_pictures::PainterPicture painter(width, height, ratio);
+        raster.setScale(0, 0, userWidth, 1);
+        painter.setScale(0, 0, userWidth, 1);
+        style.routine(s, r.top, r.bottom, view, raster, Up, Down);
+        style.routine(s, r.top, r.bottom, view, painter, Up, Down);
+        ASSERT_EQ(differingPixels(raster.persistentImage(), painter.image()), "");
+    }
+}
+
 } // namespace
 
 TEST(KLinePixels, RasterEqualsThePainterDrawingEveryBarInOrder) {
@@ -101,23 +125,24 @@ TEST(KLinePixels, RasterEqualsThePainterDrawingEveryBarInOrder) {
                 // drawing is slow.
                 if (shown == 20000 && (scroll == 57 || width == 999))
                     continue;
-                const KLineView view{shown, scroll, 2};
-                for (const Style& style : Styles) {
-                    const bool volume = style.routine == DrawVolumeBars;
-                    const int height = volume ? 225 : 675;
-                    // The user width in twips or in pixels: slot edges fall anywhere in a pixel.
-                    const double userWidth = scroll == 0 ? width * 15.0 : double(width);
-                    const BarMapping m = MapBars(userWidth, s.BarCount(), shown, 2, scroll);
-                    const Range r = rangeOf(s, m, volume);
-                    SCOPED_TRACE(std::string(style.name) + ", " + std::to_string(shown) + " bars, width " +
-                                 std::to_string(width) + ", scroll " + std::to_string(scroll));
-                    platform::RasterPicture raster(width, height);
-                    testing_pictures::PainterPicture painter(width, height);
-                    raster.setScale(0, 0, userWidth, 1);
-                    painter.setScale(0, 0, userWidth, 1);
-                    style.routine(s, r.top, r.bottom, view, raster, Up, Down);
-                    style.routine(s, r.top, r.bottom, view, painter, Up, Down);
-                    ASSERT_EQ(differingPixels(raster.persistentImage(), painter.image()), "");
+                expectEveryStyleAsThePainter(s, shown, width, scroll, 1);
+            }
+        }
+    }
+}
+
+// On screens of 150 % and 200 %, where the images have more pixels: 180 bars on the narrower panes, and
+// 2,000 (more than a bar a pixel) on the widest.
+TEST(KLinePixels, RasterEqualsThePainterAtTheScreensRatio) {
+    for (const double ratio : {1.5, 2.0}) {
+        unsigned seed = 1;
+        for (const int shown : {180, 2000}) {
+            const BarSeries s = hardSeries(shown + 80, seed++);
+            for (const int width : {1600, 999, 333}) {
+                for (const int scroll : {0, 57, -7}) {
+                    if (shown == 180 ? width == 1600 : width != 1600 || scroll != 0)
+                        continue;
+                    expectEveryStyleAsThePainter(s, shown, width, scroll, ratio);
                 }
             }
         }

@@ -58,46 +58,59 @@ void drawAverages(Pic& pic, const IndicatorView& view, const ValueRange& price, 
     DrawVolMa(pic, view, volume, 10, colours[1]);
 }
 
+// The averages of a series over the view on a pane of the width, on the raster and on the painter at the
+// ratio: the whole range, and a narrow one that the lines leave above and below.
+void expectAveragesAsEverySegment(const BarSeries& s, int shown, int width, int scroll, double ratio) {
+    float top = -1e30f, bottom = 1e30f, volumeTop = 0;
+    for (int i = 1; i <= s.BarCount(); ++i) {
+        top = std::max(top, s.at(i).HighPrice);
+        bottom = std::min(bottom, s.at(i).LowPrice);
+        volumeTop = std::max(volumeTop, s.at(i).Volume);
+    }
+    const IndicatorView view{s, s.BarCount(), shown, scroll, 2, 1};
+    for (const bool narrow : {false, true}) {
+        const float mid = (top + bottom) / 2, half = (top - bottom) / (narrow ? 6 : 1.9f);
+        const ValueRange price{mid + half, mid - half};
+        const ValueRange volume{narrow ? volumeTop / 3 : volumeTop, narrow ? volumeTop / 6 : 0};
+        // The width in twips or in pixels: slot edges fall anywhere in a pixel.
+        const bool twips = scroll != -7;
+        SCOPED_TRACE(std::to_string(shown) + " bars, width " + std::to_string(width) + ", scroll " +
+                     std::to_string(scroll) + (narrow ? ", narrow range" : ", whole range") + ", ratio " +
+                     std::to_string(ratio));
+        platform::RasterPicture raster(width, 675, ratio);
+        testing_pictures::SegmentPainterPicture painter(width, 675, ratio);
+        for (platform::Picture* pic : std::initializer_list<platform::Picture*>{&raster, &painter}) {
+            pic->setAutoRedraw(true);
+            pic->setScale(0, 0, twips ? width * 15.0 : double(width), 1);
+        }
+        drawAverages(raster, view, price, volume);
+        drawAverages(painter, view, price, volume);
+        EXPECT_EQ(differingPixels(raster.persistentImage(), painter.image()), "");
+    }
+}
+
 } // namespace
 
 TEST(AveragePixels, RasterEqualsEverySegmentDrawnAsALine) {
-    const int shownCounts[] = {180, 2000, 20000};
-    const int widths[] = {1600, 999, 333};
-    const int scrolls[] = {0, 57, -7};
     unsigned seed = 1;
-    for (const int shown : shownCounts) {
+    for (const int shown : {180, 2000, 20000}) {
         const BarSeries s = hardSeries(std::min(MaxBars, shown + 80), seed++);
-        float top = -1e30f, bottom = 1e30f, volumeTop = 0;
-        for (int i = 1; i <= s.BarCount(); ++i) {
-            top = std::max(top, s.at(i).HighPrice);
-            bottom = std::min(bottom, s.at(i).LowPrice);
-            volumeTop = std::max(volumeTop, s.at(i).Volume);
-        }
-        for (const int width : widths) {
-            for (const int scroll : scrolls) {
-                const IndicatorView view{s, s.BarCount(), shown, scroll, 2, 1};
-                // The whole range, and a narrow one that the lines leave above and below.
-                for (const bool narrow : {false, true}) {
-                    const float mid = (top + bottom) / 2, half = (top - bottom) / (narrow ? 6 : 1.9f);
-                    const ValueRange price{mid + half, mid - half};
-                    const ValueRange volume{narrow ? volumeTop / 3 : volumeTop, narrow ? volumeTop / 6 : 0};
-                    // The width in twips or in pixels: slot edges fall anywhere in a pixel.
-                    const bool twips = scroll != -7;
-                    SCOPED_TRACE(std::to_string(shown) + " bars, width " + std::to_string(width) +
-                                 ", scroll " + std::to_string(scroll) +
-                                 (narrow ? ", narrow range" : ", whole range"));
-                    platform::RasterPicture raster(width, 675);
-                    testing_pictures::SegmentPainterPicture painter(width, 675);
-                    for (platform::Picture* pic :
-                         std::initializer_list<platform::Picture*>{&raster, &painter}) {
-                        pic->setAutoRedraw(true);
-                        pic->setScale(0, 0, twips ? width * 15.0 : double(width), 1);
-                    }
-                    drawAverages(raster, view, price, volume);
-                    drawAverages(painter, view, price, volume);
-                    EXPECT_EQ(differingPixels(raster.persistentImage(), painter.image()), "");
-                }
-            }
+        for (const int width : {1600, 999, 333})
+            for (const int scroll : {0, 57, -7})
+                expectAveragesAsEverySegment(s, shown, width, scroll, 1);
+    }
+}
+
+// On screens of 150 % and 200 %, where the images have more pixels: fewer and more bars than pixels, on two
+// pane widths, in twips and in pixels.
+TEST(AveragePixels, RasterEqualsEverySegmentAtTheScreensRatio) {
+    for (const double ratio : {1.5, 2.0}) {
+        unsigned seed = 1;
+        for (const int shown : {180, 2000}) {
+            const BarSeries s = hardSeries(shown + 80, seed++);
+            for (const int width : {999, 333})
+                for (const int scroll : {0, -7})
+                    expectAveragesAsEverySegment(s, shown, width, scroll, ratio);
         }
     }
 }

@@ -1,8 +1,12 @@
 // The picture widget: mouse positions in user units with the programs' button and shift codes, resize,
-// and the screen showing the transient layer over the persistent image.
+// the screen showing the transient layer over the persistent image, and the screen's pixel ratio.
 #include "platform/ui/picture_box.h"
 
+#include "common/painter_picture.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -163,6 +167,65 @@ TEST(PictureBox, AMoveRepaintsOnlyWhatItChangedAndAClearEverything) {
     pic.setAutoRedraw(true);
     pic.Cls();
     EXPECT_EQ(paintedOnce(box), whole);
+}
+
+// The offscreen platform started with tests/common/two_screens.json: a screen of ratio 1 at the left and
+// one of ratio 2 right of it. A test of its own runs the tests that need them so.
+bool twoScreens() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return screens.size() == 2 && screens[0]->devicePixelRatio() == 1 && screens[1]->devicePixelRatio() == 2;
+}
+
+// A window moved to the screen of ratio 2 and back: the picture takes each ratio, its owner hears of it
+// once the move has been handled and draws again, and the screen shows the picture pixel for pixel.
+TEST(PictureBoxTwoScreens, AWindowMovedToAScreenOfAnotherRatioDrawsAtIt) {
+    if (!twoScreens())
+        GTEST_SKIP() << "needs the platform of two screens";
+    QWidget window;
+    window.setGeometry(100, 100, 300, 200);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(10, 10, 161, 101);
+    RasterPicture& pic = box->picture();
+    int drawn = 0;
+    auto draw = [&] {
+        ++drawn;
+        pic.setAutoRedraw(true);
+        pic.Cls();
+        pic.setScale(0, 100, 2415, -100);
+        pic.Line(150, 90, 2250, 20, rgbColor(255, 0, 0));
+        pic.Box(300, 80, 900, 10, rgbColor(0, 0, 255));
+        pic.setCurrentX(100);
+        pic.setCurrentY(60);
+        pic.Print(QStringLiteral("交:5 12.34"));
+    };
+    QObject::connect(box, &PictureBox::pixelRatioChanged, draw);
+    draw();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(pic.devicePixelRatio(), 1);
+
+    for (const double ratio : {2.0, 1.0}) {
+        SCOPED_TRACE("to the screen of ratio " + std::to_string(ratio));
+        const int before = drawn;
+        window.move(ratio == 2 ? 1700 : 100, 100);
+        ASSERT_EQ(box->devicePixelRatioF(), ratio);
+        EXPECT_EQ(pic.devicePixelRatio(), ratio) << "taken with the move";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return drawn > before; })) << "the owner draws again";
+        EXPECT_EQ(drawn, before + 1) << "once";
+        EXPECT_EQ(pic.persistentImage().size(), QSize(161, 101) * ratio);
+        testing_pictures::PainterPicture painter(161, 101, ratio);
+        painter.setAutoRedraw(true);
+        painter.setScale(0, 100, 2415, -100);
+        painter.Line(150, 90, 2250, 20, rgbColor(255, 0, 0));
+        painter.Box(300, 80, 900, 10, rgbColor(0, 0, 255));
+        EXPECT_EQ(pic.persistentImage().pixelColor(QPoint(30, 30) * ratio),
+                  painter.image().pixelColor(QPoint(30, 30) * ratio));
+        const QImage shown = box->grab().toImage();
+        EXPECT_EQ(shown.devicePixelRatio(), ratio);
+        EXPECT_EQ(
+            testing_pictures::differingPixels(shown.convertToFormat(QImage::Format_RGB32), pic.composed()),
+            "");
+    }
 }
 
 } // namespace

@@ -15,17 +15,22 @@ using testing_pictures::differingPixels;
 namespace {
 
 // The same polyline on the raster and on the painter, compared pixel by pixel.
+// At ratios 1, 1.5 and 2: the first difference met, with its ratio.
 std::string drawnDifferently(int w, int h, double left, double top, double width, double height,
                              const std::vector<QPointF>& points) {
-    platform::RasterPicture raster(w, h);
-    testing_pictures::SegmentPainterPicture painter(w, h);
-    for (platform::Picture* p : std::initializer_list<platform::Picture*>{&raster, &painter}) {
-        if (width != 0)
-            p->setScale(left, top, width, height);
-        p->setAutoRedraw(true);
-        p->Polyline(points, platform::rgbColor(200, 0, 0));
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        platform::RasterPicture raster(w, h, ratio);
+        testing_pictures::SegmentPainterPicture painter(w, h, ratio);
+        for (platform::Picture* p : std::initializer_list<platform::Picture*>{&raster, &painter}) {
+            if (width != 0)
+                p->setScale(left, top, width, height);
+            p->setAutoRedraw(true);
+            p->Polyline(points, platform::rgbColor(200, 0, 0));
+        }
+        if (const std::string d = differingPixels(raster.persistentImage(), painter.image()); !d.empty())
+            return "ratio " + std::to_string(ratio) + ": " + d;
     }
-    return differingPixels(raster.persistentImage(), painter.image());
+    return {};
 }
 
 } // namespace

@@ -138,6 +138,31 @@ TEST(PolylinePixels, EqualLineFromEachPointToTheNext) {
     }
 }
 
+// On screens of 150 % and 200 %: the raster's columns and joins against the painter drawing every segment on
+// an image of the device's size.
+TEST(PolylinePixels, EqualLineFromEachPointToTheNextAtTheScreensRatio) {
+    const Pane panes[] = {{999, 300, false}, {333, 200, true}};
+    std::mt19937 rng(7);
+    for (const double ratio : {1.5, 2.0}) {
+        for (const Pane& pane : panes) {
+            for (const int count : {180, 2000}) {
+                SCOPED_TRACE(std::to_string(pane.width) + "x" + std::to_string(pane.height) +
+                             (pane.twips ? " twips, " : " pixels, ") + std::to_string(count) +
+                             " points, ratio " + std::to_string(ratio));
+                platform::RasterPicture raster(pane.width, pane.height, ratio);
+                testing_pictures::SegmentPainterPicture segments(pane.width, pane.height, ratio);
+                scaleTo(raster, pane);
+                scaleTo(segments, pane);
+                const std::vector<QPointF> a = wander(raster, count, 0, 3000, rng);
+                const std::vector<QPointF> b = wander(raster, count / 3 + 2, 11.5, 3000, rng);
+                drawLines(raster, a, b);
+                drawLines(segments, a, b);
+                EXPECT_EQ(differingPixels(raster.persistentImage(), segments.image()), "");
+            }
+        }
+    }
+}
+
 TEST(PolylinePixels, ASegmentsEndSnapsToThePixelOfItsPoint) {
     // 28.499999999999996 snaps to row 28, yet 286.81 + (28.499999999999996 - 286.81) is 28.5, which snaps
     // to 29: a line whose end were taken through such a difference would leave row 28 out between the two
@@ -225,39 +250,41 @@ TEST(PolylinePixels, SlotsOnColumnEdgesFallInTheColumnsLineGivesThem) {
 TEST(PolylinePixels, JoinsOfNeighbouringColumnsEqualTheirLines) {
     // Every step between neighbouring columns the image holds whole: level, one row, two and more, up and
     // down, from and to the image's first and last rows, and off it; one value a column (joins alone) and two
-    // or three (a stroke whose last row a fall leaves out, a join going up from it). In pixels and in twips.
+    // or three (a stroke whose last row a fall leaves out, a join going up from it). In pixels and in twips,
+    // at ratios 1, 1.5 and 2.
     const int rows[] = {0, 1, 2, 3, 7, 18, 19, 20, 37, 38, 39, 41, -2};
-    for (const bool twips : {false, true}) {
-        for (const int perColumn : {1, 2, 3}) {
-            const Pane pane{6, 40, twips};
-            std::mt19937 rng(21 + perColumn);
-            std::uniform_int_distribution<size_t> pick(0, std::size(rows) - 1);
-            std::uniform_int_distribution<int> half(0, 3);
-            for (int trial = 0; trial < 400; ++trial) {
-                platform::RasterPicture raster(pane.width, pane.height);
-                testing_pictures::SegmentPainterPicture painter(pane.width, pane.height);
-                scaleTo(raster, pane);
-                scaleTo(painter, pane);
-                // Four columns from column 1 (or 0 for the first trials), a value on a row's middle or its
-                // edge.
-                const int firstColumn = trial < 40 ? 0 : 1;
-                std::vector<float> values;
-                std::string trace;
-                for (int k = 0; k < 4 * perColumn; ++k) {
-                    const double row = rows[pick(rng)] + (half(rng) == 0 ? 0.5 : 0.0);
-                    values.push_back(float(raster.fromPixelY(row)));
-                    trace += std::to_string(row) + " ";
+    for (const double ratio : {1.0, 1.5, 2.0})
+        for (const bool twips : {false, true}) {
+            for (const int perColumn : {1, 2, 3}) {
+                const Pane pane{6, 40, twips};
+                std::mt19937 rng(21 + perColumn);
+                std::uniform_int_distribution<size_t> pick(0, std::size(rows) - 1);
+                std::uniform_int_distribution<int> half(0, 3);
+                for (int trial = 0; trial < 400; ++trial) {
+                    platform::RasterPicture raster(pane.width, pane.height, ratio);
+                    testing_pictures::SegmentPainterPicture painter(pane.width, pane.height, ratio);
+                    scaleTo(raster, pane);
+                    scaleTo(painter, pane);
+                    // Four columns from column 1 (or 0 for the first trials), a value on a row's middle or
+                    // its edge.
+                    const int firstColumn = trial < 40 ? 0 : 1;
+                    std::vector<float> values;
+                    std::string trace;
+                    for (int k = 0; k < 4 * perColumn; ++k) {
+                        const double row = rows[pick(rng)] + (half(rng) == 0 ? 0.5 : 0.0);
+                        values.push_back(float(raster.fromPixelY(row)));
+                        trace += std::to_string(row) + " ";
+                    }
+                    SCOPED_TRACE(std::string(twips ? "twips, " : "pixels, ") + std::to_string(perColumn) +
+                                 " a column, ratio " + std::to_string(ratio) + ", rows " + trace);
+                    // Slots of a whole pixel divided by perColumn, the first on the column's left part.
+                    const double slot = raster.pixelsToUnitsX(1.0 / perColumn);
+                    const long long first = (long long)firstColumn * perColumn;
+                    for (Picture* pic : std::initializer_list<Picture*>{&raster, &painter})
+                        pic->SlotPolyline(slot, first, values.data(), qsizetype(values.size()),
+                                          platform::rgbColor(200, 0, 0));
+                    ASSERT_EQ(differingPixels(raster.persistentImage(), painter.image()), "");
                 }
-                SCOPED_TRACE(std::string(twips ? "twips, " : "pixels, ") + std::to_string(perColumn) +
-                             " a column, rows " + trace);
-                // Slots of a whole pixel divided by perColumn, the first on the column's left part.
-                const double slot = raster.pixelsToUnitsX(1.0 / perColumn);
-                const long long first = (long long)firstColumn * perColumn;
-                for (Picture* pic : std::initializer_list<Picture*>{&raster, &painter})
-                    pic->SlotPolyline(slot, first, values.data(), qsizetype(values.size()),
-                                      platform::rgbColor(200, 0, 0));
-                ASSERT_EQ(differingPixels(raster.persistentImage(), painter.image()), "");
             }
         }
-    }
 }

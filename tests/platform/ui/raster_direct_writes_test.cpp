@@ -1,6 +1,7 @@
 // The raster picture writes solid one-pixel strokes, boxes and points straight into its image: those writes
 // must set exactly the pixels the painter sets for the same primitives, in any order and mix with the
-// primitives the painter draws itself.
+// primitives the painter draws itself, at the screen's device pixel ratio as at 1: the screens of 100 %,
+// 125 %, 150 %, 175 % and 200 %, and one of 120 %, whose strokes the painter draws alone.
 #include "common/painter_picture.h"
 #include "platform/raster_picture.h"
 
@@ -23,107 +24,116 @@ template <class Draw> void onBoth(platform::Picture& a, platform::Picture& b, Dr
     draw(b);
 }
 
+const double Ratios[] = {1, 1.25, 1.5, 1.75, 2, 1.2};
+
+std::string ratioName(double ratio) {
+    return "ratio " + std::to_string(ratio);
+}
+
 } // namespace
 
 TEST(RasterDirectWrites, SamePixelsAsThePainter) {
-    std::mt19937 rng(11);
-    struct Scale {
-        int w, h;
-        double left, top, width, height;
-    };
-    const Scale scales[] = {
-        {200, 120, 0, 0, 200, 120},        // pixels
-        {199, 121, 0, 100, 2985, -100},    // twips wide, prices upward
-        {333, 97, -3.5, 7, 20001, -13.25}, // many units to a pixel
-        {64, 50, 0, 1, 6.4, -1},           // ten pixels to a unit
-    };
-    for (const Scale& sc : scales) {
-        for (int trial = 0; trial < 40; ++trial) {
-            platform::RasterPicture raster(sc.w, sc.h);
-            testing_pictures::PainterPicture painter(sc.w, sc.h);
-            for (platform::Picture* p :
-                 {static_cast<platform::Picture*>(&raster), static_cast<platform::Picture*>(&painter)}) {
-                p->setScale(sc.left, sc.top, sc.width, sc.height);
-                p->setAutoRedraw(true);
-            }
-            // Pixel positions on the grid, on half pixels, and anywhere, a little past the edges too.
-            std::uniform_int_distribution<int> pick(0, 2), kind(0, 13), colour(0, 0xffffff);
-            std::uniform_real_distribution<double> fx(-3, sc.w + 3), fy(-3, sc.h + 3), small(-2.6, 2.6);
-            auto px = [&](double v) {
-                const int k = pick(rng);
-                return k == 0 ? std::floor(v) : k == 1 ? std::floor(v) + 0.5 : v;
-            };
-            auto ux = [&](double pixel) { return raster.fromPixelX(pixel); };
-            auto uy = [&](double pixel) { return raster.fromPixelY(pixel); };
-            for (int n = 0; n < 60; ++n) {
-                const Color c = colour(rng);
-                const double x1 = px(fx(rng)), y1 = px(fy(rng));
-                const int k = kind(rng);
-                // Lines vertical, horizontal, of no length, one column over and anywhere; boxes of every
-                // shape; points; polylines.
-                const double x2 = k == 0   ? x1
-                                  : k == 2 ? x1
-                                  : k == 3 ? x1 + (pick(rng) ? 1 : -1)
-                                           : x1 + small(rng) * 20;
-                const double y2 = k == 1   ? y1
-                                  : k == 2 ? y1
-                                  : k == 3 ? y1 + small(rng) * 4
-                                           : y1 + small(rng) * 20;
-                std::vector<QPointF> line;
-                for (int i = 0; i < 12; ++i)
-                    line.emplace_back(ux(x1 + i * 0.3), uy(y1 + small(rng) * 3));
-                const char* names[] = {"line",
-                                       "line",
-                                       "line",
-                                       "line",
-                                       "box",
-                                       "box",
-                                       "filled box",
-                                       "filled box",
-                                       "point",
-                                       "polyline",
-                                       "line",
-                                       "filled box and its outline",
-                                       "filled box, clear, outline",
-                                       "filled box, line across, outline"};
-                const std::string what = std::string(names[k]) + " from " + std::to_string(x1) + "," +
-                                         std::to_string(y1) + " to " + std::to_string(x2) + "," +
-                                         std::to_string(y2) + " (pixels)";
-                onBoth(raster, painter, [&](platform::Picture& p) {
-                    switch (k) {
-                    case 4:
-                    case 5:
-                        p.Box(ux(x1), uy(y1), ux(k == 4 ? x1 : x2), uy(y2), c);
-                        break;
-                    case 6:
-                    case 7:
-                        p.FilledBox(ux(x1), uy(y1), ux(k == 6 ? x1 : x2), uy(y2), c);
-                        break;
-                    case 8:
-                        p.PSet(ux(x1), uy(y1), c);
-                        break;
-                    case 9:
-                        p.Polyline(line, c);
-                        break;
-                    case 11:
-                    case 12:
-                    case 13:
-                        // An outline after a fill of the same box adds nothing, unless something came
-                        // between.
-                        p.FilledBox(ux(x1), uy(y1), ux(k == 11 ? x1 : x2), uy(y2), c);
-                        if (k == 12)
-                            p.Cls();
-                        if (k == 13)
-                            p.Line(ux(x1 - 2), uy(y1), ux(x2 + 2), uy(y2), c ^ 0x808080);
-                        p.Box(ux(x1), uy(y1), ux(k == 11 ? x1 : x2), uy(y2), c);
-                        break;
-                    default:
-                        p.Line(ux(x1), uy(y1), ux(x2), uy(y2), c);
-                    }
-                });
-                // Each primitive is checked as it is drawn, so that a failure names it.
-                ASSERT_EQ(differingPixels(raster.persistentImage(), painter.image()), "")
-                    << "scale " << sc.w << "x" << sc.h << " trial " << trial << ": " << what;
+    for (const double ratio : Ratios) {
+        SCOPED_TRACE(ratioName(ratio));
+        std::mt19937 rng(11);
+        struct Scale {
+            int w, h;
+            double left, top, width, height;
+        };
+        const Scale scales[] = {
+            {200, 120, 0, 0, 200, 120},        // pixels
+            {199, 121, 0, 100, 2985, -100},    // twips wide, prices upward
+            {333, 97, -3.5, 7, 20001, -13.25}, // many units to a pixel
+            {64, 50, 0, 1, 6.4, -1},           // ten pixels to a unit
+        };
+        for (const Scale& sc : scales) {
+            for (int trial = 0; trial < (ratio == 1 ? 40 : 15); ++trial) {
+                platform::RasterPicture raster(sc.w, sc.h, ratio);
+                testing_pictures::PainterPicture painter(sc.w, sc.h, ratio);
+                for (platform::Picture* p :
+                     {static_cast<platform::Picture*>(&raster), static_cast<platform::Picture*>(&painter)}) {
+                    p->setScale(sc.left, sc.top, sc.width, sc.height);
+                    p->setAutoRedraw(true);
+                }
+                // Pixel positions on the grid, on half pixels, and anywhere, a little past the edges too.
+                std::uniform_int_distribution<int> pick(0, 2), kind(0, 13), colour(0, 0xffffff);
+                std::uniform_real_distribution<double> fx(-3, sc.w + 3), fy(-3, sc.h + 3), small(-2.6, 2.6);
+                auto px = [&](double v) {
+                    const int k = pick(rng);
+                    return k == 0 ? std::floor(v) : k == 1 ? std::floor(v) + 0.5 : v;
+                };
+                auto ux = [&](double pixel) { return raster.fromPixelX(pixel); };
+                auto uy = [&](double pixel) { return raster.fromPixelY(pixel); };
+                for (int n = 0; n < 60; ++n) {
+                    const Color c = colour(rng);
+                    const double x1 = px(fx(rng)), y1 = px(fy(rng));
+                    const int k = kind(rng);
+                    // Lines vertical, horizontal, of no length, one column over and anywhere; boxes of every
+                    // shape; points; polylines.
+                    const double x2 = k == 0   ? x1
+                                      : k == 2 ? x1
+                                      : k == 3 ? x1 + (pick(rng) ? 1 : -1)
+                                               : x1 + small(rng) * 20;
+                    const double y2 = k == 1   ? y1
+                                      : k == 2 ? y1
+                                      : k == 3 ? y1 + small(rng) * 4
+                                               : y1 + small(rng) * 20;
+                    std::vector<QPointF> line;
+                    for (int i = 0; i < 12; ++i)
+                        line.emplace_back(ux(x1 + i * 0.3), uy(y1 + small(rng) * 3));
+                    const char* names[] = {"line",
+                                           "line",
+                                           "line",
+                                           "line",
+                                           "box",
+                                           "box",
+                                           "filled box",
+                                           "filled box",
+                                           "point",
+                                           "polyline",
+                                           "line",
+                                           "filled box and its outline",
+                                           "filled box, clear, outline",
+                                           "filled box, line across, outline"};
+                    const std::string what = std::string(names[k]) + " from " + std::to_string(x1) + "," +
+                                             std::to_string(y1) + " to " + std::to_string(x2) + "," +
+                                             std::to_string(y2) + " (pixels)";
+                    onBoth(raster, painter, [&](platform::Picture& p) {
+                        switch (k) {
+                        case 4:
+                        case 5:
+                            p.Box(ux(x1), uy(y1), ux(k == 4 ? x1 : x2), uy(y2), c);
+                            break;
+                        case 6:
+                        case 7:
+                            p.FilledBox(ux(x1), uy(y1), ux(k == 6 ? x1 : x2), uy(y2), c);
+                            break;
+                        case 8:
+                            p.PSet(ux(x1), uy(y1), c);
+                            break;
+                        case 9:
+                            p.Polyline(line, c);
+                            break;
+                        case 11:
+                        case 12:
+                        case 13:
+                            // An outline after a fill of the same box adds nothing, unless something came
+                            // between.
+                            p.FilledBox(ux(x1), uy(y1), ux(k == 11 ? x1 : x2), uy(y2), c);
+                            if (k == 12)
+                                p.Cls();
+                            if (k == 13)
+                                p.Line(ux(x1 - 2), uy(y1), ux(x2 + 2), uy(y2), c ^ 0x808080);
+                            p.Box(ux(x1), uy(y1), ux(k == 11 ? x1 : x2), uy(y2), c);
+                            break;
+                        default:
+                            p.Line(ux(x1), uy(y1), ux(x2), uy(y2), c);
+                        }
+                    });
+                    // Each primitive is checked as it is drawn, so that a failure names it.
+                    ASSERT_EQ(differingPixels(raster.persistentImage(), painter.image()), "")
+                        << "scale " << sc.w << "x" << sc.h << " trial " << trial << ": " << what;
+                }
             }
         }
     }
@@ -149,54 +159,57 @@ void drawOneCallEach(platform::Picture& pic, const std::vector<platform::Stroke>
 // drawn or the image is read: many stacked strokes in a few columns, mixed with boxes across columns, sloped
 // lines, circles and clears, read only at the end, give the painter's pixels.
 TEST(RasterDirectWrites, StackedColumnStrokesReadOnce) {
-    std::mt19937 rng(23);
-    std::uniform_int_distribution<int> column(0, 5), row(-4, 64), kind(0, 19), colour(0, 0xffffff),
-        coin(0, 1);
-    std::uniform_real_distribution<double> jitter(-0.45, 0.45);
-    for (int trial = 0; trial < 300; ++trial) {
-        const bool pixels = coin(rng);
-        platform::RasterPicture raster(6, 60);
-        testing_pictures::PainterPicture painter(6, 60);
-        for (platform::Picture* p :
-             {static_cast<platform::Picture*>(&raster), static_cast<platform::Picture*>(&painter)}) {
-            if (!pixels)
-                p->setScale(0, 1000, 90, -1000); // twips wide, upward values
-            p->setAutoRedraw(true);
+    for (const double ratio : Ratios) {
+        SCOPED_TRACE(ratioName(ratio));
+        std::mt19937 rng(23);
+        std::uniform_int_distribution<int> column(0, 5), row(-4, 64), kind(0, 19), colour(0, 0xffffff),
+            coin(0, 1);
+        std::uniform_real_distribution<double> jitter(-0.45, 0.45);
+        for (int trial = 0; trial < 300; ++trial) {
+            const bool pixels = coin(rng);
+            platform::RasterPicture raster(6, 60, ratio);
+            testing_pictures::PainterPicture painter(6, 60, ratio);
+            for (platform::Picture* p :
+                 {static_cast<platform::Picture*>(&raster), static_cast<platform::Picture*>(&painter)}) {
+                if (!pixels)
+                    p->setScale(0, 1000, 90, -1000); // twips wide, upward values
+                p->setAutoRedraw(true);
+            }
+            auto ux = [&](double pixel) { return raster.fromPixelX(pixel); };
+            auto uy = [&](double pixel) { return raster.fromPixelY(pixel); };
+            std::string log;
+            for (int n = 0; n < 200; ++n) {
+                const Color c = colour(rng) & 0x0f0f0f; // few colours: ties between strokes matter
+                const double x = column(rng) + jitter(rng), y1 = row(rng) + jitter(rng),
+                             y2 = row(rng) + jitter(rng);
+                const int k = kind(rng);
+                log += std::to_string(k) + " ";
+                onBoth(raster, painter, [&](platform::Picture& p) {
+                    if (k < 8)
+                        p.Line(ux(x), uy(y1), ux(x), uy(y2), c); // one column
+                    else if (k < 11)
+                        p.FilledBox(ux(x), uy(y1), ux(x), uy(y2), c);
+                    else if (k < 13)
+                        p.Box(ux(x), uy(y1), ux(x), uy(y2), c);
+                    else if (k == 13)
+                        p.PSet(ux(x), uy(y1), c);
+                    else if (k == 14)
+                        p.FilledBox(ux(x), uy(y1), ux(x + 2), uy(y2), c); // across columns
+                    else if (k == 15)
+                        p.Line(ux(x), uy(y1), ux(x + 3), uy(y2), c); // sloped
+                    else if (k == 16)
+                        p.Line(ux(-1), uy(y1), ux(7), uy(y1), c); // the whole row
+                    else if (k == 17)
+                        p.Circle(ux(x), uy(y1), pixels ? 2 : 30, c);
+                    else if (k == 18 && n % 50 == 49)
+                        p.Cls();
+                    else
+                        p.Box(ux(x), uy(y1), ux(x + 2), uy(y2), c); // outline across columns
+                });
+            }
+            ASSERT_EQ(differingPixels(raster.persistentImage(), painter.image()), "")
+                << "trial " << trial << (pixels ? " (pixel scale)" : " (twips)") << ", kinds " << log;
         }
-        auto ux = [&](double pixel) { return raster.fromPixelX(pixel); };
-        auto uy = [&](double pixel) { return raster.fromPixelY(pixel); };
-        std::string log;
-        for (int n = 0; n < 200; ++n) {
-            const Color c = colour(rng) & 0x0f0f0f; // few colours: ties between strokes matter
-            const double x = column(rng) + jitter(rng), y1 = row(rng) + jitter(rng),
-                         y2 = row(rng) + jitter(rng);
-            const int k = kind(rng);
-            log += std::to_string(k) + " ";
-            onBoth(raster, painter, [&](platform::Picture& p) {
-                if (k < 8)
-                    p.Line(ux(x), uy(y1), ux(x), uy(y2), c); // one column
-                else if (k < 11)
-                    p.FilledBox(ux(x), uy(y1), ux(x), uy(y2), c);
-                else if (k < 13)
-                    p.Box(ux(x), uy(y1), ux(x), uy(y2), c);
-                else if (k == 13)
-                    p.PSet(ux(x), uy(y1), c);
-                else if (k == 14)
-                    p.FilledBox(ux(x), uy(y1), ux(x + 2), uy(y2), c); // across columns
-                else if (k == 15)
-                    p.Line(ux(x), uy(y1), ux(x + 3), uy(y2), c); // sloped
-                else if (k == 16)
-                    p.Line(ux(-1), uy(y1), ux(7), uy(y1), c); // the whole row
-                else if (k == 17)
-                    p.Circle(ux(x), uy(y1), pixels ? 2 : 30, c);
-                else if (k == 18 && n % 50 == 49)
-                    p.Cls();
-                else
-                    p.Box(ux(x), uy(y1), ux(x + 2), uy(y2), c); // outline across columns
-            });
-        }
-        ASSERT_EQ(differingPixels(raster.persistentImage(), painter.image()), "")
-            << "trial " << trial << (pixels ? " (pixel scale)" : " (twips)") << ", kinds " << log;
     }
 }
 
@@ -204,43 +217,46 @@ TEST(RasterDirectWrites, StackedColumnStrokesReadOnce) {
 // gets: the later strokes' rows fall into many runs with gaps between, merge, and outnumber what is kept run
 // by run. Read at the end, the column holds the painter's pixels.
 TEST(RasterDirectWrites, ManySpansInOneColumnWithGaps) {
-    std::mt19937 rng(61);
-    std::uniform_int_distribution<int> row(-3, 80), height(0, 6), kind(0, 3), colour(0, 0xffffff),
-        stretch(1, 90);
-    std::uniform_real_distribution<double> jitter(-0.45, 0.45);
-    for (int trial = 0; trial < 200; ++trial) {
-        platform::RasterPicture raster(3, 78);
-        testing_pictures::PainterPicture painter(3, 78);
-        for (platform::Picture* p :
-             {static_cast<platform::Picture*>(&raster), static_cast<platform::Picture*>(&painter)})
-            p->setAutoRedraw(true);
-        std::string log;
-        for (int part = 0; part < 4; ++part) {
-            const int column = int(rng() % 3);
-            const int n = stretch(rng);
-            // Short strokes far apart make many runs; now and then a tall one joins several.
-            const int tall = trial % 4;
-            for (int k = 0; k < n; ++k) {
-                const double x = column + jitter(rng);
-                const int top = row(rng);
-                const int bottom = top + (k % 9 == 8 && tall ? 20 * tall : height(rng));
-                const double y1 = top + jitter(rng), y2 = bottom + jitter(rng);
-                const Color c = colour(rng) & 0x0f0f0f;
-                const int kd = kind(rng);
-                log += std::to_string(kd);
-                onBoth(raster, painter, [&](platform::Picture& p) {
-                    if (kd < 2)
-                        p.Line(x, y1, x, y2, c);
-                    else if (kd == 2)
-                        p.FilledBox(x, y1, x, y2, c);
-                    else
-                        p.Box(x, y1, x, y2, c);
-                });
+    for (const double ratio : Ratios) {
+        SCOPED_TRACE(ratioName(ratio));
+        std::mt19937 rng(61);
+        std::uniform_int_distribution<int> row(-3, 80), height(0, 6), kind(0, 3), colour(0, 0xffffff),
+            stretch(1, 90);
+        std::uniform_real_distribution<double> jitter(-0.45, 0.45);
+        for (int trial = 0; trial < 200; ++trial) {
+            platform::RasterPicture raster(3, 78, ratio);
+            testing_pictures::PainterPicture painter(3, 78, ratio);
+            for (platform::Picture* p :
+                 {static_cast<platform::Picture*>(&raster), static_cast<platform::Picture*>(&painter)})
+                p->setAutoRedraw(true);
+            std::string log;
+            for (int part = 0; part < 4; ++part) {
+                const int column = int(rng() % 3);
+                const int n = stretch(rng);
+                // Short strokes far apart make many runs; now and then a tall one joins several.
+                const int tall = trial % 4;
+                for (int k = 0; k < n; ++k) {
+                    const double x = column + jitter(rng);
+                    const int top = row(rng);
+                    const int bottom = top + (k % 9 == 8 && tall ? 20 * tall : height(rng));
+                    const double y1 = top + jitter(rng), y2 = bottom + jitter(rng);
+                    const Color c = colour(rng) & 0x0f0f0f;
+                    const int kd = kind(rng);
+                    log += std::to_string(kd);
+                    onBoth(raster, painter, [&](platform::Picture& p) {
+                        if (kd < 2)
+                            p.Line(x, y1, x, y2, c);
+                        else if (kd == 2)
+                            p.FilledBox(x, y1, x, y2, c);
+                        else
+                            p.Box(x, y1, x, y2, c);
+                    });
+                }
+                log += "|";
             }
-            log += "|";
+            ASSERT_EQ(differingPixels(raster.persistentImage(), painter.image()), "")
+                << "trial " << trial << ", kinds " << log;
         }
-        ASSERT_EQ(differingPixels(raster.persistentImage(), painter.image()), "")
-            << "trial " << trial << ", kinds " << log;
     }
 }
 

@@ -237,73 +237,77 @@ TEST(RasterPicture, TheTransientLayerIsEmptyAndSizedUntilDrawnOn) {
 
 // Whatever was drawn on the transient layer, its clearing (which clears only what was drawn on) leaves no
 // pixel behind: every kind of primitive, pen and position, on and off the image, a few at a time and many.
+// At the ratios of screens of 100 %, 150 % and 200 %, where the layer is cleared in device pixels.
 TEST(RasterPicture, ClearingTheTransientLayerLeavesNothingOfAnyDrawing) {
-    RasterPicture pic(300, 200);
-    ASSERT_TRUE(pic.setScale(0, 50, 120, -50));
-    pic.setAutoRedraw(true);
-    pic.FilledBox(10, 10, 40, 40, Red);
-    const QImage persistent = pic.persistentImage().copy();
-    pic.setAutoRedraw(false);
-    std::mt19937 rng(5);
-    std::uniform_real_distribution<double> x(-30, 150), y(-20, 70), r(0, 60), angle(-7, 7);
-    std::uniform_int_distribution<int> kind(0, 7), style(0, 4), width(1, 4), many(1, 90);
-    const auto opaquePixels = [&pic] {
-        const QImage t = pic.transientImage();
-        int n = 0;
-        for (int row = 0; row < t.height(); ++row)
-            for (int col = 0; col < t.width(); ++col)
-                n += t.pixelColor(col, row).alpha() != 0;
-        return n;
-    };
-    int drewSomething = 0;
-    for (int round = 0; round < 120; ++round) {
-        const int count = round % 3 == 0 ? many(rng) : 1 + round % 4;
-        for (int i = 0; i < count; ++i) {
-            pic.setDrawStyle(style(rng));
-            pic.setDrawWidth(width(rng));
-            switch (kind(rng)) {
-            case 0:
-                pic.Line(x(rng), y(rng), x(rng), y(rng), Blue);
-                break;
-            case 1:
-                pic.Box(x(rng), y(rng), x(rng), y(rng), Blue);
-                break;
-            case 2:
-                pic.FilledBox(x(rng), y(rng), x(rng), y(rng), Blue);
-                break;
-            case 3:
-                pic.Circle(x(rng), y(rng), r(rng), Blue, angle(rng), angle(rng), 0.5 + r(rng) / 30);
-                break;
-            case 4:
-                pic.PSet(x(rng), y(rng), Blue);
-                break;
-            case 5:
-                pic.setCurrentX(x(rng));
-                pic.setCurrentY(y(rng));
-                pic.Print(QStringLiteral("交:5 自:2003-6-25 WWW"));
-                break;
-            case 6:
-                pic.setCurrentX(x(rng));
-                pic.setCurrentY(y(rng));
-                pic.PrintRotated(QStringLiteral("45.5"), angle(rng) * 50);
-                break;
-            default: {
-                std::vector<QPointF> points;
-                for (int k = 0; k < 40; ++k)
-                    points.emplace_back(x(rng), y(rng));
-                pic.Polyline(points, Blue);
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE("ratio " + std::to_string(ratio));
+        RasterPicture pic(300, 200, ratio);
+        ASSERT_TRUE(pic.setScale(0, 50, 120, -50));
+        pic.setAutoRedraw(true);
+        pic.FilledBox(10, 10, 40, 40, Red);
+        const QImage persistent = pic.persistentImage().copy();
+        pic.setAutoRedraw(false);
+        std::mt19937 rng(5);
+        std::uniform_real_distribution<double> x(-30, 150), y(-20, 70), r(0, 60), angle(-7, 7);
+        std::uniform_int_distribution<int> kind(0, 7), style(0, 4), width(1, 4), many(1, 90);
+        const auto opaquePixels = [&pic] {
+            const QImage t = pic.transientImage();
+            int n = 0;
+            for (int row = 0; row < t.height(); ++row)
+                for (int col = 0; col < t.width(); ++col)
+                    n += t.pixelColor(col, row).alpha() != 0;
+            return n;
+        };
+        int drewSomething = 0;
+        for (int round = 0; round < 120; ++round) {
+            const int count = round % 3 == 0 ? many(rng) : 1 + round % 4;
+            for (int i = 0; i < count; ++i) {
+                pic.setDrawStyle(style(rng));
+                pic.setDrawWidth(width(rng));
+                switch (kind(rng)) {
+                case 0:
+                    pic.Line(x(rng), y(rng), x(rng), y(rng), Blue);
+                    break;
+                case 1:
+                    pic.Box(x(rng), y(rng), x(rng), y(rng), Blue);
+                    break;
+                case 2:
+                    pic.FilledBox(x(rng), y(rng), x(rng), y(rng), Blue);
+                    break;
+                case 3:
+                    pic.Circle(x(rng), y(rng), r(rng), Blue, angle(rng), angle(rng), 0.5 + r(rng) / 30);
+                    break;
+                case 4:
+                    pic.PSet(x(rng), y(rng), Blue);
+                    break;
+                case 5:
+                    pic.setCurrentX(x(rng));
+                    pic.setCurrentY(y(rng));
+                    pic.Print(QStringLiteral("交:5 自:2003-6-25 WWW"));
+                    break;
+                case 6:
+                    pic.setCurrentX(x(rng));
+                    pic.setCurrentY(y(rng));
+                    pic.PrintRotated(QStringLiteral("45.5"), angle(rng) * 50);
+                    break;
+                default: {
+                    std::vector<QPointF> points;
+                    for (int k = 0; k < 40; ++k)
+                        points.emplace_back(x(rng), y(rng));
+                    pic.Polyline(points, Blue);
+                }
+                }
             }
-            }
+            drewSomething += opaquePixels() > 0;
+            if (round % 2)
+                pic.Cls();
+            else
+                pic.Refresh();
+            ASSERT_EQ(opaquePixels(), 0) << "round " << round << ", " << count << " primitives";
         }
-        drewSomething += opaquePixels() > 0;
-        if (round % 2)
-            pic.Cls();
-        else
-            pic.Refresh();
-        ASSERT_EQ(opaquePixels(), 0) << "round " << round << ", " << count << " primitives";
+        EXPECT_GT(drewSomething, 100) << "most rounds draw on the image";
+        EXPECT_EQ(pic.persistentImage(), persistent);
     }
-    EXPECT_GT(drewSomething, 100) << "most rounds draw on the image";
-    EXPECT_EQ(pic.persistentImage(), persistent);
 }
 
 // A cross-hair cleared and drawn again at the same place, as the pointer resting between two moves does.
@@ -383,123 +387,128 @@ qint64 areaOf(const QRegion& region) {
 
 // A screen repainted only where the picture reports changes shows what the picture holds, after any
 // primitive on either layer (batches of strokes too), any clear and any refresh; a cross-hair moved over a
-// chart repaints slivers.
+// chart repaints slivers. On screens of 100 %, 150 % and 200 %: the changes are in logical pixels, the
+// screen has the device's.
 TEST(RasterPicture, RepaintingOnlyTheChangesKeepsTheScreenRight) {
-    RasterPicture pic(300, 200);
-    ASSERT_TRUE(pic.setScale(0, 50, 120, -50));
-    QImage screen(300, 200, QImage::Format_RGB32);
-    auto repaint = [&] {
-        const QRegion changed = pic.takeChanges();
-        QPainter painter(&screen);
-        pic.compose(painter, changed);
-        return changed;
-    };
-    pic.setAutoRedraw(true);
-    pic.FilledBox(10, 10, 40, 40, Red);
-    repaint();
-    screen.fill(Qt::black); // what the first full repaint must cover
-    pic.Cls();
-    pic.FilledBox(10, 10, 40, 40, Red);
-    EXPECT_EQ(repaint(), QRegion(0, 0, 300, 200)) << "a persistent clear changes everything";
-    EXPECT_EQ(screen, pic.composed());
-
-    // The cross-hair of a few moves: each repaints the old one and the new one, a small part of the pane.
-    pic.setAutoRedraw(false);
-    for (int move = 0; move < 5; ++move) {
-        const double x = 20 + move * 17.5, y = 12 + move * 6.25;
-        pic.Cls();
-        pic.Line(x, 0, x, 50, Blue);
-        pic.Line(0, y, 120, y, Blue);
-        const QRegion changed = repaint();
-        EXPECT_EQ(screen, pic.composed()) << move;
-        EXPECT_LT(areaOf(changed), 300 * 200 / 5) << move;
-    }
-
-    std::mt19937 rng(9);
-    std::uniform_real_distribution<double> x(-30, 150), y(-20, 70), r(0, 60), angle(-7, 7);
-    std::uniform_int_distribution<int> kind(0, 11), style(0, 4), width(1, 3), many(1, 30);
-    for (int round = 0; round < 300; ++round) {
-        pic.setAutoRedraw(round % 7 == 0);
-        pic.setDrawStyle(style(rng));
-        pic.setDrawWidth(width(rng));
-        for (int i = many(rng); i-- > 0;) {
-            switch (kind(rng)) {
-            case 0:
-                pic.Box(x(rng), y(rng), x(rng), y(rng), Blue);
-                break;
-            case 1:
-                pic.FilledBox(x(rng), y(rng), x(rng), y(rng), Blue ^ (round << 3));
-                break;
-            case 2:
-                pic.Circle(x(rng), y(rng), r(rng), Red, angle(rng), angle(rng), 0.5 + r(rng) / 30);
-                break;
-            case 3:
-                pic.PSet(x(rng), y(rng), Red);
-                break;
-            case 4:
-                pic.setCurrentX(x(rng));
-                pic.setCurrentY(y(rng));
-                pic.Print(QStringLiteral("交:5 自:2003-6-25"));
-                break;
-            case 5:
-                pic.setCurrentX(x(rng));
-                pic.setCurrentY(y(rng));
-                pic.PrintRotated(QStringLiteral("45.5"), angle(rng) * 50);
-                break;
-            case 6: {
-                std::vector<QPointF> points;
-                for (int k = 0; k < 40; ++k)
-                    points.emplace_back(x(rng), y(rng));
-                pic.Polyline(points, Blue);
-                break;
-            }
-            case 7: {
-                std::vector<float> values;
-                for (int k = 0; k < 300; ++k)
-                    values.push_back(float(y(rng)));
-                pic.SlotPolyline(0.4, 2, values.data(), qsizetype(values.size()), Red);
-                break;
-            }
-            case 8:
-                if (i % 5 == 0)
-                    pic.Cls();
-                else
-                    pic.Refresh();
-                break;
-            case 9: {
-                // A batch as bars narrower than a pixel hand it over: six strokes of every kind to a pixel
-                // column, some of no number, the columns six pixels (2.4 units) apart, so that what one
-                // column reports covers no other; in the round's pen, or in the solid one-pixel pen, which
-                // draws such a batch column by column.
-                std::vector<Stroke> strokes;
-                const double left = x(rng);
-                for (int k = 0; k < 60; ++k) {
-                    const double column = left + (k / 6) * 2.4;
-                    const Color colour = k % 4 == 0 ? Red : k % 4 == 1 ? Blue : Blue ^ (round << 3);
-                    const double top = k % 17 == 5 ? std::numeric_limits<double>::quiet_NaN() : y(rng);
-                    strokes.push_back(Stroke{StrokeKind(k % 3), colour, column, top, column, y(rng)});
-                }
-                const int roundStyle = pic.DrawStyle(), roundWidth = pic.DrawWidth();
-                if (i % 2 == 0) {
-                    pic.setDrawStyle(Solid);
-                    pic.setDrawWidth(1);
-                }
-                // Shown on its own, so that no change reported before it (a rotated text changes
-                // everything) hides one it fails to report.
-                repaint();
-                pic.Strokes(strokes.data(), qsizetype(strokes.size()));
-                repaint();
-                ASSERT_EQ(screen, pic.composed()) << "a batch in round " << round;
-                pic.setDrawStyle(roundStyle);
-                pic.setDrawWidth(roundWidth);
-                break;
-            }
-            default:
-                pic.Line(x(rng), y(rng), x(rng), y(rng), Red);
-            }
-        }
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE("ratio " + std::to_string(ratio));
+        RasterPicture pic(300, 200, ratio);
+        ASSERT_TRUE(pic.setScale(0, 50, 120, -50));
+        QImage screen(int(300 * ratio), int(200 * ratio), QImage::Format_RGB32);
+        screen.setDevicePixelRatio(ratio);
+        auto repaint = [&] {
+            const QRegion changed = pic.takeChanges();
+            QPainter painter(&screen);
+            pic.compose(painter, changed);
+            return changed;
+        };
+        pic.setAutoRedraw(true);
+        pic.FilledBox(10, 10, 40, 40, Red);
         repaint();
-        ASSERT_EQ(screen, pic.composed()) << "round " << round;
+        screen.fill(Qt::black); // what the first full repaint must cover
+        pic.Cls();
+        pic.FilledBox(10, 10, 40, 40, Red);
+        EXPECT_EQ(repaint(), QRegion(0, 0, 300, 200)) << "a persistent clear changes everything";
+        EXPECT_EQ(screen, pic.composed());
+
+        // The cross-hair of a few moves: each repaints the old one and the new one, a small part of the pane.
+        pic.setAutoRedraw(false);
+        for (int move = 0; move < 5; ++move) {
+            const double x = 20 + move * 17.5, y = 12 + move * 6.25;
+            pic.Cls();
+            pic.Line(x, 0, x, 50, Blue);
+            pic.Line(0, y, 120, y, Blue);
+            const QRegion changed = repaint();
+            EXPECT_EQ(screen, pic.composed()) << move;
+            EXPECT_LT(areaOf(changed), 300 * 200 / 5) << move;
+        }
+
+        std::mt19937 rng(9);
+        std::uniform_real_distribution<double> x(-30, 150), y(-20, 70), r(0, 60), angle(-7, 7);
+        std::uniform_int_distribution<int> kind(0, 11), style(0, 4), width(1, 3), many(1, 30);
+        for (int round = 0; round < 300; ++round) {
+            pic.setAutoRedraw(round % 7 == 0);
+            pic.setDrawStyle(style(rng));
+            pic.setDrawWidth(width(rng));
+            for (int i = many(rng); i-- > 0;) {
+                switch (kind(rng)) {
+                case 0:
+                    pic.Box(x(rng), y(rng), x(rng), y(rng), Blue);
+                    break;
+                case 1:
+                    pic.FilledBox(x(rng), y(rng), x(rng), y(rng), Blue ^ (round << 3));
+                    break;
+                case 2:
+                    pic.Circle(x(rng), y(rng), r(rng), Red, angle(rng), angle(rng), 0.5 + r(rng) / 30);
+                    break;
+                case 3:
+                    pic.PSet(x(rng), y(rng), Red);
+                    break;
+                case 4:
+                    pic.setCurrentX(x(rng));
+                    pic.setCurrentY(y(rng));
+                    pic.Print(QStringLiteral("交:5 自:2003-6-25"));
+                    break;
+                case 5:
+                    pic.setCurrentX(x(rng));
+                    pic.setCurrentY(y(rng));
+                    pic.PrintRotated(QStringLiteral("45.5"), angle(rng) * 50);
+                    break;
+                case 6: {
+                    std::vector<QPointF> points;
+                    for (int k = 0; k < 40; ++k)
+                        points.emplace_back(x(rng), y(rng));
+                    pic.Polyline(points, Blue);
+                    break;
+                }
+                case 7: {
+                    std::vector<float> values;
+                    for (int k = 0; k < 300; ++k)
+                        values.push_back(float(y(rng)));
+                    pic.SlotPolyline(0.4, 2, values.data(), qsizetype(values.size()), Red);
+                    break;
+                }
+                case 8:
+                    if (i % 5 == 0)
+                        pic.Cls();
+                    else
+                        pic.Refresh();
+                    break;
+                case 9: {
+                    // A batch as bars narrower than a pixel hand it over: six strokes of every kind to a
+                    // pixel column, some of no number, the columns six pixels (2.4 units) apart, so that what
+                    // one column reports covers no other; in the round's pen, or in the solid one-pixel pen,
+                    // which draws such a batch column by column.
+                    std::vector<Stroke> strokes;
+                    const double left = x(rng);
+                    for (int k = 0; k < 60; ++k) {
+                        const double column = left + (k / 6) * 2.4;
+                        const Color colour = k % 4 == 0 ? Red : k % 4 == 1 ? Blue : Blue ^ (round << 3);
+                        const double top = k % 17 == 5 ? std::numeric_limits<double>::quiet_NaN() : y(rng);
+                        strokes.push_back(Stroke{StrokeKind(k % 3), colour, column, top, column, y(rng)});
+                    }
+                    const int roundStyle = pic.DrawStyle(), roundWidth = pic.DrawWidth();
+                    if (i % 2 == 0) {
+                        pic.setDrawStyle(Solid);
+                        pic.setDrawWidth(1);
+                    }
+                    // Shown on its own, so that no change reported before it (a rotated text changes
+                    // everything) hides one it fails to report.
+                    repaint();
+                    pic.Strokes(strokes.data(), qsizetype(strokes.size()));
+                    repaint();
+                    ASSERT_EQ(screen, pic.composed()) << "a batch in round " << round;
+                    pic.setDrawStyle(roundStyle);
+                    pic.setDrawWidth(roundWidth);
+                    break;
+                }
+                default:
+                    pic.Line(x(rng), y(rng), x(rng), y(rng), Red);
+                }
+            }
+            repaint();
+            ASSERT_EQ(screen, pic.composed()) << "round " << round;
+        }
     }
 }
 
