@@ -95,7 +95,7 @@ void TradeEntryWindow::Command2_Click() {
     TradeBox atFault = TradeBox::None;
     const Result<TradeRec> rec = buildTradeRecord(texts(), side_, GuName(), context.fees, &atFault);
     // A sale of more than is held asks first, 否 the default: the holding would vanish from 持股列表.
-    const auto beyondHolding = [this, &atFault](const TradeRec& sale, qint64 held) {
+    const auto beyondHolding = [&atFault](const TradeRec& sale, qint64 held) {
         atFault = TradeBox::Quantity;
         return platform::messages().show(sellBeyondHoldingQuestion(sale, held), MessageTitle,
                                          platform::MessageButtons::YesNoDefaultNo) ==
