@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTimer>
@@ -549,3 +551,48 @@ TEST_F(Windows, QuitClosesTheWindowAndEndsTheProgram) {
 }
 
 } // namespace
+
+// On the platform of two screens, of ratios 1 and 2 (tests/common/two_screens.json; a test of its own runs
+// this so): the main window moved to the screen of ratio 2 draws the chart it shows again there, as a
+// click on the row draws it there; with no row clicked yet it draws nothing, though the holdings' quotes
+// were read.
+TEST_F(Windows, TheChartMovedToAScreenOfAnotherRatioIsDrawnAgainThere) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() != 2 || screens[1]->devicePixelRatio() != 2)
+        GTEST_SKIP() << "needs the platform of two screens";
+    trade(QStringLiteral("600000"), BuyWord, 10, 100);
+    trade(QStringLiteral("600001"), BuyWord, 10, 100);
+    quotesOf(QStringLiteral("600001"), 120);
+    const struct {
+        const char* name;
+        int row; // the grid row clicked, 0 for none
+    } cases[] = {{"a stock with quotes", 2}, {"a stock without quotes", 1}, {"no row clicked", 0}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        auto w = openMain();
+        w->move(100, 100);
+        QApplication::processEvents();
+        const platform::RasterPicture& chart = w->pPic1->picture();
+        ASSERT_EQ(chart.devicePixelRatio(), 1);
+        const QImage blank = chart.composed();
+        auto click = [&] {
+            if (t.row > 0)
+                QTest::mouseClick(w->MSFlexGrid1->viewport(), Qt::LeftButton, {}, cell(*w, t.row, 2));
+        };
+        click();
+        ASSERT_EQ(!(chart.composed() == blank), t.row == 2) << "candles drawn";
+
+        w->move(1700, 100);
+        QApplication::processEvents(); // the redraw follows the move's own events
+        ASSERT_EQ(chart.devicePixelRatio(), 2);
+        EXPECT_EQ(chart.persistentImage().size(), w->pPic1->size() * 2);
+        const QImage moved = chart.composed();
+        click();
+        EXPECT_TRUE(chart.composed() == moved) << "the chart as a click draws it at ratio 2";
+        if (t.row == 0) {
+            QImage clear(moved.size(), moved.format());
+            clear.fill(blank.pixel(0, 0));
+            EXPECT_TRUE(moved == clear) << "nothing drawn";
+        }
+    }
+}
