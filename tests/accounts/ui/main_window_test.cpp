@@ -2,11 +2,11 @@
 #include "accounts/ui/pennick_fixture.h"
 
 #include "accounts/db_password.h"
+#include "common/ui/two_screens.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTimer>
@@ -557,8 +556,7 @@ TEST_F(Windows, QuitClosesTheWindowAndEndsTheProgram) {
 // click on the row draws it there; with no row clicked yet it draws nothing, though the holdings' quotes
 // were read.
 TEST_F(Windows, TheChartMovedToAScreenOfAnotherRatioIsDrawnAgainThere) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.size() != 2 || screens[1]->devicePixelRatio() != 2)
+    if (!test_fakes::twoScreens())
         GTEST_SKIP() << "needs the platform of two screens";
     trade(QStringLiteral("600000"), BuyWord, 10, 100);
     trade(QStringLiteral("600001"), BuyWord, 10, 100);

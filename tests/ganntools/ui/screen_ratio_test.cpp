@@ -1,6 +1,7 @@
 // The Gann tool windows moved to a screen of another pixel ratio: what their pictures show drawn again
 // there, as the window draws it there. Needs the platform of two screens, of ratios 1 and 2
 // (tests/common/two_screens.json; a test of its own runs this so).
+#include "common/ui/two_screens.h"
 #include "ganntools/ui/circle_window.h"
 #include "ganntools/ui/day2day.h"
 #include "ganntools/ui/ganpic.h"
@@ -9,28 +10,22 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace ganntools;
+using test_fakes::twoScreens;
 
 namespace {
 
 using CircleScreens = ToolWindowFixture;
 using ToolWindowScreens = ToolWindowFixture;
-
-bool twoScreens() {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    return screens.size() == 2 && screens[1]->devicePixelRatio() == 2;
-}
 
 // The circle turned a quarter with the left button held, as a user drags it.
 void turnAQuarter(CircleWindow& w) {

@@ -1,6 +1,7 @@
 // The settings dialog offscreen: its controls at opening, OK by the page showing, the colour dialog, the
 // scheme list, the tree, the chart window's reload, and a settings file that cannot be written.
 #include "chart/ui/chart_window.h"
+#include "common/ui/two_screens.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
@@ -17,14 +18,12 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -374,8 +373,7 @@ TEST_F(SettingsDialogTest, AClickOnAColourEntryStartsTheBlink) {
 // this so): the dialog moved to the screen of ratio 2 draws its preview again there, in the colours being
 // edited, as a choice of the scheme draws it there.
 TEST_F(SettingsDialogTest, ThePreviewMovedToAScreenOfAnotherRatioIsDrawnAgainThere) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.size() != 2 || screens[1]->devicePixelRatio() != 2)
+    if (!test_fakes::twoScreens())
         GTEST_SKIP() << "needs the platform of two screens";
     const struct {
         const char* name;
