@@ -82,12 +82,14 @@ float GetLastClose(const DataSource& source, const QString& code, BarSeries& Bar
     Bars.clear();
     marketdata::LoadQuotes(source, platform::trimBlanks(code).toUpper(), marketdata::PeriodDay, Bars,
                            marketdata::ProgramVariant::Pennick);
-    if (chart) {
-        const marketdata::RangeStatsResult range =
-            marketdata::RangeStats(Bars, Bars.BarCount(), 0, ChartSpan);
-        chartdraw::DrawCandles(Bars, range.MaxHigh, range.MinLow, ChartView, *chart, ChartUp, ChartDown);
-    }
+    if (chart)
+        DrawHoldingChart(Bars, *chart);
     return Bars.at(Bars.BarCount()).ClosePrice;
+}
+
+void DrawHoldingChart(const BarSeries& Bars, platform::Picture& chart) {
+    const marketdata::RangeStatsResult range = marketdata::RangeStats(Bars, Bars.BarCount(), 0, ChartSpan);
+    chartdraw::DrawCandles(Bars, range.MaxHigh, range.MinLow, ChartView, chart, ChartUp, ChartDown);
 }
 
 QString noQuotesMessage(const QStringList& codes, const QString& dataPath) {

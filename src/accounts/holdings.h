@@ -34,6 +34,8 @@ struct HoldingTotals {
 // without quotes leaves it cleared.
 float GetLastClose(const DataSource& source, const QString& code, BarSeries& Bars,
                    platform::Picture* chart = nullptr);
+// The chart GetLastClose draws, from the bars it read: drawn again from them, it is the same chart.
+void DrawHoldingChart(const BarSeries& Bars, platform::Picture& chart);
 
 // ShowHoldings: the grid (holdingColumnCount() columns, header row, one row per code whose purchases exceed
 // its sales, in the order the codes were first traded) and the totals. Uses `Bars` for each close lookup. A

@@ -100,6 +100,7 @@ void GanpicController::endWithoutDrawing() {
 void GanpicController::Command1_Click() {
     // The running wheel ends before its picture is cleared under it.
     job_.reset();
+    drawn_.reset();
     platform::Picture& pic = picture_.picture();
     pic.Cls();
 
@@ -142,18 +143,46 @@ void GanpicController::Command1_Click() {
         endWithoutDrawing();
         return;
     }
-    if (inputs.prices)
-        job_ = DrawGannChart(F_lun, picture_, target, F_TuXin, F_ZcOZl, F_StartCoun, F_CounDist, 100);
-    else
-        job_ = DrawGannChartDates(F_lun, picture_, target, F_TuXin, F_ZcOZl, startDate, F_CounDist, 100);
+    drawn_ = Drawing{inputs.prices, F_TuXin, F_lun, F_ZcOZl, F_StartCoun, F_CounDist, startDate};
+    job_ = draw(*drawn_);
+}
+
+std::unique_ptr<GannChartJob> GanpicController::draw(const Drawing& chart) {
+    if (chart.prices)
+        return DrawGannChart(chart.rounds, picture_, target, chart.kind, chart.rising, chart.base, chart.step,
+                             100);
+    return DrawGannChartDates(chart.rounds, picture_, target, chart.kind, chart.rising, chart.startDate,
+                              chart.step, 100);
 }
 
 bool GanpicController::stepJob() {
     if (!job_)
         return false;
+    // A step draws a ring while the wheel runs; an idle one ends the drawing without one.
+    if (drawn_ && target.GannDrawRun != 0)
+        ++drawn_->rings;
     if (!job_->step())
         job_.reset();
     return job_ != nullptr;
+}
+
+void GanpicController::Redraw() {
+    picture_.picture().Cls();
+    if (!drawn_)
+        return;
+    // The drawing sets the bars, the button and the run flag as a new chart's; the window keeps its own.
+    const GannChartTarget shown = target;
+    const bool running = job_ != nullptr;
+    job_.reset();
+    target.GannDrawRun = -1;
+    std::unique_ptr<GannChartJob> job = draw(*drawn_);
+    for (int ring = 0; job && ring < drawn_->rings; ++ring) {
+        if (!job->step())
+            job.reset();
+    }
+    target = shown;
+    if (running)
+        job_ = std::move(job);
 }
 
 void GanpicController::Command2_Click() {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace ganntools {
 
@@ -76,18 +77,35 @@ public:
     void Picture1_MouseMove(int button, double x, double y);
     // The window closes: the running wheel ends with it.
     void Form_Unload();
+    // The picture drawn again as it stands, on a clear picture (on a screen of another pixel ratio): the
+    // last chart drawn, with the rings a wheel had drawn, and a running wheel going on from there. The
+    // inputs, the scroll bars and the button are kept; a picture with no chart stays clear.
+    void Redraw();
 
     // The wheel's job: running while it has rings left; step() draws the next one.
     bool jobRunning() const { return job_ != nullptr; }
     bool stepJob();
 
 private:
+    // The chart the picture shows, as 开始 read it: later edits, kinds and automatic steps change none of it.
+    struct Drawing {
+        bool prices = true;
+        qint16 kind = Wheel;
+        qint16 rounds = 0;
+        qint16 rising = -1;
+        float base = 1;
+        float step = 1;
+        qint32 startDate = 0;
+        int rings = 0; // the wheel's rings drawn so far
+    };
     // A click that ends without a drawing.
     void endWithoutDrawing();
+    std::unique_ptr<GannChartJob> draw(const Drawing& chart);
     void setScroll(ScrollBar& bar, double value);
 
     GannPicture& picture_;
     std::unique_ptr<GannChartJob> job_;
+    std::optional<Drawing> drawn_;
 };
 
 } // namespace ganntools

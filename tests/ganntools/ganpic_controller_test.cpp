@@ -323,6 +323,117 @@ TEST_F(Ganpic, DraggingStepsATenthOfTheRangeTowardsTheHand) {
     EXPECT_EQ(c.pressX, 2000);
 }
 
+// What the picture shows, op by op, as text: two drawings compare equal when they drew the same.
+QStringList shown(const platform::RecordingPicture& pic) {
+    QStringList out;
+    for (const platform::RecordedOp& op : pic.persistentOps())
+        out << QStringLiteral("%1 %2,%3 %4,%5 r%6 %7..%8 %9 %10 %11 %12 c%13 s%14")
+                   .arg(op.kind)
+                   .arg(op.x1)
+                   .arg(op.y1)
+                   .arg(op.x2)
+                   .arg(op.y2)
+                   .arg(op.radius)
+                   .arg(op.startAngle)
+                   .arg(op.endAngle)
+                   .arg(op.text)
+                   .arg(op.angle)
+                   .arg(op.fontName)
+                   .arg(op.fontSize)
+                   .arg(op.color)
+                   .arg(op.style);
+    return out;
+}
+
+// Redraw (the picture made anew at another pixel ratio) draws the chart that was drawn, as it stood: the
+// kinds drawn at once, a wheel whole, stopped, or still drawing, which then goes on to the whole wheel.
+// What the user changed since is neither drawn nor undone, and the bars stay where they were scrolled.
+TEST_F(Ganpic, RedrawDrawsTheChartShownAgainKeepingTheInputsAndTheBars) {
+    const struct {
+        const char* name;
+        int kind;
+        const char* rounds;
+        bool prices;
+        int clicks; // "开始" clicked this often
+        int steps;  // then the wheel stepped this often (-1: to its end)
+        bool running;
+    } cases[] = {
+        {"square of nine", SquareOfNine, "21", true, 1, 0, false},
+        {"hexagon of dates", Hexagon, "3", false, 1, 0, false},
+        {"matrix", Matrix, "4", true, 1, 0, false},
+        {"whole wheel", Wheel, "3", true, 1, -1, false},
+        {"whole wheel of dates", Wheel, "2", false, 1, -1, false},
+        {"wheel still drawing", Wheel, "4", true, 1, 2, true},
+        {"stopped wheel: its frame", Wheel, "4", true, 2, -1, false},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        RecordingGannPicture pictureHere;
+        GanpicController g(pictureHere);
+        g.stx_Click(t.kind);
+        g.inputs.rounds = QString::fromLatin1(t.rounds);
+        g.inputs.basePrice = QStringLiteral("12.5");
+        g.inputs.prices = t.prices;
+        g.inputs.startDate = QStringLiteral("20030621");
+        for (int i = 0; i < t.clicks; ++i)
+            g.Command1_Click();
+        for (int i = 0; (t.steps < 0 || i < t.steps) && g.stepJob() && i < 100; ++i) {
+        }
+        ASSERT_EQ(g.jobRunning(), t.running);
+        const QStringList drawing = shown(pictureHere.pic);
+        ASSERT_FALSE(drawing.isEmpty());
+        if (g.target.vScroll.Max > 0 && g.target.vScroll.Max < 32767)
+            g.VScroll1_Change(g.target.vScroll.Max / 2);
+        // Typed and chosen since, not drawn.
+        g.inputs.rounds = QStringLiteral("7");
+        g.inputs.basePrice = QStringLiteral("99");
+        g.Command2_Click();
+        g.stx_Click(t.kind == Matrix ? Hexagon : Matrix);
+        const GannChartInputs typed = g.inputs;
+        const GannChartTarget before = g.target;
+
+        pictureHere.pic.Cls(); // the picture's images made anew
+        g.Redraw();
+        EXPECT_EQ(shown(pictureHere.pic), drawing);
+        EXPECT_EQ(g.inputs.rounds, typed.rounds);
+        EXPECT_EQ(g.inputs.basePrice, typed.basePrice);
+        EXPECT_EQ(g.inputs.step, typed.step);
+        EXPECT_EQ(g.target.vScroll, before.vScroll);
+        EXPECT_EQ(g.target.hScroll, before.hScroll);
+        EXPECT_EQ(g.target.drawCaption, before.drawCaption);
+        EXPECT_EQ(g.target.GannDrawRun, before.GannDrawRun);
+        EXPECT_EQ(g.jobRunning(), t.running);
+        if (!t.running)
+            continue;
+        // The wheel goes on to its end, as if the picture had never been made anew.
+        while (g.stepJob()) {
+        }
+        RecordingGannPicture whole;
+        GanpicController undisturbed(whole);
+        undisturbed.inputs.rounds = QString::fromLatin1(t.rounds);
+        undisturbed.inputs.basePrice = QStringLiteral("12.5");
+        undisturbed.Command1_Click();
+        while (undisturbed.stepJob()) {
+        }
+        EXPECT_EQ(shown(pictureHere.pic), shown(whole.pic));
+        EXPECT_EQ(g.target.drawCaption, QStringLiteral("开始"));
+    }
+}
+
+TEST_F(Ganpic, RedrawWithNoChartLeavesThePictureClear) {
+    c.Redraw();
+    EXPECT_EQ(drawn(), 0u);
+    // Rounds the kind refuses: the picture was cleared and stays so.
+    c.stx_Click(SquareOfNine);
+    c.inputs.rounds = QStringLiteral("3");
+    c.Command1_Click();
+    c.inputs.rounds = QStringLiteral("4");
+    c.Command1_Click();
+    ASSERT_EQ(messages.texts.size(), 1);
+    c.Redraw();
+    EXPECT_EQ(drawn(), 0u);
+}
+
 TEST(SaveTux, WritesA24BitBitmapOfTheWholeImage) {
     QTemporaryDir dir;
     QImage image(2620, 90, QImage::Format_RGB32);

@@ -127,6 +127,11 @@ void frmBefor::buildControls() {
     auto* chartLayout = new QVBoxLayout(chartFrame);
     pPic1 = new platform::PictureBox(chartFrame);
     pPic1->setFixedSize(ChartWidthTwips / TwipsPerPixel, ChartHeightTwips / TwipsPerPixel);
+    // On a screen of another pixel ratio the stock's chart is drawn again there.
+    connect(pPic1, &platform::PictureBox::pixelRatioChanged, this, [this] {
+        if (chartBars_)
+            DrawHoldingChart(*chartBars_, pPic1->picture());
+    });
     chartLayout->addWidget(pPic1);
     top->addWidget(chartFrame);
 
@@ -299,7 +304,7 @@ QString frmBefor::currentCode() const {
 
 void frmBefor::MSFlexGrid1_Click() {
     // The close found is not used: the click shows the stock's chart.
-    GetLastClose(context_.source, currentCode(), bars_, &pPic1->picture());
+    GetLastClose(context_.source, currentCode(), chartBars_.emplace(), &pPic1->picture());
     pPic1->update();
 }
 

@@ -108,7 +108,8 @@ private:
     FlexGridModel grid_;
     RecordGrid records_{grid_};
     HoldingTotals totals_;
-    BarSeries bars_; // the last quote read by GetLastClose
+    BarSeries bars_;                     // the quotes ShowHoldings reads each close from
+    std::optional<BarSeries> chartBars_; // the stock the chart shows, once a row was clicked
     bool RawShown_ = false;
 };
 

@@ -145,6 +145,11 @@ void Day2Day::buildControls() {
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     Picture1->picture().resize(Picture1->width(), Picture1->height());
+    // On a screen of another pixel ratio the difference it shows is printed again there.
+    connect(Picture1, &platform::PictureBox::pixelRatioChanged, this, [this] {
+        if (printed_)
+            PrintDifference(Picture1->picture(), *printed_);
+    });
 
     MonthView1 = new MonthCalendar(this);
     connect(MonthView1, &QCalendarWidget::clicked, this, [this](QDate date) { MonthView1_DateClick(date); });
@@ -186,7 +191,8 @@ void Day2Day::showBoxes() {
 
 void Day2Day::Command1_Click() {
     readControls();
-    PrintDifference(Picture1->picture(), boxes_);
+    printed_ = boxes_;
+    PrintDifference(Picture1->picture(), *printed_);
 }
 
 void Day2Day::Command2_Click() {

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <utility>
 
 class QCalendarWidget;
@@ -78,6 +79,7 @@ private:
     void showBoxes();
 
     TimeCalcBoxes boxes_;
+    std::optional<TimeCalcBoxes> printed_; // the boxes the picture's difference was worked out from
     QString programFolder_;
     int pickedBox_ = 1;
 };

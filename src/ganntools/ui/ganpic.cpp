@@ -159,6 +159,11 @@ void ganpic::buildControls() {
     });
     connect(Picture1, &platform::PictureBox::mouseUp, this,
             [this](int, int, double, double) { Picture1->setCursor(Qt::OpenHandCursor); });
+    // On a screen of another pixel ratio the chart it shows is drawn again there, where it was scrolled to.
+    connect(Picture1, &platform::PictureBox::pixelRatioChanged, this, [this] {
+        controller_.Redraw();
+        showView();
+    });
 
     connectInputs();
 }

@@ -84,6 +84,8 @@ void SystemSet::buildColourPage(QWidget* page) {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(10, 22, 276, 218);
     Picture1->picture().resize(276, 218);
+    // On a screen of another pixel ratio the preview is drawn again there.
+    connect(Picture1, &platform::PictureBox::pixelRatioChanged, this, &SystemSet::DrawPreview);
 
     Label1 = new QLabel(QStringLiteral("系统配置"), page);
     Label1->setObjectName(QStringLiteral("Label1"));

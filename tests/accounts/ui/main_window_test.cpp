@@ -2,6 +2,7 @@
 #include "accounts/ui/pennick_fixture.h"
 
 #include "accounts/db_password.h"
+#include "common/ui/two_screens.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -549,3 +550,47 @@ TEST_F(Windows, QuitClosesTheWindowAndEndsTheProgram) {
 }
 
 } // namespace
+
+// On the platform of two screens, of ratios 1 and 2 (tests/common/two_screens.json; a test of its own runs
+// this so): the main window moved to the screen of ratio 2 draws the chart it shows again there, as a
+// click on the row draws it there; with no row clicked yet it draws nothing, though the holdings' quotes
+// were read.
+TEST_F(Windows, TheChartMovedToAScreenOfAnotherRatioIsDrawnAgainThere) {
+    if (!test_fakes::twoScreens())
+        GTEST_SKIP() << "needs the platform of two screens";
+    trade(QStringLiteral("600000"), BuyWord, 10, 100);
+    trade(QStringLiteral("600001"), BuyWord, 10, 100);
+    quotesOf(QStringLiteral("600001"), 120);
+    const struct {
+        const char* name;
+        int row; // the grid row clicked, 0 for none
+    } cases[] = {{"a stock with quotes", 2}, {"a stock without quotes", 1}, {"no row clicked", 0}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        auto w = openMain();
+        w->move(100, 100);
+        QApplication::processEvents();
+        const platform::RasterPicture& chart = w->pPic1->picture();
+        ASSERT_EQ(chart.devicePixelRatio(), 1);
+        const QImage blank = chart.composed();
+        auto click = [&] {
+            if (t.row > 0)
+                QTest::mouseClick(w->MSFlexGrid1->viewport(), Qt::LeftButton, {}, cell(*w, t.row, 2));
+        };
+        click();
+        ASSERT_EQ(!(chart.composed() == blank), t.row == 2) << "candles drawn";
+
+        w->move(1700, 100);
+        QApplication::processEvents(); // the redraw follows the move's own events
+        ASSERT_EQ(chart.devicePixelRatio(), 2);
+        EXPECT_EQ(chart.persistentImage().size(), w->pPic1->size() * 2);
+        const QImage moved = chart.composed();
+        click();
+        EXPECT_TRUE(chart.composed() == moved) << "the chart as a click draws it at ratio 2";
+        if (t.row == 0) {
+            QImage clear(moved.size(), moved.format());
+            clear.fill(blank.pixel(0, 0));
+            EXPECT_TRUE(moved == clear) << "nothing drawn";
+        }
+    }
+}

@@ -1,6 +1,7 @@
 // The settings dialog offscreen: its controls at opening, OK by the page showing, the colour dialog, the
 // scheme list, the tree, the chart window's reload, and a settings file that cannot be written.
 #include "chart/ui/chart_window.h"
+#include "common/ui/two_screens.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
@@ -366,6 +367,40 @@ TEST_F(SettingsDialogTest, AClickOnAColourEntryStartsTheBlink) {
     d->Timer1_Timer();
     const QImage drawn = d->Picture1->picture().composed();
     EXPECT_EQ(drawn.pixelColor(shadow), QColor(245, 120, 123));
+}
+
+// On the platform of two screens, of ratios 1 and 2 (tests/common/two_screens.json; a test of its own runs
+// this so): the dialog moved to the screen of ratio 2 draws its preview again there, in the colours being
+// edited, as a choice of the scheme draws it there.
+TEST_F(SettingsDialogTest, ThePreviewMovedToAScreenOfAnotherRatioIsDrawnAgainThere) {
+    if (!test_fakes::twoScreens())
+        GTEST_SKIP() << "needs the platform of two screens";
+    const struct {
+        const char* name;
+        int scheme; // chosen before the move, -1 for none
+    } cases[] = {{"the colours read at opening", -1}, {"红黑色 chosen, not stored", 2}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        auto d = open();
+        d->move(100, 100);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        const platform::RasterPicture& preview = d->Picture1->picture();
+        ASSERT_EQ(preview.devicePixelRatio(), 1);
+        auto choose = [&](int row) {
+            QTest::mouseClick(d->List2->viewport(), Qt::LeftButton, {},
+                              d->List2->visualItemRect(d->List2->item(row)).center());
+        };
+        if (t.scheme >= 0)
+            choose(t.scheme);
+
+        d->move(1700, 100);
+        QApplication::processEvents(); // the redraw follows the move's own events
+        ASSERT_EQ(preview.devicePixelRatio(), 2);
+        EXPECT_EQ(preview.persistentImage().size(), d->Picture1->size() * 2);
+        const QImage moved = preview.composed();
+        choose(d->List2->currentRow());
+        EXPECT_TRUE(preview.composed() == moved) << "the preview as drawn at ratio 2";
+    }
 }
 
 TEST_F(SettingsDialogTest, DaysPageTakesLettersSignsAndHugeNumbersByTheRule) {
