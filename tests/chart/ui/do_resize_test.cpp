@@ -3,6 +3,7 @@
 #include "chart/ui/chart_window.h"
 
 #include "chart/quote_files_fixture.h"
+#include "common/ui/two_screens.h"
 #include "platform/ui/picture_box.h"
 
 #include <QDir>
@@ -93,7 +94,7 @@ TEST_F(RedrawWindowTest, OnePaneHidesTheSubPaneAndARedrawFollowsTheNewSize) {
 // this so): a window moved to the screen of ratio 2 draws its panes again there, as a redraw there draws
 // them, and not the old drawing stretched.
 TEST_F(RedrawWindowTest, AWindowMovedToAScreenOfAnotherRatioRedrawsThere) {
-    if (QGuiApplication::screens().size() != 2 || QGuiApplication::screens()[1]->devicePixelRatio() != 2)
+    if (!test_fakes::twoScreens())
         GTEST_SKIP() << "needs the platform of two screens";
     frmDrawPic w(shared, nullptr, &model);
     w.state().TwoPanes = 1;

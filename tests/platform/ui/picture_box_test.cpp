@@ -3,6 +3,7 @@
 #include "platform/ui/picture_box.h"
 
 #include "common/painter_picture.h"
+#include "common/ui/two_screens.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -169,17 +170,10 @@ TEST(PictureBox, AMoveRepaintsOnlyWhatItChangedAndAClearEverything) {
     EXPECT_EQ(paintedOnce(box), whole);
 }
 
-// The offscreen platform started with tests/common/two_screens.json: a screen of ratio 1 at the left and
-// one of ratio 2 right of it. A test of its own runs the tests that need them so.
-bool twoScreens() {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    return screens.size() == 2 && screens[0]->devicePixelRatio() == 1 && screens[1]->devicePixelRatio() == 2;
-}
-
 // A window moved to the screen of ratio 2 and back: the picture takes each ratio, its owner hears of it
 // once the move has been handled and draws again, and the screen shows the picture pixel for pixel.
 TEST(PictureBoxTwoScreens, AWindowMovedToAScreenOfAnotherRatioDrawsAtIt) {
-    if (!twoScreens())
+    if (!test_fakes::twoScreens())
         GTEST_SKIP() << "needs the platform of two screens";
     QWidget window;
     window.setGeometry(100, 100, 300, 200);
