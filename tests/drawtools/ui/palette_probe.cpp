@@ -31,6 +31,12 @@ struct PaintWatch : QObject {
 
 } // namespace
 
+// Under the sanitizer build, D-Bus (which Qt's X platform plugin loads) leaves memory at exit with no frame
+// of ours in its stack; the sanitizer reads this itself, and other builds never call it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
